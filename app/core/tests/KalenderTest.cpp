@@ -1,0 +1,138 @@
+#include "TestUmgebung.h"
+
+#include "Ferienmaske.h"
+#include "Kalender.h"
+
+
+namespace {
+
+const QString ohneFerien = QStringLiteral("80000000").repeated(12);
+
+TEST(KalenderOhneEinstellungen, WeekdaysAndIsoWeeks)
+{
+    EXPECT_EQ(Kalender::wochenTagFuerDate(QDate(2026, 1, 4)), 7); // Sunday
+    EXPECT_EQ(Kalender::wochenTagFuerDate(QDate(2026, 1, 5)), 1); // Monday
+    EXPECT_EQ(Kalender::kalenderWocheAusDatum(QDate(2021, 1, 1)), 53);
+    EXPECT_EQ(Kalender::kalenderWocheAusDatum(QDate(2024, 12, 30)), 1);
+    EXPECT_EQ(Kalender::kalenderWocheAusDatum(QDate(2026, 1, 5)), 2);
+}
+
+TEST(KalenderOhneEinstellungen, AnInstantGivesItsLocalDay)
+{
+    const QDate tag(2026, 3, 29); // the night the clocks go forward
+    EXPECT_EQ(Kalender::mittagsDatumFuerDate(QDateTime(tag, QTime(0, 0, 1))), tag);
+    EXPECT_EQ(Kalender::mittagsDatumFuerDate(QDateTime(tag, QTime(23, 59, 59))), tag);
+    EXPECT_EQ(Kalender::heute(), QDate::currentDate());
+}
+
+TEST(Ferienmaske, YearsFiveApartShareAKey)
+{
+    EXPECT_EQ(Ferienmaske::schluessel(2025), QStringLiteral("code6"));
+    EXPECT_EQ(Ferienmaske::schluessel(2030), QStringLiteral("code6"));
+    EXPECT_EQ(Ferienmaske::schluessel(2029), QStringLiteral("code10"));
+    EXPECT_EQ(Ferienmaske::schluessel(-1), QStringLiteral("code10"));
+}
+
+TEST(Ferienmaske, DamagedMasksAndImpossibleDaysAreNoHolidays)
+{
+    const QString allesFerien = QStringLiteral("FFFFFFFF").repeated(12);
+    EXPECT_TRUE(Ferienmaske::istFerientag(allesFerien, 31, 12));
+    // Day 32 would read the marker bit, which is always set.
+    EXPECT_FALSE(Ferienmaske::istFerientag(allesFerien, 32, 1));
+    EXPECT_FALSE(Ferienmaske::istFerientag(allesFerien, 0, 1));
+    EXPECT_FALSE(Ferienmaske::istFerientag(allesFerien, 1, 13));
+    EXPECT_FALSE(Ferienmaske::istFerientag(allesFerien.left(88), 1, 12));
+    EXPECT_FALSE(Ferienmaske::istFerientag(QStringLiteral("8000000G") + allesFerien, 1, 1));
+    EXPECT_FALSE(Ferienmaske::istFerientag(QString(), 1, 1));
+    EXPECT_FALSE(Ferienmaske::mitTag(allesFerien.left(88), 1, 12, true));
+    EXPECT_FALSE(Ferienmaske::mitTag(allesFerien, 32, 1, false));
+}
+
+TEST(Ferienmaske, AGroupWithoutItsMarkerKeepsEightDigits)
+{
+    const QString maske = QStringLiteral("00000001") + QStringLiteral("80000000").repeated(11);
+    const auto neu = Ferienmaske::mitTag(maske, 2, 1, true);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(*neu, QStringLiteral("00000003") + QStringLiteral("80000000").repeated(11));
+}
+
+class KalenderTest : public MitEinstellungen {
+protected:
+    void SetUp() override
+    {
+        MitEinstellungen::SetUp();
+        for (int nr = 6; nr <= 10; ++nr)
+            einstellungen().setzeWert(QStringLiteral("code%1").arg(nr), ohneFerien);
+    }
+};
+
+TEST_F(KalenderTest, MarkingDaysChangesOnlyTheirBits)
+{
+    Kalender::setFerienAnTag(31, 1, 2025, true);
+    EXPECT_EQ(einstellungen().text(QStringLiteral("code6")).left(8), QStringLiteral("C0000000"));
+    Kalender::setFerienAnTag(1, 1, 2025, true);
+    Kalender::setFerienAnTag(1, 1, 2025, true);
+    EXPECT_EQ(einstellungen().text(QStringLiteral("code6")).left(8), QStringLiteral("C0000001"));
+    Kalender::setFerienAnTag(31, 1, 2025, false);
+    EXPECT_EQ(einstellungen().text(QStringLiteral("code6")),
+              QStringLiteral("80000001") + QStringLiteral("80000000").repeated(11));
+
+    EXPECT_TRUE(Kalender::ferienAnTag(1, 1, 2025));
+    EXPECT_TRUE(Kalender::ferienAnDatum(QDate(2030, 1, 1))) << "five years on shares the mask";
+    EXPECT_FALSE(Kalender::ferienAnDatum(QDate(2025, 1, 2)));
+    EXPECT_FALSE(Kalender::ferienAnDatum(QDate(2026, 1, 1)));
+}
+
+TEST_F(KalenderTest, MarkingInAMissingOrDamagedMaskDoesNothing)
+{
+    einstellungen().setzeWert(QStringLiteral("code7"), QVariant());
+    einstellungen().setzeWert(QStringLiteral("code8"), QStringLiteral("80000000"));
+    Kalender::setFerienAnTag(3, 2, 2026 + 1, true);
+    Kalender::setFerienAnTag(3, 2, 2026 + 2, true);
+    EXPECT_FALSE(einstellungen().enthaelt(QStringLiteral("code7")));
+    EXPECT_EQ(einstellungen().text(QStringLiteral("code8")), QStringLiteral("80000000"));
+    EXPECT_FALSE(Kalender::ferienAnTag(3, 2, 2027));
+}
+
+struct Schritt {
+    QDate von;
+    int maximaleTage;
+    bool vor;
+    QDate erwartet;
+};
+
+TEST_F(KalenderTest, NextAndPreviousSchoolDay)
+{
+    const QDate freitag(2026, 1, 9);
+    const QDate montag(2026, 1, 12);
+    const Schritt schritte[] = {
+        {freitag, 5, false, montag},
+        {freitag, 6, false, QDate(2026, 1, 10)},
+        {montag, 5, true, freitag},
+        {montag, 7, true, QDate(2026, 1, 11)},
+        {QDate(2025, 12, 31), 5, false, QDate(2026, 1, 1)},
+    };
+    for (const Schritt& s : schritte) {
+        const QDate ergebnis = s.vor ? Kalender::datumVor(s.von, s.maximaleTage)
+                                     : Kalender::datumNach(s.von, s.maximaleTage);
+        EXPECT_EQ(ergebnis, s.erwartet) << s.von.toString(Qt::ISODate).toStdString();
+    }
+
+    Kalender::setFerienAnTag(12, 1, 2026, true);
+    EXPECT_EQ(Kalender::datumNach(freitag, 5), QDate(2026, 1, 13));
+}
+
+TEST_F(KalenderTest, WithoutAnySchoolDayTheSearchEndsOnTheStartDate)
+{
+    const QDate start(2026, 5, 6);
+    EXPECT_EQ(Kalender::datumNach(start, 0), start);
+    EXPECT_EQ(Kalender::datumVor(start, -3), start);
+
+    for (int nr = 6; nr <= 10; ++nr)
+        einstellungen().setzeWert(QStringLiteral("code%1").arg(nr), QStringLiteral("FFFFFFFF").repeated(12));
+    EXPECT_EQ(Kalender::datumNach(start, 5), start);
+    EXPECT_EQ(Kalender::datumVor(start, 7), start);
+    EXPECT_FALSE(Kalender::datumNach(QDate(), 5).isValid());
+}
+
+} // namespace

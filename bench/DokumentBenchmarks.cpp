@@ -1,0 +1,113 @@
+#include "Benchmarks.h"
+
+#include "GrosseSchule.h"
+#include "RohInhalt.h"
+#include "RohSqlite.h"
+
+#include "Context.h"
+#include "Datenmodell.h"
+#include "DocumentFile.h"
+#include "Records.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+void oeffnenStore(benchmark::State& state)
+{
+    const QString datei = GrosseSchule::instanz().datei();
+    for (auto _ : state) {
+        store::LoadedDocument dokument = store::DocumentFile::open(datei, datenmodell());
+        benchmark::DoNotOptimize(dokument.context->liveCount());
+        state.PauseTiming();
+        dokument = {};
+        state.ResumeTiming();
+    }
+}
+
+void oeffnenSqlite(benchmark::State& state)
+{
+    const QString datei = GrosseSchule::instanz().datei();
+    for (auto _ : state) {
+        RohSqlite db(datei, false);
+        benchmark::DoNotOptimize(db.liesAlles());
+    }
+}
+
+// Only the save is timed; the change before it moves the lesson to another cell every time.
+void sichernEineStundeStore(benchmark::State& state)
+{
+    store::LoadedDocument dokument =
+        store::DocumentFile::open(GrosseSchule::instanz().kopie("eine-stunde.tavo"), datenmodell());
+    Setzung* setzung = dokument.context->all<Setzung>().toVector().front();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            store::Context::Action action(*dokument.context, QStringLiteral("Stunde verlegen"));
+            setzung->setTag(setzung->tag() % 5 + 1);
+            setzung->setStunde(setzung->stunde() % 10 + 1);
+        }
+        state.ResumeTiming();
+        dokument.file->save();
+    }
+}
+
+void sichernEineStundeSqlite(benchmark::State& state)
+{
+    RohSqlite db(GrosseSchule::instanz().kopie("eine-zeile.tavo"), false);
+    const std::int64_t id = db.zahl("SELECT min(id) FROM Setzung");
+    auto update = db.prepare("UPDATE Setzung SET tag = ?, stunde = ? WHERE id = ?");
+    int zug = 0;
+    for (auto _ : state) {
+        db.exec("BEGIN IMMEDIATE");
+        sqlite3_bind_int(update.get(), 1, zug % 5 + 1);
+        sqlite3_bind_int(update.get(), 2, zug % 10 + 1);
+        sqlite3_bind_int64(update.get(), 3, id);
+        RohSqlite::pruefe(sqlite3_step(update.get()));
+        sqlite3_reset(update.get());
+        db.exec("COMMIT");
+        ++zug;
+    }
+}
+
+void sichernUnterStore(benchmark::State& state)
+{
+    GrosseSchule& schule = GrosseSchule::instanz();
+    const QString ziel = schule.pfad("sichern-unter.tavo");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(ziel);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store::DocumentFile::saveAs(ziel, schule.context()));
+    }
+}
+
+void sichernUnterSqlite(benchmark::State& state)
+{
+    GrosseSchule& schule = GrosseSchule::instanz();
+    RohSqlite quelle(schule.datei(), false);
+    const RohInhalt inhalt(quelle);
+    const QString ziel = schule.pfad("einfuegen.tavo");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(ziel);
+        state.ResumeTiming();
+        RohSqlite db(ziel, true);
+        inhalt.schreibe(db);
+    }
+}
+
+} // namespace
+
+void registriereDokumentBenchmarks()
+{
+    benchmark::RegisterBenchmark("Oeffnen/Store", oeffnenStore)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Oeffnen/SQLite", oeffnenSqlite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SichernEineStunde/Store", sichernEineStundeStore)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SichernEineStunde/SQLite", sichernEineStundeSqlite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SichernUnter/Store", sichernUnterStore)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SichernUnter/SQLite", sichernUnterSqlite)->Unit(benchmark::kMillisecond);
+}

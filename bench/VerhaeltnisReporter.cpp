@@ -1,0 +1,53 @@
+#include "VerhaeltnisReporter.h"
+
+#include <algorithm>
+#include <cstdio>
+
+void VerhaeltnisReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+            continue;
+        const double sekunden = run.real_accumulated_time / static_cast<double>(run.iterations);
+        const auto [eintrag, neu] = sekunden_.emplace(run.run_name.function_name, sekunden);
+        if (!neu)
+            eintrag->second = std::min(eintrag->second, sekunden);
+    }
+}
+
+void VerhaeltnisReporter::Finalize()
+{
+    ConsoleReporter::Finalize();
+    std::printf("\nStore / SQLite (Ziel)\n");
+    verhaeltnis("Oeffnen", 3.0);
+    verhaeltnis("SichernEineStunde", 3.0);
+    verhaeltnis("SichernUnter", 0.0);
+    std::printf("\nAbsolut (Grenze)\n");
+    grenze("Aktion/Verlegen", 1.0);
+    grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
+}
+
+// A target of 0 means the ratio is only reported.
+void VerhaeltnisReporter::verhaeltnis(const std::string& fall, double ziel) const
+{
+    const auto store = sekunden_.find(fall + "/Store");
+    const auto roh = sekunden_.find(fall + "/SQLite");
+    if (store == sekunden_.end() || roh == sekunden_.end())
+        return;
+    const double faktor = store->second / roh->second;
+    std::printf("  %-40s %8.3f ms / %8.3f ms = %5.2fx", fall.c_str(), store->second * 1e3, roh->second * 1e3, faktor);
+    if (ziel > 0)
+        std::printf("  (<= %.0fx: %s)", ziel, faktor <= ziel ? "erfüllt" : "VERFEHLT");
+    std::printf("\n");
+}
+
+void VerhaeltnisReporter::grenze(const std::string& name, double millisekunden) const
+{
+    const auto fall = sekunden_.find(name);
+    if (fall == sekunden_.end())
+        return;
+    const double ms = fall->second * 1e3;
+    std::printf("  %-40s %8.4f ms  (< %.0f ms: %s)\n", name.c_str(), ms, millisekunden,
+                ms < millisekunden ? "erfüllt" : "VERFEHLT");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+// The console report, followed by what the figures are for: each store case as a multiple of
+// its bare SQLite baseline from the same run, and the absolute cases against their limits.
+class VerhaeltnisReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    void verhaeltnis(const std::string& fall, double ziel) const;
+    void grenze(const std::string& name, double millisekunden) const;
+
+    // Seconds per iteration by benchmark name; the best of several repetitions.
+    std::map<std::string, double> sekunden_;
+};

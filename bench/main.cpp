@@ -1,0 +1,17 @@
+#include "Benchmarks.h"
+#include "VerhaeltnisReporter.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    registriereDokumentBenchmarks();
+    registriereAktionBenchmarks();
+    VerhaeltnisReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Automatik, store::Record, AUTOMATIK_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Fach, Element, FACH_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Fehl, store::Record, FEHL_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Klasse, Sollelement, KLASSE_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Kombi, store::Record, KOMBI_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Kopplung, Element, KOPPLUNG_PROPERTIES)

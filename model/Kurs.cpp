@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Kurs, store::Record, KURS_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Lehrer, Sollelement, LEHRER_PROPERTIES)

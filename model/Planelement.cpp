@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ABSTRACT_ENTITY(Planelement, Element, PLANELEMENT_PROPERTIES)

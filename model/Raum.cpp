@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Raum, Planelement, RAUM_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Schule, store::Record, SCHULE_PROPERTIES)

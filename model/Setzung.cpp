@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Setzung, store::Record, SETZUNG_PROPERTIES)

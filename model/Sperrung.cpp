@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Sperrung, store::Record, SPERRUNG_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Stunde, store::Record, STUNDE_PROPERTIES)

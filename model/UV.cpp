@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(UV, Element, UV_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(VBemAllg, store::Record, VBEMALLG_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(VBemerkung, store::Record, VBEMERKUNG_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(VGrund, store::Record, VGRUND_PROPERTIES)

@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Version, store::Record, VERSION_PROPERTIES)

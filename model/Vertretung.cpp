@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Vertretung, store::Record, VERTRETUNG_PROPERTIES)

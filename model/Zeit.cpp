@@ -1,0 +1,3 @@
+#include "Records.h"
+
+STORE_ENTITY(Zeit, store::Record, ZEIT_PROPERTIES)

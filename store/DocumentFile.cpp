@@ -1,0 +1,216 @@
+#include "DocumentFile.h"
+
+#include "Context.h"
+#include "DocumentLoader.h"
+#include "Migration.h"
+#include "Model.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace store {
+
+struct DocumentFile::Statements {
+    TableLayout layout;
+    Statement insert;
+    std::optional<Statement> update;
+    Statement remove;
+    std::vector<Statement> clearJoin; // per layout.joins entry
+    std::vector<Statement> addJoin;
+
+    Statements(Database& db, const Entity& entity)
+        : layout(TableLayout::of(entity)), insert(db.prepare(layout.insertSql())), remove(db.prepare(layout.deleteSql()))
+    {
+        if (!layout.columns.empty())
+            update.emplace(db.prepare(layout.updateSql()));
+        for (const auto& join : layout.joins) {
+            clearJoin.push_back(db.prepare("DELETE FROM " + Database::quoted(join.table) + " WHERE a = ?"));
+            addJoin.push_back(db.prepare("INSERT INTO " + Database::quoted(join.table) + " (a, b) VALUES (?, ?)"));
+        }
+    }
+};
+
+namespace {
+void configure(Database& db)
+{
+    // A rollback journal, not WAL: documents live on shares and sticks, where WAL's shared memory fails.
+    db.exec("PRAGMA journal_mode = DELETE");
+    db.exec("PRAGMA synchronous = FULL");
+}
+
+// Makes a rename durable: the directory entry is flushed too.
+void syncDirectory(const QString& dir)
+{
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+} // namespace
+
+DocumentFile::DocumentFile(QString path, Database db, Context& context)
+    : path_(std::move(path)), db_(std::move(db)), context_(context)
+{
+}
+
+DocumentFile::~DocumentFile() = default;
+
+LoadedDocument DocumentFile::open(const QString& path, const Model& model)
+{
+    if (!QFileInfo(path).isFile())
+        throw FileError::missing(path);
+    if (!Migration::hasSqliteHeader(path))
+        throw FileError::foreign(path);
+    std::optional<Database> db;
+    try {
+        db.emplace(path, Database::Mode::OpenExisting);
+    } catch (const DatabaseError& e) {
+        throw FileError::unreadable(path, QString::fromStdString(e.what()));
+    }
+    try {
+        configure(*db);
+    } catch (const DatabaseError& e) {
+        throw FileError::damaged(path, QString::fromStdString(e.what()));
+    }
+    const QString backupPath = Migration::prepare(*db, path, model);
+    LoadedDocument loaded;
+    loaded.context = std::make_unique<Context>(model);
+    DocumentLoader(*db, *loaded.context, path).load();
+    loaded.file.reset(new DocumentFile(path, std::move(*db), *loaded.context));
+    loaded.file->backupPath_ = backupPath;
+    return loaded;
+}
+
+std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context& context)
+{
+    const QFileInfo info(path);
+    QTemporaryFile temporary(info.dir().filePath("." + info.fileName() + ".XXXXXX"));
+    try {
+        if (!temporary.open())
+            throw FileError(temporary.errorString());
+        temporary.close();
+        {
+            Database db(temporary.fileName(), Database::Mode::Create);
+            configure(db);
+            db.exec("BEGIN IMMEDIATE");
+            Migration::createSchema(db, context.model());
+            DocumentFile writer(temporary.fileName(), std::move(db), context);
+            for (const Entity* entity : context.model().concreteEntities())
+                for (Record* record : context.all(*entity))
+                    writer.writeRecord(record, ~std::uint64_t{0}, true);
+            writer.db_.exec("COMMIT");
+        }
+        if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+            throw FileError(QString::fromLocal8Bit(std::strerror(errno)));
+        temporary.setAutoRemove(false);
+        syncDirectory(info.absolutePath());
+        Database db(path, Database::Mode::OpenExisting);
+        configure(db);
+        std::unique_ptr<DocumentFile> file(new DocumentFile(path, std::move(db), context));
+        for (auto& record : context.byId_)
+            if (record)
+                record->persisted_ = record->live_;
+        context.dirty_.clear();
+        context.freeDeadRecords();
+        return file;
+    } catch (const DatabaseError& e) {
+        throw FileError::notSaved(path, QString::fromStdString(e.what()));
+    } catch (const FileError& e) {
+        throw FileError::notSaved(path, e.message());
+    }
+}
+
+void DocumentFile::save()
+{
+    if (context_.dirty_.empty())
+        return;
+    std::vector<std::pair<Record*, bool>> persisted;
+    try {
+        db_.exec("BEGIN IMMEDIATE");
+        for (const auto& [record, joinKeys] : context_.dirty_) {
+            if (!record->live_ && !record->persisted_)
+                continue;
+            writeRecord(record, joinKeys, !record->persisted_);
+            persisted.emplace_back(record, record->live_);
+        }
+        db_.exec("COMMIT");
+    } catch (const DatabaseError& e) {
+        try {
+            db_.exec("ROLLBACK");
+        } catch (const DatabaseError&) {
+            // SQLite may have rolled back already; the file is unchanged either way.
+        }
+        throw FileError::notSaved(path_, QString::fromStdString(e.what()));
+    }
+    for (const auto& [record, state] : persisted)
+        record->persisted_ = state;
+    context_.dirty_.clear();
+    context_.freeDeadRecords();
+}
+
+DocumentFile::Statements& DocumentFile::statementsFor(const Entity& entity)
+{
+    auto& slot = statements_[&entity];
+    if (!slot)
+        slot = std::make_unique<Statements>(db_, entity);
+    return *slot;
+}
+
+// Writes one record's row as it is now, with its join rows: a fresh row for a record the file does
+// not have yet, an update for one it has, a deletion for one that is gone.
+void DocumentFile::writeRecord(Record* record, std::uint64_t joinKeys, bool fresh)
+{
+    Statements& s = statementsFor(record->entity());
+    if (!record->live_) {
+        s.remove.bind(1, record->id_);
+        s.remove.run();
+        writeJoins(record, s, ~std::uint64_t{0}, true);
+        return;
+    }
+    if (fresh) {
+        int index = 1;
+        s.insert.bind(index++, record->id_);
+        for (int key : s.layout.columns)
+            s.insert.bind(index++, record->values_[key]);
+        s.insert.run();
+    } else if (s.update) {
+        int index = 1;
+        for (int key : s.layout.columns)
+            s.update->bind(index++, record->values_[key]);
+        s.update->bind(index, record->id_);
+        s.update->run();
+    }
+    writeJoins(record, s, joinKeys, !fresh);
+}
+
+void DocumentFile::writeJoins(Record* record, Statements& s, std::uint64_t keys, bool clear)
+{
+    for (std::size_t i = 0; i < s.layout.joins.size(); ++i) {
+        const int key = s.layout.joins[i].key;
+        if (!(keys & (std::uint64_t{1} << key)))
+            continue;
+        if (clear) {
+            s.clearJoin[i].bind(1, record->id_);
+            s.clearJoin[i].run();
+        }
+        if (!record->live_)
+            continue;
+        for (Record* other : record->toMany(key)) {
+            s.addJoin[i].bind(1, record->id_);
+            s.addJoin[i].bind(2, other->id_);
+            s.addJoin[i].run();
+        }
+    }
+}
+
+} // namespace store

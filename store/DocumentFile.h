@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Database.h"
+#include "FileError.h"
+#include "TableLayout.h"
+
+#include <QString>
+
+#include <memory>
+#include <unordered_map>
+
+namespace store {
+
+class Context;
+class Model;
+
+struct LoadedDocument;
+
+// The SQLite file of one document. Opening checks, migrates (after a backup copy) and reads the
+// whole school; saving writes, in place and in one transaction, only what changed since.
+class DocumentFile {
+public:
+    static constexpr std::int64_t applicationId = 0x5441564F; // "TAVO"
+
+    ~DocumentFile();
+
+    // Throws FileError; a file that is refused is left as it was.
+    static LoadedDocument open(const QString& path, const Model& model);
+    // Writes the whole graph into a new file that then replaces `path` at once. Throws FileError;
+    // the context keeps all its changes then.
+    static std::unique_ptr<DocumentFile> saveAs(const QString& path, Context& context);
+    // Writes what changed since the last save. Throws FileError; nothing is lost then and the
+    // next save tries again.
+    void save();
+
+    const QString& path() const { return path_; }
+    // The copy made before an older file was migrated, empty otherwise.
+    const QString& backupPath() const { return backupPath_; }
+
+private:
+    struct Statements;
+
+    DocumentFile(QString path, Database db, Context& context);
+    Statements& statementsFor(const Entity& entity);
+    void writeRecord(Record* record, std::uint64_t joinKeys, bool fresh);
+    void writeJoins(Record* record, Statements& statements, std::uint64_t keys, bool clear);
+
+    QString path_;
+    QString backupPath_;
+    Database db_;
+    Context& context_;
+    std::unordered_map<const Entity*, std::unique_ptr<Statements>> statements_;
+};
+
+struct LoadedDocument {
+    std::unique_ptr<Context> context;
+    std::unique_ptr<DocumentFile> file;
+};
+
+} // namespace store

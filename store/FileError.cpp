@@ -1,0 +1,66 @@
+#include "FileError.h"
+
+#include <QFileInfo>
+
+namespace store {
+
+namespace {
+QString name(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+} // namespace
+
+FileError FileError::missing(const QString& path)
+{
+    return FileError(QStringLiteral("Die Datei „%1“ gibt es nicht.").arg(name(path)));
+}
+
+FileError FileError::unreadable(const QString& path, const QString& detail)
+{
+    return FileError(QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden (%2).").arg(name(path), detail));
+}
+
+FileError FileError::foreign(const QString& path)
+{
+    return FileError(QStringLiteral("Die Datei „%1“ ist kein Stundenplan-Dokument.").arg(name(path)));
+}
+
+FileError FileError::damaged(const QString& path, const QString& detail)
+{
+    return FileError(
+        QStringLiteral("Die Datei „%1“ ist beschädigt und kann nicht geöffnet werden (%2).").arg(name(path), detail));
+}
+
+FileError FileError::newer(const QString& path, int version, int supported)
+{
+    return FileError(QStringLiteral("Die Datei „%1“ wurde mit einer neueren Programmversion gesichert "
+                                    "(Dateiformat %2) und kann mit dieser Version (Dateiformat %3) nicht "
+                                    "geöffnet werden. Die Datei bleibt unverändert.")
+                         .arg(name(path))
+                         .arg(version)
+                         .arg(supported));
+}
+
+FileError FileError::noBackup(const QString& path)
+{
+    return FileError(QStringLiteral("Vor der Umstellung der Datei „%1“ auf das neue Dateiformat konnte keine "
+                                    "Sicherungskopie angelegt werden. Die Datei bleibt unverändert.")
+                         .arg(name(path)));
+}
+
+FileError FileError::notMigrated(const QString& path, const QString& detail)
+{
+    return FileError(QStringLiteral("Die Datei „%1“ konnte nicht auf das neue Dateiformat umgestellt werden (%2). "
+                                    "Die Datei bleibt unverändert.")
+                         .arg(name(path), detail));
+}
+
+FileError FileError::notSaved(const QString& path, const QString& detail)
+{
+    return FileError(QStringLiteral("Die Datei „%1“ konnte nicht gesichert werden (%2). Die Änderungen bleiben "
+                                    "im Programm erhalten.")
+                         .arg(name(path), detail));
+}
+
+} // namespace store

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace store {
+
+// A document file that cannot be opened or written; the message is German and meant for the user.
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+    static FileError missing(const QString& path);
+    static FileError unreadable(const QString& path, const QString& detail);
+    static FileError foreign(const QString& path);
+    static FileError damaged(const QString& path, const QString& detail);
+    static FileError newer(const QString& path, int version, int supported);
+    static FileError noBackup(const QString& path);
+    static FileError notMigrated(const QString& path, const QString& detail);
+    static FileError notSaved(const QString& path, const QString& detail);
+
+private:
+    QString message_;
+};
+
+} // namespace store
