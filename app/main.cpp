@@ -1,11 +1,19 @@
+#include "Anwendung.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Ohne Titel"));
-    window.show();
-    return app.exec();
+    QApplication::setOrganizationName(QStringLiteral("Tavo"));
+    QApplication::setApplicationName(QStringLiteral("Tavo"));
+    // The whole program speaks German, the file dialogs and standard buttons of Qt included.
+    QTranslator qtTexte;
+    if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
+    Anwendung anwendung;
+    anwendung.starte(QApplication::arguments().mid(1));
+    return QApplication::exec();
 }

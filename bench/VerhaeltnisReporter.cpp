@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
+
+// Colours only on a terminal, so that a report written to a file stays plain text.
+VerhaeltnisReporter::VerhaeltnisReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
 void VerhaeltnisReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+        const bool messung = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+        if (!messung || run.error_occurred || run.iterations == 0)
             continue;
         const double sekunden = run.real_accumulated_time / static_cast<double>(run.iterations);
         const auto [eintrag, neu] = sekunden_.emplace(run.run_name.function_name, sekunden);

@@ -9,6 +9,8 @@
 // its bare SQLite baseline from the same run, and the absolute cases against their limits.
 class VerhaeltnisReporter : public benchmark::ConsoleReporter {
 public:
+    VerhaeltnisReporter();
+
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
@@ -16,6 +18,7 @@ private:
     void verhaeltnis(const std::string& fall, double ziel) const;
     void grenze(const std::string& name, double millisekunden) const;
 
-    // Seconds per iteration by benchmark name; the best of several repetitions.
+    // Seconds per iteration by benchmark name: the best of several repetitions, or their median
+    // when only aggregates are reported.
     std::map<std::string, double> sekunden_;
 };

@@ -1,5 +1,6 @@
 #include "Datenmodell.h"
 
+#include "Reaktionen.h"
 #include "Records.h"
 
 const store::Model& datenmodell()
@@ -30,6 +31,7 @@ const store::Model& datenmodell()
         &VBemerkung::entity(),
         &VGrund::entity(),
         &VBemAllg::entity(),
-    });
+    },
+        {}, [](store::Context& context) { context.service<Reaktionen>(); });
     return model;
 }

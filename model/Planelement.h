@@ -1,7 +1,12 @@
 #pragma once
 
 #include "ModelFwd.h"
+#include "Belegungseintrag.h"
 #include "Element.h"
+
+#include <QColor>
+
+#include <vector>
 
 // An element with a timetable: teacher, class or room.
 class Planelement : public Element {
@@ -12,4 +17,72 @@ public:
     MANY(Fehl, fehl, planelement, Cascade)
 
     STORE_RECORD(Planelement, Element, PLANELEMENT_PROPERTIES)
+
+    // The occupancy index of this element: grids by version, lessons cell by cell.
+    const Belegungseintrag& belegung() const;
+    Sperrung* sperrungInWoche(int woche) const { return belegung().sperrung(woche); }
+    Sperrung* aktuelleSperrung() const;
+    int aktuelleWoche() const;
+
+    // Cell tests of the version being edited; with the preference "aktionenGleichzeitig" free
+    // means free in every version, blocked and taken mean so in at least one.
+    bool freiAnTag(int tag, int stunde) const;
+    bool gesperrtAnTag(int tag, int stunde) const;
+    bool besetztAnTag(int tag, int stunde) const;
+    bool freiInWoche(int woche, int tag, int stunde) const { return wertInWoche(woche, tag, stunde) == 0; }
+    bool gesperrtInWoche(int woche, int tag, int stunde) const { return wertInWoche(woche, tag, stunde) == 1; }
+    bool besetztInWoche(int woche, int tag, int stunde) const { return wertInWoche(woche, tag, stunde) > 1; }
+    // Whether the period borders on the element's lessons of that day, or lies inside their span.
+    bool randInWoche(int woche, int tag, int stunde) const;
+    // Teachers only: a lesson of a stand-by subject stands there.
+    bool bereitschaftInWoche(int woche, int tag, int stunde) const;
+
+    // The same questions of the plan version in force at a date, on that date's weekday.
+    Sperrung* sperrungAnDatum(const QDate& datum) const;
+    bool gesperrtAnDatum(const QDate& datum, int stunde) const;
+    bool besetztAnDatum(const QDate& datum, int stunde) const;
+    // No lesson that day (blocks do not spoil a free day).
+    bool freierTagAnDatum(const QDate& datum) const;
+
+    // The lessons at a cell: of the version being edited, or of every version with
+    // "aktionenGleichzeitig" (rooms always look at the version being edited).
+    virtual std::vector<Setzung*> setzungenAnTag(int tag, int stunde) const;
+    std::vector<Setzung*> setzungenInWoche(int woche, int tag, int stunde) const;
+    // One lesson at the date and period (the first by number), or none.
+    Setzung* setzungAnDatum(const QDate& datum, int stunde) const;
+    // The courses of the given set that may be placed at the cell.
+    std::vector<Kurs*> setzbareKurseAnTag(int tag, int stunde, bool mitKopplung, const std::vector<Kurs*>& kurse) const;
+    // How many of the element's courses hold a lesson at the cell in their own grids.
+    int stundenAnTag(int tag, int stunde) const;
+
+    // Absences: whether the element's absence of that date covers the period, and taking a
+    // period back out of it (with the substitutions it caused).
+    bool fehltAnDatum(const QDate& datum, int stunde) const;
+    void fehltNichtMehrAn(const QDate& datum, int stunde);
+    // The element's lesson then falls out: a substitution frees it, or all its classes are absent.
+    bool setzungFreiGewordenFuerStunde(int stunde, const QDate& datum) const;
+    // Lessons still to place in the version being edited over all the element's courses.
+    int nichtGesetzteStunden() const;
+    // Whether a course of the element has a lesson without room in any version (never for rooms).
+    bool hatSetzungOhneRaum() const;
+
+    // Gaps between the lessons of each day of the version being edited, within the periods shown.
+    int hohlStunden() const;
+    // Colour in absence lists: purple for a supervision pseudo-teacher, black for all else.
+    QColor fehlFarbe() const;
+    // Substitution tests, answered by each kind of element: whether it already substitutes at
+    // that date and period, and whether a substitution frees its lesson then.
+    virtual bool vertrittSchonAnDatum(const QDate& datum, int stunde) const;
+    virtual bool vertretungFreiAnDatum(const QDate& datum, int stunde) const;
+
+    // Lifts a user block in the version being edited, or in every version with "aktionenGleichzeitig";
+    // lessons stay.
+    void sperrungEntfernenAnTag(int tag, int stunde);
+
+private:
+    friend class Belegung;
+    int wertInWoche(int woche, int tag, int stunde) const;
+    std::vector<Sperrung*> alleSperrungen() const;
+
+    Belegungseintrag belegung_;
 };

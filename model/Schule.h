@@ -3,16 +3,25 @@
 #include "ModelFwd.h"
 #include "RecordMacros.h"
 
-// The one school record of a document, root of its graph.
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+// The one school record of a document, root of its graph. It holds the school-wide settings,
+// answers the questions that depend on the plan version being edited (`aktuelleWoche`), keeps the
+// plan-version calendar and creates and removes courses.
 class Schule : public store::Record {
 public:
+    // The settings that other values depend on are stored through the `speichere...` setters only
+    // by the domain setters below, which keep them in range.
 #define SCHULE_PROPERTIES(ATTR, ONE, MANY) \
-    ATTR(int, maximaleWochen, setMaximaleWochen, 1) \
+    ATTR(int, maximaleWochen, speichereMaximaleWochen, 1) \
     ATTR(int, aktuelleWoche, setAktuelleWoche, 1) \
     ATTR(int, maximaleTage, setMaximaleTage, 5) \
-    ATTR(int, teiler, setTeiler, 1) \
-    ATTR(int, vorkommaStellen, setVorkommaStellen, 2) \
-    ATTR(int, nachkommaStellen, setNachkommaStellen, 2) \
+    ATTR(int, teiler, speichereTeiler, 1) \
+    ATTR(int, vorkommaStellen, speichereVorkommaStellen, 2) \
+    ATTR(int, nachkommaStellen, speichereNachkommaStellen, 2) \
     ATTR(QString, wertFormat, setWertFormat, {}) \
     ATTR(double, druckLinkerRand, setDruckLinkerRand, 1.5) \
     ATTR(double, druckObererRand, setDruckObererRand, 1.5) \
@@ -48,4 +57,92 @@ public:
     MANY(Kombi, kombis, schule, Cascade)
 
     STORE_RECORD(Schule, store::Record, SCHULE_PROPERTIES)
+
+    // --- settings (both counts are at least 1: every loop over versions and every division relies on it)
+    void setMaximaleWochen(int wochen);
+    void setTeiler(int teiler);
+    void setVorkommaStellen(int stellen);
+    void setNachkommaStellen(int stellen);
+    // Builds `wertFormat` from the digits. Windows hear the change and show every value anew.
+    void aendereWerte();
+    // Lowering `maximaleWochen` sends the calendar weeks of versions that no longer exist to version 1.
+    static void reagiere(const store::Change& change);
+
+    // --- school-wide sums of the loads of the version being edited; each term at single precision
+    double lehrerGeteilterWert() const;
+    double lehrerIstWert() const;
+    double lehrerRestWert() const;
+    int lehrerIstStd() const;
+    double klassenGeteilterWert() const;
+    double klassenIstWert() const;
+    double klassenRestWert() const;
+    int klassenIstStd() const;
+    int fachLehrerZahl() const;
+    double fachLehrerWert() const;
+    int fachLehrerStunden() const;
+    double fachKlassenWert() const;
+    int fachKlassenStunden() const;
+
+    // --- records of one plan version (the oldest where a damaged file holds several)
+    std::vector<Zeit*> zeitenFuerWoche(int woche) const; // by `nr`
+    Zeit* zeitInWoche(int woche, int nr) const;
+    Sperrung* grunddatenSperrungInWoche(int woche) const;
+    Sperrung* kursSperrungInWoche(int woche) const;
+    Stunde* lehrerSollStundeInWoche(int woche) const;
+    Stunde* klassenSollStundeInWoche(int woche) const;
+
+    std::vector<Zeit*> aktuelleZeiten() const { return zeitenFuerWoche(aktuelleWoche()); }
+    Sperrung* aktuelleGrunddatenSperrung() const { return grunddatenSperrungInWoche(aktuelleWoche()); }
+    Sperrung* aktuelleKursSperrung() const { return kursSperrungInWoche(aktuelleWoche()); }
+    Stunde* aktuelleLehrerSollStunde() const { return lehrerSollStundeInWoche(aktuelleWoche()); }
+    Stunde* aktuelleKlassenSollStunde() const { return klassenSollStundeInWoche(aktuelleWoche()); }
+
+    // --- day and period labels (day 1 Monday to 7 Sunday; other days read "Nie" or "Ni")
+    static QString titelFuerTag(int tag);
+    // The period's text in the version being edited; a null text where there is none.
+    QString titelFuerStunde(int stunde) const;
+    QString bezeichnungFuerTag(int tag, int stunde) const;
+    QString bezeichnungFuerWoche(int woche, int tag, int stunde) const;
+    QString kurzBezeichnungFuerTag(int tag, int stunde) const;
+    // The period's text in the plan version in force at the date.
+    QString zeitFuerStunde(int stunde, const QDate& datum) const;
+
+    // --- plan-version calendar: one `Version` per (year modulo 5, ISO week)
+    // The plan version in force, or 0 where the calendar has no record or names no existing version.
+    int versionInJahr(int jahr, int kalenderWoche) const;
+    int versionAnDatum(const QDate& datum) const;
+    // The calendar record of the date's week, or null. Every day of one ISO week shares one record.
+    Version* versionZumDatum(const QDate& datum) const;
+    // Puts the version in force for the date's week. When that changes anything, the absences and
+    // substitutions of the seven days from the date on are removed: they were planned on the old plan.
+    // A version outside 1 to `maximaleWochen` changes nothing.
+    void setVersion(int version, const QDate& datum);
+    // The calendar of a new school: 5 x 53 records, every week on the records' default version.
+    void versionenErzeugen();
+    // The school's substitutions dated on that day, oldest first.
+    const std::vector<Vertretung*>& vertretungenAnDatum(const QDate& datum) const;
+
+    // --- slot-order tables
+    Automatik* automatikNr(int nr) const;
+    // The four built-in tables of a new school.
+    void tabellenErzeugen();
+
+    // --- courses and removal (inside the caller's action)
+    // A new course with the user's course defaults, linked to a teacher, class, coupling, subject
+    // or room (any other record or none links nothing).
+    Kurs* neuerKurs(store::Record* element = nullptr);
+    // A copy without lessons, for pasting in the course lists.
+    Kurs* neuerKursAlsKopieVon(const Kurs* quelle);
+    // Each course with all its lessons in every plan version.
+    void entferneKurse(const std::vector<Kurs*>& kurse);
+    void entferneVertretungen(const std::vector<Vertretung*>& vertretungen);
+    void entferneFehle(const std::vector<Fehl*>& fehle);
+    void entferneElement(store::Record* element);
+
+private:
+    bool gueltigeVersion(int version) const { return version >= 1 && version <= maximaleWochen(); }
+    Version* versionEintrag(int jahr, int kalenderWoche) const;
+    // The record's version, or 0 for none or one that does not exist (a damaged file).
+    int inKraft(const Version* v) const;
+    void entferneTag(const QDate& datum);
 };

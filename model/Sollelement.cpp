@@ -1,3 +1,75 @@
 #include "Records.h"
 
+#include "Bildzeichner.h"
+
+#include <QPainter>
+
 STORE_ABSTRACT_ENTITY(Sollelement, Planelement, SOLLELEMENT_PROPERTIES)
+
+namespace {
+double einfach(double wert)
+{
+    return static_cast<double>(static_cast<float>(wert));
+}
+} // namespace
+
+Stunde* Sollelement::aktuelleSollStunde() const
+{
+    return stundeInWoche(aktuelleWoche());
+}
+
+int Sollelement::aktuellerSollWert() const
+{
+    const Stunde* s = aktuelleSollStunde();
+    return s ? s->wert() : 0;
+}
+
+double Sollelement::aktuellerGeteilterWert() const
+{
+    const Stunde* s = aktuelleSollStunde();
+    return s ? s->geteilterWert() : 0.0;
+}
+
+void Sollelement::setAktuellerSollWert(int wert)
+{
+    if (Stunde* s = aktuelleSollStunde())
+        s->setWert(wert);
+}
+
+double Sollelement::restWert() const
+{
+    const double rest = einfach(aktuellerGeteilterWert()) - einfach(istWert());
+    return rest > -0.0005 && rest < 0.0 ? 0.0 : rest;
+}
+
+QString Sollelement::sollWertString() const
+{
+    return aktuelleSollStunde() ? wertText(aktuellerGeteilterWert()) : QString();
+}
+
+QString Sollelement::istWertString() const
+{
+    return wertText(istWert());
+}
+
+QString Sollelement::restWertString() const
+{
+    return wertText(restWert());
+}
+
+QImage Sollelement::uvImage(QSize groesse) const
+{
+    QImage bild = Bildzeichner::bild(groesse, Bildzeichner::kopfGrund());
+    const double rest = restWert();
+    const QFont schrift = Bildzeichner::planSchrift(schule());
+    const int p = Bildzeichner::planHoehe(schule());
+    const int v = Bildzeichner::planWertBreite(schule());
+    const int h = groesse.height();
+    QPainter painter(&bild);
+    Bildzeichner z(painter, h);
+    z.linie(QPointF(v, h - 2), QPointF(v, 2), Bildzeichner::dunkelgrau());
+    const QColor wertFarbe = static_cast<float>(rest) < 0.0f ? Bildzeichner::rot() : Bildzeichner::textFarbe();
+    z.text(1, h - p, wertText(rest), schrift, wertFarbe);
+    z.text(v + 3, h - p, kuerzel(), schrift, Bildzeichner::textFarbe());
+    return bild;
+}

@@ -16,4 +16,12 @@ public:
     ONE(Schule, schule, setSchule, stunden, Nullify)
 
     STORE_RECORD(Stunde, store::Record, STUNDE_PROPERTIES)
+
+    // `wert` divided by the school's divisor (`teiler`); a number without school divides by 1.
+    double geteilterWert() const;
+
+private:
+    friend class Belegung;
+    store::Record* indexBesitzer_ = nullptr; // where the occupancy index holds the number
+    int indexWoche_ = 0;
 };

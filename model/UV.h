@@ -13,4 +13,8 @@ public:
     MANY(Lehrer, lehrer, uvs, Nullify)
 
     STORE_RECORD(UV, Element, UV_PROPERTIES)
+
+    // Rows of the printed table: per class (subject-oriented) or per teacher, as many as its
+    // largest cell holds courses, at least one per cell.
+    int zeilenZahl() const;
 };

@@ -1,3 +1,142 @@
 #include "Records.h"
 
+#include "Context.h"
+#include "Einstellungen.h"
+
 STORE_ENTITY(Vertretung, store::Record, VERTRETUNG_PROPERTIES)
+
+namespace {
+bool einstellung(const char* schluessel)
+{
+    return Einstellungen::instanz().flag(QString::fromLatin1(schluessel));
+}
+} // namespace
+
+Vertretung* Vertretung::erzeuge(Schule* schule, Setzung* setzung, const QDate& datum)
+{
+    auto* v = setzung->context()->insert<Vertretung>();
+    v->setSchule(schule);
+    v->setSetzung(setzung);
+    v->setDatum(datum);
+    v->setAdhocDatum(Kalender::heute());
+    v->setFrei(false);
+    v->setRaum(setzung->raum());
+    v->setFach(setzung->kurs() ? setzung->kurs()->fach() : nullptr);
+    v->setAngerechnet(true);
+    v->setGueltig(!setzung->alleKlassenFehlenAnDatum(datum));
+    return v;
+}
+
+void Vertretung::loesche()
+{
+    if (lehrer() && angerechnet())
+        lehrer()->aendereVStundenUm(-faktor());
+    context()->remove(this);
+}
+
+int Vertretung::faktor() const
+{
+    const Setzung* s = setzung();
+    return s && s->kurs() ? s->kurs()->faktor() : 0;
+}
+
+void Vertretung::trageLehrerEinOhnePruefung(Lehrer* neu)
+{
+    trageLehrerEin(neu, setzung() && setzung()->alleKlassenFehlenAnDatum(datum()));
+}
+
+// The previous teacher gives back the hour he was counted, unless the lesson fell out with its
+// classes.
+void Vertretung::trageLehrerEin(Lehrer* neu, bool klassenFehlen)
+{
+    if (zu())
+        zu()->loesche();
+    Lehrer* bisher = lehrer();
+    if (bisher && (angerechnet() || !gueltig()) && !klassenFehlen)
+        bisher->aendereVStundenUm(-faktor());
+    setLehrer(neu);
+    // A teacher whose own lesson then is stand-by time is not counted for it.
+    if (meldungsArt_ == 6) {
+        setAngerechnet(false);
+    } else {
+        if (neu)
+            neu->aendereVStundenUm(faktor());
+        setAngerechnet(true);
+    }
+    setAdhocDatum(Kalender::heute());
+    setInfoGeaendert(false);
+    fuelleBemerkung();
+}
+
+void Vertretung::trageRaumEinOhnePruefung(Raum* neu)
+{
+    setRaum(neu);
+    setAdhocDatum(Kalender::heute());
+    setInfoGeaendert(false);
+    fuelleBemerkung();
+}
+
+// Slot and lesson of the other record of a moved lesson; the date only when it lies elsewhere.
+QString Vertretung::zeitTextFuer(const Vertretung* andere) const
+{
+    const QString zeit = andere->datum() == datum() ? andere->zeitKurzZeile2() : andere->zeitZeile();
+    return zeit + QLatin1Char(' ') + (andere->setzung() ? andere->setzung()->kurzZeileMitRaum() : QString());
+}
+
+void Vertretung::fuelleBemerkung()
+{
+    if (!einstellung("vBemAuto") || infoGeaendert())
+        return;
+    QString text;
+    if (von())
+        text = QStringLiteral("verlegt auf ") + zeitTextFuer(von());
+    if (frei() && einstellung("vFreiEintrag"))
+        text = text.isEmpty() ? QStringLiteral("frei") : QStringLiteral("frei | ") + text;
+    if (zu())
+        text = QStringLiteral("statt ") + zeitTextFuer(zu());
+    if (raum() && (!setzung() || raum() != setzung()->raum())) {
+        const QString ort = QStringLiteral("in Raum ") + raum()->kuerzel();
+        text = text.isEmpty() ? ort : ort + QStringLiteral(" | ") + text;
+    }
+    setLehrerInfo(text);
+    setKlassenInfo(text);
+}
+
+// A record turns invalid only when all classes of its lesson are away, also while the caller has
+// not yet written the class's period into its absence.
+void Vertretung::macheUngueltig()
+{
+    if (gueltig() || !lehrer())
+        return;
+    trageLehrerEin(nullptr, true);
+    setAngerechnet(false);
+}
+
+void Vertretung::reagiere(const store::Change& change)
+{
+    auto* v = static_cast<Vertretung*>(change.record);
+    if (change.kind != store::Change::Kind::Set || !v->isLive())
+        return;
+    if (change.key == Key::setzung) {
+        // No substitution outlives its lesson, however the lesson goes.
+        if (!v->setzung())
+            v->context()->remove(v);
+        return;
+    }
+    // A record without lesson is on its way out; its fields are being cleared.
+    if (!v->setzung())
+        return;
+    switch (change.key) {
+    case Key::gueltig:
+        v->macheUngueltig();
+        break;
+    case Key::lehrer:
+    case Key::raum:
+    case Key::von:
+    case Key::zu:
+        v->fuelleBemerkung();
+        break;
+    default:
+        break;
+    }
+}

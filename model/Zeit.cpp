@@ -1,3 +1,17 @@
 #include "Records.h"
 
+#include "Einstellungen.h"
+
 STORE_ENTITY(Zeit, store::Record, ZEIT_PROPERTIES)
+
+void Zeit::setText(const QString& text)
+{
+    const QString wert = text.isEmpty() ? QStringLiteral(" ") : text;
+    if (!schule() || Einstellungen::instanz().zahl(QStringLiteral("zeitenInAlleVersionen")) == 0) {
+        speichereText(wert);
+        return;
+    }
+    for (Zeit* z : schule()->zeiten())
+        if (z->nr() == nr())
+            z->speichereText(wert);
+}

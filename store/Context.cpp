@@ -359,20 +359,18 @@ void Context::undo()
 {
     if (inAction() || undo_.empty())
         return;
-    Step step = std::move(undo_.back());
+    redo_.push_back(std::move(undo_.back()));
     undo_.pop_back();
-    replay(step, true, ChangeSet::Origin::Undo);
-    redo_.push_back(std::move(step));
+    replay(redo_.back(), true, ChangeSet::Origin::Undo);
 }
 
 void Context::redo()
 {
     if (inAction() || redo_.empty())
         return;
-    Step step = std::move(redo_.back());
+    undo_.push_back(std::move(redo_.back()));
     redo_.pop_back();
-    replay(step, false, ChangeSet::Origin::Redo);
-    undo_.push_back(std::move(step));
+    replay(undo_.back(), false, ChangeSet::Origin::Redo);
 }
 
 void Context::replay(Step& step, bool backwards, ChangeSet::Origin origin)

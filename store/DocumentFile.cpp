@@ -99,6 +99,10 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
         if (!temporary.open())
             throw FileError(temporary.errorString());
         temporary.close();
+        // A temporary file is private to its owner; a document is shared like any file the user saves.
+        temporary.setPermissions(QFileInfo::exists(path) ? QFile::permissions(path)
+                                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                               QFile::WriteGroup | QFile::ReadOther);
         {
             Database db(temporary.fileName(), Database::Mode::Create);
             configure(db);

@@ -14,17 +14,6 @@ void Record::initialise(const Entity& entity)
     sets_.resize(static_cast<std::size_t>(entity.setCount()));
 }
 
-Record* Record::toOne(int key) const
-{
-    const Value& v = value(key);
-    return std::holds_alternative<Record*>(v) ? std::get<Record*>(v) : nullptr;
-}
-
-const RecordSet& Record::toMany(int key) const
-{
-    return sets_[static_cast<std::size_t>(entity_->property(key).setSlot)];
-}
-
 void Record::setValue(int key, Value value)
 {
     context_->setValue(this, key, std::move(value));

@@ -33,8 +33,16 @@ public:
     bool is() const { return entity_->isKindOf(T::entity()); }
 
     const Value& value(int key) const { return values_[static_cast<std::size_t>(key)]; }
-    Record* toOne(int key) const;
-    const RecordSet& toMany(int key) const;
+    // Inline: every occupancy question walks a few of these.
+    Record* toOne(int key) const
+    {
+        const auto* target = std::get_if<Record*>(&value(key));
+        return target ? *target : nullptr;
+    }
+    const RecordSet& toMany(int key) const
+    {
+        return sets_[static_cast<std::size_t>(entity_->property(key).setSlot)];
+    }
 
     template <class T>
     T get(int key) const { return ValueTraits<T>::fromValue(value(key)); }

@@ -41,11 +41,6 @@ QString mitZaehler(const QString& text, int runde)
 {
     return runde == 0 ? text : text + QString::number(runde + 1);
 }
-
-QByteArray fenster(int nr)
-{
-    return QByteArray::number(nr * 40) + ",80,640,480";
-}
 } // namespace
 
 // Abbreviations of teachers repeat ("Sch" for Schmidt and Schulz); a number makes them unique.
@@ -115,7 +110,7 @@ Lehrer* ElementGenerator::einLehrer(int nr)
     lehrer->setVStunden1(z.zahl(0, 3));
     lehrer->setVStunden2(z.zahl(0, 3));
     if (nr == 0)
-        lehrer->setFenster(fenster(nr));
+        lehrer->setFenster(QByteArray("40,80,640,480"));
     if (z.chance(15))
         lehrer->setRaum(z.wahl(b_.raeume));
     // A second draw of the same subject leaves the teacher with one.

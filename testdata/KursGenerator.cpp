@@ -6,7 +6,7 @@
 
 namespace {
 const std::vector<QString> farben = {"#e6194b", "#3cb44b", "#ffe119", "#4363d8", "#f58231", "#911eb4",
-                            "#46f0f0", "#f032e6", "#bcf60c", "#fabebe", "#008080", "#e6beff"};
+                                     "#46f0f0", "#f032e6", "#bcf60c", "#fabebe", "#008080", "#e6beff"};
 }
 
 KursGenerator::KursGenerator(Schulbestand& bestand) : b_(bestand), kurseJeLehrer_(b_.lehrer.size(), 0) {}
@@ -41,7 +41,6 @@ void KursGenerator::kopplung(int nr)
     kopplung->setAngezeigterKurs(gruppe.front());
     if (nr % 2 == 0)
         kombi(kopplung, nr / 2);
-    b_.kopplungen.push_back(kopplung);
     b_.gruppen.push_back(std::move(gruppe));
 }
 

@@ -1,12 +1,12 @@
 #include "SchulGenerator.h"
 
-#include "Wochenraster.h"
 #include "ElementGenerator.h"
 #include "KursGenerator.h"
 #include "Schulbestand.h"
 #include "Stundenplaner.h"
 #include "VersionsGenerator.h"
 #include "Vertretungsplaner.h"
+#include "Wochenraster.h"
 
 #include <QStringList>
 

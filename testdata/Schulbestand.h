@@ -32,7 +32,6 @@ struct Schulbestand {
     std::vector<Raum*> raeume;
     std::vector<Fach*> faecher;
     std::vector<Kurs*> kurse;
-    std::vector<Kopplung*> kopplungen;
     // Courses that are placed together: the courses of one coupling, or one course alone.
     std::vector<std::vector<Kurs*>> gruppen;
 };

@@ -92,6 +92,13 @@ void Einstellungen::oeffne(const QString& pfad, bool benutzerDatei)
         m_datei->sync();
     m_datei = std::move(datei);
     m_werte = std::move(werte);
+    merkeGleichzeitig();
+}
+
+// Called with the lock held, after every change of the stored values.
+void Einstellungen::merkeGleichzeitig()
+{
+    m_gleichzeitig = alsZahl(gelesen(QStringLiteral("aktionenGleichzeitig"))).value_or(0) != 0;
 }
 
 QVariant Einstellungen::gelesen(const QString& schluessel) const
@@ -115,11 +122,13 @@ void Einstellungen::setzeWert(const QString& schluessel, const QVariant& wert)
         m_werte.remove(schluessel);
         if (m_datei)
             m_datei->remove(schluessel);
+        merkeGleichzeitig();
         return;
     }
     m_werte.insert(schluessel, wert);
     if (m_datei)
         m_datei->setValue(schluessel, wert);
+    merkeGleichzeitig();
 }
 
 bool Einstellungen::enthaelt(const QString& schluessel) const

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 #include <shared_mutex>
 
@@ -56,8 +57,12 @@ public:
     Einstellungen& operator=(const Einstellungen&) = delete;
     ~Einstellungen();
 
+    // Asked for every cell of every plan and conflict map, so held apart and read without a lock.
+    bool aktionenGleichzeitig() const { return m_gleichzeitig.load(std::memory_order_relaxed); }
+
 private:
     Einstellungen();
+    void merkeGleichzeitig();
     void oeffne(const QString& pfad, bool benutzerDatei);
     QVariant gelesen(const QString& schluessel) const;
 
@@ -65,4 +70,5 @@ private:
     std::unique_ptr<QSettings> m_datei;
     QHash<QString, QVariant> m_werte;
     QHash<QString, QVariant> m_registriert;
+    std::atomic<bool> m_gleichzeitig{false};
 };

@@ -133,7 +133,11 @@ TEST_F(ContextTest, EveryActionUndoAndRedoIsAnnouncedOnce)
     EXPECT_TRUE(heard[0].touches(Basis::entity()));
     EXPECT_FALSE(heard[0].touches(Halter::entity()));
 
+    bool redoSeen = false;
+    auto whileAnnounced = ctx.subscribe([&](const ChangeSet&) { redoSeen = ctx.canRedo(); });
     ctx.undo();
+    EXPECT_TRUE(redoSeen); // menus asking during the announcement see the new state
+    whileAnnounced.reset();
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[1].origin(), ChangeSet::Origin::Undo);
     EXPECT_TRUE(heard[1].changed(a, Teil::Key::text));

@@ -120,14 +120,16 @@ TEST_P(SchulGeneratorTest, ElementeSindDurchnummeriertUndEindeutigBenannt)
     EXPECT_EQ(nummern(schule()->uvs().toVector()), bisAuf(groesse().uvs));
 }
 
-// Every teacher, class, room and course has one 112-cell grid per version; every teacher and
+// Every teacher, class, room and course has one 112-cell grid of blocks per version; every teacher and
 // class one target load and every course one number of weekly lessons. The school has one of
 // each template per version.
 TEST_P(SchulGeneratorTest, JedeVersionHatGitterUndStunden)
 {
     std::map<std::pair<const store::Record*, int>, int> gitter, stunden;
     for (const Sperrung* s : schule()->sperrungen()) {
-        EXPECT_EQ(s->wert().size(), 112);
+        const QByteArray wert = s->wert();
+        EXPECT_EQ(wert.size(), 112);
+        EXPECT_TRUE(std::all_of(wert.begin(), wert.end(), [](char c) { return c == 0 || c == 1; }));
         ++gitter[{s->planelement() ? static_cast<const store::Record*>(s->planelement()) : s->kurs(), s->woche()}];
     }
     for (const Stunde* s : schule()->stunden())

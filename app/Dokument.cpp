@@ -1,0 +1,127 @@
+#include "Dokument.h"
+
+#include "Einstellungen.h"
+#include "Fenstergedaechtnis.h"
+#include "Ladedurchgang.h"
+#include "Records.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+std::unique_ptr<Dokument> Dokument::neu(const store::Model& model)
+{
+    return std::unique_ptr<Dokument>(new Dokument(std::make_unique<store::Context>(model), nullptr));
+}
+
+std::unique_ptr<Dokument> Dokument::oeffne(const QString& pfad, const store::Model& model)
+{
+    store::LoadedDocument geladen = store::DocumentFile::open(pfad, model);
+    return std::unique_ptr<Dokument>(new Dokument(std::move(geladen.context), std::move(geladen.file)));
+}
+
+Dokument::Dokument(std::unique_ptr<store::Context> context, std::unique_ptr<store::DocumentFile> datei)
+    : context_(std::move(context)), datei_(std::move(datei)), breiten_(*context_),
+      abonnement_(context_->subscribe([this](const store::ChangeSet&) { gehoert(); }))
+{
+    autosaveTimer_.setSingleShot(true);
+    autosaveTimer_.setInterval(autosaveMs);
+    connect(&autosaveTimer_, &QTimer::timeout, this, &Dokument::autosave);
+}
+
+Dokument::~Dokument() = default;
+
+Schule* Dokument::findeSchule()
+{
+    const auto schulen = context_->all<Schule>().toVector();
+    if (!schulen.empty()) {
+        schule_ = *std::max_element(schulen.begin(), schulen.end(),
+                                    [](const Schule* a, const Schule* b) { return a->id() < b->id(); });
+    } else {
+        store::Context::Action action(*context_, QStringLiteral("Neue Schule"));
+        schule_ = context_->insert<Schule>();
+        schule_->tabellenErzeugen();
+        schule_->versionenErzeugen();
+    }
+    Breitenberechnung::formateSetzen(schule_);
+    return schule_;
+}
+
+void Dokument::ladeDaten(const QDate& heute)
+{
+    if (!schule_)
+        findeSchule();
+    {
+        store::Context::Action action(*context_, QStringLiteral("Laden"));
+        Ladedurchgang::ladeDaten(schule_, heute);
+        // A school that was never measured (a new one) has no number format or plan sizes yet.
+        if (schule_->wertFormat().isEmpty() || schule_->planHoehe() <= 0)
+            Breitenberechnung::breitenBerechnen(schule_);
+    }
+    context_->clearUndo();
+    revisionNachDemLaden_ = context_->revision();
+}
+
+QString Dokument::pfad() const
+{
+    return datei_ ? datei_->path() : QString();
+}
+
+QString Dokument::anzeigeName() const
+{
+    return datei_ ? QFileInfo(datei_->path()).completeBaseName() : QStringLiteral("Ohne Titel");
+}
+
+QString Dokument::sicherungskopie() const
+{
+    return datei_ ? datei_->backupPath() : QString();
+}
+
+bool Dokument::hatAenderungen() const
+{
+    return datei_ ? context_->hasUnsavedChanges() : context_->revision() != revisionNachDemLaden_;
+}
+
+void Dokument::sichere()
+{
+    autosaveTimer_.stop();
+    if (!datei_ || !context_->hasUnsavedChanges())
+        return;
+    if (Einstellungen::instanz().flag(QStringLiteral("speichernZeigen")))
+        emit sichertGleich();
+    datei_->save();
+    autosaveGescheitert_ = false;
+}
+
+void Dokument::sichereUnter(const QString& pfad)
+{
+    autosaveTimer_.stop();
+    if (Einstellungen::instanz().flag(QStringLiteral("speichernZeigen")))
+        emit sichertGleich();
+    datei_ = store::DocumentFile::saveAs(pfad, *context_);
+    autosaveGescheitert_ = false;
+}
+
+void Dokument::merkeFenster()
+{
+    if (schule_)
+        Fenstergedaechtnis::merkeAlle(schule_);
+}
+
+void Dokument::gehoert()
+{
+    if (datei_)
+        autosaveTimer_.start();
+    emit geaendert();
+}
+
+void Dokument::autosave()
+{
+    try {
+        sichere();
+    } catch (const store::FileError& fehler) {
+        if (!autosaveGescheitert_)
+            emit autosaveFehlgeschlagen(fehler.message());
+        autosaveGescheitert_ = true;
+    }
+}

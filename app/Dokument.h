@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Breitenberechnung.h"
+#include "Context.h"
+#include "Datenmodell.h"
+#include "DocumentFile.h"
+#include "ModelFwd.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+// One school in one file. The school lives in the document's context; every user action is saved
+// in place shortly after it is over, so that quitting or a crash loses at most the last action.
+// An untitled document has no file until it is first saved under a name.
+class Dokument : public QObject {
+    Q_OBJECT
+public:
+    static std::unique_ptr<Dokument> neu(const store::Model& model = datenmodell());
+    // Throws store::FileError with a German message; a file that is refused is left as it was.
+    static std::unique_ptr<Dokument> oeffne(const QString& pfad, const store::Model& model = datenmodell());
+    ~Dokument() override;
+
+    store::Context& context() const { return *context_; }
+    Schule* schule() const { return schule_; }
+
+    // The school of the document (the last of several), or a new one with its slot-order tables
+    // and calendar. The value transformers take its number format.
+    Schule* findeSchule();
+    // The load and repair passes. Nothing they change can be undone, and opening a document
+    // leaves nothing to undo.
+    void ladeDaten(const QDate& heute);
+
+    bool ohneTitel() const { return !datei_; }
+    QString pfad() const;
+    // "Ohne Titel", or the file's name without its extension.
+    QString anzeigeName() const;
+    // The copy of an older file made before it was converted; empty otherwise.
+    QString sicherungskopie() const;
+    // Whether something the user did is held by no file yet.
+    bool hatAenderungen() const;
+
+    // Saves what changed since the last save; does nothing for an untitled document. Throws
+    // store::FileError; nothing is lost then and the next save tries again.
+    void sichere();
+    // Writes the whole school into a new file, which the document keeps from then on. Throws
+    // store::FileError; the document stays as it was then.
+    void sichereUnter(const QString& pfad);
+
+    // The open windows of every element, the school and every substitution go into their
+    // remembered lists, for the next opening.
+    void merkeFenster();
+
+    static constexpr int autosaveMs = 250;
+
+signals:
+    // Just before a save, when the user wants to see it ("speichernZeigen").
+    void sichertGleich();
+    // A save after a user action failed. Told once until a save succeeds again.
+    void autosaveFehlgeschlagen(const QString& meldung);
+    // After every user action, undo and redo.
+    void geaendert();
+
+private:
+    Dokument(std::unique_ptr<store::Context> context, std::unique_ptr<store::DocumentFile> datei);
+    void gehoert();
+    void autosave();
+
+    std::unique_ptr<store::Context> context_;
+    std::unique_ptr<store::DocumentFile> datei_;
+    Schule* schule_ = nullptr;
+    Breitenberechnung breiten_;
+    store::Context::Subscription abonnement_;
+    QTimer autosaveTimer_;
+    std::uint64_t revisionNachDemLaden_ = 0;
+    bool autosaveGescheitert_ = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Fensterzustand.h"
+#include "ModelFwd.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Where each subsystem says how its windows are made, by identifier, so that the shell can find,
+// open and reopen them without knowing their classes. A maker returns the new window (not yet
+// shown), or null when the window declines to open (a table without rows); it also starts
+// whatever the window does on reopening (the settings pane, the check that runs again). A window
+// whose subsystem registered no maker is simply not opened.
+class Fensterfabrik {
+public:
+    using Elementmacher = std::function<QWidget*(Element*)>;
+    using Schulmacher = std::function<QWidget*(Schule*, const Fensterangaben&)>;
+    using Vertretungsmacher = std::function<QWidget*(Vertretung*)>;
+
+    static Fensterfabrik& instanz();
+
+    // A later registration of the same identifier replaces the earlier one.
+    void registriereElementfenster(const QString& kennung, Elementmacher macher);
+    void registriereSchulfenster(const QString& kennung, Schulmacher macher);
+    void registriereVertretungsfenster(const QString& kennung, Vertretungsmacher macher);
+
+    QWidget* elementfenster(const QString& kennung, Element* element) const;
+    QWidget* schulfenster(const QString& kennung, Schule* schule, const Fensterangaben& angaben) const;
+    QWidget* vertretungsfenster(const QString& kennung, Vertretung* vertretung) const;
+
+private:
+    Fensterfabrik() = default;
+
+    QHash<QString, Elementmacher> element_;
+    QHash<QString, Schulmacher> schule_;
+    QHash<QString, Vertretungsmacher> vertretung_;
+};

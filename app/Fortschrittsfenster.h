@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+// A window with a running progress bar and nothing else, shown while the program works on the
+// main thread: loading a document, converting an older file, remembering the windows at quit.
+// The user cannot close it; whoever showed it closes it with `schliesse`.
+class Fortschrittsfenster : public QDialog {
+    Q_OBJECT
+public:
+    Fortschrittsfenster(const QString& text, QWidget* hauptFenster);
+
+    static Fortschrittsfenster* laden(QWidget* hauptFenster);
+    static Fortschrittsfenster* umstellen();
+    static Fortschrittsfenster* beenden(QWidget* hauptFenster);
+
+    // Draws the window at once: the work that follows keeps the event loop from doing it.
+    void zeigeSofort();
+    // Closing is the caller's: the user's close and Escape do nothing.
+    void schliesse();
+
+public slots:
+    void reject() override {}
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The documents opened last, newest first, kept in the preferences.
+class Zuletztgeoeffnet {
+public:
+    static constexpr int hoechstens = 10;
+
+    static QStringList liste();
+    static void hinzufuegen(const QString& pfad);
+    static void leeren();
+};

@@ -1,0 +1,7 @@
+#include "TavoLevelIndicator.h"
+
+TavoLevelIndicator::TavoLevelIndicator(QWidget* parent) : QProgressBar(parent)
+{
+    setOrientation(Qt::Vertical);
+    setTextVisible(false);
+}

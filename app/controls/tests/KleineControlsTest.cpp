@@ -1,0 +1,156 @@
+#include "Datumsschritt.h"
+#include "EditTableView.h"
+#include "GrauTextField.h"
+#include "MoveArray.h"
+#include "QtUmgebung.h"
+#include "SynchroScrollView.h"
+#include "TavoLevelIndicator.h"
+#include "TavoPicker.h"
+#include "TavoTextField.h"
+#include "TavoTextFieldCell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTest>
+
+namespace {
+
+struct OffeneZelle : TavoTextFieldCell {
+    using TavoTextFieldCell::initStyleOption;
+};
+
+TEST(MoveArray, MovesTheRowsAsOneBlockToTheDropPosition)
+{
+    struct Fall {
+        std::vector<int> indizes;
+        int ziel;
+        QString danach;
+        Zeilenbereich bereich;
+    };
+    const Fall faelle[] = {
+        {{1, 3}, 5, QStringLiteral("ACEBD"), {3, 2}},
+        {{3, 4}, 0, QStringLiteral("DEABC"), {0, 2}},
+        {{1}, 2, QStringLiteral("ABCDE"), {1, 1}},
+        {{0, 4}, 2, QStringLiteral("BAECD"), {1, 2}},
+        {{}, 3, QStringLiteral("ABCDE"), {3, 0}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<QChar> liste{u'A', u'B', u'C', u'D', u'E'};
+        const Zeilenbereich bereich = moveObjectFromIndex(liste, f.indizes, f.ziel);
+        EXPECT_EQ(QString(liste.data(), static_cast<qsizetype>(liste.size())), f.danach);
+        EXPECT_EQ(bereich, f.bereich) << f.danach.toStdString();
+    }
+}
+
+TEST(Datumsschritt, SteppersRollOverIntoTheNeighbouringMonthOrYear)
+{
+    struct Fall {
+        QDate gezeigt, vorschlag, ergebnis;
+    };
+    const Fall faelle[] = {
+        {{2026, 3, 31}, {2026, 3, 1}, {2026, 4, 1}},
+        {{2026, 3, 1}, {2026, 3, 31}, {2026, 2, 28}},
+        {{2024, 3, 1}, {2024, 3, 31}, {2024, 2, 29}},
+        {{2026, 2, 28}, {2026, 2, 1}, {2026, 3, 1}},
+        {{2026, 1, 15}, {2026, 12, 15}, {2025, 12, 15}},
+        {{2026, 12, 15}, {2026, 1, 15}, {2027, 1, 15}},
+        {{2026, 3, 10}, {2026, 3, 11}, {2026, 3, 11}},   // an ordinary step
+        {{2026, 3, 20}, {2026, 4, 19}, {2026, 4, 19}},   // 30 days, but into another month
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(datumsschritt::pruefe(f.gezeigt, f.vorschlag), f.ergebnis) << f.gezeigt.toString().toStdString();
+}
+
+TEST(TavoPicker, DayAndMonthStepsLeaveTheMonthAndYear)
+{
+    TavoPicker picker;
+    picker.setDate(QDate(2026, 3, 31));
+    picker.setCurrentSection(QDateTimeEdit::DaySection);
+    picker.stepBy(1);
+    EXPECT_EQ(picker.date(), QDate(2026, 4, 1));
+    picker.setDate(QDate(2026, 1, 15));
+    picker.setCurrentSection(QDateTimeEdit::MonthSection);
+    picker.stepBy(-1);
+    EXPECT_EQ(picker.date(), QDate(2025, 12, 15));
+    picker.stepBy(1);
+    EXPECT_EQ(picker.date(), QDate(2026, 1, 15));
+
+    int aktionen = 0;
+    QObject::connect(&picker, &TavoPicker::editingFinished, [&] { ++aktionen; });
+    picker.heuteAction();
+    EXPECT_EQ(picker.date(), QDate::currentDate());
+    EXPECT_EQ(aktionen, 1);
+}
+
+class KleineControlsTest : public MitEinstellungen {};
+
+TEST_F(KleineControlsTest, GreyTextWhileDisabled)
+{
+    GrauTextField feld;
+    feld.setEnabled(false);
+    EXPECT_EQ(feld.palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::gray));
+    feld.setEnabled(true);
+    EXPECT_EQ(feld.palette().color(QPalette::Active, QPalette::Text),
+              QApplication::palette().color(QPalette::Active, QPalette::Text));
+}
+
+TEST_F(KleineControlsTest, TextColourShowsAsBackground)
+{
+    TavoTextField feld;
+    const QColor text = feld.palette().color(QPalette::Text);
+    feld.setTextColor(Qt::red);
+    EXPECT_EQ(feld.palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(feld.palette().color(QPalette::Text), text);
+
+    QStandardItemModel modell(1, 1);
+    modell.setData(modell.index(0, 0), QColor(Qt::blue), Qt::ForegroundRole);
+    EditTableView tabelle;
+    tabelle.setModel(&modell);
+    OffeneZelle zelle;
+    QStyleOptionViewItem option;
+    option.widget = &tabelle;
+    zelle.initStyleOption(&option, modell.index(0, 0));
+    EXPECT_EQ(option.backgroundBrush.color(), QColor(Qt::blue));
+    EXPECT_EQ(option.palette.color(QPalette::Text), tabelle.palette().color(QPalette::Text));
+}
+
+TEST_F(KleineControlsTest, AScrollViewFollowsAnotherInOneDirection)
+{
+    auto inhalt = [] {
+        auto* l = new QLabel;
+        l->setFixedSize(2000, 2000);
+        return l;
+    };
+    SynchroScrollView kopf, gitter;
+    kopf.setWidget(inhalt());
+    gitter.setWidget(inhalt());
+    kopf.resize(200, 200);
+    gitter.resize(200, 200);
+    kopf.show();
+    gitter.show();
+    kopf.setSynchronizedScrollViewHorizontal(&gitter);
+    gitter.horizontalScrollBar()->setValue(300);
+    gitter.verticalScrollBar()->setValue(400);
+    EXPECT_EQ(kopf.horizontalScrollBar()->value(), 300);
+    EXPECT_EQ(kopf.verticalScrollBar()->value(), 0);
+
+    // Both ways at once come to rest.
+    gitter.setSynchronizedScrollViewHorizontal(&kopf);
+    kopf.horizontalScrollBar()->setValue(120);
+    EXPECT_EQ(gitter.horizontalScrollBar()->value(), 120);
+
+    kopf.stopSynchronizingHorizontal();
+    gitter.horizontalScrollBar()->setValue(10);
+    EXPECT_EQ(kopf.horizontalScrollBar()->value(), 120);
+    kopf.setSynchronizedScrollViewVertikal(nullptr);
+    EXPECT_EQ(kopf.synchronizedScrollViewVertikal(), nullptr);
+}
+
+TEST_F(KleineControlsTest, LevelIndicatorStandsUpright)
+{
+    EXPECT_EQ(TavoLevelIndicator().orientation(), Qt::Vertical);
+}
+
+} // namespace

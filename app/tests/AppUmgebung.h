@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Einstellungen.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Each test starts with empty preferences in memory (the one-time notices counted as seen, so
+// that no modal notice waits for a click) and a folder of its own for files.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Einstellungen::verwendeDatei(QString());
+        Einstellungen::instanz().setzeWert(QStringLiteral("meldung"), 10);
+        ASSERT_TRUE(ordner_.isValid());
+    }
+    QString datei(const QString& name) const { return ordner_.filePath(name); }
+
+private:
+    QTemporaryDir ordner_;
+};

@@ -1,0 +1,31 @@
+// Writes a generated small school into a document file, for trying the program by hand:
+//   tavo_beispielschule schule.tavo
+#include "Context.h"
+#include "Datenmodell.h"
+#include "DocumentFile.h"
+#include "SchulGenerator.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    // Nothing is shown; only fonts are measured.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: %s DATEI\n", argv[0]);
+        return 2;
+    }
+    store::Context context(datenmodell());
+    SchulGenerator::erzeuge(context, SchulGroesse::klein());
+    try {
+        store::DocumentFile::saveAs(QString::fromLocal8Bit(argv[1]), context);
+    } catch (const store::FileError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,277 @@
+#include "AppUmgebung.h"
+
+#include "Anwendung.h"
+#include "Dokument.h"
+#include "Dokumentverwaltung.h"
+#include "Einmalhinweise.h"
+#include "Elementfenster.h"
+#include "Fensterfabrik.h"
+#include "Fensterkennung.h"
+#include "Fenstermenge.h"
+#include "Fortschrittsfenster.h"
+#include "Hauptfenster.h"
+#include "InfoFenster.h"
+#include "Menues.h"
+#include "Records.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Answers the next message box with the button of that text and keeps its text.
+class Antwort : public QObject {
+public:
+    explicit Antwort(QString knopf) : knopf_(std::move(knopf))
+    {
+        connect(&takt_, &QTimer::timeout, this, &Antwort::suche);
+        takt_.start(20);
+    }
+    const QString& text() const { return text_; }
+
+private:
+    void suche()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible())
+                continue;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == knopf_) {
+                    text_ = box->text();
+                    takt_.stop();
+                    b->click();
+                    return;
+                }
+        }
+    }
+
+    QString knopf_;
+    QString text_;
+    QTimer takt_;
+};
+
+void loescheGeschlossene()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class HauptfensterTest : public AppTest {
+protected:
+    Lehrer* neuerLehrer()
+    {
+        Dokument* d = verwaltung_.dokument();
+        store::Context::Action action(d->context(), QStringLiteral("Neuer Lehrer"));
+        auto* l = d->context().insert<Lehrer>();
+        l->setSchule(d->schule());
+        return l;
+    }
+
+    Dokumentverwaltung verwaltung_;
+};
+
+TEST_F(HauptfensterTest, EineNeueSchuleZeigtKnoepfeZahlenUndWiderruft)
+{
+    verwaltung_.neu();
+    Hauptfenster* fenster = verwaltung_.hauptfenster();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Ohne Titel"));
+    EXPECT_EQ(fenster->knopf(1)->text(), QStringLiteral("Lehrer"));
+    EXPECT_EQ(fenster->anzahl(1)->text(), QStringLiteral("0"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<Fortschrittsfenster*>(w) && w->isVisible()) << "das Ladeblatt ist noch da";
+    QAction* widerrufen = fenster->menues()->widerrufen();
+    EXPECT_FALSE(widerrufen->isEnabled()) << "ein geöffnetes Dokument hat nichts zu widerrufen";
+
+    neuerLehrer();
+    EXPECT_EQ(fenster->anzahl(1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(widerrufen->text(), QStringLiteral("Widerrufen: Neuer Lehrer"));
+    widerrufen->trigger();
+    EXPECT_EQ(fenster->anzahl(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(fenster->menues()->wiederholen()->text(), QStringLiteral("Wiederholen: Neuer Lehrer"));
+    fenster->menues()->wiederholen()->trigger();
+    EXPECT_EQ(fenster->anzahl(1)->text(), QStringLiteral("1"));
+}
+
+TEST_F(HauptfensterTest, DerPlanversionswechselIstWiderrufbar)
+{
+    verwaltung_.neu();
+    Hauptfenster* fenster = verwaltung_.hauptfenster();
+    Schule* s = verwaltung_.schule();
+    {
+        store::Context::Action action(verwaltung_.dokument()->context(), QStringLiteral("Planversionen"));
+        s->setMaximaleWochen(3);
+    }
+    ASSERT_EQ(fenster->versionWahl()->count(), 3);
+    fenster->versionsWechsel(2);
+    EXPECT_EQ(s->aktuelleWoche(), 2);
+    EXPECT_EQ(fenster->menues()->widerrufen()->text(), QStringLiteral("Widerrufen: Planversion wechseln"));
+    fenster->menues()->widerrufen()->trigger();
+    EXPECT_EQ(s->aktuelleWoche(), 1);
+    EXPECT_EQ(fenster->versionWahl()->currentIndex(), 0);
+    fenster->versionsWechsel(4);
+    EXPECT_EQ(s->aktuelleWoche(), 1);
+}
+
+TEST_F(HauptfensterTest, FensterartUndGleichzeitigStellenDasFensterEin)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    e.setzeWert(QStringLiteral("kueFensterArt"), 2);
+    e.setzeWert(QStringLiteral("aktionenGleichzeitig"), true);
+    verwaltung_.neu();
+    Hauptfenster* fenster = verwaltung_.hauptfenster();
+    for (int art = 1; art <= Hauptfenster::elementArten; ++art)
+        EXPECT_EQ(fenster->knopf(art)->isEnabled(), art == 1 || art == 2 || art == 5) << art;
+    EXPECT_EQ(fenster->palette().color(QPalette::Window), QColor::fromRgbF(1.0f, 0.86f, 0.86f, 1.0f));
+
+    e.setzeWert(QStringLiteral("kueFensterArt"), 0);
+    e.setzeWert(QStringLiteral("aktionenGleichzeitig"), false);
+    fenster->artWechsel();
+    fenster->gleichzeitigWechsel();
+    EXPECT_TRUE(fenster->knopf(6)->isEnabled());
+    EXPECT_EQ(fenster->palette().color(QPalette::Window), QPalette().color(QPalette::Window));
+}
+
+TEST_F(HauptfensterTest, EineUngesicherteSchuleGehtNichtStillVerloren)
+{
+    verwaltung_.neu();
+    Dokument* erstes = verwaltung_.dokument();
+    neuerLehrer();
+    {
+        Antwort abbrechen(QStringLiteral("Abbrechen"));
+        verwaltung_.neu();
+        EXPECT_TRUE(abbrechen.text().contains(QStringLiteral("Ohne Titel")));
+    }
+    EXPECT_EQ(verwaltung_.dokument(), erstes);
+    {
+        Antwort verwerfen(QStringLiteral("Nicht sichern"));
+        verwaltung_.neu();
+    }
+    EXPECT_NE(verwaltung_.dokument(), erstes);
+    EXPECT_TRUE(verwaltung_.schule()->lehrer().empty());
+
+    // Without changes nothing is asked.
+    verwaltung_.neu();
+    EXPECT_TRUE(verwaltung_.dokument()->ohneTitel());
+}
+
+TEST_F(HauptfensterTest, DokumenteWerdenErsetztUndFehlerGemeldet)
+{
+    verwaltung_.neu();
+    neuerLehrer();
+    const QString pfad = datei(QStringLiteral("schule.tavo"));
+    verwaltung_.dokument()->sichereUnter(pfad);
+    neuerLehrer();
+    verwaltung_.neu();
+    ASSERT_TRUE(verwaltung_.dokument()->ohneTitel());
+
+    ASSERT_TRUE(verwaltung_.oeffne(pfad));
+    EXPECT_EQ(verwaltung_.hauptfenster()->windowTitle(), QStringLiteral("schule"));
+    EXPECT_EQ(verwaltung_.schule()->lehrer().size(), 2u) << "die letzte Änderung wurde vor dem Schließen gesichert";
+
+    {
+        Antwort ok(QStringLiteral("OK"));
+        EXPECT_FALSE(verwaltung_.oeffne(datei(QStringLiteral("gibtEsNicht.tavo"))));
+        EXPECT_TRUE(ok.text().contains(QStringLiteral("gibt es nicht")));
+    }
+    EXPECT_EQ(verwaltung_.dokument(), nullptr);
+    EXPECT_TRUE(verwaltung_.aktivesFenster()->isVisible()) << "das Startfenster steht für das Dokument";
+
+    ASSERT_TRUE(verwaltung_.oeffne(pfad));
+    verwaltung_.hauptfenster()->close();
+    loescheGeschlossene();
+    EXPECT_EQ(verwaltung_.dokument(), nullptr);
+    EXPECT_EQ(verwaltung_.hauptfenster(), nullptr);
+}
+
+// The quit command remembers the open windows and saves; the next opening brings them back.
+TEST_F(HauptfensterTest, BeendenMerktDieFensterFuerDasNaechsteOeffnen)
+{
+    Fensterfabrik::instanz().registriereElementfenster(fensterkennung::grunddaten,
+                                                       [](Element*) { return new QWidget; });
+    verwaltung_.neu();
+    Lehrer* lehrer = neuerLehrer();
+    const QString pfad = datei(QStringLiteral("beenden.tavo"));
+    verwaltung_.dokument()->sichereUnter(pfad);
+    Elementfenster::grdatFenster(lehrer)->setGeometry(30, 40, 250, 150);
+    bool endet = false;
+    QObject::connect(&verwaltung_, &Dokumentverwaltung::programmEndet, [&endet] { endet = true; });
+
+    verwaltung_.beende();
+    EXPECT_EQ(verwaltung_.dokument(), nullptr);
+    QDeadlineTimer frist(2000);
+    while (!endet && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(endet);
+
+    Dokumentverwaltung wieder;
+    ASSERT_TRUE(wieder.oeffne(pfad));
+    Lehrer* gemerkt = *wieder.schule()->lehrer().begin();
+    Fenstermenge& menge = wieder.dokument()->context().service<Fenstermenge>();
+    frist.setRemainingTime(2000);
+    while (menge.fensterVon(gemerkt).empty() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(menge.fensterVon(gemerkt).size(), 1u);
+    EXPECT_EQ(menge.fensterVon(gemerkt).front().fenster->geometry(), QRect(30, 40, 250, 150));
+}
+
+TEST_F(HauptfensterTest, DasInfoBlattZaehltDieDatenDerSchule)
+{
+    verwaltung_.neu();
+    neuerLehrer();
+    std::map<QString, int> zahlen;
+    for (const auto& [text, zahl] : InfoFenster::zeilen(verwaltung_.schule()))
+        zahlen[text] = zahl;
+    EXPECT_EQ(zahlen.size(), 19u);
+    EXPECT_EQ(zahlen[QStringLiteral("Lehrer")], 1);
+    EXPECT_EQ(zahlen[QStringLiteral("Automatiktabellen")], 4);
+    EXPECT_EQ(zahlen[QStringLiteral("Zeiten")], 16);
+    EXPECT_EQ(zahlen[QStringLiteral("Stundenzahlen")], 0) << "die schulweiten Vorlagen zählen nicht";
+    EXPECT_EQ(zahlen[QStringLiteral("Sperrungen")], 0);
+    EXPECT_EQ(zahlen[QStringLiteral("Planversionen")], 1);
+}
+
+TEST_F(HauptfensterTest, EinmalhinweiseBisZumAngekreuzten)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    const auto zeige = [](int ankreuzen) {
+        std::vector<int> gezeigt;
+        Einmalhinweise::zeigeFaellige([&](const Einmalhinweis& h) {
+            gezeigt.push_back(h.nr);
+            return h.nr == ankreuzen;
+        });
+        return gezeigt;
+    };
+    e.setzeWert(QStringLiteral("meldung"), 0);
+    EXPECT_EQ(zeige(0), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(e.zahl(QStringLiteral("meldung")), 1);
+
+    e.setzeWert(QStringLiteral("meldung"), 4);
+    EXPECT_EQ(zeige(7), (std::vector<int>{5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(e.zahl(QStringLiteral("meldung")), 7);
+    EXPECT_EQ(zeige(0), (std::vector<int>{8, 9, 10}));
+
+    for (const Einmalhinweis& h : Einmalhinweise::alle())
+        for (const QString& zeile : h.zeilen) {
+            EXPECT_FALSE(zeile.contains(QStringLiteral("cmd-Taste"))) << h.nr;
+            EXPECT_FALSE(zeile.contains(QStringLiteral("Contents - Resources"))) << h.nr;
+        }
+}
+
+TEST(Abschied, JedenEinundsiebzigstenLauf)
+{
+    for (const auto& [laeufe, faellig] : {std::pair(0, false), std::pair(70, false), std::pair(71, true),
+                                          std::pair(72, false), std::pair(142, true), std::pair(213, true)})
+        EXPECT_EQ(Anwendung::abschiedFaellig(laeufe), faellig) << laeufe;
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#include "Versionsindex.h"
+
+#include "Records.h"
+
+namespace {
+using Schluessel = std::tuple<std::int64_t, int, int>;
+
+std::optional<Schluessel> schluessel(const Version& v)
+{
+    if (!v.schule())
+        return std::nullopt;
+    return Schluessel{v.schule()->id(), v.jahr(), v.nr()};
+}
+} // namespace
+
+Versionsindex::Versionsindex(store::Context& context)
+    : Gruppenindex(context, schluessel)
+{
+}
+
+Version* Versionsindex::eintrag(const Schule& schule, int jahr, int woche) const
+{
+    const auto& g = gruppe({schule.id(), jahr, woche});
+    return g.empty() ? nullptr : g.front();
+}

@@ -1,0 +1,230 @@
+#include "Vertretungsgenerator.h"
+
+#include "Records.h"
+
+#include "Einstellungen.h"
+#include "NachNr.h"
+#include "Vertretungsumfeld.h"
+#include "Zelle.h"
+
+#include <algorithm>
+
+namespace {
+bool keinTeam()
+{
+    return Einstellungen::instanz().flag(QStringLiteral("vKeinTeam"));
+}
+
+int faktorVon(const Setzung* setzung)
+{
+    return setzung->kurs() ? setzung->kurs()->faktor() : 0;
+}
+
+bool unterrichtet(const Lehrer* lehrer, const Setzung* setzung)
+{
+    return setzung->kurs() && setzung->kurs()->lehrer().contains(lehrer);
+}
+} // namespace
+
+Vertretungsgenerator::Vertretungsgenerator(Fehl* fehl)
+    : fehl_(fehl)
+    , element_(fehl->planelement())
+    , schule_(fehl->schule() ? fehl->schule() : element_ ? element_->schule() : nullptr)
+    , datum_(fehl->datum())
+{
+}
+
+std::vector<Setzung*> Vertretungsgenerator::setzungen(int stunde) const
+{
+    if (!element_ || !datum_.isValid() || !zelle::gueltig(datum_.dayOfWeek(), stunde))
+        return {};
+    const int woche = schule_ ? schule_->versionAnDatum(datum_) : 0;
+    return nachNr(element_->setzungenInWoche(woche, datum_.dayOfWeek(), stunde));
+}
+
+std::vector<Vertretung*> Vertretungsgenerator::vertretungen(int stunde) const
+{
+    if (!schule_)
+        return {};
+    // A copy: the school's list follows each deletion at once.
+    std::vector<Vertretung*> result = schule_->vertretungenAnDatum(datum_);
+    std::erase_if(result, [&](const Vertretung* v) { return !v->setzung() || v->setzung()->stunde() != stunde; });
+    return result;
+}
+
+void Vertretungsgenerator::gibVertretungenAb(int stunde)
+{
+    const int art = fehl_->art();
+    for (Vertretung* v : vertretungen(stunde)) {
+        if (!v->isLive())
+            continue;
+        if (art == 1 && v->lehrer() == element_)
+            v->trageLehrerEinOhnePruefung(nullptr);
+        else if (art == 5 && v->raum() == element_)
+            v->trageRaumEinOhnePruefung(nullptr);
+    }
+}
+
+void Vertretungsgenerator::erzeuge(int stunde)
+{
+    const std::vector<Setzung*> dort = setzungen(stunde);
+    if (dort.empty())
+        return;
+    switch (fehl_->art()) {
+    case 1:
+        erzeugeFuerLehrer(dort, stunde);
+        break;
+    case 2:
+        erzeugeFuerKlasse(dort, stunde);
+        break;
+    case 5:
+        erzeugeFuerRaum(dort, stunde);
+        break;
+    default:
+        break;
+    }
+}
+
+void Vertretungsgenerator::entferne(int stunde)
+{
+    const std::vector<Setzung*> dort = setzungen(stunde);
+    if (dort.empty())
+        return;
+    if (fehl_->art() == 2)
+        entferneFuerKlasse(dort, stunde);
+    else
+        entferneFuerLehrerOderRaum(stunde);
+}
+
+// A lesson whose classes are all away falls out: its teachers owe the hour. The records of the
+// class's lessons cover the absence and lose their use when no class is left.
+void Vertretungsgenerator::erzeugeFuerKlasse(const std::vector<Setzung*>& dort, int stunde)
+{
+    const auto* klasse = static_cast<const Klasse*>(element_);
+    for (const Setzung* s : dort)
+        if (Vertretungsumfeld::alleKlassenFehlenAnDatum(s, datum_, klasse))
+            for (Lehrer* l : nachNr(s->kurs()->lehrer()))
+                l->aendereVStundenUm(-faktorVon(s));
+    for (Vertretung* v : vertretungen(stunde)) {
+        if (!v->isLive() || !v->setzung()->kurs() || !v->setzung()->kurs()->klassen().contains(klasse))
+            continue;
+        v->link(Vertretung::Key::fehle, fehl_);
+        const bool vorher = v->gueltig();
+        v->setGueltig(!Vertretungsumfeld::alleKlassenFehlenAnDatum(v->setzung(), v->datum(), klasse));
+        if (vorher && !v->gueltig() && v->zu())
+            v->zu()->loesche();
+    }
+}
+
+void Vertretungsgenerator::erzeugeFuerLehrer(const std::vector<Setzung*>& dort, int stunde)
+{
+    const auto* lehrer = static_cast<const Lehrer*>(element_);
+    bool vorhanden = false;
+    for (Vertretung* v : vertretungen(stunde)) {
+        if (!v->isLive() || !unterrichtet(lehrer, v->setzung()))
+            continue;
+        vorhanden = true;
+        v->link(Vertretung::Key::fehle, fehl_);
+        Lehrer* vertreter = v->lehrer();
+        if (vertreter && (v->angerechnet() || !v->gueltig()) &&
+            !v->setzung()->alleKlassenFehlenAnDatum(v->datum()))
+            vertreter->aendereVStundenUm(-v->faktor());
+        v->setLehrer(nullptr);
+    }
+    if (vorhanden)
+        return;
+    Setzung* s = dort.front();
+    if (!teamVollstaendigAbwesend(s))
+        return;
+    Vertretung* v = neueVertretung(s);
+    // A team record covers the absences of every teacher of the course that day.
+    if (keinTeam() && s->kurs()->lehrer().size() >= 2)
+        for (const Lehrer* l : nachNr(s->kurs()->lehrer()))
+            for (Fehl* f : l->fehl())
+                if (f->datum() == datum_)
+                    v->link(Vertretung::Key::fehle, f);
+}
+
+bool Vertretungsgenerator::teamVollstaendigAbwesend(const Setzung* s) const
+{
+    const auto lehrer = s->kurs()->lehrer();
+    if (!keinTeam() || lehrer.size() < 2)
+        return true;
+    return std::all_of(lehrer.begin(), lehrer.end(), [&](const Lehrer* l) {
+        return l == element_ || l->fehltAnDatum(datum_, s->stunde());
+    });
+}
+
+void Vertretungsgenerator::erzeugeFuerRaum(const std::vector<Setzung*>& dort, int stunde)
+{
+    bool vorhanden = false;
+    for (Vertretung* v : vertretungen(stunde)) {
+        if (!v->isLive() || v->setzung()->raum() != element_)
+            continue;
+        vorhanden = true;
+        v->link(Vertretung::Key::fehle, fehl_);
+        v->setRaum(nullptr);
+    }
+    if (vorhanden)
+        return;
+    Setzung* s = dort.front();
+    Vertretung* v = neueVertretung(s);
+    v->setLehrer(s->kurs()->angezeigterLehrer());
+    v->setRaum(nullptr);
+}
+
+Vertretung* Vertretungsgenerator::neueVertretung(Setzung* setzung)
+{
+    Vertretung* v = Vertretung::erzeuge(schule_, setzung, datum_);
+    v->link(Vertretung::Key::fehle, fehl_);
+    return v;
+}
+
+// The lesson of a class that comes back takes place again: its teachers no longer owe the hour,
+// and where they stood in for someone then, they go back to their own lesson (which takes back
+// the hour that substitution counted); so does its room.
+void Vertretungsgenerator::entferneFuerKlasse(const std::vector<Setzung*>& dort, int stunde)
+{
+    const auto* klasse = static_cast<const Klasse*>(element_);
+    for (const Setzung* s : dort) {
+        if (!Vertretungsumfeld::alleKlassenFehlenAnDatum(s, datum_, klasse))
+            continue;
+        for (Lehrer* l : nachNr(s->kurs()->lehrer())) {
+            if (l->vertrittSchonAnDatum(datum_, stunde))
+                for (Vertretung* v : vertretungen(stunde))
+                    if (v->isLive() && v->lehrer() == l)
+                        v->trageLehrerEinOhnePruefung(nullptr);
+            l->aendereVStundenUm(faktorVon(s));
+        }
+        Raum* raum = s->raum();
+        if (raum && raum->vertrittSchonAnDatum(datum_, stunde))
+            for (Vertretung* v : vertretungen(stunde))
+                if (v->isLive() && v->raum() == raum)
+                    v->trageRaumEinOhnePruefung(nullptr);
+    }
+    for (Vertretung* v : fehl_->vertretungen().toVector())
+        if (v->setzung() && v->setzung()->stunde() == stunde) {
+            v->setGueltig(true);
+            v->unlink(Vertretung::Key::fehle, fehl_);
+        }
+}
+
+// A record stays while another teacher's or room's absence still needs it; a team record with
+// just one absence left and no room to replace goes as well.
+void Vertretungsgenerator::entferneFuerLehrerOderRaum(int stunde)
+{
+    std::vector<Vertretung*> weg;
+    for (Vertretung* v : fehl_->vertretungen().toVector()) {
+        if (!v->setzung() || v->setzung()->stunde() != stunde)
+            continue;
+        v->unlink(Vertretung::Key::fehle, fehl_);
+        const int rest = v->leRaFehleCount();
+        const Kurs* kurs = v->setzung()->kurs();
+        const bool team = keinTeam() && kurs && kurs->lehrer().size() >= 2 && rest == 1 && !v->fRaum();
+        if (rest == 0 || team)
+            weg.push_back(v);
+    }
+    for (Vertretung* v : weg)
+        if (v->isLive())
+            v->loesche();
+}

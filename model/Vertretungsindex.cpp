@@ -1,0 +1,24 @@
+#include "Vertretungsindex.h"
+
+#include "Records.h"
+
+namespace {
+using Schluessel = std::pair<std::int64_t, QDate>;
+
+std::optional<Schluessel> schluessel(const Vertretung& v)
+{
+    if (!v.schule() || !v.datum().isValid())
+        return std::nullopt;
+    return Schluessel{v.schule()->id(), v.datum()};
+}
+} // namespace
+
+Vertretungsindex::Vertretungsindex(store::Context& context)
+    : Gruppenindex(context, schluessel)
+{
+}
+
+const std::vector<Vertretung*>& Vertretungsindex::anDatum(const Schule& schule, const QDate& datum) const
+{
+    return gruppe({schule.id(), datum});
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ModelFwd.h"
+
+#include <QFont>
+#include <QString>
+
+#include <array>
+
+// What the cell of a lesson shows: up to three abbreviations, picked by five flags in the order
+// teacher, subject, class, coupling, room (a fourth or fifth one takes the third place), in bold
+// for coupled or shared courses as the preferences ask, underlined when the lesson is fixed.
+class Zellinhalt {
+public:
+    Zellinhalt(const Setzung& setzung, bool mitLe, bool mitFa, bool mitKl, bool mitKo, bool mitRa);
+
+    const std::array<QString, 3>& texte() const { return texte_; }
+    bool fett() const { return fett_; }
+    bool unterstrichen() const { return unterstrichen_; }
+    // The font in the cell's style.
+    QFont schrift(QFont grund) const;
+
+private:
+    void nimm(bool gewuenscht, const Element* element);
+
+    std::array<QString, 3> texte_;
+    int genommen_ = 0;
+    bool fett_ = false;
+    bool unterstrichen_ = false;
+};
