@@ -18,9 +18,7 @@ struct Einmalhinweis {
 
 class Einmalhinweise {
 public:
-    static constexpr int anzahl = 10;
-
-    // Notices 2 to 10. The first told users of the old Mac edition to rename their preferences
+    // Notices 2 to 10. The first told users of an older edition to rename their preferences
     // file, which has no counterpart here; it only counts as seen.
     static std::vector<Einmalhinweis> alle();
 

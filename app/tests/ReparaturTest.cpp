@@ -195,7 +195,7 @@ TEST_F(ReparaturTest, UnbrauchbareKursfarbenWerdenWeiss)
         {QStringLiteral("#ff0000"), QStringLiteral("#ff0000")},
         {QStringLiteral("00FF00"), QStringLiteral("00FF00")},
         {QStringLiteral("blue"), QStringLiteral("blue")},
-        {QStringLiteral("NSCalibratedRGBColorSpace 1 0 0 1"), QStringLiteral("#ffffff")},
+        {QStringLiteral("1 0 0 1"), QStringLiteral("#ffffff")},
         {QStringLiteral("kaputt"), QStringLiteral("#ffffff")},
     };
     Schulfixture f;
