@@ -25,16 +25,19 @@ std::vector<QDate> schultage(int anzahl)
     return tage;
 }
 
-// The periods `von` to `bis` as bits of an absence's time.
+// The periods `von` to `bis` as bits of an absence's time: period h is bit 16 - h.
 int maske(int von, int bis)
 {
-    return ((1 << bis) - 1) & ~((1 << (von - 1)) - 1);
+    int m = 0;
+    for (int h = von; h <= bis; ++h)
+        m |= 1 << (16 - h);
+    return m;
 }
 
 bool betroffen(const QDate& datum, int woche, const Fehl* fehl, const Setzung* setzung)
 {
     return setzung->woche() == woche && setzung->tag() == datum.dayOfWeek() &&
-           (fehl->zeit() & (1 << (setzung->stunde() - 1)));
+           fehl->fehltAnStunde(setzung->stunde());
 }
 } // namespace
 
