@@ -55,6 +55,8 @@ void sichernEineStundeStore(benchmark::State& state)
     }
 }
 
+// The least a save of one moved lesson needs: one UPDATE of two columns in its own transaction,
+// with the pragmas the store uses.
 void sichernEineStundeSqlite(benchmark::State& state)
 {
     RohSqlite db(GrosseSchule::instanz().kopie("eine-zeile.tavo"), false);

@@ -2,7 +2,7 @@
 
 #include "Context.h"
 #include "Datenmodell.h"
-#include "DocumentFile.h"
+#include "Records.h"
 #include "SchulGenerator.h"
 
 #include <QFile>
@@ -15,13 +15,27 @@ GrosseSchule& GrosseSchule::instanz()
     return schule;
 }
 
-GrosseSchule::GrosseSchule()
-    : context_(std::make_unique<store::Context>(datenmodell())),
-      schule_(SchulGenerator::erzeuge(*context_, SchulGroesse::gross())), datei_(pfad("gross.tavo"))
+// The generated graph goes as soon as it is written: what it leaves behind in the heap would
+// slow every later case down in a way no user meets.
+GrosseSchule::GrosseSchule() : datei_(pfad("gross.tavo"))
 {
     if (!ordner_.isValid())
         throw std::runtime_error("no temporary folder");
-    store::DocumentFile::saveAs(datei_, *context_);
+    store::Context erzeugt(datenmodell());
+    SchulGenerator::erzeuge(erzeugt, SchulGroesse::gross());
+    store::DocumentFile::saveAs(datei_, erzeugt);
+}
+
+store::Context& GrosseSchule::context()
+{
+    if (!dokument_.context)
+        dokument_ = store::DocumentFile::open(datei_, datenmodell());
+    return *dokument_.context;
+}
+
+Schule* GrosseSchule::schule()
+{
+    return context().all<Schule>().toVector().front();
 }
 
 QString GrosseSchule::kopie(const QString& name) const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "DocumentFile.h"
+
 #include <QString>
 #include <QTemporaryDir>
-
-#include <memory>
 
 class Schule;
 
@@ -11,16 +11,18 @@ namespace store {
 class Context;
 }
 
-// The large school all cases share: built once in memory and written once to a document file in
-// a temporary folder. The folder lies under TMPDIR, which must be on a real disk for the figures
-// of the save cases to mean anything.
+// The large school all cases share, written once to a document file in a temporary folder. The
+// folder lies under TMPDIR, which must be on a real disk for the figures of the save cases to
+// mean anything.
 class GrosseSchule {
 public:
     static GrosseSchule& instanz();
 
-    store::Context& context() { return *context_; }
-    Schule* schule() const { return schule_; }
     const QString& datei() const { return datei_; }
+    // The school opened from the file, for the cases that work in memory; opened on first use,
+    // so that the cases that open the file themselves run beside no other school.
+    store::Context& context();
+    Schule* schule();
     // A path in the temporary folder.
     QString pfad(const QString& name) const { return ordner_.filePath(name); }
     // A fresh copy of the document file, for a case that changes it.
@@ -30,7 +32,6 @@ private:
     GrosseSchule();
 
     QTemporaryDir ordner_;
-    std::unique_ptr<store::Context> context_;
-    Schule* schule_ = nullptr;
     QString datei_;
+    store::LoadedDocument dokument_;
 };

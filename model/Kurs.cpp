@@ -162,7 +162,7 @@ void Kurs::reagiere(const store::Change& change)
 
 void Kurs::stempleLehrerUndKlassen() const
 {
-    const QDateTime jetzt = QDateTime::currentDateTime();
+    const QDateTime jetzt = QDateTime::currentDateTimeUtc();
     for (Lehrer* l : lehrer())
         l->setLetzteAenderung(jetzt);
     for (Klasse* k : klassen())

@@ -130,5 +130,5 @@ void Setzung::stempleAenderung() const
     if (kurs())
         kurs()->stempleLehrerUndKlassen();
     if (raum())
-        raum()->setLetzteAenderung(QDateTime::currentDateTime());
+        raum()->setLetzteAenderung(QDateTime::currentDateTimeUtc());
 }
