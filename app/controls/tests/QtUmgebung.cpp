@@ -8,8 +8,8 @@
 
 namespace {
 
-// One application for the whole test process. Its preferences stay in memory, so that tests
-// neither need a display nor touch the user's settings.
+// One widget application for the whole test process (controls and shell tests share it). Its
+// preferences stay in memory, so that tests neither need a display nor touch the user's settings.
 class QtUmgebung : public ::testing::Environment {
 public:
     void SetUp() override
@@ -23,7 +23,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[16] = "controls_tests";
+    char name_[16] = "tavo_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> app_;
 };
