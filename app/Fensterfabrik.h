@@ -28,6 +28,10 @@ public:
     void registriereSchulfenster(const QString& kennung, Schulmacher macher);
     void registriereVertretungsfenster(const QString& kennung, Vertretungsmacher macher);
 
+    // Whether a subsystem has registered the window: menu entries of windows not built are disabled.
+    bool hatElementfenster(const QString& kennung) const { return element_.contains(kennung); }
+    bool hatSchulfenster(const QString& kennung) const { return schule_.contains(kennung); }
+
     QWidget* elementfenster(const QString& kennung, Element* element) const;
     QWidget* schulfenster(const QString& kennung, Schule* schule, const Fensterangaben& angaben) const;
     QWidget* vertretungsfenster(const QString& kennung, Vertretung* vertretung) const;

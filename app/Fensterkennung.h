@@ -30,6 +30,42 @@ inline const QString kombi = QStringLiteral("Kombi");
 inline const QString vertretungsstunden = QStringLiteral("VertrStd");
 inline const QString vUebLe = QStringLiteral("VUebLe");
 inline const QString vUebKl = QStringLiteral("VUebKl");
+// planning tools and day dialogs that are not remembered
+inline const QString verteilung = QStringLiteral("Verteilung");
+inline const QString planLoeschen = QStringLiteral("PlanLoesch");
+inline const QString automatik = QStringLiteral("Automatik");
+inline const QString komprimieren = QStringLiteral("Komprimieren");
+inline const QString termine = QStringLiteral("Termine");
+// print dialogs, in the order of the print menu's tags 1 to 22
+inline const QString kuerzelDruck = QStringLiteral("KuerzelDruck");
+inline const QString depDruck = QStringLiteral("DepDruck");
+inline const QString uvDruck = QStringLiteral("UVDruck");
+inline const QString lePlnDruck = QStringLiteral("LePlnDruck");
+inline const QString klPlnDruck = QStringLiteral("KlPlnDruck");
+inline const QString raPlnDruck = QStringLiteral("RaPlnDruck");
+inline const QString koLePlnDruck = QStringLiteral("KoLePlnDruck");
+inline const QString koKlPlnDruck = QStringLiteral("KoKlPlnDruck");
+inline const QString leUebDruck = QStringLiteral("LeUebDruck");
+inline const QString klUebDruck = QStringLiteral("KlUebDruck");
+inline const QString raUebDruck = QStringLiteral("RaUebDruck");
+inline const QString faUebDruck = QStringLiteral("FaUebDruck");
+inline const QString koUebDruck = QStringLiteral("KoUebDruck");
+inline const QString restDruck = QStringLiteral("RestDruck");
+inline const QString vertDruck = QStringLiteral("VertDruck");
+inline const QString faKonfDruck = QStringLiteral("FaKonfDruck");
+inline const QString klKonfDruck = QStringLiteral("KlKonfDruck");
+inline const QString vPlnDruck = QStringLiteral("VPlnDruck");
+inline const QString vStdDruck = QStringLiteral("VStdDruck");
+inline const QString leVUebDruck = QStringLiteral("LeVUebDruck");
+inline const QString klVUebDruck = QStringLiteral("KlVUebDruck");
+inline const QString kombiDruck = QStringLiteral("KombiDruck");
+// the start windows of the exports
+inline const QString gpcKrankentage = QStringLiteral("GPCKrankentage");
+inline const QString gpcUnterricht = QStringLiteral("GPCUnterricht");
+inline const QString gpcFerien = QStringLiteral("GPCFerien");
+inline const QString htmlExport = QStringLiteral("HTMLExport");
+inline const QString kursExport = QStringLiteral("KursExport");
+inline const QString vertretungsExport = QStringLiteral("VertretungsExport");
 // the main window of a document
 inline const QString hauptfenster = QStringLiteral("Hauptfenster");
 } // namespace fensterkennung

@@ -5,7 +5,7 @@
 #include "Dokumentverwaltung.h"
 #include "Einmalhinweise.h"
 #include "Einstellungen.h"
-#include "Elementfenster.h"
+#include "Elementfensterbefehl.h"
 #include "Elementwahl.h"
 #include "Fenstergedaechtnis.h"
 #include "Fensterkennung.h"
@@ -170,14 +170,7 @@ void Hauptfenster::versionsWechsel(int version)
 void Hauptfenster::elementAction(int art)
 {
     const std::vector<Element*> elemente = Elementwahl::waehle(schule(), art, this);
-    const int fensterArt = Einstellungen::instanz().zahl(fensterArtSchluessel);
-    for (Element* e : elemente) {
-        QWidget* fenster = Elementfenster::nachFensterArt(e, fensterArt);
-        if (fenster && elemente.size() == 1) {
-            fenster->raise();
-            fenster->activateWindow();
-        }
-    }
+    Elementfensterbefehl::zeige(elemente, Einstellungen::instanz().zahl(fensterArtSchluessel));
 }
 
 void Hauptfenster::infoAction()

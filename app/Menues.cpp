@@ -1,7 +1,10 @@
 #include "Menues.h"
 
 #include "Dokument.h"
+#include "Dokumentmenues.h"
 #include "Dokumentverwaltung.h"
+#include "Menuetabelle.h"
+#include "Rueckmeldung.h"
 #include "Zuletztgeoeffnet.h"
 
 #include <QAction>
@@ -13,8 +16,13 @@
 Menues::Menues(QMainWindow* fenster, Dokumentverwaltung& verwaltung, Dokument* dokument)
     : QObject(fenster), verwaltung_(verwaltung), dokument_(dokument)
 {
+    if (dokument_)
+        dokumentmenues_ = new Dokumentmenues(fenster, *dokument_);
     dateiMenue(fenster);
     bearbeitenMenue(fenster);
+    if (dokumentmenues_)
+        dokumentmenues_->fuegeMenuesHinzu(fenster->menuBar());
+    hilfeMenue(fenster);
     if (dokument_)
         connect(dokument_, &Dokument::geaendert, this, &Menues::aktualisiere);
     aktualisiere();
@@ -22,7 +30,7 @@ Menues::Menues(QMainWindow* fenster, Dokumentverwaltung& verwaltung, Dokument* d
 
 void Menues::dateiMenue(QMainWindow* fenster)
 {
-    QMenu* datei = fenster->menuBar()->addMenu(QStringLiteral("&Datei"));
+    QMenu* datei = fenster->menuBar()->addMenu(Menuetabelle::titel(Menueeintrag::Menue::Datei));
     datei->addAction(QStringLiteral("&Neu"), QKeySequence::New, &verwaltung_, &Dokumentverwaltung::neu);
     datei->addAction(QStringLiteral("Ö&ffnen …"), QKeySequence::Open, &verwaltung_,
                      &Dokumentverwaltung::oeffneMitDialog);
@@ -38,6 +46,10 @@ void Menues::dateiMenue(QMainWindow* fenster)
     for (QAction* a : {schliessen, sichern, sichernUnter})
         a->setEnabled(dokument_ != nullptr);
     datei->addSeparator();
+    if (dokumentmenues_) {
+        dokumentmenues_->fuelle(Menueeintrag::Menue::Datei, datei);
+        datei->addSeparator();
+    }
     QAction* beenden = datei->addAction(QStringLiteral("&Beenden"), QKeySequence::Quit, &verwaltung_,
                                         &Dokumentverwaltung::beende);
     beenden->setMenuRole(QAction::QuitRole);
@@ -56,6 +68,12 @@ void Menues::bearbeitenMenue(QMainWindow* fenster)
             dokument_->context().redo();
         aktualisiere();
     });
+}
+
+void Menues::hilfeMenue(QMainWindow* fenster)
+{
+    QMenu* hilfe = fenster->menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->addAction(QStringLiteral("Feedback senden …"), this, [fenster] { Rueckmeldung::sende(fenster); });
 }
 
 // Also called after undo and redo themselves: while they announce their changes, the step they

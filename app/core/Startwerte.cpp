@@ -44,6 +44,8 @@ QList<Startwert> Startwerte::tabelle(const QDate& heute)
                                 "FFFFFF", "0000FF", "FFFFFF", "BABABA"};
     for (int i = 0; i < 8; ++i)
         t.append({QStringLiteral("htmlFarbe%1").arg(i + 1), B::TextFehlt, QString::fromLatin1(htmlFarben[i])});
+    t.append({QStringLiteral("feedbackName"), B::TextFehlt, QStringLiteral("")});
+    t.append({QStringLiteral("feedbackAdresse"), B::TextFehlt, QStringLiteral("")});
     return t;
 }
 

@@ -1,0 +1,7 @@
+#include "Austauschregister.h"
+
+Austauschregister& Austauschregister::instanz()
+{
+    static Austauschregister register_;
+    return register_;
+}

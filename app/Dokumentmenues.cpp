@@ -1,0 +1,96 @@
+#include "Dokumentmenues.h"
+
+#include "Datenaustausch.h"
+#include "Dokument.h"
+#include "Elementfensterbefehl.h"
+#include "Fensterfabrik.h"
+#include "Menuetabelle.h"
+
+#include <QAction>
+#include <QHash>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+using Befehl = Menueeintrag::Befehl;
+
+Dokumentmenues::Dokumentmenues(QMainWindow* fenster, Dokument& dokument)
+    : QObject(fenster), fenster_(fenster), dokument_(dokument), befehle_(dokument, fenster),
+      austausch_(new Datenaustausch(dokument, fenster))
+{
+}
+
+void Dokumentmenues::fuelle(Menueeintrag::Menue menue, QMenu* ziel)
+{
+    QHash<QString, QMenu*> untermenues;
+    for (const Menueeintrag& e : Menuetabelle::eintraege()) {
+        if (e.menue != menue)
+            continue;
+        QMenu* in = ziel;
+        if (!e.untermenue.isEmpty()) {
+            QMenu*& unter = untermenues[e.untermenue];
+            if (!unter) {
+                unter = ziel->addMenu(e.untermenue);
+                connect(unter, &QMenu::aboutToShow, this, &Dokumentmenues::aktualisiere);
+            }
+            in = unter;
+        }
+        if (e.befehl == Befehl::Trenner) {
+            in->addSeparator();
+            continue;
+        }
+        // The table is static: the entry outlives every menu.
+        QAction* aktion = in->addAction(e.titel, this, [this, &e] { ausfuehren(e); });
+        aktion->setShortcut(e.kurz);
+        aktionen_.emplace_back(aktion, &e);
+    }
+    connect(ziel, &QMenu::aboutToShow, this, &Dokumentmenues::aktualisiere);
+    aktualisiere();
+}
+
+void Dokumentmenues::fuegeMenuesHinzu(QMenuBar* leiste)
+{
+    for (Menueeintrag::Menue menue : Menuetabelle::leiste())
+        fuelle(menue, leiste->addMenu(Menuetabelle::titel(menue)));
+}
+
+// Also on every opening of a menu: a subsystem may register its windows after the menus are built.
+void Dokumentmenues::aktualisiere()
+{
+    for (const auto& [aktion, eintrag] : aktionen_)
+        aktion->setEnabled(verfuegbar(*eintrag));
+}
+
+bool Dokumentmenues::verfuegbar(const Menueeintrag& e) const
+{
+    switch (e.befehl) {
+    case Befehl::Elementfenster: return Elementfensterbefehl::verfuegbar(e.nummer);
+    case Befehl::KvlImport: return Datenaustausch::kannImportieren(Austauschformat::Kvl);
+    case Befehl::SchulNetzImport: return Datenaustausch::kannImportieren(Austauschformat::SchulNetz);
+    case Befehl::KvlExport: return Datenaustausch::kannExportieren(Austauschformat::Kvl);
+    case Befehl::SchulNetzExport: return Datenaustausch::kannExportieren(Austauschformat::SchulNetz);
+    case Befehl::RaeumeLoeschen: return true;
+    default: return Fensterfabrik::instanz().hatSchulfenster(e.kennung);
+    }
+}
+
+void Dokumentmenues::ausfuehren(const Menueeintrag& e)
+{
+    switch (e.befehl) {
+    case Befehl::Trenner: break;
+    case Befehl::Fenster: befehle_.oeffne(e.kennung, e.angaben); break;
+    case Befehl::Vertretungstag: befehle_.vertretungstag(e.nummer); break;
+    case Befehl::AndererTag: befehle_.andererTag(); break;
+    case Befehl::Drucken: befehle_.drucke(e.nummer); break;
+    case Befehl::Elementfenster:
+        Elementfensterbefehl::neuesElementFenster(e.nummer, dokument_.schule(), fenster_);
+        break;
+    case Befehl::Kombination: befehle_.kombination(); break;
+    case Befehl::Komprimieren: befehle_.komprimiere(); break;
+    case Befehl::RaeumeLoeschen: befehle_.nichtbenutzteRaeumeLoeschen(); break;
+    case Befehl::KvlImport: austausch_->importiereWinKaveloDatei(); break;
+    case Befehl::SchulNetzImport: austausch_->importiereSchulNetzDatei(); break;
+    case Befehl::KvlExport: austausch_->exportiereWinKaveloDatei(); break;
+    case Befehl::SchulNetzExport: austausch_->exportiereSchulNetzDatei(); break;
+    }
+}

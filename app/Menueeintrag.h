@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Fensterzustand.h"
+
+#include <QKeySequence>
+#include <QString>
+
+// One entry of the document's menus: where it stands, what it says and what it does.
+struct Menueeintrag {
+    enum class Menue { Datei, Elemente, Planung, Daten, Vertretung, Drucken };
+    enum class Befehl {
+        Trenner,
+        Fenster,        // a new window `kennung` with `angaben`
+        Vertretungstag, // the substitutions of today plus `nummer` days
+        AndererTag,
+        Drucken,        // the print dialog of tag `nummer`
+        Elementfenster, // element kind and window kind in tag `nummer`
+        Kombination,
+        Komprimieren,
+        RaeumeLoeschen,
+        KvlImport,
+        SchulNetzImport,
+        KvlExport,
+        SchulNetzExport,
+    };
+
+    Menue menue = Menue::Datei;
+    // Empty: directly in the menu.
+    QString untermenue;
+    QString titel;
+    Befehl befehl = Befehl::Trenner;
+    // The window that must be built for the entry to be enabled; empty where the command decides.
+    QString kennung;
+    Fensterangaben angaben;
+    int nummer = 0;
+    QKeySequence kurz;
+};

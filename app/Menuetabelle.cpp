@@ -1,0 +1,245 @@
+#include "Menuetabelle.h"
+
+#include "Druckdialoge.h"
+#include "Fensterkennung.h"
+
+namespace fk = fensterkennung;
+
+namespace {
+
+using Menue = Menueeintrag::Menue;
+using Befehl = Menueeintrag::Befehl;
+
+Menueeintrag befehl(Menue menue, const QString& unter, const QString& titel, Befehl b, const QString& kennung = {},
+                    const QKeySequence& kurz = {})
+{
+    Menueeintrag e;
+    e.menue = menue;
+    e.untermenue = unter;
+    e.titel = titel;
+    e.befehl = b;
+    e.kennung = kennung;
+    e.kurz = kurz;
+    return e;
+}
+
+Menueeintrag fenster(Menue menue, const QString& unter, const QString& titel, const QString& kennung,
+                     const QKeySequence& kurz = {})
+{
+    return befehl(menue, unter, titel, Befehl::Fenster, kennung, kurz);
+}
+
+Menueeintrag trenner(Menue menue, const QString& unter = {})
+{
+    return befehl(menue, unter, {}, Befehl::Trenner);
+}
+
+// Overviews show teachers, classes or rooms, by element kind.
+Menueeintrag uebersicht(int art, const QString& titel)
+{
+    Menueeintrag e = fenster(Menue::Planung, {}, titel, fk::uebersicht);
+    e.angaben.art = art;
+    return e;
+}
+
+// Numbered as the remembered check windows are.
+Menueeintrag pruefung(int pruefArt, const QString& titel)
+{
+    Menueeintrag e = fenster(Menue::Planung, QStringLiteral("Prüfen"), titel, fk::pruefen);
+    e.angaben.pruefArt = pruefArt;
+    return e;
+}
+
+Menueeintrag vertretungstag(int tageNachHeute, const QString& titel, const QKeySequence& kurz)
+{
+    Menueeintrag e = befehl(Menue::Vertretung, {}, titel, Befehl::Vertretungstag, fk::vertretungen, kurz);
+    e.nummer = tageNachHeute;
+    return e;
+}
+
+Menueeintrag druck(int tag, const QString& unter, const QString& titel, const QKeySequence& kurz = {})
+{
+    Menueeintrag e = befehl(Menue::Drucken, unter, titel, Befehl::Drucken, Druckdialoge::kennung(tag), kurz);
+    e.nummer = tag;
+    return e;
+}
+
+// Tag = 10 x element kind + window kind. Shortcuts without Ctrl: Ctrl held asks for several elements.
+Menueeintrag element(int tag, const QString& unter, const QString& titel, const QKeySequence& kurz = {})
+{
+    Menueeintrag e = befehl(Menue::Elemente, unter, titel, Befehl::Elementfenster, {}, kurz);
+    e.nummer = tag;
+    return e;
+}
+
+std::vector<Menueeintrag> dateiEintraege()
+{
+    const QString imp = QStringLiteral("Importieren");
+    const QString exp = QStringLiteral("Exportieren");
+    return {
+        befehl(Menue::Datei, imp, QStringLiteral("MacKavelo3/WinKavelo3-Datei (kvl) …"), Befehl::KvlImport),
+        befehl(Menue::Datei, imp, QStringLiteral("schulNetz-Datei (txt) …"), Befehl::SchulNetzImport),
+        befehl(Menue::Datei, exp, QStringLiteral("MacKavelo3/WinKavelo3-Datei (kvl) …"), Befehl::KvlExport),
+        befehl(Menue::Datei, exp, QStringLiteral("schulNetz-Datei (csv) …"), Befehl::SchulNetzExport),
+        trenner(Menue::Datei, exp),
+        fenster(Menue::Datei, exp, QStringLiteral("GPC: Krankentage …"), fk::gpcKrankentage),
+        fenster(Menue::Datei, exp, QStringLiteral("GPC: Unterrichtstage …"), fk::gpcUnterricht),
+        fenster(Menue::Datei, exp, QStringLiteral("GPC: Ferienzeiten …"), fk::gpcFerien),
+        trenner(Menue::Datei, exp),
+        fenster(Menue::Datei, exp, QStringLiteral("HTML-Stundenpläne …"), fk::htmlExport),
+        fenster(Menue::Datei, exp, QStringLiteral("Kurse …"), fk::kursExport),
+        fenster(Menue::Datei, exp, QStringLiteral("Vertretungen …"), fk::vertretungsExport),
+    };
+}
+
+std::vector<Menueeintrag> elementEintraege()
+{
+    const QString grunddaten = QStringLiteral("Grunddaten …");
+    const QString deputat = QStringLiteral("Deputat …");
+    const QString plan = QStringLiteral("Plan …");
+    return {
+        element(11, QStringLiteral("Lehrer"), grunddaten),
+        element(12, QStringLiteral("Lehrer"), deputat),
+        element(13, QStringLiteral("Lehrer"), plan, Qt::Key_F5),
+        element(21, QStringLiteral("Klassen"), grunddaten),
+        element(22, QStringLiteral("Klassen"), deputat),
+        element(23, QStringLiteral("Klassen"), plan, Qt::Key_F6),
+        element(31, QStringLiteral("Kopplungen"), grunddaten),
+        element(32, QStringLiteral("Kopplungen"), deputat),
+        element(41, QStringLiteral("Fächer"), grunddaten),
+        element(42, QStringLiteral("Fächer"), deputat),
+        element(51, QStringLiteral("Räume"), grunddaten),
+        element(52, QStringLiteral("Räume"), deputat),
+        element(53, QStringLiteral("Räume"), plan, Qt::Key_F7),
+        element(61, QStringLiteral("UV-Tabellen"), grunddaten),
+        element(62, QStringLiteral("UV-Tabellen"), QStringLiteral("Tabelle …")),
+    };
+}
+
+std::vector<Menueeintrag> planungsEintraege()
+{
+    const Menue p = Menue::Planung;
+    return {
+        uebersicht(1, QStringLiteral("Übersicht Lehrer")),
+        uebersicht(2, QStringLiteral("Übersicht Klassen")),
+        uebersicht(5, QStringLiteral("Übersicht Räume")),
+        fenster(p, {}, QStringLiteral("Stundenverteilung"), fk::verteilung),
+        trenner(p),
+        fenster(p, {}, QStringLiteral("Automatisch setzen …"), fk::automatik),
+        befehl(p, {}, QStringLiteral("Komprimieren …"), Befehl::Komprimieren, fk::komprimieren),
+        fenster(p, {}, QStringLiteral("Pläne löschen …"), fk::planLoeschen),
+        trenner(p),
+        pruefung(1, QStringLiteral("Konsistenz")),
+        pruefung(2, QStringLiteral("Lehrer doppelt in Kopplungen")),
+        pruefung(3, QStringLiteral("Brücken")),
+        pruefung(4, QStringLiteral("Fehlende Räume")),
+        pruefung(5, QStringLiteral("Verschiedene Räume")),
+        pruefung(6, QStringLiteral("Fehlende Stunden")),
+        pruefung(7, QStringLiteral("Einzelstunden")),
+        trenner(p),
+        befehl(p, {}, QStringLiteral("Kombinationen von Kopplungen …"), Befehl::Kombination, fk::kombi),
+    };
+}
+
+std::vector<Menueeintrag> datenEintraege()
+{
+    const Menue d = Menue::Daten;
+    const QString stat = QStringLiteral("Statistik");
+    return {
+        fenster(d, {}, QStringLiteral("Kürzel …"), fk::kuerzel),
+        fenster(d, {}, QStringLiteral("Kurse …"), fk::deputat, QKeySequence(QStringLiteral("Ctrl+Shift+K"))),
+        fenster(d, stat, QStringLiteral("Lehrer"), fk::statistikLe),
+        fenster(d, stat, QStringLiteral("Klassen"), fk::statistikKl),
+        fenster(d, stat, QStringLiteral("Kopplungen"), fk::statistikKo),
+        fenster(d, stat, QStringLiteral("Fächer"), fk::statistikFa),
+        fenster(d, stat, QStringLiteral("Räume"), fk::statistikRa),
+        fenster(d, stat, QStringLiteral("UV-Tabellen"), fk::statistikUV),
+        trenner(d),
+        befehl(d, {}, QStringLiteral("Nicht benutzte Räume aus Kursen löschen …"), Befehl::RaeumeLoeschen),
+        trenner(d),
+        fenster(d, {}, QStringLiteral("Einstellungen …"), fk::einstellungen, QKeySequence(QStringLiteral("Ctrl+,"))),
+    };
+}
+
+std::vector<Menueeintrag> vertretungsEintraege()
+{
+    const Menue v = Menue::Vertretung;
+    return {
+        vertretungstag(0, QStringLiteral("Heute"), QKeySequence(QStringLiteral("Ctrl+1"))),
+        vertretungstag(1, QStringLiteral("Morgen"), QKeySequence(QStringLiteral("Ctrl+2"))),
+        befehl(v, {}, QStringLiteral("Anderer Tag …"), Befehl::AndererTag, fk::vertretungen,
+               QKeySequence(QStringLiteral("Ctrl+3"))),
+        trenner(v),
+        fenster(v, {}, QStringLiteral("Vertretungsstunden"), fk::vertretungsstunden),
+        fenster(v, {}, QStringLiteral("Übersicht Lehrer"), fk::vUebLe),
+        fenster(v, {}, QStringLiteral("Übersicht Klassen"), fk::vUebKl),
+        trenner(v),
+        fenster(v, {}, QStringLiteral("Gemeinsame Termine …"), fk::termine),
+    };
+}
+
+std::vector<Menueeintrag> druckEintraege()
+{
+    const QString plaene = QStringLiteral("Pläne");
+    const QString uebersichten = QStringLiteral("Übersichten");
+    const QString listen = QStringLiteral("Listen");
+    const QString vertretung = QStringLiteral("Vertretung");
+    return {
+        druck(4, plaene, QStringLiteral("Lehrerpläne …")),
+        druck(5, plaene, QStringLiteral("Klassenpläne …")),
+        druck(6, plaene, QStringLiteral("Raumpläne …")),
+        druck(7, plaene, QStringLiteral("Kopplungspläne Lehrer …")),
+        druck(8, plaene, QStringLiteral("Kopplungspläne Klassen …")),
+        druck(9, uebersichten, QStringLiteral("Lehrer …")),
+        druck(10, uebersichten, QStringLiteral("Klassen …")),
+        druck(11, uebersichten, QStringLiteral("Räume …")),
+        druck(13, uebersichten, QStringLiteral("Gemischt …")),
+        druck(1, listen, QStringLiteral("Kürzel …")),
+        druck(2, listen, QStringLiteral("Deputate …")),
+        druck(3, listen, QStringLiteral("UV-Tabellen …")),
+        druck(12, listen, QStringLiteral("Fächer …")),
+        druck(14, listen, QStringLiteral("Reststunden …")),
+        druck(15, listen, QStringLiteral("Stundenverteilung …")),
+        druck(16, listen, QStringLiteral("Fachkonferenzen …")),
+        druck(17, listen, QStringLiteral("Klassenkonferenzen …")),
+        druck(22, listen, QStringLiteral("Kombinationen von Kopplungen …")),
+        druck(18, vertretung, QStringLiteral("Vertretungsplan …"), QKeySequence::Print),
+        druck(19, vertretung, QStringLiteral("Vertretungsstunden …")),
+        druck(20, vertretung, QStringLiteral("Vertretungen der Lehrer …")),
+        druck(21, vertretung, QStringLiteral("Vertretungen der Klassen …")),
+    };
+}
+
+} // namespace
+
+const std::vector<Menueeintrag>& Menuetabelle::eintraege()
+{
+    static const std::vector<Menueeintrag> alle = [] {
+        std::vector<Menueeintrag> e;
+        for (auto teil : {dateiEintraege, elementEintraege, planungsEintraege, datenEintraege,
+                          vertretungsEintraege, druckEintraege}) {
+            std::vector<Menueeintrag> t = teil();
+            e.insert(e.end(), t.begin(), t.end());
+        }
+        return e;
+    }();
+    return alle;
+}
+
+QString Menuetabelle::titel(Menueeintrag::Menue menue)
+{
+    switch (menue) {
+    case Menue::Datei: return QStringLiteral("&Datei");
+    case Menue::Elemente: return QStringLiteral("&Elemente");
+    case Menue::Planung: return QStringLiteral("&Planung");
+    case Menue::Daten: return QStringLiteral("Da&ten");
+    case Menue::Vertretung: return QStringLiteral("&Vertretung");
+    case Menue::Drucken: return QStringLiteral("Dr&ucken");
+    }
+    return {};
+}
+
+std::vector<Menueeintrag::Menue> Menuetabelle::leiste()
+{
+    return {Menue::Elemente, Menue::Planung, Menue::Daten, Menue::Vertretung, Menue::Drucken};
+}

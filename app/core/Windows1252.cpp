@@ -1,0 +1,55 @@
+#include "Windows1252.h"
+
+#include <QList>
+
+#include <array>
+
+namespace {
+
+// 0x80 to 0x9F; the rest of the encoding is the same as Latin-1.
+constexpr std::array<char16_t, 32> oberhalb7F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+QString Windows1252::dekodiere(QByteArrayView daten)
+{
+    QString text(daten.size(), Qt::Uninitialized);
+    QChar* ziel = text.data();
+    for (const char c : daten) {
+        const auto b = static_cast<unsigned char>(c);
+        *ziel++ = QChar(b >= 0x80 && b < 0xA0 ? oberhalb7F[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+int Windows1252::byteVon(char32_t zeichen)
+{
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF))
+        return static_cast<int>(zeichen);
+    for (std::size_t i = 0; i < oberhalb7F.size(); ++i) {
+        if (oberhalb7F[i] == zeichen)
+            return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+QByteArray Windows1252::kodiere(QStringView text, QString* fehlend)
+{
+    QByteArray daten;
+    daten.reserve(text.size());
+    for (const char32_t zeichen : text.toUcs4()) {
+        const int b = byteVon(zeichen);
+        daten.append(b < 0 ? '?' : static_cast<char>(b));
+        if (b < 0 && fehlend) {
+            const QString einzeln = QString::fromUcs4(&zeichen, 1);
+            if (!fehlend->contains(einzeln))
+                fehlend->append(einzeln);
+        }
+    }
+    return daten;
+}

@@ -1,0 +1,160 @@
+#include "Elementfensterbefehl.h"
+
+#include "Fensterfabrik.h"
+#include "Fensterkennung.h"
+#include "Fenstermenge.h"
+#include "Schulfixture.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace fk = fensterkennung;
+
+namespace {
+
+const std::vector<QString> elementKennungen = {fk::grunddaten, fk::deputat, fk::plan, fk::uvTabelle, fk::lkTabelle};
+
+// Every element window is a plain 300 x 200 window; the table of an element called "leer"
+// declines to open, as a table without rows does.
+void registriereTestfenster()
+{
+    for (const QString& kennung : elementKennungen)
+        Fensterfabrik::instanz().registriereElementfenster(kennung, [kennung](Element* e) -> QWidget* {
+            if (e->kuerzel() == QStringLiteral("leer") && kennung != fk::grunddaten)
+                return nullptr;
+            auto* f = new QWidget;
+            f->setWindowTitle(kennung + QLatin1Char(' ') + e->kuerzel());
+            f->resize(300, 200);
+            return f;
+        });
+}
+
+class ElementfensterbefehlTest : public ::testing::Test {
+protected:
+    void SetUp() override { registriereTestfenster(); }
+    void TearDown() override
+    {
+        for (QWidget* f : menge().alle())
+            delete f;
+        // The factory outlives the test: later tests find these windows declining, as if none
+        // were registered.
+        for (const QString& kennung : elementKennungen)
+            Fensterfabrik::instanz().registriereElementfenster(kennung, [](Element*) { return nullptr; });
+    }
+
+    Fenstermenge& menge() { return s_.ctx.service<Fenstermenge>(); }
+
+    template <class T>
+    T* element(const QString& kuerzel, int nr)
+    {
+        auto* e = s_.neu<T>();
+        s_.aendere([&] {
+            e->setKuerzel(kuerzel);
+            e->setNr(nr);
+        });
+        return e;
+    }
+
+    UV* tabelle(const QString& kuerzel, int nr, bool fachorientiert)
+    {
+        auto* uv = element<UV>(kuerzel, nr);
+        s_.aendere([&] { uv->setFachorientiert(fachorientiert); });
+        return uv;
+    }
+
+    // The element's only open window, with its identifier; none when nothing or more is open.
+    std::pair<QString, QWidget*> einzigesFenster(const Element* e)
+    {
+        const auto offen = menge().fensterVon(e);
+        if (offen.size() != 1)
+            return {};
+        return {offen.front().kennung, offen.front().fenster};
+    }
+
+    Schulfixture s_;
+};
+
+} // namespace
+
+TEST_F(ElementfensterbefehlTest, EinElementBringtSeinFensterNachVorn)
+{
+    auto* lehrer = element<Lehrer>("MÜL", 1);
+    Elementfensterbefehl::neuesElementFenster(13, {lehrer});
+    QWidget* plan = menge().letztesFenster(lehrer, fk::plan);
+    ASSERT_NE(plan, nullptr);
+    Elementfensterbefehl::neuesElementFenster(11, {lehrer});
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activeWindow(), plan);
+
+    Elementfensterbefehl::neuesElementFenster(13, {lehrer});
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), plan);
+    EXPECT_EQ(menge().fensterVon(lehrer).size(), 2u);
+}
+
+// Which window a tag (or a setting of the main window's choice) opens for one element.
+TEST_F(ElementfensterbefehlTest, TagWaehltDasFensterDesElements)
+{
+    auto* kopplung = element<Kopplung>("K1", 1);
+    auto* fach = element<Fach>("D", 1);
+    auto* raum = element<Raum>("R1", 1);
+    auto* fachTabelle = tabelle("UV1", 1, true);
+    auto* lehrerTabelle = tabelle("UV2", 2, false);
+    const struct {
+        int tag;
+        Element* element;
+        QString kennung;
+    } faelle[] = {
+        {32, kopplung, fk::deputat},    {33, kopplung, fk::deputat}, {41, fach, fk::grunddaten},
+        {49, fach, fk::deputat},        {53, raum, fk::plan},        {61, fachTabelle, fk::grunddaten},
+        {62, fachTabelle, fk::uvTabelle}, {62, lehrerTabelle, fk::lkTabelle}, {73, lehrerTabelle, fk::lkTabelle},
+    };
+    for (const auto& f : faelle) {
+        Elementfensterbefehl::neuesElementFenster(f.tag, {f.element});
+        const auto [kennung, fenster] = einzigesFenster(f.element);
+        EXPECT_EQ(kennung, f.kennung) << f.tag;
+        delete fenster;
+    }
+
+    // Nothing chosen: nothing opens; the main window's plan setting has nothing for a coupling.
+    Elementfensterbefehl::neuesElementFenster(13, {});
+    Elementfensterbefehl::zeige({kopplung}, 2);
+    EXPECT_TRUE(menge().alle().empty());
+}
+
+// Laid out in the order of their numbers from the top left corner of the screen area, each in a
+// place of its own.
+TEST_F(ElementfensterbefehlTest, MehrereFensterWerdenAngeordnet)
+{
+    auto* b = element<Klasse>("5b", 2);
+    auto* a = element<Klasse>("5a", 1);
+    auto* c = element<Klasse>("5c", 3);
+    Elementfensterbefehl::neuesElementFenster(21, {c, b, a});
+    const QRect bereich = Elementfensterbefehl::sichtbarerBereich();
+    std::vector<QPoint> ecken;
+    for (Klasse* k : {a, b, c})
+        ecken.push_back(menge().letztesFenster(k, fk::grunddaten)->frameGeometry().topLeft());
+    EXPECT_EQ(ecken[0], bereich.topLeft());
+    EXPECT_NE(ecken[1], ecken[0]);
+    EXPECT_NE(ecken[2], ecken[1]);
+    EXPECT_NE(ecken[2], ecken[0]);
+}
+
+// Tables of both orientations cascade, each in its own kind of table; one that cannot open is
+// left out and the next still steps on.
+TEST_F(ElementfensterbefehlTest, TabellenKaskadeMitBeidenArten)
+{
+    auto* erste = tabelle("UV1", 1, true);
+    auto* leere = tabelle("leer", 2, true);
+    auto* dritte = tabelle("UV3", 3, false);
+    Elementfensterbefehl::neuesElementFenster(62, {erste, leere, dritte});
+    QWidget* uv = menge().letztesFenster(erste, fk::uvTabelle);
+    QWidget* lk = menge().letztesFenster(dritte, fk::lkTabelle);
+    ASSERT_TRUE(uv && lk);
+    EXPECT_TRUE(menge().fensterVon(leere).empty());
+    const int d = static_cast<int>(Elementfensterbefehl::titelleistenHoehe(uv) + 2);
+    EXPECT_EQ(lk->frameGeometry().topLeft() - uv->frameGeometry().topLeft(), QPoint(2 * d, 2 * d));
+    EXPECT_EQ(lk->size(), QSize(300, 200));
+}

@@ -1,0 +1,459 @@
+#include "AppUmgebung.h"
+
+#include "AndererTagDialog.h"
+#include "Datenaustausch.h"
+#include "Dokument.h"
+#include "Dokumentbefehle.h"
+#include "Dokumentmenues.h"
+#include "Dokumentverwaltung.h"
+#include "Druckdialoge.h"
+#include "Elementfensterbefehl.h"
+#include "Fensterfabrik.h"
+#include "Fensterkennung.h"
+#include "Fenstermenge.h"
+#include "Hauptfenster.h"
+#include "Kalender.h"
+#include "Menues.h"
+#include "Menuetabelle.h"
+#include "Records.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+
+#include <memory>
+#include <set>
+
+namespace fk = fensterkennung;
+using Befehl = Menueeintrag::Befehl;
+
+namespace {
+
+// A window of some subsystem that tells what it was opened as.
+class TestFenster : public QWidget {
+public:
+    TestFenster(QString k, Fensterangaben a) : kennung(std::move(k)), angaben(std::move(a)) {}
+    const QString kennung;
+    const Fensterangaben angaben;
+};
+
+void registriere(const QString& kennung)
+{
+    Fensterfabrik::instanz().registriereSchulfenster(
+        kennung, [kennung](Schule*, const Fensterangaben& a) { return new TestFenster(kennung, a); });
+}
+
+QString ohneKuerzel(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+QMenu* untermenue(const QList<QAction*>& aktionen, const QString& titel)
+{
+    for (QAction* a : aktionen)
+        if (a->menu() && ohneKuerzel(a->text()) == titel)
+            return a->menu();
+    return nullptr;
+}
+
+// The entry at a path of menu titles, e.g. {"Planung", "Prüfen", "Brücken"}.
+QAction* eintrag(QMenuBar* leiste, const QStringList& pfad)
+{
+    QList<QAction*> aktionen = leiste->actions();
+    for (qsizetype i = 0; i + 1 < pfad.size(); ++i) {
+        QMenu* menue = untermenue(aktionen, pfad[i]);
+        if (!menue)
+            return nullptr;
+        aktionen = menue->actions();
+    }
+    for (QAction* a : aktionen)
+        if (!a->menu() && !a->isSeparator() && ohneKuerzel(a->text()) == pfad.last())
+            return a;
+    return nullptr;
+}
+
+QStringList pfadVon(const Menueeintrag& e)
+{
+    QStringList pfad{ohneKuerzel(Menuetabelle::titel(e.menue))};
+    if (!e.untermenue.isEmpty())
+        pfad << e.untermenue;
+    return pfad << e.titel;
+}
+
+// Every shortcut of the menu bar and its submenus, File and Edit included.
+void sammleKuerzel(const QList<QAction*>& aktionen, QList<QKeySequence>& kurz)
+{
+    for (QAction* a : aktionen) {
+        if (a->menu())
+            sammleKuerzel(a->menu()->actions(), kurz);
+        else if (!a->shortcut().isEmpty())
+            kurz << a->shortcut();
+    }
+}
+
+void loescheGeschlossene()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class MenueTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        verwaltung_.neu();
+    }
+    void TearDown() override
+    {
+        for (QWidget* f : menge().alle())
+            delete f;
+    }
+
+    Dokument& dokument() const { return *verwaltung_.dokument(); }
+    Schule* schule() const { return verwaltung_.schule(); }
+    Fenstermenge& menge() const { return dokument().context().service<Fenstermenge>(); }
+    QMenuBar* leiste() const { return verwaltung_.hauptfenster()->menuBar(); }
+    Dokumentmenues* menues() const { return verwaltung_.hauptfenster()->menues()->dokumentmenues(); }
+
+    // The school's windows of that identifier, oldest first.
+    std::vector<TestFenster*> fenster(const QString& kennung) const
+    {
+        std::vector<TestFenster*> result;
+        for (const Fenstermenge::Eintrag& e : menge().fensterVon(schule()))
+            if (e.kennung == kennung)
+                result.push_back(dynamic_cast<TestFenster*>(e.fenster.data()));
+        return result;
+    }
+
+    QAction* ausgeloest(const QStringList& pfad) const
+    {
+        menues()->aktualisiere();
+        QAction* a = eintrag(leiste(), pfad);
+        if (a)
+            a->trigger();
+        return a;
+    }
+
+    Dokumentverwaltung verwaltung_;
+};
+
+TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
+{
+    std::set<int> druckTags, elementTags, pruefArten;
+    QSet<QString> kennungen;
+    for (const Menueeintrag& e : Menuetabelle::eintraege()) {
+        if (e.befehl == Befehl::Trenner)
+            continue;
+        EXPECT_NE(eintrag(leiste(), pfadVon(e)), nullptr) << pfadVon(e).join(u'/').toStdString();
+        kennungen.insert(e.kennung);
+        if (e.befehl == Befehl::Drucken) {
+            druckTags.insert(e.nummer);
+            EXPECT_EQ(e.kennung, Druckdialoge::kennung(e.nummer));
+        }
+        if (e.befehl == Befehl::Elementfenster)
+            elementTags.insert(e.nummer);
+        if (e.kennung == fk::pruefen)
+            pruefArten.insert(e.angaben.pruefArt);
+    }
+    std::set<int> alleDrucke;
+    for (int tag = 1; tag <= Druckdialoge::anzahl; ++tag)
+        alleDrucke.insert(tag);
+    EXPECT_EQ(druckTags, alleDrucke);
+    EXPECT_EQ(elementTags, (std::set<int>{11, 12, 13, 21, 22, 23, 31, 32, 41, 42, 51, 52, 53, 61, 62}));
+    EXPECT_EQ(pruefArten, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+    for (const QString& k :
+         {fk::uebersicht, fk::verteilung, fk::planLoeschen, fk::automatik, fk::komprimieren, fk::kombi, fk::kuerzel,
+          fk::deputat, fk::statistikLe, fk::statistikKl, fk::statistikKo, fk::statistikFa, fk::statistikRa,
+          fk::statistikUV, fk::einstellungen, fk::vertretungen, fk::vertretungsstunden, fk::vUebLe, fk::vUebKl,
+          fk::termine, fk::gpcKrankentage, fk::gpcUnterricht, fk::gpcFerien, fk::htmlExport, fk::kursExport,
+          fk::vertretungsExport})
+        EXPECT_TRUE(kennungen.contains(k)) << k.toStdString();
+    EXPECT_NE(eintrag(leiste(), {QStringLiteral("Hilfe"), QStringLiteral("Feedback senden …")}), nullptr);
+
+    QList<QKeySequence> kurz;
+    sammleKuerzel(leiste()->actions(), kurz);
+    for (const QKeySequence& k : kurz)
+        EXPECT_EQ(kurz.count(k), 1) << k.toString().toStdString() << " is taken twice";
+}
+
+TEST_F(MenueTest, EinEintragIstFreiGenauWennSeinFensterGebautIst)
+{
+    QAction* termine = eintrag(leiste(), {QStringLiteral("Vertretung"), QStringLiteral("Gemeinsame Termine …")});
+    ASSERT_NE(termine, nullptr);
+    EXPECT_FALSE(termine->isEnabled()) << "no subsystem has built the window yet";
+
+    registriere(fk::termine);
+    menues()->aktualisiere();
+    EXPECT_TRUE(termine->isEnabled());
+    termine->trigger();
+    ASSERT_EQ(fenster(fk::termine).size(), 1u);
+    EXPECT_TRUE(fenster(fk::termine).front()->isVisible());
+
+    for (const Menueeintrag& e : Menuetabelle::eintraege()) {
+        QAction* a = eintrag(leiste(), pfadVon(e));
+        if (!a)
+            continue;
+        bool gebaut = Fensterfabrik::instanz().hatSchulfenster(e.kennung);
+        if (e.befehl == Befehl::Elementfenster)
+            gebaut = Elementfensterbefehl::verfuegbar(e.nummer);
+        else if (e.befehl == Befehl::KvlImport)
+            gebaut = Datenaustausch::kannImportieren(Austauschformat::Kvl);
+        else if (e.befehl == Befehl::KvlExport)
+            gebaut = Datenaustausch::kannExportieren(Austauschformat::Kvl);
+        else if (e.befehl == Befehl::SchulNetzImport)
+            gebaut = Datenaustausch::kannImportieren(Austauschformat::SchulNetz);
+        else if (e.befehl == Befehl::SchulNetzExport)
+            gebaut = Datenaustausch::kannExportieren(Austauschformat::SchulNetz);
+        else if (e.befehl == Befehl::RaeumeLoeschen)
+            gebaut = true;
+        EXPECT_EQ(a->isEnabled(), gebaut) << pfadVon(e).join(u'/').toStdString();
+    }
+}
+
+TEST_F(MenueTest, EintraegeOeffnenIhrFensterMitDenRichtigenAngaben)
+{
+    struct Fall {
+        Fall(QStringList p, QString k, int a = 0, int pa = 0, QDate d = {})
+            : pfad(std::move(p)), kennung(std::move(k)), art(a), pruefArt(pa), datum(d)
+        {
+        }
+        QStringList pfad;
+        QString kennung;
+        int art;
+        int pruefArt;
+        QDate datum;
+    };
+    const QDate heute = Kalender::heute();
+    const QString pruefen = QStringLiteral("Prüfen");
+    const std::vector<Fall> faelle = {
+        {{"Planung", "Übersicht Lehrer"}, fk::uebersicht, 1},
+        {{"Planung", "Übersicht Räume"}, fk::uebersicht, 5},
+        {{"Planung", pruefen, "Konsistenz"}, fk::pruefen, 0, 1},
+        {{"Planung", pruefen, "Lehrer doppelt in Kopplungen"}, fk::pruefen, 0, 2},
+        {{"Planung", pruefen, "Brücken"}, fk::pruefen, 0, 3},
+        {{"Planung", pruefen, "Fehlende Räume"}, fk::pruefen, 0, 4},
+        {{"Planung", pruefen, "Verschiedene Räume"}, fk::pruefen, 0, 5},
+        {{"Planung", pruefen, "Fehlende Stunden"}, fk::pruefen, 0, 6},
+        {{"Planung", pruefen, "Einzelstunden"}, fk::pruefen, 0, 7},
+        {{"Vertretung", "Heute"}, fk::vertretungen, 0, 0, heute},
+        {{"Vertretung", "Morgen"}, fk::vertretungen, 0, 0, heute.addDays(1)},
+        {{"Drucken", "Listen", "Deputate …"}, fk::depDruck, 1},
+        {{"Drucken", "Listen", "Reststunden …"}, fk::restDruck, 1},
+        {{"Drucken", "Pläne", "Lehrerpläne …"}, fk::lePlnDruck},
+        {{"Drucken", "Vertretung", "Vertretungsplan …"}, fk::vPlnDruck, 0, 0, heute},
+        {{"Daten", "Kurse …"}, fk::deputat},
+        {{"Daten", "Statistik", "UV-Tabellen"}, fk::statistikUV},
+        {{"Datei", "Exportieren", "GPC: Krankentage …"}, fk::gpcKrankentage},
+    };
+    for (const Fall& f : faelle)
+        registriere(f.kennung);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad.join(u'/').toStdString());
+        const std::size_t vorher = fenster(f.kennung).size();
+        QAction* a = ausgeloest(f.pfad);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isEnabled());
+        const std::vector<TestFenster*> offen = fenster(f.kennung);
+        ASSERT_EQ(offen.size(), vorher + 1) << "every call opens a new window";
+        const TestFenster* neu = offen.back();
+        EXPECT_TRUE(neu->isVisible());
+        EXPECT_EQ(neu->angaben.art, f.art);
+        EXPECT_EQ(neu->angaben.pruefArt, f.pruefArt);
+        EXPECT_EQ(neu->angaben.datum, f.datum);
+    }
+}
+
+TEST_F(MenueTest, DruckenNachTagPiepstAusserhalbDerTags)
+{
+    registriere(fk::vPlnDruck);
+    registriere(fk::kuerzelDruck);
+    registriere(fk::kombiDruck);
+    const Dokumentbefehle& befehle = menues()->befehle();
+    EXPECT_EQ(befehle.drucke(0), nullptr);
+    EXPECT_EQ(befehle.drucke(23), nullptr);
+    EXPECT_TRUE(menge().fensterVon(schule()).empty());
+
+    auto* vpln = dynamic_cast<TestFenster*>(befehle.drucke(18));
+    ASSERT_NE(vpln, nullptr);
+    EXPECT_EQ(vpln->kennung, fk::vPlnDruck);
+    EXPECT_EQ(vpln->angaben.datum, Kalender::heute());
+    EXPECT_EQ(dynamic_cast<TestFenster*>(befehle.drucke(1))->kennung, fk::kuerzelDruck);
+    EXPECT_EQ(dynamic_cast<TestFenster*>(befehle.drucke(22))->kennung, fk::kombiDruck);
+}
+
+TEST_F(MenueTest, ZweiPruefungenGebenZweiFenster)
+{
+    registriere(fk::pruefen);
+    const QStringList bruecken = {"Planung", "Prüfen", "Brücken"};
+    ausgeloest(bruecken);
+    ausgeloest(bruecken);
+    const std::vector<TestFenster*> offen = fenster(fk::pruefen);
+    ASSERT_EQ(offen.size(), 2u);
+    EXPECT_NE(offen[0], offen[1]);
+    EXPECT_EQ(offen[1]->angaben.pruefArt, 3);
+}
+
+TEST_F(MenueTest, DieKombinationKommtNachVornStattZweimalAufzugehen)
+{
+    Fensterfabrik::instanz().registriereSchulfenster(fk::kombi, [](Schule*, const Fensterangaben& a) {
+        auto* f = new TestFenster(fk::kombi, a);
+        f->setWindowTitle(QStringLiteral("Kombinationen von Kopplungen    [Ohne Titel]"));
+        return f;
+    });
+    const Dokumentbefehle& befehle = menues()->befehle();
+    QPointer<QWidget> erstes = befehle.kombination();
+    ASSERT_NE(erstes, nullptr);
+    ausgeloest({"Planung", "Kombinationen von Kopplungen …"});
+    EXPECT_EQ(fenster(fk::kombi).size(), 1u);
+    EXPECT_EQ(befehle.kombination(), erstes.data());
+
+    erstes->close();
+    loescheGeschlossene();
+    ASSERT_TRUE(erstes.isNull());
+    EXPECT_NE(befehle.kombination(), nullptr) << "once closed, a new one opens";
+    EXPECT_EQ(fenster(fk::kombi).size(), 1u);
+}
+
+TEST_F(MenueTest, AndererTagOeffnetDenGewaehltenTagOderNichts)
+{
+    registriere(fk::vertretungen);
+    std::optional<QDate> antwort = QDate(2024, 5, 13);
+    Dokumentfragen fragen;
+    fragen.andererTag = [&] { return antwort; };
+    const Dokumentbefehle befehle(dokument(), verwaltung_.hauptfenster(), fragen);
+
+    auto* tag = dynamic_cast<TestFenster*>(befehle.andererTag());
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->kennung, fk::vertretungen);
+    EXPECT_EQ(tag->angaben.datum, QDate(2024, 5, 13));
+    antwort.reset();
+    EXPECT_EQ(befehle.andererTag(), nullptr);
+    EXPECT_EQ(fenster(fk::vertretungen).size(), 1u);
+}
+
+// The dialog itself: application-modal, preset to today, and gone once answered.
+TEST_F(MenueTest, DerTagesdialogGibtDenGewaehltenTagNurNachOk)
+{
+    const QDate gewaehlt = Kalender::heute().addDays(9);
+    for (const bool ok : {true, false}) {
+        bool modal = false;
+        bool heuteVorgewaehlt = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<AndererTagDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            modal = dialog->windowModality() == Qt::ApplicationModal;
+            heuteVorgewaehlt = dialog->datum() == Kalender::heute();
+            dialog->kalender()->setSelectedDate(gewaehlt);
+            for (QAbstractButton* b : dialog->findChildren<QPushButton*>())
+                if (b->text() == (ok ? QStringLiteral("OK") : QStringLiteral("Abbrechen")))
+                    b->click();
+        });
+        const std::optional<QDate> tag = AndererTagDialog::frage(verwaltung_.hauptfenster());
+        EXPECT_TRUE(modal);
+        EXPECT_TRUE(heuteVorgewaehlt);
+        EXPECT_EQ(tag, ok ? std::optional<QDate>(gewaehlt) : std::nullopt);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<AndererTagDialog*>(w), nullptr) << "the dialog stays behind";
+    }
+}
+
+TEST_F(MenueTest, KomprimierenLaeuftAnwendungsmodalUndSchliesstDanach)
+{
+    // Shared with the maker, which outlives this test in the factory.
+    auto dialog = std::make_shared<QPointer<QDialog>>();
+    Fensterfabrik::instanz().registriereSchulfenster(fk::komprimieren, [dialog](Schule*, const Fensterangaben&) {
+        *dialog = new QDialog;
+        return dialog->data();
+    });
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        QDialog* d = *dialog;
+        modal = d && QApplication::activeModalWidget() == d && d->windowModality() == Qt::ApplicationModal;
+        if (d)
+            d->accept();
+    });
+    ausgeloest({"Planung", "Komprimieren …"});
+    EXPECT_TRUE(modal);
+    loescheGeschlossene();
+    EXPECT_TRUE(dialog->isNull()) << "closed when the modal run is over";
+}
+
+class Raumfrage : public MenueTest {
+protected:
+    // A course with rooms A and B whose one lesson of the edited version stands in A.
+    Kurs* kursMitZweiRaeumen()
+    {
+        store::Context& ctx = dokument().context();
+        store::Context::Action action(ctx, QStringLiteral("Kurs anlegen"));
+        auto* kurs = ctx.insert<Kurs>();
+        kurs->setSchule(schule());
+        for (Raum** r : {&raumA, &raumB}) {
+            *r = ctx.insert<Raum>();
+            (*r)->setSchule(schule());
+            kurs->link(Kurs::Key::raeume, *r);
+        }
+        auto* s = ctx.insert<Setzung>();
+        s->setKurs(kurs);
+        s->setSchule(schule());
+        s->setWoche(schule()->aktuelleWoche());
+        s->setTag(1);
+        s->setStunde(1);
+        s->setRaum(raumA);
+        return kurs;
+    }
+
+    Raum* raumA = nullptr;
+    Raum* raumB = nullptr;
+};
+
+TEST_F(Raumfrage, AbgelehntBleibtAllesAngenommenEinSchritt)
+{
+    Kurs* kurs = kursMitZweiRaeumen();
+    bool antwort = false;
+    Dokumentfragen fragen;
+    fragen.raeumeLoeschen = [&] { return antwort; };
+    const Dokumentbefehle befehle(dokument(), verwaltung_.hauptfenster(), fragen);
+
+    EXPECT_FALSE(befehle.nichtbenutzteRaeumeLoeschen());
+    EXPECT_EQ(kurs->raeume().size(), 2u);
+    EXPECT_EQ(dokument().context().undoName(), QStringLiteral("Kurs anlegen"));
+
+    antwort = true;
+    EXPECT_TRUE(befehle.nichtbenutzteRaeumeLoeschen());
+    EXPECT_EQ(kurs->raeume().toVector(), std::vector<Raum*>{raumA});
+    EXPECT_EQ(verwaltung_.hauptfenster()->menues()->widerrufen()->text(),
+              QStringLiteral("Widerrufen: Nicht benutzte Räume löschen"));
+}
+
+// The program's own question: its texts, and "Abbrechen" changes nothing.
+TEST_F(Raumfrage, DieFrageNenntWasGeloeschtWird)
+{
+    Kurs* kurs = kursMitZweiRaeumen();
+    QString text, info, standard;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        info = box->informativeText();
+        standard = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Abbrechen"))
+                b->click();
+    });
+    ausgeloest({"Daten", "Nicht benutzte Räume aus Kursen löschen …"});
+    EXPECT_EQ(text, QStringLiteral("Löschen der nicht benutzten Räume aus allen Kursen"));
+    EXPECT_EQ(info, QStringLiteral("Sollen diese Räume aus den Kursen entfernt werden?"));
+    EXPECT_EQ(standard, QStringLiteral("Ok"));
+    EXPECT_EQ(kurs->raeume().size(), 2u);
+    EXPECT_EQ(dokument().context().undoName(), QStringLiteral("Kurs anlegen"));
+}
+
+} // namespace
