@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 using Befehl = Menueeintrag::Befehl;
 
 Dokumentmenues::Dokumentmenues(QMainWindow* fenster, Dokument& dokument)
@@ -31,6 +33,7 @@ void Dokumentmenues::fuelle(Menueeintrag::Menue menue, QMenu* ziel)
             QMenu*& unter = untermenues[e.untermenue];
             if (!unter) {
                 unter = ziel->addMenu(e.untermenue);
+                untermenues_.push_back(unter);
                 connect(unter, &QMenu::aboutToShow, this, &Dokumentmenues::aktualisiere);
             }
             in = unter;
@@ -59,6 +62,13 @@ void Dokumentmenues::aktualisiere()
 {
     for (const auto& [aktion, eintrag] : aktionen_)
         aktion->setEnabled(verfuegbar(*eintrag));
+    // A submenu of nothing but disabled entries is disabled itself.
+    for (QMenu* unter : untermenues_) {
+        const QList<QAction*> eintraege = unter->actions();
+        unter->menuAction()->setEnabled(std::any_of(eintraege.begin(), eintraege.end(), [](const QAction* a) {
+            return !a->isSeparator() && a->isEnabled();
+        }));
+    }
 }
 
 bool Dokumentmenues::verfuegbar(const Menueeintrag& e) const

@@ -41,4 +41,5 @@ private:
     // A child of the main window: an import waiting to start ends with the window.
     Datenaustausch* austausch_;
     std::vector<std::pair<QAction*, const Menueeintrag*>> aktionen_;
+    std::vector<QMenu*> untermenues_;
 };

@@ -112,6 +112,8 @@ void Einmalhinweise::zeigeFaellige(QWidget* hauptFenster)
         QMessageBox box(QMessageBox::Information, hinweis.titel, hinweis.titel, QMessageBox::NoButton, hauptFenster);
         box.setWindowModality(Qt::ApplicationModal);
         box.setInformativeText(hinweis.zeilen.join(QLatin1Char('\n')));
+        // The notices name HTML tags, which rich text would swallow.
+        box.setTextFormat(Qt::PlainText);
         box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
         auto* nichtMehr = new QCheckBox(QStringLiteral("Diese Meldung nicht mehr anzeigen"), &box);
         box.setCheckBox(nichtMehr);

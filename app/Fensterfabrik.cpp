@@ -21,6 +21,13 @@ void Fensterfabrik::registriereVertretungsfenster(const QString& kennung, Vertre
     vertretung_.insert(kennung, std::move(macher));
 }
 
+void Fensterfabrik::vergissAlle()
+{
+    element_.clear();
+    schule_.clear();
+    vertretung_.clear();
+}
+
 QWidget* Fensterfabrik::elementfenster(const QString& kennung, Element* element) const
 {
     const auto it = element_.constFind(kennung);

@@ -32,6 +32,9 @@ public:
     bool hatElementfenster(const QString& kennung) const { return element_.contains(kennung); }
     bool hatSchulfenster(const QString& kennung) const { return schule_.contains(kennung); }
 
+    // Tests start from a program in which no subsystem has built a window.
+    void vergissAlle();
+
     QWidget* elementfenster(const QString& kennung, Element* element) const;
     QWidget* schulfenster(const QString& kennung, Schule* schule, const Fensterangaben& angaben) const;
     QWidget* vertretungsfenster(const QString& kennung, Vertretung* vertretung) const;

@@ -33,15 +33,15 @@ void registriereTestfenster()
 
 class ElementfensterbefehlTest : public ::testing::Test {
 protected:
-    void SetUp() override { registriereTestfenster(); }
+    void SetUp() override
+    {
+        Fensterfabrik::instanz().vergissAlle();
+        registriereTestfenster();
+    }
     void TearDown() override
     {
         for (QWidget* f : menge().alle())
             delete f;
-        // The factory outlives the test: later tests find these windows declining, as if none
-        // were registered.
-        for (const QString& kennung : elementKennungen)
-            Fensterfabrik::instanz().registriereElementfenster(kennung, [](Element*) { return nullptr; });
     }
 
     Fenstermenge& menge() { return s_.ctx.service<Fenstermenge>(); }

@@ -291,7 +291,12 @@ TEST_F(MenueTest, DruckenNachTagPiepstAusserhalbDerTags)
 
 TEST_F(MenueTest, ZweiPruefungenGebenZweiFenster)
 {
+    QMenu* planung = untermenue(leiste()->actions(), QStringLiteral("Planung"));
+    QAction* pruefen = untermenue(planung->actions(), QStringLiteral("Prüfen"))->menuAction();
+    EXPECT_FALSE(pruefen->isEnabled()) << "a submenu of disabled entries is disabled itself";
     registriere(fk::pruefen);
+    menues()->aktualisiere();
+    EXPECT_TRUE(pruefen->isEnabled());
     const QStringList bruecken = {"Planung", "Prüfen", "Brücken"};
     ausgeloest(bruecken);
     ausgeloest(bruecken);
