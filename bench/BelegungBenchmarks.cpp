@@ -1,6 +1,7 @@
 #include "GrosseSchule.h"
 
 #include "Context.h"
+#include "Einstellungen.h"
 #include "Records.h"
 #include "Zelle.h"
 
@@ -24,9 +25,13 @@ std::vector<Planelement*> allePlanelemente()
     return alle;
 }
 
-// Every cell of every teacher, class and room, as the overviews and the conflict map ask.
+// Every cell of every teacher, class and room, as the overviews and the conflict map ask, in the
+// version being edited. The preferences stay in memory, so that the user's own do not choose
+// every version at once.
 void freiImStore(benchmark::State& state)
 {
+    Einstellungen::verwendeDatei(QString());
+    Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), false);
     const auto alle = allePlanelemente();
     for (auto _ : state) {
         int frei = 0;

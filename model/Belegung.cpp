@@ -14,6 +14,8 @@ bool gueltigeWoche(int woche)
     return woche >= 1 && woche <= hoechsteWoche;
 }
 
+const Zellwerte keineWerte{};
+
 template <class T>
 void grow(std::vector<T>& v, int woche)
 {
@@ -74,6 +76,25 @@ void Belegung::sicherstellen(const store::Record* record)
     record->context()->service<Belegung>();
 }
 
+const Zellwerte& Belegung::zellwerte(const store::Record* besitzer, int woche)
+{
+    Belegungseintrag* e = eintrag(besitzer);
+    if (!e || !gueltigeWoche(woche))
+        return keineWerte;
+    if (const Zellwerte* gemerkt = e->gemerkteZellwerte(woche))
+        return *gemerkt;
+    // Values are kept only while the index hears the changes that drop them.
+    sicherstellen(besitzer);
+    e->aktuellBei_ = ~std::uint64_t{0}; // growing may move what it points at
+    grow(e->gemerkt_, woche);
+    Belegungseintrag::GemerkteWerte& g = e->gemerkt_[static_cast<std::size_t>(woche - 1)];
+    const Sperrung* gitter = e->sperrung(woche);
+    for (int i = 0; i < zelle::anzahl; ++i)
+        g.werte[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(gitter ? gitter->neuBerechnet(i) : 0);
+    g.gueltig = true;
+    return g.werte;
+}
+
 void Belegung::aufAenderung(const store::Change& c)
 {
     const store::Entity& e = c.record->entity();
@@ -85,7 +106,20 @@ void Belegung::aufAenderung(const store::Change& c)
         indexiere(static_cast<Stunde*>(c.record));
     } else if (&e == &Kurs::entity() && (c.key == Kurs::Key::lehrer || c.key == Kurs::Key::klassen)) {
         indexiereKurs(static_cast<Kurs*>(c.record));
+    } else if (&e == &Kurs::entity() && (c.key == Kurs::Key::kopplung || c.key == Kurs::Key::raeume)) {
+        verwerfeKurs(static_cast<Kurs*>(c.record));
     }
+}
+
+// A coupling changes the marks of the course's lessons everywhere they stand, and a room shows
+// them only while the course allows it.
+void Belegung::verwerfeKurs(const Kurs* kurs)
+{
+    for (const Wochenbelegung& w : kurs->belegung_.wochen_)
+        w.fuerJede([](const Setzung* s) {
+            for (store::Record* besitzer : s->indexBesitzer_)
+                eintrag(besitzer)->verwerfe(s->indexWoche_);
+        });
 }
 
 void Belegung::indexiereKurs(Kurs* kurs)
@@ -97,7 +131,9 @@ void Belegung::indexiereKurs(Kurs* kurs)
 void Belegung::entferne(Setzung* s)
 {
     for (store::Record* besitzer : s->indexBesitzer_) {
-        Wochenbelegung& w = eintrag(besitzer)->wochen_[static_cast<std::size_t>(s->indexWoche_ - 1)];
+        Belegungseintrag* e = eintrag(besitzer);
+        e->verwerfe(s->indexWoche_);
+        Wochenbelegung& w = e->wochen_[static_cast<std::size_t>(s->indexWoche_ - 1)];
         auto& erste = w.erste[static_cast<std::size_t>(s->indexZelle_)];
         auto weiter = std::find_if(w.weitere.begin(), w.weitere.end(), [&](const auto& p) {
             return p.first == s->indexZelle_ && (erste == s || p.second == s);
@@ -130,7 +166,9 @@ void Belegung::indexiere(Setzung* s)
     if (s->raum())
         s->indexBesitzer_.push_back(s->raum());
     for (store::Record* besitzer : s->indexBesitzer_) {
-        auto& wochen = eintrag(besitzer)->wochen_;
+        Belegungseintrag* e = eintrag(besitzer);
+        e->verwerfe(s->woche());
+        auto& wochen = e->wochen_;
         grow(wochen, s->woche());
         Wochenbelegung& w = wochen[static_cast<std::size_t>(s->woche() - 1)];
         auto& erste = w.erste[static_cast<std::size_t>(index)];
@@ -145,6 +183,7 @@ void Belegung::indexiere(Setzung* s)
 void Belegung::indexiere(Sperrung* g)
 {
     if (g->indexBesitzer_) {
+        eintrag(g->indexBesitzer_)->verwerfe(g->indexWoche_);
         auto& plaetze = eintrag(g->indexBesitzer_)->sperrungen_;
         if (g->indexBesitzer_->is<Planelement>())
             ersetze(plaetze, g->indexWoche_, g, false, static_cast<Planelement*>(g->indexBesitzer_)->sperrung());
@@ -157,6 +196,7 @@ void Belegung::indexiere(Sperrung* g)
         return;
     g->indexBesitzer_ = besitzer;
     g->indexWoche_ = g->woche();
+    eintrag(besitzer)->verwerfe(g->woche());
     ersetze(eintrag(besitzer)->sperrungen_, g->woche(), g, true, std::vector<Sperrung*>{});
 }
 

@@ -19,15 +19,25 @@ Sperrung* Planelement::aktuelleSperrung() const
     return schule() ? sperrungInWoche(schule()->aktuelleWoche()) : nullptr;
 }
 
-int Planelement::aktuelleWoche() const
+bool Planelement::gleichzeitig()
 {
-    return schule() ? schule()->aktuelleWoche() : 0;
+    const Einstellungen& e = Einstellungen::instanz();
+    einstellungen_.store(&e, std::memory_order_relaxed);
+    return e.aktionenGleichzeitig();
 }
 
-int Planelement::wertInWoche(int woche, int tag, int stunde) const
+bool Planelement::anTagNachgesehen(int tag, int stunde, bool (*test)(int), bool inJedem) const
 {
-    const Sperrung* g = sperrungInWoche(woche);
-    return g ? g->wertAnTag(tag, stunde) : 0;
+    if (gleichzeitig())
+        return inJedem ? inJederWoche(tag, stunde, test) : inEinerWoche(tag, stunde, test);
+    const int index = zelle::index(tag, stunde);
+    if (index < 0)
+        return test(0);
+    // Remembered only where the index hears the changes that would alter the values.
+    Belegung::sicherstellen(this);
+    const Zellwerte& werte = Belegung::zellwerte(this, aktuelleWoche());
+    belegung_.merkeAktuelle(werte, context()->revision());
+    return test(werte[static_cast<std::size_t>(index)]);
 }
 
 std::vector<Sperrung*> Planelement::alleSperrungen() const
@@ -35,35 +45,16 @@ std::vector<Sperrung*> Planelement::alleSperrungen() const
     return sperrung().toVector();
 }
 
-namespace {
-bool gleichzeitig()
+bool Planelement::inJederWoche(int tag, int stunde, bool (*test)(int)) const
 {
-    return Einstellungen::instanz().aktionenGleichzeitig();
-}
-} // namespace
-
-bool Planelement::freiAnTag(int tag, int stunde) const
-{
-    if (!gleichzeitig())
-        return wertInWoche(aktuelleWoche(), tag, stunde) == 0;
     const auto grids = sperrung();
-    return std::all_of(grids.begin(), grids.end(), [&](const Sperrung* g) { return g->wertAnTag(tag, stunde) == 0; });
+    return std::all_of(grids.begin(), grids.end(), [&](const Sperrung* g) { return test(g->wertAnTag(tag, stunde)); });
 }
 
-bool Planelement::gesperrtAnTag(int tag, int stunde) const
+bool Planelement::inEinerWoche(int tag, int stunde, bool (*test)(int)) const
 {
-    if (!gleichzeitig())
-        return wertInWoche(aktuelleWoche(), tag, stunde) == 1;
     const auto grids = sperrung();
-    return std::any_of(grids.begin(), grids.end(), [&](const Sperrung* g) { return g->wertAnTag(tag, stunde) == 1; });
-}
-
-bool Planelement::besetztAnTag(int tag, int stunde) const
-{
-    if (!gleichzeitig())
-        return wertInWoche(aktuelleWoche(), tag, stunde) > 1;
-    const auto grids = sperrung();
-    return std::any_of(grids.begin(), grids.end(), [&](const Sperrung* g) { return g->wertAnTag(tag, stunde) > 1; });
+    return std::any_of(grids.begin(), grids.end(), [&](const Sperrung* g) { return test(g->wertAnTag(tag, stunde)); });
 }
 
 bool Planelement::randInWoche(int woche, int tag, int stunde) const

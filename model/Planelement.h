@@ -1,11 +1,15 @@
 #pragma once
 
 #include "ModelFwd.h"
+#include "Belegung.h"
 #include "Belegungseintrag.h"
+#include "Einstellungen.h"
 #include "Element.h"
+#include "Schule.h"
 
 #include <QColor>
 
+#include <atomic>
 #include <vector>
 
 // An element with a timetable: teacher, class or room.
@@ -22,16 +26,21 @@ public:
     const Belegungseintrag& belegung() const;
     Sperrung* sperrungInWoche(int woche) const { return belegung().sperrung(woche); }
     Sperrung* aktuelleSperrung() const;
-    int aktuelleWoche() const;
+    int aktuelleWoche() const
+    {
+        const Schule* s = schule();
+        return s ? s->aktuelleWoche() : 0;
+    }
 
     // Cell tests of the version being edited; with the preference "aktionenGleichzeitig" free
-    // means free in every version, blocked and taken mean so in at least one.
-    bool freiAnTag(int tag, int stunde) const;
-    bool gesperrtAnTag(int tag, int stunde) const;
-    bool besetztAnTag(int tag, int stunde) const;
-    bool freiInWoche(int woche, int tag, int stunde) const { return wertInWoche(woche, tag, stunde) == 0; }
-    bool gesperrtInWoche(int woche, int tag, int stunde) const { return wertInWoche(woche, tag, stunde) == 1; }
-    bool besetztInWoche(int woche, int tag, int stunde) const { return wertInWoche(woche, tag, stunde) > 1; }
+    // means free in every version, blocked and taken mean so in at least one. Asked for every
+    // cell of every plan, so the version being edited reads the index's kept values in place.
+    bool freiAnTag(int tag, int stunde) const { return anTag(tag, stunde, istFrei, true); }
+    bool gesperrtAnTag(int tag, int stunde) const { return anTag(tag, stunde, istGesperrt, false); }
+    bool besetztAnTag(int tag, int stunde) const { return anTag(tag, stunde, istBesetzt, false); }
+    bool freiInWoche(int woche, int tag, int stunde) const { return istFrei(wertInWoche(woche, tag, stunde)); }
+    bool gesperrtInWoche(int woche, int tag, int stunde) const { return istGesperrt(wertInWoche(woche, tag, stunde)); }
+    bool besetztInWoche(int woche, int tag, int stunde) const { return istBesetzt(wertInWoche(woche, tag, stunde)); }
     // Whether the period borders on the element's lessons of that day, or lies inside their span.
     bool randInWoche(int woche, int tag, int stunde) const;
     // Teachers only: a lesson of a stand-by subject stands there.
@@ -81,7 +90,37 @@ public:
 
 private:
     friend class Belegung;
-    int wertInWoche(int woche, int tag, int stunde) const;
+    static bool istFrei(int wert) { return wert == 0; }
+    static bool istGesperrt(int wert) { return wert == 1; }
+    static bool istBesetzt(int wert) { return wert > 1; }
+    // The cell value of the element's grid in a version; 0 without a grid or outside the week.
+    int wertInWoche(int woche, int tag, int stunde) const
+    {
+        const int index = zelle::index(tag, stunde);
+        if (index < 0)
+            return 0;
+        const Zellwerte* werte = belegung_.gemerkteZellwerte(woche);
+        return (werte ? *werte : Belegung::zellwerte(this, woche))[static_cast<std::size_t>(index)];
+    }
+    // `test` on the cell value of the version being edited, or with "aktionenGleichzeitig" in every
+    // grid (`inJedem`) or in one. The common case costs a few reads: the values remembered at the
+    // store's current revision, and the preference. Values are remembered only after the
+    // preferences were found, so the pointer is set whenever they stand.
+    bool anTag(int tag, int stunde, bool (*test)(int), bool inJedem) const
+    {
+        const int index = zelle::index(tag, stunde);
+        if (index >= 0 && belegung_.aktuellGemerktBei(context()->revision()) &&
+            !einstellungen_.load(std::memory_order_relaxed)->aktionenGleichzeitig())
+            return test(belegung_.aktuelle()[static_cast<std::size_t>(index)]);
+        return anTagNachgesehen(tag, stunde, test, inJedem);
+    }
+    bool anTagNachgesehen(int tag, int stunde, bool (*test)(int), bool inJedem) const;
+    static bool gleichzeitig();
+    // Set on first use; the preferences live as long as the program.
+    static inline std::atomic<const Einstellungen*> einstellungen_{nullptr};
+    // Over every grid of the element, second grids of a version included.
+    bool inJederWoche(int tag, int stunde, bool (*test)(int)) const;
+    bool inEinerWoche(int tag, int stunde, bool (*test)(int)) const;
     std::vector<Sperrung*> alleSperrungen() const;
 
     Belegungseintrag belegung_;

@@ -21,6 +21,32 @@ int Sperrung::wertAnZelle(int index) const
 {
     if (index < 0 || index >= zelle::anzahl)
         return 0;
+    const Zellwerte* werte = werteImIndex();
+    return werte ? (*werte)[static_cast<std::size_t>(index)] : neuBerechnet(index);
+}
+
+std::array<int, 112> Sperrung::zellwerte() const
+{
+    std::array<int, 112> result{};
+    const Zellwerte* werte = werteImIndex();
+    for (int i = 0; i < zelle::anzahl; ++i)
+        result[static_cast<std::size_t>(i)] = werte ? (*werte)[static_cast<std::size_t>(i)] : neuBerechnet(i);
+    return result;
+}
+
+// A second grid of the same owner and version (damaged data) is not the one the index keeps
+// values for, and is computed on each read.
+const Zellwerte* Sperrung::werteImIndex() const
+{
+    store::Record* b = besitzer();
+    if (!b)
+        return nullptr;
+    Belegung::sicherstellen(this);
+    return Belegung::eintrag(b)->sperrung(woche()) == this ? &Belegung::zellwerte(b, woche()) : nullptr;
+}
+
+int Sperrung::neuBerechnet(int index) const
+{
     if (store::Record* b = besitzer()) {
         Belegung::sicherstellen(this);
         if (const Wochenbelegung* w = Belegung::eintrag(b)->woche(woche())) {
@@ -37,14 +63,6 @@ int Sperrung::wertAnZelle(int index) const
     }
     const auto* bytes = std::get_if<QByteArray>(&value(Key::wert));
     return bytes && index < bytes->size() && bytes->at(index) == 1 ? 1 : 0;
-}
-
-std::array<int, 112> Sperrung::zellwerte() const
-{
-    std::array<int, 112> result{};
-    for (int i = 0; i < zelle::anzahl; ++i)
-        result[static_cast<std::size_t>(i)] = wertAnZelle(i);
-    return result;
 }
 
 void Sperrung::setzeWert(int wert, int tag, int stunde)

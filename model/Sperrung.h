@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Belegungseintrag.h"
 #include "ModelFwd.h"
 #include "RecordMacros.h"
 
@@ -35,6 +36,11 @@ public:
 
 private:
     friend class Belegung;
+    // The owner's kept values when this is the grid the index holds for its owner and version.
+    const Zellwerte* werteImIndex() const;
+    // The cell value from the user's blocks and the lessons in the index, without kept values.
+    int neuBerechnet(int index) const;
+
     store::Record* indexBesitzer_ = nullptr;
     int indexWoche_ = 0;
 };

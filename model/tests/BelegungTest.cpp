@@ -1,6 +1,7 @@
 #include "Belegung.h"
 #include "Belegungseintrag.h"
 #include "Datenmodell.h"
+#include "Einstellungen.h"
 #include "Records.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,22 @@ TEST_F(BelegungTest, GridsShowLessonMarksOverBlocksAndKeepTheBlocks)
     kurse[0]->unlink(Kurs::Key::raeume, raeume[0]);
     EXPECT_EQ(raumGitter->wertAnTag(2, 4), 0);
     EXPECT_NE(Belegung::eintrag(raeume[0])->woche(1)->erste[static_cast<std::size_t>(zelle::index(2, 4))], nullptr);
+}
+
+// The values of the version being edited are remembered; computing another version's values
+// must not leave them behind in moved storage (the sanitizer build sees a stale read).
+TEST_F(BelegungTest, AnotherVersionAskedForLeavesTheCurrentOneReadable)
+{
+    Einstellungen::verwendeDatei(QString());
+    Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), false);
+    {
+        Context::Action a(ctx, "Sperren");
+        lehrer[1]->sperrungInWoche(1)->setzeWert(1, 2, 3);
+    }
+    EXPECT_TRUE(lehrer[1]->gesperrtAnTag(2, 3));
+    EXPECT_TRUE(lehrer[1]->freiInWoche(2, 2, 3));
+    EXPECT_TRUE(lehrer[1]->gesperrtAnTag(2, 3));
+    EXPECT_FALSE(lehrer[1]->freiAnTag(2, 3));
 }
 
 } // namespace
