@@ -19,6 +19,17 @@ Konfliktsuche::Konfliktsuche(const Kurs& kurs, Konfliktmenge& menge, bool partne
 {
 }
 
+template <class LehrerListe, class KlassenListe>
+void Konfliktsuche::pruefeBeteiligte(const LehrerListe& lehrer, const KlassenListe& klassen, int woche, int tag,
+                                     int stunde, Klassenregel regel)
+{
+    pruefeKurs(woche, tag, stunde);
+    for (const Lehrer* l : lehrer)
+        pruefeLehrer(l, woche, tag, stunde);
+    for (const Klasse* k : klassen)
+        pruefeKlasse(k, woche, tag, stunde, regel);
+}
+
 void Konfliktsuche::beimSetzen(int tag, int stunde, Raum* mitRaum)
 {
     const auto lehrer = nachNr(kurs_->lehrer());
@@ -27,11 +38,7 @@ void Konfliktsuche::beimSetzen(int tag, int stunde, Raum* mitRaum)
     for (int woche = modus_.ersteWoche(); woche <= modus_.letzteWoche(); ++woche) {
         if (!zelleGueltig(tag, stunde, woche))
             continue;
-        pruefeKurs(woche, tag, stunde);
-        for (const Lehrer* l : lehrer)
-            pruefeLehrer(l, woche, tag, stunde);
-        for (const Klasse* k : klassen)
-            pruefeKlasse(k, woche, tag, stunde, regel);
+        pruefeBeteiligte(lehrer, klassen, woche, tag, stunde, regel);
         if (!kurs_->raumFreiInWoche(woche, tag, stunde))
             melde(KonfliktArt::keinRaumFrei, kurs_, woche);
         // A partner keeps its displayed room, which is not tested when placing.
@@ -55,11 +62,7 @@ void Konfliktsuche::beimVerschieben(int tag, int stunde, bool ohneRaum, Raum* mi
     for (int woche = modus_.ersteWoche(); woche <= modus_.letzteWoche(); ++woche) {
         if (!zelleGueltig(tag, stunde, woche))
             continue;
-        pruefeKurs(woche, tag, stunde);
-        for (const Lehrer* l : lehrer)
-            pruefeLehrer(l, woche, tag, stunde);
-        for (const Klasse* k : klassen)
-            pruefeKlasse(k, woche, tag, stunde, Klassenregel::verschieben);
+        pruefeBeteiligte(lehrer, klassen, woche, tag, stunde, Klassenregel::verschieben);
         if (ohneRaum)
             continue;
         const bool keinRaum = !kurs_->raumFreiInWoche(woche, tag, stunde);

@@ -35,6 +35,10 @@ private:
     // False, after noting the course as blocked, where the cell lies outside the week grid.
     bool zelleGueltig(int tag, int stunde, int woche);
     void pruefeKurs(int woche, int tag, int stunde);
+    // The course, its teachers and its classes at one cell of one version.
+    template <class LehrerListe, class KlassenListe>
+    void pruefeBeteiligte(const LehrerListe& lehrer, const KlassenListe& klassen, int woche, int tag, int stunde,
+                          Klassenregel regel);
     void pruefeLehrer(const Lehrer* lehrer, int woche, int tag, int stunde);
     void pruefeKlasse(const Klasse* klasse, int woche, int tag, int stunde, Klassenregel regel);
     void pruefeRaum(Raum* raum, int woche, int tag, int stunde, bool partner);
