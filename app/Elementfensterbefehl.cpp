@@ -91,12 +91,13 @@ int Elementfensterbefehl::fensterArt(int tag)
     switch (tag % 10) {
     case 1: return 0;
     case 2: return 1;
-    default: {
-        const int art = elementArt(tag);
-        const bool mitPlan = art == Element::LehrerArt || art == Element::KlasseArt || art == Element::RaumArt;
-        return mitPlan ? 2 : 1;
+    default: return hatPlan(elementArt(tag)) ? 2 : 1;
     }
-    }
+}
+
+bool Elementfensterbefehl::hatPlan(int elementArt)
+{
+    return elementArt == Element::LehrerArt || elementArt == Element::KlasseArt || elementArt == Element::RaumArt;
 }
 
 void Elementfensterbefehl::zeige(const std::vector<Element*>& elemente, int fensterArt)

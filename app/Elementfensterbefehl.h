@@ -23,6 +23,8 @@ public:
 
     // Element kind 1 to 6 of a tag; any kind beyond 5 means the distribution tables.
     static int elementArt(int tag);
+    // Teachers, classes and rooms have a week plan; the other kinds do not.
+    static bool hatPlan(int elementArt);
     // The tag's window on the scale of the main window's choice (0 basic data, 1 loads or a
     // table's own table, 2 week plan); elements without a plan show their loads instead.
     static int fensterArt(int tag);

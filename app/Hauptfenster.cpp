@@ -150,9 +150,12 @@ void Hauptfenster::artWechsel()
 {
     const int art = Einstellungen::instanz().zahl(fensterArtSchluessel);
     artWahl_->setCurrentIndex(art >= 0 && art <= 2 ? art : 0);
-    // Couplings, subjects and distribution tables have no plan window.
-    for (int ohnePlan : {Element::KopplungArt, Element::FachArt, Element::AndereArt})
-        knopf(ohnePlan)->setEnabled(art != 2);
+    const int fensterArt = artWahl_->currentIndex();
+    for (int elementArt = 1; elementArt <= elementArten; ++elementArt) {
+        // The menu's tag of the same window: its window kind counts from 1.
+        const bool gebaut = Elementfensterbefehl::verfuegbar(10 * elementArt + fensterArt + 1);
+        knopf(elementArt)->setEnabled(gebaut && (fensterArt != 2 || Elementfensterbefehl::hatPlan(elementArt)));
+    }
 }
 
 void Hauptfenster::versionsWechsel(int version)

@@ -130,6 +130,11 @@ TEST_F(HauptfensterTest, FensterartUndGleichzeitigStellenDasFensterEin)
     verwaltung_.neu();
     Hauptfenster* fenster = verwaltung_.hauptfenster();
     for (int art = 1; art <= Hauptfenster::elementArten; ++art)
+        EXPECT_FALSE(fenster->knopf(art)->isEnabled()) << "no plan window is built yet";
+    for (const QString& kennung : {fensterkennung::plan, fensterkennung::grunddaten})
+        Fensterfabrik::instanz().registriereElementfenster(kennung, [](Element*) { return new QWidget; });
+    fenster->artWechsel();
+    for (int art = 1; art <= Hauptfenster::elementArten; ++art)
         EXPECT_EQ(fenster->knopf(art)->isEnabled(), art == 1 || art == 2 || art == 5) << art;
     EXPECT_EQ(fenster->palette().color(QPalette::Window), QColor::fromRgbF(1.0f, 0.86f, 0.86f, 1.0f));
 
