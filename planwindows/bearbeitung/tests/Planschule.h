@@ -15,7 +15,9 @@
 // Answers the questions of an edit from a script, in order, and keeps what was asked.
 class Antworten : public Rueckfrage {
 public:
-    Antworten(std::initializer_list<int> codes = {}) : codes_(codes) {}
+    Antworten() = default;
+    Antworten(std::initializer_list<int> codes) : codes_(codes) {}
+    explicit Antworten(const std::vector<int>& codes) : codes_(codes.begin(), codes.end()) {}
     int frage(const Blatt& blatt) override
     {
         gefragt.push_back(blatt);
@@ -142,6 +144,31 @@ protected:
             s->setFixiert(fixiert);
         });
         return s;
+    }
+
+    // A substitution of the lesson on a Monday, by the teacher in the room.
+    Vertretung* vertretung(Setzung* vertreten, Lehrer* vertreter, Raum* r)
+    {
+        Vertretung* v = nullptr;
+        aufbau([&] {
+            v = ctx.insert<Vertretung>();
+            v->setSchule(schule);
+            v->setDatum(QDate(2026, 1, 5));
+            v->setSetzung(vertreten);
+            v->setLehrer(vertreter);
+            v->setRaum(r);
+        });
+        return v;
+    }
+
+    // A further school in the same document, for tables of cases that each want a clean one.
+    void neueSchule()
+    {
+        aufbau([&] {
+            schule = ctx.insert<Schule>();
+            schule->setMaximaleWochen(wochen);
+            schule->setMaximaleTage(5);
+        });
     }
 
     template <class Besitzer>
