@@ -1,11 +1,8 @@
 #pragma once
 
 #include "Blatt.h"
-#include "Context.h"
-#include "Datenmodell.h"
-#include "Einstellungen.h"
 #include "Planstand.h"
-#include "Records.h"
+#include "Setzschule.h"
 
 #include <gtest/gtest.h>
 
@@ -35,130 +32,76 @@ private:
     std::deque<int> codes_;
 };
 
-// A small school of three plan versions, five days, version 1 edited; every element and course
-// has an empty grid per version. Records are made in actions of their own and the undo history is
-// cleared, so a test sees exactly the steps of the edits it calls.
-class Planschule : public ::testing::Test {
+// The placement rules' school (three plan versions, five days, version 1 edited, empty grids for
+// every element and course), but with its records made in actions of their own and the undo
+// history cleared, so that a test sees exactly the steps of the edits it calls.
+class Planschule : public Setzschule {
 protected:
-    static constexpr int wochen = 3;
-
-    store::Context ctx{datenmodell()};
-    Schule* schule = nullptr;
-
     void SetUp() override
     {
-        Einstellungen::verwendeDatei(QString());
-        aufbau([&] {
-            schule = ctx.insert<Schule>();
-            schule->setMaximaleWochen(wochen);
-            schule->setMaximaleTage(5);
-        });
+        Setzschule::SetUp();
+        action.reset();
+        ctx.clearUndo();
     }
     void TearDown() override { Einstellungen::verwendeDatei(QString()); }
 
     template <class F>
-    void aufbau(F&& f)
+    auto aufbau(F&& f)
     {
-        {
-            store::Context::Action a(ctx, QStringLiteral("Aufbau"));
-            f();
-        }
-        ctx.clearUndo();
+        action.emplace(ctx, QStringLiteral("Aufbau"));
+        struct Ende {
+            Planschule* p;
+            ~Ende()
+            {
+                p->action.reset();
+                p->ctx.clearUndo();
+            }
+        } ende{this};
+        return f();
     }
 
     // The switch is read both by the model's queries (from the preferences) and by the edits
     // (passed in), so a test sets both together.
     Planstand stand(bool gleichzeitig = false)
     {
-        Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), gleichzeitig);
+        setze("aktionenGleichzeitig", gleichzeitig);
         return Planstand::von(schule, gleichzeitig);
     }
 
-    template <class T>
-    T* element(const char* kuerzel, int nr)
-    {
-        T* e = nullptr;
-        aufbau([&] {
-            e = ctx.insert<T>();
-            e->setSchule(schule);
-            e->setKuerzel(QString::fromUtf8(kuerzel));
-            e->setNr(nr);
-            gitter(e);
-        });
-        return e;
-    }
-    Lehrer* lehrer(const char* kuerzel, int nr = 0) { return element<Lehrer>(kuerzel, nr); }
-    Klasse* klasse(const char* kuerzel, int nr = 0) { return element<Klasse>(kuerzel, nr); }
-    Raum* raum(const char* kuerzel, int nr = 0) { return element<Raum>(kuerzel, nr); }
-
-    // A course with `stunden` weekly lessons in every version.
+    Lehrer* lehrer(const char* kuerzel, int nr = 0) { return aufbau([&] { return Setzschule::lehrer(kuerzel, nr); }); }
+    Klasse* klasse(const char* kuerzel, int nr = 0) { return aufbau([&] { return Setzschule::klasse(kuerzel, nr); }); }
+    Raum* raum(const char* kuerzel, int nr = 0) { return aufbau([&] { return Setzschule::raum(kuerzel, nr); }); }
     Kurs* kurs(std::initializer_list<Lehrer*> l, std::initializer_list<Klasse*> k, std::initializer_list<Raum*> r,
                int stunden = 3, int nr = 0)
     {
-        Kurs* c = nullptr;
-        aufbau([&] {
-            c = ctx.insert<Kurs>();
-            c->setSchule(schule);
-            c->setNr(nr);
-            for (Lehrer* x : l)
-                c->link(Kurs::Key::lehrer, x);
-            for (Klasse* x : k)
-                c->link(Kurs::Key::klassen, x);
-            for (Raum* x : r)
-                c->link(Kurs::Key::raeume, x);
-            for (int w = 1; w <= wochen; ++w) {
-                Stunde* s = ctx.insert<Stunde>();
-                s->setKurs(c);
-                s->setWoche(w);
-                s->setWert(stunden);
-            }
-            gitter(c);
-        });
-        return c;
+        return aufbau([&] { return Setzschule::kurs(l, k, r, stunden, nr); });
     }
-
     Kopplung* koppeln(std::initializer_list<Kurs*> kurse)
     {
-        Kopplung* k = nullptr;
-        aufbau([&] {
-            k = ctx.insert<Kopplung>();
-            k->setSchule(schule);
-            k->setKuerzel(QStringLiteral("K1"));
-            for (Kurs* c : kurse)
-                c->setKopplung(k);
-        });
-        return k;
+        return aufbau([&] { return Setzschule::koppeln(kurse); });
     }
-
     Setzung* setzung(Kurs* k, int tag, int stunde, Raum* r = nullptr, int woche = 1, bool fixiert = false)
     {
-        Setzung* s = nullptr;
-        aufbau([&] {
-            s = ctx.insert<Setzung>();
-            s->setKurs(k);
-            s->setSchule(schule);
-            s->setWoche(woche);
-            s->setTag(tag);
-            s->setStunde(stunde);
-            s->setRaum(r);
-            s->setFixiert(fixiert);
-        });
-        return s;
+        return aufbau([&] { return Setzschule::setzung(k, tag, stunde, r, woche, fixiert); });
+    }
+    template <class Besitzer>
+    void sperre(Besitzer* b, int tag, int stunde, int woche = 1)
+    {
+        aufbau([&] { Setzschule::sperre(b, tag, stunde, woche); });
     }
 
     // A substitution of the lesson on a Monday, by the teacher in the room.
     Vertretung* vertretung(Setzung* vertreten, Lehrer* vertreter, Raum* r)
     {
-        Vertretung* v = nullptr;
-        aufbau([&] {
-            v = ctx.insert<Vertretung>();
+        return aufbau([&] {
+            auto* v = ctx.insert<Vertretung>();
             v->setSchule(schule);
             v->setDatum(QDate(2026, 1, 5));
             v->setSetzung(vertreten);
             v->setLehrer(vertreter);
             v->setRaum(r);
+            return v;
         });
-        return v;
     }
 
     // A further school in the same document, for tables of cases that each want a clean one.
@@ -171,27 +114,6 @@ protected:
         });
     }
 
-    template <class Besitzer>
-    void sperre(Besitzer* b, int tag, int stunde, int woche = 1)
-    {
-        aufbau([&] { b->sperrungInWoche(woche)->setzeWert(1, tag, stunde); });
-    }
-
-    // The slot a lesson stands at, as "tag/stunde".
+    // Where a lesson stands, as (day, period).
     static std::pair<int, int> platz(const Setzung* s) { return {s->tag(), s->stunde()}; }
-
-private:
-    template <class Besitzer>
-    void gitter(Besitzer* b)
-    {
-        for (int w = 1; w <= wochen; ++w) {
-            Sperrung* g = ctx.insert<Sperrung>();
-            g->setWoche(w);
-            g->setWert(QByteArray(zelle::anzahl, '\0'));
-            if constexpr (std::is_same_v<Besitzer, Kurs>)
-                g->setKurs(b);
-            else
-                g->setPlanelement(b);
-        }
-    }
 };
