@@ -36,6 +36,20 @@ TEST_F(Planschule, SlotSwapTakesEveryLessonOfTheSchoolInEveryVersion)
     EXPECT_TRUE(a->gesperrtInWoche(1, 2, 3));
 }
 
+// Teachers', classes' and rooms' blocks go in the version being edited, or in every version.
+TEST_F(Planschule, SlotSwapLiftsBlocksOfTheVersionsActedOn)
+{
+    Klasse* c = klasse("5a");
+    sperre(c, 1, 1, 1);
+    sperre(c, 2, 3, 2);
+    Antworten ja{antwort::ja, antwort::ja};
+    planaktion::stundenTauschen(*schule, 1, 1, 2, 3, ja, stand(false));
+    EXPECT_FALSE(c->gesperrtInWoche(1, 1, 1));
+    EXPECT_TRUE(c->gesperrtInWoche(2, 2, 3));
+    planaktion::stundenTauschen(*schule, 1, 1, 2, 3, ja, stand(true));
+    EXPECT_FALSE(c->gesperrtInWoche(2, 2, 3));
+}
+
 TEST_F(Planschule, SlotSwapAnsweredNoChangesNothing)
 {
     Setzung* s = setzung(kurs({lehrer("A")}, {}, {}), 1, 1);
