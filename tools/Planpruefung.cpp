@@ -5,6 +5,7 @@
 #include "Records.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -72,7 +73,8 @@ std::vector<Kurs*> kurseNach(const Schule* schule, Bezug bezug)
     std::stable_sort(kurse.begin(), kurse.end(), [&](const Kurs* a, const Kurs* b) {
         const Element* ea = bezug(a);
         const Element* eb = bezug(b);
-        return (ea ? ea->nr() : -1) < (eb ? eb->nr() : -1) && (ea != nullptr || eb != nullptr);
+        const int min = std::numeric_limits<int>::min();
+        return (ea ? ea->nr() : min) < (eb ? eb->nr() : min);
     });
     return kurse;
 }

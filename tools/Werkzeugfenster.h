@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the windows of the planning tools known to the program: automatic placement, deleting
+// plans and the plan checks.
+void registriereWerkzeugfenster();
