@@ -3,6 +3,9 @@
 //                                cleared, with the single-lesson days kept (0) or not (1); the share
 //                                of the cleared lessons placed again is reported as "Anteil"
 //   Automatik/AlleKurse/Direkt   placing the lessons of run 1 straight at the cells it chose
+//   Komprimierung/AlleKlassen    compressing every class of the generated plan once; the gaps
+//                                removed are reported as "Weniger"
+//   Komprimierung/Hohlstunden    counting the gaps of every class once
 //   Pruefung/<n>                 plan check n over the whole school, 4 plan versions
 //   Pruefung/Setzungen           reading version, day and period of every lesson once
 
@@ -11,6 +14,8 @@
 #include "Automatiklauf.h"
 #include "Context.h"
 #include "Einstellungen.h"
+#include "Komprimierung.h"
+#include "NachNr.h"
 #include "Planloeschung.h"
 #include "Planpruefung.h"
 #include "Records.h"
@@ -90,6 +95,37 @@ void automatikDirekt(benchmark::State& state)
     ctx.undo();
 }
 
+int alleHohlstunden(const Schule* s)
+{
+    int summe = 0;
+    for (const Klasse* k : s->klassen())
+        if (const Sperrung* g = k->aktuelleSperrung())
+            summe += Komprimierung::hohlstunden(g->zellwerte());
+    return summe;
+}
+
+void komprimierung(benchmark::State& state)
+{
+    Schule* s = schule();
+    const int vorher = alleHohlstunden(s);
+    for (auto _ : state) {
+        Komprimierung job(s, nachNr(s->klassen()).front(), {});
+        while (job.schritt()) {
+        }
+        state.PauseTiming();
+        state.counters["Weniger"] = vorher - alleHohlstunden(s);
+        s->context()->undo();
+        state.ResumeTiming();
+    }
+}
+
+void hohlstunden(benchmark::State& state)
+{
+    const Schule* s = schule();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(alleHohlstunden(s));
+}
+
 void pruefung(benchmark::State& state)
 {
     Schule* s = schule();
@@ -120,5 +156,7 @@ void pruefungSetzungen(benchmark::State& state)
 
 BENCHMARK(automatik)->Name("Automatik/AlleKurse")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(automatikDirekt)->Name("Automatik/AlleKurse/Direkt")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(komprimierung)->Name("Komprimierung/AlleKlassen")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(hohlstunden)->Name("Komprimierung/Hohlstunden")->Unit(benchmark::kMillisecond);
 BENCHMARK(pruefung)->Name("Pruefung")->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(pruefungSetzungen)->Name("Pruefung/Setzungen")->Unit(benchmark::kMillisecond);

@@ -259,6 +259,7 @@ void Automatiklauf::beende()
         if (kurs->nichtGanzGesetzt() && !kurs->nichtVerplanen() && !enthaelt(nichtSetzbar_, kurs))
             nichtSetzbar_.push_back(kurs);
     phase_ = Phase::Fertig;
+    fortschritt_ = fortschrittMax_;
     info_ = QStringLiteral("%1 Kurse konnten nicht vollständig verplant werden.").arg(nichtSetzbar_.size());
     aktion_.reset();
 }

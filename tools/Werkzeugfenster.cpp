@@ -3,6 +3,7 @@
 #include "AutomatikFenster.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
+#include "KomprimierDialog.h"
 #include "PlanLoeschFenster.h"
 #include "PruefenFenster.h"
 #include "Records.h"
@@ -13,6 +14,8 @@ void registriereWerkzeugfenster()
     fabrik.registriereSchulfenster(fensterkennung::automatik, [](Schule* schule, const Fensterangaben&) {
         return new AutomatikFenster(schule, schule->kurse().toVector());
     });
+    fabrik.registriereSchulfenster(fensterkennung::komprimieren,
+                                   [](Schule* schule, const Fensterangaben&) { return new KomprimierDialog(schule); });
     fabrik.registriereSchulfenster(fensterkennung::planLoeschen,
                                    [](Schule* schule, const Fensterangaben&) { return new PlanLoeschFenster(schule); });
     fabrik.registriereSchulfenster(fensterkennung::pruefen, [](Schule* schule, const Fensterangaben& angaben) {

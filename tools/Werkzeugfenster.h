@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the windows of the planning tools known to the program: automatic placement, deleting
-// plans and the plan checks.
+// Makes the windows of the planning tools known to the program: automatic placement, compression,
+// deleting plans and the plan checks.
 void registriereWerkzeugfenster();

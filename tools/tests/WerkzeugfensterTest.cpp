@@ -1,4 +1,6 @@
 #include "AutomatikFenster.h"
+#include "KomprimierDialog.h"
+#include "Komprimierung.h"
 #include "PlanLoeschFenster.h"
 #include "PruefenFenster.h"
 #include "RechenBogen.h"
@@ -118,6 +120,27 @@ TEST_F(WerkzeugfensterTest, CheckWindowWritesItsFindingsAndStopsWhenClosed)
     EXPECT_TRUE(fenster.laeuft());
     fenster.close();
     EXPECT_FALSE(fenster.laeuft());
+}
+
+TEST_F(WerkzeugfensterTest, CompressionRunsEveryClassOnceAndCannotBeClosedMeanwhile)
+{
+    Klasse* k = x->klassen().toVector().front();
+    aendere([&] {
+        setzung(x, 1, 3);
+        setzung(x, 2, 1);
+    });
+    KomprimierDialog dialog(schule);
+    ASSERT_EQ(dialog.klasse(), k);
+    dialog.starte();
+    dialog.reject();
+    EXPECT_TRUE(dialog.laeuft());
+    dialog.laufeZuEnde();
+    EXPECT_FALSE(dialog.laeuft());
+    EXPECT_EQ(dialog.klasse(), k) << "the job ends with the class it began at";
+    // Monday 3 moves up to 2; the lesson moved is not moved again, and Tuesday's may not join Monday.
+    EXPECT_EQ(Komprimierung::hohlstunden(k->aktuelleSperrung()->zellwerte()), 1);
+    ctx.undo();
+    EXPECT_TRUE(x->besetztAnTag(1, 3));
 }
 
 } // namespace
