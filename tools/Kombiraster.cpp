@@ -29,9 +29,15 @@ QString Kombiraster::Fachanzahl::info() const
     return QStringLiteral("%1 [%2]").arg(fach->kuerzel()).arg(anzahl);
 }
 
-Kombiraster::Kombiraster(Schule* schule, int zeilen, int spalten)
-    : schule_(schule), zeilen_(std::clamp(zeilen, 1, maxZeilen)), spalten_(std::clamp(spalten, 1, maxSpalten))
+Kombiraster::Kombiraster(Schule* schule, int zeilen, int spalten) : schule_(schule)
 {
+    setGroesse(zeilen, spalten);
+}
+
+void Kombiraster::setGroesse(int zeilen, int spalten)
+{
+    zeilen_ = std::clamp(zeilen, 1, maxZeilen);
+    spalten_ = std::clamp(spalten, 1, maxSpalten);
     lies();
 }
 

@@ -39,6 +39,8 @@ public:
     const Zelle& zelle(int zeile, int spalte) const;
     // Reads the cells again; records outside the grid are deleted first, inside the open step.
     void lies();
+    // A new size, clamped as in the constructor; the cells are read again.
+    void setGroesse(int zeilen, int spalten);
 
     // Teachers counted more than once over the courses of the row's couplings, a course once for
     // every cell that holds its coupling.
@@ -69,7 +71,7 @@ private:
     std::vector<std::pair<Lehrer*, int>> lehrerZaehlung(int zeile) const;
 
     Schule* schule_;
-    int zeilen_;
-    int spalten_;
+    int zeilen_ = 1;
+    int spalten_ = 1;
     std::vector<Zelle> zellen_;
 };

@@ -3,6 +3,7 @@
 #include "AutomatikFenster.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
+#include "KombiFenster.h"
 #include "KomprimierDialog.h"
 #include "PlanLoeschFenster.h"
 #include "PruefenFenster.h"
@@ -14,6 +15,8 @@ void registriereWerkzeugfenster()
     fabrik.registriereSchulfenster(fensterkennung::automatik, [](Schule* schule, const Fensterangaben&) {
         return new AutomatikFenster(schule, schule->kurse().toVector());
     });
+    fabrik.registriereSchulfenster(fensterkennung::kombi,
+                                   [](Schule* schule, const Fensterangaben&) { return new KombiFenster(schule); });
     fabrik.registriereSchulfenster(fensterkennung::komprimieren,
                                    [](Schule* schule, const Fensterangaben&) { return new KomprimierDialog(schule); });
     fabrik.registriereSchulfenster(fensterkennung::planLoeschen,

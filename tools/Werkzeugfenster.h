@@ -1,5 +1,5 @@
 #pragma once
 
 // Makes the windows of the planning tools known to the program: automatic placement, compression,
-// deleting plans and the plan checks.
+// deleting plans, the plan checks and the coupling combinations.
 void registriereWerkzeugfenster();

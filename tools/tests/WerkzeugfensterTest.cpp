@@ -1,4 +1,6 @@
 #include "AutomatikFenster.h"
+#include "KombiFenster.h"
+#include "KombiLoesBogen.h"
 #include "KomprimierDialog.h"
 #include "Komprimierung.h"
 #include "PlanLoeschFenster.h"
@@ -141,6 +143,45 @@ TEST_F(WerkzeugfensterTest, CompressionRunsEveryClassOnceAndCannotBeClosedMeanwh
     EXPECT_EQ(Komprimierung::hohlstunden(k->aktuelleSperrung()->zellwerte()), 1);
     ctx.undo();
     EXPECT_TRUE(x->besetztAnTag(1, 3));
+}
+
+TEST_F(WerkzeugfensterTest, CombinationsAreEnteredByModeAndTheSolverSeparatesSharedTeachers)
+{
+    Kopplung* k1 = nullptr;
+    Kopplung* k2 = nullptr;
+    aendere([&] {
+        k1 = koppeln({x});
+        k2 = koppeln({kursMit(a, klasse("6a", 3), 1, 1, 1)});
+        k2->setKuerzel(QStringLiteral("K2"));
+    });
+    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 2);
+    Einstellungen::instanz().setzeWert(QStringLiteral("kombiSpalten"), 2);
+    KombiFenster fenster(schule);
+    std::vector<Element*> angeboten = {k1, k2};
+    fenster.setModus(KombiFenster::Setzen);
+    fenster.setAuswahl([&](const std::vector<Element*>&) { return angeboten.front(); });
+    fenster.klick({KombiGitter::Bereich::Raster, 0, 0});
+    angeboten.erase(angeboten.begin());
+    fenster.klick({KombiGitter::Bereich::Raster, 0, 1});
+    EXPECT_EQ(fenster.raster().konflikte(0), 1) << "teacher A in both couplings of row 0";
+    EXPECT_NE(fenster.menue({KombiGitter::Bereich::Konflikt, 0, -1}, false), nullptr);
+
+    {
+        KombiLoesBogen bogen(const_cast<Kombiraster&>(fenster.raster()));
+        bogen.starte();
+        bogen.warteAufEnde();
+        EXPECT_GE(bogen.anzahl(), 1);
+        EXPECT_EQ(bogen.zustand(), KombiLoesBogen::Zustand::Beendet);
+    }
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.raster().konflikte(0), 0);
+    EXPECT_EQ(fenster.raster().konflikte(1), 0);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopplungsparallelisierung lösen"));
+
+    fenster.setModus(KombiFenster::Loeschen);
+    fenster.doppelklick({KombiGitter::Bereich::Titel, -1, 1});
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopplungen löschen"));
+    ctx.undo();
 }
 
 } // namespace
