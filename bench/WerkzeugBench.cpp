@@ -6,6 +6,10 @@
 //   Komprimierung/AlleKlassen    compressing every class of the generated plan once; the gaps
 //                                removed are reported as "Weniger"
 //   Komprimierung/Hohlstunden    counting the gaps of every class once
+//   Kombisuche/ErsteLoesung/<r> the solver on r rows by 5 shuffled columns of couplings that have one
+//                                conflict-free arrangement: time to the first one found, with the
+//                                candidates tried per second as "Knoten/s"
+//   Kombisuche/Stopp/<r>         the time from the stop flag to the end of a search running on a thread
 //   Pruefung/<n>                 plan check n over the whole school, 4 plan versions
 //   Pruefung/Setzungen           reading version, day and period of every lesson once
 
@@ -14,6 +18,7 @@
 #include "Automatiklauf.h"
 #include "Context.h"
 #include "Einstellungen.h"
+#include "Kombisuche.h"
 #include "Komprimierung.h"
 #include "NachNr.h"
 #include "Planloeschung.h"
@@ -22,6 +27,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <random>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -126,6 +134,65 @@ void hohlstunden(benchmark::State& state)
         benchmark::DoNotOptimize(alleHohlstunden(s));
 }
 
+// A grid that has a solution: in a hidden arrangement each row's couplings have teachers of their
+// own, and each coupling shares one teacher with the coupling one row down and one column right.
+// Columns 1 to 4 are shuffled, so the search has to find that arrangement again.
+Kombisuche::Eingabe kombiRaster(int zeilen)
+{
+    constexpr int spalten = 5;
+    std::mt19937 zufall(7);
+    Kombisuche::Eingabe e;
+    e.zeilen = zeilen;
+    e.spalten = spalten;
+    for (int r = 0; r < zeilen; ++r)
+        for (int c = 0; c < spalten; ++c) {
+            const int nachbar = ((r + 1) % zeilen) * spalten + (c + 1) % spalten;
+            e.lehrer.push_back({2 * (r * spalten + c), 2 * (r * spalten + c) + 1, 2 * nachbar});
+        }
+    e.zellen.assign(static_cast<std::size_t>(zeilen * spalten), 0);
+    e.fixiert.assign(e.zellen.size(), false);
+    for (int c = 0; c < spalten; ++c) {
+        std::vector<int> reihen(static_cast<std::size_t>(zeilen));
+        for (int r = 0; r < zeilen; ++r)
+            reihen[static_cast<std::size_t>(r)] = r;
+        if (c > 0)
+            std::shuffle(reihen.begin(), reihen.end(), zufall);
+        for (int r = 0; r < zeilen; ++r)
+            e.zellen[static_cast<std::size_t>(r * spalten + c)] = reihen[static_cast<std::size_t>(r)] * spalten + c;
+    }
+    return e;
+}
+
+void kombiErste(benchmark::State& state)
+{
+    std::int64_t knoten = 0;
+    for (auto _ : state) {
+        Kombisuche suche(kombiRaster(static_cast<int>(state.range(0))));
+        std::atomic<bool> stopp{false};
+        suche.suche(stopp, [&](std::int64_t) { stopp = true; });
+        knoten += suche.knoten();
+    }
+    state.counters["Knoten/s"] = benchmark::Counter(double(knoten), benchmark::Counter::kIsRate);
+}
+
+void kombiStopp(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Kombisuche::Eingabe e = kombiRaster(static_cast<int>(state.range(0)));
+        // No arrangement fits: every row holds teacher 0 twice, so the search runs until stopped.
+        for (auto& l : e.lehrer)
+            l.push_back(0);
+        Kombisuche suche(std::move(e));
+        std::atomic<bool> stopp{false};
+        std::thread lauf([&] { suche.suche(stopp, {}); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        state.ResumeTiming();
+        stopp = true;
+        lauf.join();
+    }
+}
+
 void pruefung(benchmark::State& state)
 {
     Schule* s = schule();
@@ -158,5 +225,7 @@ BENCHMARK(automatik)->Name("Automatik/AlleKurse")->Arg(0)->Arg(1)->Iterations(3)
 BENCHMARK(automatikDirekt)->Name("Automatik/AlleKurse/Direkt")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(komprimierung)->Name("Komprimierung/AlleKlassen")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(hohlstunden)->Name("Komprimierung/Hohlstunden")->Unit(benchmark::kMillisecond);
+BENCHMARK(kombiErste)->Name("Kombisuche/ErsteLoesung")->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(kombiStopp)->Name("Kombisuche/Stopp")->Arg(10)->Arg(20)->Arg(40)->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pruefung)->Name("Pruefung")->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(pruefungSetzungen)->Name("Pruefung/Setzungen")->Unit(benchmark::kMillisecond);

@@ -85,6 +85,7 @@ void Kombisuche::loese(int spalte, int zeile)
             continue;
         erster = false;
         vorige = kopplung;
+        ++knoten_;
         if (passt_[static_cast<std::size_t>(j * e_.zeilen + zeile)]) {
             benutzt_[quelle] = true;
             platziert_[ziel] = kopplung;

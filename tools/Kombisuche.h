@@ -29,6 +29,8 @@ public:
     void suche(const std::atomic<bool>& stopp, const std::function<void(std::int64_t)>& gefunden);
 
     std::int64_t anzahl() const { return anzahl_; }
+    // Candidates tried, for measuring the search.
+    std::int64_t knoten() const { return knoten_; }
     // The last arrangement found, cell by cell; empty when none was.
     const std::vector<int>& loesung() const { return loesung_; }
 
@@ -48,6 +50,7 @@ private:
     std::vector<std::vector<bool>> lehrerInZeile_; // by row: teachers of the completed columns
     std::vector<bool> passt_;                    // j * zeilen + i: start coupling of row j fits row i
     std::int64_t anzahl_ = 0;
+    std::int64_t knoten_ = 0;
     std::vector<int> loesung_;
     int lehrerZahl_ = 0;
 };
