@@ -1,5 +1,6 @@
 #include "Kuerzelordnung.h"
 
+#include "MoveArray.h"
 #include "Records.h"
 
 #include <algorithm>
@@ -40,21 +41,13 @@ bool gueltigerZug(const std::vector<int>& zeilen, int ziel, int anzahl)
 std::optional<std::vector<Element*>> verschoben(const std::vector<Element*>& liste, const std::vector<int>& zeilen,
                                                 int ziel)
 {
-    const int anzahl = static_cast<int>(liste.size());
-    if (!gueltigerZug(zeilen, ziel, anzahl))
+    if (!gueltigerZug(zeilen, ziel, static_cast<int>(liste.size())))
         return std::nullopt;
-    const std::set<int> bewegt(zeilen.begin(), zeilen.end());
-    std::vector<Element*> davor, mitte, danach;
-    for (int i = 0; i < anzahl; ++i) {
-        Element* e = liste[static_cast<std::size_t>(i)];
-        if (bewegt.count(i))
-            mitte.push_back(e);
-        else
-            (i < ziel ? davor : danach).push_back(e);
-    }
-    davor.insert(davor.end(), mitte.begin(), mitte.end());
-    davor.insert(davor.end(), danach.begin(), danach.end());
-    return davor;
+    std::vector<int> aufsteigend = zeilen;
+    std::sort(aufsteigend.begin(), aufsteigend.end());
+    std::vector<Element*> neu = liste;
+    moveObjectFromIndex(neu, aufsteigend, ziel);
+    return neu;
 }
 
 QString doppeltesKuerzel(const std::vector<Element*>& liste, const QString& getippt, const Element* bearbeitet)
