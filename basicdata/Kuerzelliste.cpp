@@ -28,10 +28,18 @@ void Kuerzelliste::setArt(int zeile)
     neuLaden();
 }
 
+// A change that leaves the rows as they are (a typed abbreviation, an info) only redraws them, so
+// that an edit going on in the list and its selection stay.
 void Kuerzelliste::neuLaden()
 {
+    std::vector<Element*> neu = elementarten::elemente(schule_, art_);
+    if (neu == elemente_) {
+        if (!elemente_.empty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        return;
+    }
     beginResetModel();
-    elemente_ = elementarten::elemente(schule_, art_);
+    elemente_ = std::move(neu);
     endResetModel();
 }
 

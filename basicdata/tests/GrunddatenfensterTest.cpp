@@ -1,0 +1,148 @@
+#include "FachGrunddatenfenster.h"
+#include "Fensterfabrik.h"
+#include "Fensterkennung.h"
+#include "Elementfenster.h"
+#include "Fenstermenge.h"
+#include "Grunddatenregister.h"
+#include "Grunddatenschule.h"
+#include "KlassenGrunddatenfenster.h"
+#include "KopplungsGrunddatenfenster.h"
+#include "LehrerGrunddatenfenster.h"
+#include "Sperrungsmatrix.h"
+#include "UVGrunddatenfenster.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Each window kind with one typical edit, its undo, and what every window shares.
+class GrunddatenfensterTest : public Grunddatenschule {
+protected:
+    void SetUp() override
+    {
+        Grunddatenschule::SetUp();
+        Fensterfabrik::instanz().vergissAlle();
+        registriereGrunddatenfenster();
+    }
+    void TearDown() override { Fensterfabrik::instanz().vergissAlle(); }
+
+    static QPushButton* knopf(QWidget* fenster, const QString& text)
+    {
+        for (QPushButton* k : fenster->findChildren<QPushButton*>())
+            if (k->text() == text)
+                return k;
+        return nullptr;
+    }
+    static void ziehe(Sperrungsmatrix& m, int von, int bis)
+    {
+        const auto& g = m.geometrie();
+        QTest::mousePress(&m, Qt::LeftButton, {}, g.rechteck(von).center());
+        QMouseEvent bewegung(QEvent::MouseMove, g.rechteck(bis).center(), m.mapToGlobal(g.rechteck(bis).center()),
+                             Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&m, &bewegung);
+        QTest::mouseRelease(&m, Qt::LeftButton, {}, g.rechteck(bis).center());
+    }
+};
+
+TEST_F(GrunddatenfensterTest, TeacherGridDragUndoAndVersionChange)
+{
+    Lehrer* mue = lehrer("Mü");
+    fertig();
+    LehrerGrunddatenfenster fenster(mue);
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Grunddaten Mü    [Ohne Titel]"));
+    ASSERT_TRUE(fenster.matrix());
+    ziehe(*fenster.matrix(), zelle::index(1, 1), zelle::index(2, 2));
+    EXPECT_EQ(mue->sperrungInWoche(1)->wertAnTag(2, 2), 1);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Lehrersperrung ändern"));
+    ctx.undo();
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.matrix()->wert(zelle::index(2, 2)), 0);
+
+    aktion([&] { schule->setAktuelleWoche(2); });
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.matrix()->sperrung(), mue->sperrungInWoche(2));
+    EXPECT_FALSE(knopf(&fenster, QStringLiteral("Plan"))->isEnabled()) << "no plan window is built";
+}
+
+TEST_F(GrunddatenfensterTest, ClassWindowMakesACourseAndUndoTakesItBack)
+{
+    Klasse* k = klasse("5a");
+    fertig();
+    KlassenGrunddatenfenster fenster(k);
+    knopf(&fenster, QStringLiteral("Neuer Kurs"))->click();
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.kursListe()->count(), 1);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("neuer Kurs"));
+    ctx.undo();
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.kursListe()->count(), 0);
+}
+
+TEST_F(GrunddatenfensterTest, SubjectFlagAndCouplingInfo)
+{
+    Fach* de = fach("De");
+    auto* ko = einfach<Kopplung>("K1", 0);
+    fertig();
+    FachGrunddatenfenster fachFenster(de);
+    auto* standard = fachFenster.findChildren<QCheckBox*>().at(0);
+    standard->click();
+    EXPECT_TRUE(de->istStandard());
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Standardeinstellung ändern"));
+    ctx.undo();
+    fachFenster.aktualisiereJetzt();
+    EXPECT_FALSE(standard->isChecked());
+
+    KopplungsGrunddatenfenster kopplungsFenster(ko);
+    kopplungsFenster.infoFeld()->setText(QStringLiteral("Religion"));
+    emit kopplungsFenster.infoFeld()->editingFinished();
+    EXPECT_EQ(ko->info(), QStringLiteral("Religion"));
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopplungsinfo ändern"));
+    EXPECT_EQ(knopf(&kopplungsFenster, QStringLiteral("Drucken …"))->isVisibleTo(&kopplungsFenster), false);
+    ctx.undo();
+    kopplungsFenster.aktualisiereJetzt();
+    EXPECT_EQ(kopplungsFenster.infoFeld()->text(), QString());
+}
+
+TEST_F(GrunddatenfensterTest, TableOrientationAndRoomGridWidth)
+{
+    UV* uv = einfach<UV>("UV1", 0);
+    Raum* r = raum("R1");
+    fertig();
+    UVGrunddatenfenster uvFenster(uv);
+    auto* art = uvFenster.findChild<QComboBox*>();
+    art->setCurrentIndex(uv->fachorientiert() ? 0 : 1);
+    emit art->activated(art->currentIndex());
+    const bool geaendert = uv->fachorientiert();
+    ctx.undo();
+    EXPECT_NE(uv->fachorientiert(), geaendert);
+
+    auto* raumFenster = static_cast<Grunddatenfenster*>(Fensterfabrik::instanz().elementfenster(fensterkennung::grunddaten, r));
+    ASSERT_TRUE(raumFenster->matrix());
+    EXPECT_EQ(raumFenster->matrix()->parentWidget()->width(), 188);
+    delete raumFenster;
+}
+
+TEST_F(GrunddatenfensterTest, StepToTheNextOpensItsWindowInPlaceOfThisOne)
+{
+    Raum* a = raum("A", 4);
+    Raum* b = raum("B", 9);
+    fertig();
+    QPointer<QWidget> alt = Elementfenster::grdatFenster(b);
+    ASSERT_TRUE(alt);
+    static_cast<Grunddatenfenster*>(alt.data())->schritt(1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alt) << "closed";
+    QWidget* neu = ctx.service<Fenstermenge>().letztesFenster(a, fensterkennung::grunddaten);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->windowTitle(), QStringLiteral("Grunddaten A    [Ohne Titel]"));
+    neu->close();
+}
+
+} // namespace
