@@ -184,8 +184,12 @@ void Grunddatenfenster::drucke()
 {
     QPrinter drucker;
     QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    if (dialog.exec() == QDialog::Accepted)
+        druckeAuf(drucker);
+}
+
+void Grunddatenfenster::druckeAuf(QPrinter& drucker)
+{
     QPainter maler(&drucker);
     QWidget* w = centralWidget();
     const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);

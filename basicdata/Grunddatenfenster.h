@@ -14,6 +14,7 @@ class QBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QPrinter;
 class QPushButton;
 class Sperrungsmatrix;
 
@@ -37,6 +38,8 @@ public:
     // Brings the element's other window to the front; without Shift this one closes.
     void wechsle(QWidget* fenster);
     void drucke();
+    // The window as shown onto a printer already set up (a PDF file as well).
+    void druckeAuf(QPrinter& drucker);
 
     // The grid box width for the school's days per week, as the grid shows them.
     static int sperrBoxBreite(int tage);

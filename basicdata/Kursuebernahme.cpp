@@ -67,15 +67,12 @@ void Kursuebernahme::kopiere(Klasse& ziel, const Kurs& vorlage, Raum* alterRaum,
     for (int w = 1; w <= ziel.schule()->maximaleWochen(); ++w) {
         if (Stunde* s = n->stundeInWoche(w); s && vorlage.stundeInWoche(w))
             s->setWert(vorlage.stundeInWoche(w)->wert());
-        Sperrung* g = n->sperrungInWoche(w);
-        const Sperrung* v = vorlage.sperrungInWoche(w);
-        if (!g)
-            continue;
-        // Only the user's blocks of the source: its lesson marks are not the copy's.
-        QByteArray zellen(zelle::anzahl, '\0');
-        for (int i = 0; i < zelle::anzahl; ++i)
-            zellen[i] = static_cast<char>(v && v->wertAnZelle(i) == 1 ? 1 : 0);
-        g->setWert(zellen);
+        // Only the user's blocks of the source, in place of the template's; lesson marks are not the copy's.
+        if (Sperrung* g = n->sperrungInWoche(w)) {
+            const Sperrung* v = vorlage.sperrungInWoche(w);
+            g->setWert(v ? v->wert() : QByteArray(zelle::anzahl, '\0'));
+            g->nurSperrungen();
+        }
     }
     n->setNichtVerplanen(vorlage.nichtVerplanen());
     n->setNichtZaehlenLehrer(vorlage.nichtZaehlenLehrer());

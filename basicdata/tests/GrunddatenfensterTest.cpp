@@ -8,16 +8,19 @@
 #include "KlassenGrunddatenfenster.h"
 #include "KopplungsGrunddatenfenster.h"
 #include "LehrerGrunddatenfenster.h"
+#include "Mauszug.h"
 #include "Sperrungsmatrix.h"
 #include "UVGrunddatenfenster.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -40,15 +43,6 @@ protected:
                 return k;
         return nullptr;
     }
-    static void ziehe(Sperrungsmatrix& m, int von, int bis)
-    {
-        const auto& g = m.geometrie();
-        QTest::mousePress(&m, Qt::LeftButton, {}, g.rechteck(von).center());
-        QMouseEvent bewegung(QEvent::MouseMove, g.rechteck(bis).center(), m.mapToGlobal(g.rechteck(bis).center()),
-                             Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(&m, &bewegung);
-        QTest::mouseRelease(&m, Qt::LeftButton, {}, g.rechteck(bis).center());
-    }
 };
 
 TEST_F(GrunddatenfensterTest, TeacherGridDragUndoAndVersionChange)
@@ -58,7 +52,7 @@ TEST_F(GrunddatenfensterTest, TeacherGridDragUndoAndVersionChange)
     LehrerGrunddatenfenster fenster(mue);
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Grunddaten Mü    [Ohne Titel]"));
     ASSERT_TRUE(fenster.matrix());
-    ziehe(*fenster.matrix(), zelle::index(1, 1), zelle::index(2, 2));
+    zieheMaus(*fenster.matrix(), zelle::index(1, 1), zelle::index(2, 2));
     EXPECT_EQ(mue->sperrungInWoche(1)->wertAnTag(2, 2), 1);
     EXPECT_EQ(ctx.undoName(), QStringLiteral("Lehrersperrung ändern"));
     ctx.undo();
@@ -126,6 +120,13 @@ TEST_F(GrunddatenfensterTest, TableOrientationAndRoomGridWidth)
     auto* raumFenster = static_cast<Grunddatenfenster*>(Fensterfabrik::instanz().elementfenster(fensterkennung::grunddaten, r));
     ASSERT_TRUE(raumFenster->matrix());
     EXPECT_EQ(raumFenster->matrix()->parentWidget()->width(), 188);
+
+    QTemporaryDir ordner;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath(QStringLiteral("raum.pdf")));
+    raumFenster->druckeAuf(drucker);
+    EXPECT_GT(QFileInfo(drucker.outputFileName()).size(), 1000) << "the window as shown";
     delete raumFenster;
 }
 
