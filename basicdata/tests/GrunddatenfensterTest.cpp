@@ -122,12 +122,34 @@ TEST_F(GrunddatenfensterTest, TableOrientationAndRoomGridWidth)
     EXPECT_EQ(raumFenster->matrix()->parentWidget()->width(), 188);
 
     QTemporaryDir ordner;
-    QPrinter drucker(QPrinter::HighResolution);
+    QPrinter drucker(QPrinter::ScreenResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(ordner.filePath(QStringLiteral("raum.pdf")));
     raumFenster->druckeAuf(drucker);
     EXPECT_GT(QFileInfo(drucker.outputFileName()).size(), 1000) << "the window as shown";
     delete raumFenster;
+}
+
+// A room shows the lessons held in it of the courses that allow it, and follows when a course
+// comes to allow it; its info is edited as every element's.
+TEST_F(GrunddatenfensterTest, RoomGridFollowsTheCoursesThatAllowIt)
+{
+    Raum* r = raum("R1");
+    Kurs* k = kurs({}, {}, {});
+    setzung(k, 3, 4, r);
+    fertig();
+    Grunddatenfenster fenster(r);
+    EXPECT_EQ(fenster.matrix()->wert(zelle::index(3, 4)), 0);
+    aktion([&] { k->link(Kurs::Key::raeume, r); });
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.matrix()->wert(zelle::index(3, 4)), 2);
+
+    fenster.infoFeld()->setText(QStringLiteral("Chemie"));
+    emit fenster.infoFeld()->editingFinished();
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Rauminfo ändern"));
+    ctx.undo();
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.infoFeld()->text(), QString());
 }
 
 TEST_F(GrunddatenfensterTest, StepToTheNextOpensItsWindowInPlaceOfThisOne)
