@@ -8,12 +8,14 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QMimeData>
+#include <QUuid>
 
 #include <algorithm>
 
 const QString Kuerzelliste::zeilenTyp = QStringLiteral("application/x-tavo-kuerzelzeilen");
 
-Kuerzelliste::Kuerzelliste(Schule& schule, QObject* parent) : QAbstractTableModel(parent), schule_(schule)
+Kuerzelliste::Kuerzelliste(Schule& schule, QObject* parent)
+    : QAbstractTableModel(parent), schule_(schule), kennung_(QUuid::createUuid().toRfc4122())
 {
     abo_ = schule.context()->subscribe([this](const store::ChangeSet& changes) {
         if (changes.touches(Element::entity()))
@@ -157,7 +159,7 @@ QMimeData* Kuerzelliste::mimeData(const QModelIndexList& indexes) const
             zeilen.push_back(i.row());
     QByteArray bytes;
     QDataStream aus(&bytes, QIODevice::WriteOnly);
-    aus << static_cast<quint64>(reinterpret_cast<quintptr>(this)) << static_cast<qint32>(art_)
+    aus << kennung_ << static_cast<qint32>(art_)
         << static_cast<qint32>(zeilen.size());
     for (qint32 z : zeilen)
         aus << z;
@@ -175,10 +177,10 @@ std::vector<int> Kuerzelliste::gezogeneZeilen(const QMimeData* data, Qt::DropAct
     if (ziel < 0)
         ziel = rowCount();
     QDataStream ein(data->data(zeilenTyp));
-    quint64 liste = 0;
+    QByteArray liste;
     qint32 art = -1, anzahl = 0;
     ein >> liste >> art >> anzahl;
-    if (ein.status() != QDataStream::Ok || liste != reinterpret_cast<quintptr>(this) || art != art_ || anzahl < 1 ||
+    if (ein.status() != QDataStream::Ok || liste != kennung_ || art != art_ || anzahl < 1 ||
         anzahl > rowCount())
         return {};
     std::vector<int> zeilen;

@@ -62,6 +62,8 @@ private:
                                     const QModelIndex& parent) const;
 
     Schule& schule_;
+    // Names this list in its drags, so that no other list, here or in another program, drops into it.
+    QByteArray kennung_;
     int art_ = 0;
     std::vector<Element*> elemente_;
     store::Context::Subscription abo_;

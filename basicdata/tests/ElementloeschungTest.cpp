@@ -38,6 +38,7 @@ TEST_F(ElementloeschungTest, TeacherLeavesNoLessonBehindInAnyVersionAndUndoBring
     EXPECT_TRUE(schule->setzungen().empty());
     EXPECT_TRUE(kurs->isLive()) << "the course stays";
     EXPECT_TRUE(kurs->lehrer().empty());
+    EXPECT_EQ(kurs->angezeigterLehrer(), nullptr);
     for (int w = 1; w <= wochen; ++w)
         for (int t = 1; t <= 3; ++t) {
             EXPECT_FALSE(k5a->besetztInWoche(w, t, t));
