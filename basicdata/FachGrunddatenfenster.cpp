@@ -30,6 +30,9 @@ FachGrunddatenfenster::FachGrunddatenfenster(Fach* fach, QWidget* parent) : Grun
                 [this, liste](const QPoint& p) { zeigeKurseVon(liste, p); });
     }
     inhalt()->addLayout(listen);
+    hinweis(QStringLiteral("Bei den Lehrern steht ihre Summe der Wochenstunden in diesem Fach (aktuelle Planversion), "
+                           "bei den Klassen die Zahl der gesetzten Stunden in allen Planversionen. Ein Rechtsklick "
+                           "zeigt die Kurse."));
     aktualisiereInhalt({});
 }
 

@@ -6,6 +6,7 @@
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Grunddatenschritt.h"
+#include "Hinweisknopf.h"
 #include "Records.h"
 #include "Sperrungsmatrix.h"
 
@@ -172,6 +173,11 @@ QPushButton* Grunddatenfenster::wechselKnopf(const QString& titel, const QString
     knopf->setEnabled(Fensterfabrik::instanz().hatElementfenster(kennung));
     knoepfe_->insertWidget(knoepfe_->count() - (druck_ ? 1 : 0), knopf);
     return knopf;
+}
+
+void Grunddatenfenster::hinweis(const QString& text)
+{
+    knoepfe_->addWidget(new Hinweisknopf(text, centralWidget()));
 }
 
 void Grunddatenfenster::ohneDruck()

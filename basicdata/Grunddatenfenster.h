@@ -76,6 +76,8 @@ protected:
         });
         return box;
     }
+    // A "?" button at the end of the top row that explains the window.
+    void hinweis(const QString& text);
     // No print for a coupling.
     void ohneDruck();
 

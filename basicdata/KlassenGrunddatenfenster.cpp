@@ -52,6 +52,8 @@ KlassenGrunddatenfenster::KlassenGrunddatenfenster(Klasse* klasse, QWidget* pare
     knoepfe->addWidget(uebernahme);
     inhalt()->addWidget(kurse_);
     inhalt()->addLayout(knoepfe);
+    hinweis(QStringLiteral("Die Kurse der Klasse stehen in der Reihenfolge ihrer Fächer. Ein Rechtsklick auf einen "
+                           "Kurs zeigt die Kurse, mit denen er gekoppelt ist."));
     aktualisiereSoll({});
 }
 

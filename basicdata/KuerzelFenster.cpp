@@ -2,6 +2,7 @@
 
 #include "Elementarten.h"
 #include "Fenstermenge.h"
+#include "Hinweisknopf.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Kuerzelliste.h"
@@ -83,7 +84,12 @@ void KuerzelFenster::baueListe()
             dialog->show();
         }
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{neu_, loeschen_, sortieren, drucken})
+    auto* hinweis = new Hinweisknopf(
+        QStringLiteral("Ein neues Element steht in der ersten Zeile; ein Doppelklick auf ein Kürzel ändert es. "
+                       "In der Reihenfolge dieser Liste zeigen alle Fenster die Elemente: ziehen Sie Zeilen an "
+                       "ihren neuen Platz oder ordnen Sie mit „Sortieren“ nach dem Alphabet."),
+        mitte);
+    for (QWidget* w : std::initializer_list<QWidget*>{neu_, loeschen_, sortieren, drucken, hinweis})
         links->addWidget(w);
     zeile->addLayout(links);
 

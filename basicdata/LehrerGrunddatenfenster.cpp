@@ -34,6 +34,8 @@ LehrerGrunddatenfenster::LehrerGrunddatenfenster(Lehrer* lehrer, QWidget* parent
     faecher_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(faecher_, &QWidget::customContextMenuRequested, this, &LehrerGrunddatenfenster::zeigeFachKurse);
     felder()->addRow(knopf, faecher_);
+    hinweis(QStringLiteral("Vor jedem Fach steht die Summe der Wochenstunden des Lehrers in diesem Fach in der "
+                           "aktuellen Planversion. Ein Rechtsklick auf ein Fach zeigt seine Kurse."));
     aktualisiereSoll({});
 }
 

@@ -40,6 +40,9 @@ UVGrunddatenfenster::UVGrunddatenfenster(UV* uv, QWidget* parent) : Grunddatenfe
         raster->addWidget(listen_[i], 1, i);
     }
     inhalt()->addLayout(raster);
+    hinweis(QStringLiteral("Kl/Fa: eine Zeile je Klasse, eine Spalte je Fach. Le/Kl: eine Zeile je Lehrer, eine Spalte "
+                           "je Klasse. Die Tabelle öffnet sich, wenn beide Achsen Einträge haben; Kurse werden hier "
+                           "nicht geändert."));
     aktualisiereInhalt({});
 }
 
