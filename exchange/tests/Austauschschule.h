@@ -51,3 +51,8 @@ protected:
         return nullptr;
     }
 };
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
