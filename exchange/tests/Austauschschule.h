@@ -18,6 +18,12 @@ protected:
     void SetUp() override
     {
         Einstellungen::verwendeDatei(QString());
+        neueSchule();
+    }
+
+    void neueSchule()
+    {
+        ctx = std::make_unique<store::Context>(datenmodell());
         store::Context::Action a(*ctx, QStringLiteral("Aufbau"));
         schule = ctx->insert<Schule>();
         schule->versionenErzeugen();
