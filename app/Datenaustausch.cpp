@@ -3,6 +3,7 @@
 #include "Austauschdialoge.h"
 #include "Austauschformat.h"
 #include "Dokument.h"
+#include "Exportschreiber.h"
 #include "Fensterkennung.h"
 #include "Fortschrittsfenster.h"
 #include "Schule.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -100,16 +100,7 @@ void Datenaustausch::exportiere(std::shared_ptr<const Exportformat> format)
         Fortschrittsanzeige anzeige(hauptFenster_);
         datei = format->exportiere(*dokument_.schule(), anzeige);
     }
-    if (datei.fehler) {
-        dialoge_->fehler(datei.fehler->titel, datei.fehler->text);
-        return;
-    }
-    if (!schreibe(texte, pfad, datei.daten) || datei.fehlendeZeichen.isEmpty())
-        return;
-    dialoge_->hinweis(QStringLiteral("Nicht alle Zeichen konnten übernommen werden."),
-                      QStringLiteral("Die Zeichen „%1“ gibt es in der Kodierung Windows-1252 nicht; in der Datei "
-                                     "„%2“ stehen dafür Fragezeichen.")
-                          .arg(datei.fehlendeZeichen, name(pfad)));
+    Exportschreiber::schreibe(*dialoge_, texte.fehler, pfad, datei);
 }
 
 bool Datenaustausch::importBestaetigt(const Austauschtexte& texte)
@@ -148,17 +139,6 @@ QString Datenaustausch::waehleExportdatei(const Austauschtexte& texte)
         return {};
     const QString pfad = dialoge_->sichern(texte.wahl);
     return pfad.isEmpty() ? pfad : mitEndung(pfad, texte.wahl.endung);
-}
-
-bool Datenaustausch::schreibe(const Austauschtexte& texte, const QString& pfad, const QByteArray& daten)
-{
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
-        return true;
-    dialoge_->fehler(texte.fehler, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden; eine schon "
-                                                  "vorhandene Datei dieses Namens ist unverändert.")
-                                       .arg(name(pfad)));
-    return false;
 }
 
 // Windows of the school that the import is about to replace must not outlive it. Closing one

@@ -39,7 +39,6 @@ private:
     // The chosen file's bytes; none when the choice was cancelled or the file could not be read.
     std::optional<QByteArray> leseImportdatei(const Austauschtexte& texte);
     QString waehleExportdatei(const Austauschtexte& texte);
-    bool schreibe(const Austauschtexte& texte, const QString& pfad, const QByteArray& daten);
     void schliesseAndereFenster();
 
     Dokument& dokument_;

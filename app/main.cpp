@@ -1,5 +1,5 @@
 #include "Anwendung.h"
-#include "Austauschformate.h"
+#include "Datenaustauschfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QTranslator qtTexte;
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
-    registriereAustauschformate();
+    registriereDatenaustausch();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();
