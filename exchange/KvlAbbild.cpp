@@ -16,6 +16,10 @@ public:
 
     kvl::Schule erzeuge()
     {
+        nummer_.reserve(schule_.lehrer().size() + schule_.klassen().size() + schule_.kopplungen().size() +
+                        schule_.faecher().size() + schule_.raeume().size() + schule_.uvs().size());
+        vNr_.reserve(schule_.vertretung().size());
+        s_.kurse.reserve(schule_.kurse().size());
         s_.wochen = w_;
         for (int w = 1; w <= w_; ++w) {
             s_.grunddatenSperrung.push_back(raster(schule_.grunddatenSperrungInWoche(w), true));
