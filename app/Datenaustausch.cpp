@@ -2,6 +2,7 @@
 
 #include "Austauschdialoge.h"
 #include "Austauschformat.h"
+#include "Breitenberechnung.h"
 #include "Dokument.h"
 #include "Exportschreiber.h"
 #include "Fensterkennung.h"
@@ -85,8 +86,17 @@ void Datenaustausch::fuehreImportAus(const Importformat& format, const QByteArra
         Fortschrittsanzeige anzeige(hauptFenster_);
         fehler = format.importiere(daten, *dokument_.schule(), anzeige);
     }
-    if (fehler)
+    if (fehler) {
         dialoge_->fehler(fehler->titel, fehler->text);
+        return;
+    }
+    // The plan cells fit the new abbreviations; the import stays the end of the undo history.
+    store::Context& context = dokument_.context();
+    {
+        store::Context::Action action(context, QStringLiteral("Breiten berechnen"));
+        Breitenberechnung::breitenBerechnen(dokument_.schule());
+    }
+    context.clearUndo();
 }
 
 void Datenaustausch::exportiere(std::shared_ptr<const Exportformat> format)

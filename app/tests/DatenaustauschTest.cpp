@@ -5,6 +5,7 @@
 #include "Datenaustausch.h"
 #include "Dokument.h"
 #include "Fensterkennung.h"
+#include "Records.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -94,6 +95,12 @@ struct Testimport : Importformat {
         f.stand(1, 2);
         daten = d.toByteArray();
         schule = &s;
+        if (!antwort) {
+            store::Context::Action a(*s.context(), QStringLiteral("Importieren"));
+            auto* l = s.context()->insert<Lehrer>();
+            l->setKuerzel(QStringLiteral("WWWWWWWWWWW"));
+            l->setSchule(&s);
+        }
         return antwort;
     }
 };
@@ -184,10 +191,13 @@ TEST_F(DatenaustauschTest, TheFormatGetsTheFileOnceTheEventLoopHasTurned)
     austausch_->importiere(kvl_);
     EXPECT_FALSE(kvl_->daten) << "the import waits until the file dialog is gone";
 
+    const double breite = dokument_->schule()->planBreite();
     warte(2 * Datenaustausch::importVerzoegerungMs);
     EXPECT_EQ(kvl_->daten, kvl);
     EXPECT_EQ(kvl_->schule, dokument_->schule());
     EXPECT_TRUE(protokoll_.schritte.filter(QStringLiteral("fehler")).isEmpty());
+    EXPECT_GT(dokument_->schule()->planBreite(), breite) << "plan cells fit the new abbreviations";
+    EXPECT_FALSE(dokument_->context().canUndo());
 }
 
 TEST_F(DatenaustauschTest, ARefusedFileIsToldInTheFormatsWords)
