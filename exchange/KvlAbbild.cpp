@@ -1,5 +1,6 @@
 #include "KvlAbbild.h"
 
+#include "KvlLeser.h"
 #include "NachNr.h"
 #include "Records.h"
 
@@ -152,7 +153,8 @@ private:
                    std::tuple(b->woche(), b->tag(), b->stunde(), b->id());
         });
         for (const Setzung* s : setzungen)
-            e.setzungen.push_back(setzungDaten(*s));
+            if (stehtImPlan(*s))
+                e.setzungen.push_back(setzungDaten(*s));
         e.info = k.info();
         e.faktor = k.faktor();
         e.einzelstunden = k.einzelstunden();
@@ -164,6 +166,14 @@ private:
         e.tabelle = k.tabelle();
         e.farbe = farbe(k.farbe());
         return e;
+    }
+
+    // A lesson outside the week or the plan versions stands in no plan; the older editions would
+    // not know where to put it.
+    static bool stehtImPlan(const Setzung& s)
+    {
+        return s.tag() >= 1 && s.tag() <= 7 && s.stunde() >= 1 && s.stunde() <= 16 && s.woche() >= 1 &&
+               s.woche() <= KvlLeser::maximaleWochen;
     }
 
     kvl::Setzung setzungDaten(const Setzung& s)
@@ -246,6 +256,13 @@ kvl::Schule KvlAbbild::von(const Schule& schule)
 
 std::optional<QString> KvlAbbild::passtNicht(const Schule& schule)
 {
+    if (schule.maximaleWochen() > KvlLeser::maximaleWochen)
+        return QStringLiteral("Die Schule hat %1 Planversionen; das Austauschformat fasst höchstens %2.")
+            .arg(schule.maximaleWochen())
+            .arg(KvlLeser::maximaleWochen);
+    for (const Kurs* k : schule.kurse())
+        if (k->setzungen().size() >= std::size_t(kvl::ohne))
+            return QStringLiteral("Ein Kurs hat mehr gesetzte Stunden, als das Austauschformat fassen kann.");
     const std::pair<std::size_t, const char*> zahlen[] = {
         {schule.lehrer().size(), "Lehrer"},      {schule.klassen().size(), "Klassen"},
         {schule.kopplungen().size(), "Kopplungen"}, {schule.faecher().size(), "Fächer"},

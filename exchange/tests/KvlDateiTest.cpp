@@ -102,6 +102,26 @@ TEST_F(KvlDateiTest, ColoursDatesAndMasksAreWrittenAsTheFileKeepsThem)
     EXPECT_EQ(kvl::tagVon(kvl::datumVon(QDate(2100, 1, 1))), QDate(2040, 2, 5)) << "the last day 32 bits hold";
 }
 
+TEST_F(KvlDateiTest, WhatTheFileCannotHoldIsToldOrLeftOut)
+{
+    Kurs* k = nullptr;
+    aktion([&] {
+        k = neu<Kurs>();
+        for (const int tag : {0, 3, 8}) {
+            auto* s = neu<Setzung>();
+            s->setTag(tag);
+            s->setKurs(k);
+        }
+    });
+    ASSERT_EQ(KvlAbbild::von(*schule).kurse[0].setzungen.size(), 1u) << "lessons outside the week stand nowhere";
+    EXPECT_FALSE(KvlAbbild::passtNicht(*schule));
+    aktion([&] { schule->setMaximaleWochen(100); });
+    const Exportdatei d = KvlExport().exportiere(*schule, still);
+    ASSERT_TRUE(d.fehler);
+    EXPECT_EQ(d.fehler->text, QStringLiteral("Die Schule hat 100 Planversionen; das Austauschformat fasst höchstens 99."));
+    EXPECT_TRUE(d.daten.isEmpty());
+}
+
 // The document keeps its numbers; the file counts places.
 TEST_F(KvlDateiTest, TheExportNumbersACopyAndLeavesTheDocumentAsItWas)
 {
