@@ -71,6 +71,25 @@ T* neu(store::Context& c, Schule* s)
     return t;
 }
 
+// The import as a planner meets it: the large school replaced by the file of itself.
+void kvlImportUeberSchule(benchmark::State& state)
+{
+    const QByteArray& d = grosseDatei();
+    const QString datei = GrosseSchule::instanz().datei();
+    for (auto _ : state) {
+        state.PauseTiming();
+        store::LoadedDocument dokument = store::DocumentFile::open(datei, datenmodell());
+        Schule* schule = dokument.context->all<Schule>().toVector().front();
+        state.ResumeTiming();
+        OhneFortschritt still;
+        if (KvlImport().importiere(d, *schule, still))
+            state.SkipWithError("the file was refused");
+        state.PauseTiming();
+        dokument = {};
+        state.ResumeTiming();
+    }
+}
+
 // The least an import needs: the file read and checked, and the same records inserted with their
 // values and owners, without resolving a single reference between them.
 void kvlImportRoh(benchmark::State& state)
@@ -207,6 +226,7 @@ void registriereAustauschBenchmarks()
 {
     benchmark::RegisterBenchmark("KvlImport/Store", kvlImportStore)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("KvlImport/Roh", kvlImportRoh)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("KvlImport/UeberDieSchule", kvlImportUeberSchule)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("KvlExport/Store", kvlExportStore)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("KvlExport/Roh", kvlExportRoh)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TextImport/Store", textImportStore)->Unit(benchmark::kMillisecond);

@@ -36,6 +36,7 @@ void VerhaeltnisReporter::Finalize()
     grenze("Aktion/Verlegen", 1.0);
     grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
     grenze("KvlImport/Store", 1000.0);
+    grenze("KvlImport/UeberDieSchule", 1000.0);
     grenze("KvlExport/Store", 1000.0);
     grenze("TextImport/Store", 1000.0);
 }
