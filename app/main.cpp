@@ -1,6 +1,7 @@
 #include "Anwendung.h"
 #include "Werkzeugfenster.h"
 #include "Grunddatenregister.h"
+#include "Datenaustauschfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTexte);
     registriereWerkzeugfenster();
     registriereGrunddatenfenster();
+    registriereDatenaustausch();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();
