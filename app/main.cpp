@@ -1,4 +1,7 @@
 #include "Anwendung.h"
+#include "Werkzeugfenster.h"
+#include "Grunddatenregister.h"
+#include "Datenaustauschfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -13,6 +16,9 @@ int main(int argc, char* argv[])
     QTranslator qtTexte;
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
+    registriereWerkzeugfenster();
+    registriereGrunddatenfenster();
+    registriereDatenaustausch();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();
