@@ -74,6 +74,20 @@ void setzeKopplung(Kurs& kurs, Kopplung* kopplung)
     kurs.setKopplung(kopplung);
 }
 
+std::vector<Lehrer*> lehrerAngebot(const Kurs& kurs)
+{
+    if (kurs.fach())
+        return nachNr(kurs.fach()->lehrer());
+    return kurs.schule() ? nachNr(kurs.schule()->lehrer()) : std::vector<Lehrer*>{};
+}
+
+std::vector<Fach*> fachAngebot(const Kurs& kurs)
+{
+    if (!kurs.lehrer().empty())
+        return kurs.angezeigterLehrer() ? nachNr(kurs.angezeigterLehrer()->faecher()) : std::vector<Fach*>{};
+    return kurs.schule() ? nachNr(kurs.schule()->faecher()) : std::vector<Fach*>{};
+}
+
 QString doppelteLehrerWarnung(const Kurs& kurs)
 {
     if (!kurs.kopplung())

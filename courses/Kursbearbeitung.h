@@ -29,6 +29,12 @@ void setzeRaeume(Kurs& kurs, const std::vector<Raum*>& raeume, bool gesetzteBeha
 bool setzeFach(Kurs& kurs, Fach* fach);
 void setzeKopplung(Kurs& kurs, Kopplung* kopplung);
 
+// What the choosers offer: a course with a subject chooses among the subject's teachers (so that
+// confirming drops a teacher who does not teach it), a course with teachers among its shown
+// teacher's subjects; otherwise all of the school's, by nr.
+std::vector<Lehrer*> lehrerAngebot(const Kurs& kurs);
+std::vector<Fach*> fachAngebot(const Kurs& kurs);
+
 // "Lehrer A B doppelt in Kopplung K." when a teacher of the course's coupling teaches in more
 // than one of its courses; empty otherwise.
 QString doppelteLehrerWarnung(const Kurs& kurs);

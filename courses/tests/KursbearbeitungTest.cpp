@@ -73,6 +73,27 @@ TEST_F(KursbearbeitungTest, SameSubjectIsNoStepAndEachEditIsOneNamedUndoStep)
     EXPECT_EQ(k->fach(), nullptr);
 }
 
+TEST_F(KursbearbeitungTest, ChoosersOfferTheSubjectsTeachersAndTheTeachersSubjects)
+{
+    Fach* m = fach("M", 1, {a});
+    Fach* d = fach("D", 2, {b});
+    Kurs* k = kurs({a, b}, {}, {});
+    EXPECT_EQ(lehrerAngebot(*k), (std::vector<Lehrer*>{a, b}));
+    EXPECT_EQ(fachAngebot(*k), std::vector<Fach*>{m});
+    k->setFach(m);
+    // Confirming the chooser as offered drops B, who does not teach M.
+    const std::vector<Lehrer*> angebot = lehrerAngebot(*k);
+    EXPECT_EQ(angebot, std::vector<Lehrer*>{a});
+    std::vector<Lehrer*> bestaetigt;
+    for (Lehrer* l : k->lehrer())
+        if (std::find(angebot.begin(), angebot.end(), l) != angebot.end())
+            bestaetigt.push_back(l);
+    setzeLehrer(*k, bestaetigt);
+    EXPECT_EQ(k->lehrer().toVector(), std::vector<Lehrer*>{a});
+    Kurs* ohne = kurs({}, {}, {});
+    EXPECT_EQ(fachAngebot(*ohne), (std::vector<Fach*>{m, d}));
+}
+
 TEST_F(KursbearbeitungTest, DuplicateTeacherWarningNamesTeachersAndCoupling)
 {
     Kurs* k1 = kurs({a, b}, {}, {});
