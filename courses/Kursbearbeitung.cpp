@@ -5,6 +5,7 @@
 #include "Records.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kursbearbeitung {
 namespace {
@@ -150,6 +151,120 @@ void nummeriere(const std::vector<Kurs*>& kurse)
     int nr = 0;
     for (Kurs* k : kurse)
         k->setNr(++nr);
+}
+
+void setzeInfo(Kurs& kurs, const QString& info)
+{
+    store::Context::Action a(contextVon(kurs), QStringLiteral("Kursinfo ändern"));
+    kurs.setInfo(info);
+}
+
+void setzeFarbe(Kurs& kurs, const QString& farbe)
+{
+    store::Context::Action a(contextVon(kurs), QStringLiteral("Kursfarbe ändern"));
+    kurs.setFarbe(farbe);
+}
+
+namespace {
+struct Angabe {
+    Kursangabe angabe;
+    const char* name;
+    int (*lies)(const Kurs&);
+    void (*schreibe)(Kurs&, int);
+};
+const std::array<Angabe, 7> angaben{{
+    {Kursangabe::Faktor, "Faktor ändern", [](const Kurs& k) { return k.faktor(); },
+     [](Kurs& k, int w) { k.setFaktor(w); }},
+    {Kursangabe::StundenProTag, "Stunden pro Tag ändern", [](const Kurs& k) { return k.stundenProTag(); },
+     [](Kurs& k, int w) { k.setStundenProTag(w); }},
+    {Kursangabe::Einzelstunden, "Einzelstunden ändern", [](const Kurs& k) { return k.einzelstunden(); },
+     [](Kurs& k, int w) { k.setEinzelstunden(w); }},
+    {Kursangabe::Tabelle, "Tabelle ändern", [](const Kurs& k) { return k.tabelle(); },
+     [](Kurs& k, int w) { k.setTabelle(w); }},
+    {Kursangabe::NichtVerplanen, "Verplanen ändern", [](const Kurs& k) { return int(k.nichtVerplanen()); },
+     [](Kurs& k, int w) { k.setNichtVerplanen(w != 0); }},
+    {Kursangabe::NichtZaehlenLehrer, "Zählen für Lehrer ändern", [](const Kurs& k) { return int(k.nichtZaehlenLehrer()); },
+     [](Kurs& k, int w) { k.setNichtZaehlenLehrer(w != 0); }},
+    {Kursangabe::NichtZaehlenKlasse, "Zählen für Klassen ändern", [](const Kurs& k) { return int(k.nichtZaehlenKlasse()); },
+     [](Kurs& k, int w) { k.setNichtZaehlenKlasse(w != 0); }},
+}};
+const Angabe& eintrag(Kursangabe a) { return angaben[static_cast<std::size_t>(a)]; }
+} // namespace
+
+void setzeAngabe(Kurs& kurs, Kursangabe angabe, int wert)
+{
+    const Angabe& e = eintrag(angabe);
+    store::Context::Action a(contextVon(kurs), QString::fromUtf8(e.name));
+    e.schreibe(kurs, wert);
+}
+
+int angabe(const Kurs& kurs, Kursangabe angabe) { return eintrag(angabe).lies(kurs); }
+
+void zeige(Kurs& kurs, Element* element)
+{
+    store::Context::Action a(contextVon(kurs), QStringLiteral("Anzeige ändern"));
+    if (element->is<Lehrer>())
+        kurs.setAngezeigterLehrer(static_cast<Lehrer*>(element));
+    else if (element->is<Klasse>())
+        kurs.setAngezeigteKlasse(static_cast<Klasse*>(element));
+    else if (element->is<Raum>())
+        kurs.setAngezeigterRaum(static_cast<Raum*>(element));
+}
+
+Zugart zugartFuerSpalte(int spalte, const Kurs& kurs)
+{
+    switch (spalte) {
+    case 4: return kurs.lehrer().empty() ? Zugart::Keine : Zugart::Lehrer;
+    case 6: return kurs.klassen().empty() ? Zugart::Keine : Zugart::Klassen;
+    case 8: return kurs.raeume().empty() ? Zugart::Keine : Zugart::Raeume;
+    case 9: return kurs.info().isEmpty() ? Zugart::Keine : Zugart::Info;
+    default: return Zugart::Keine;
+    }
+}
+
+bool ablageErlaubt(Zugart art, const Kurs& quelle, const Kurs& ziel)
+{
+    if (art == Zugart::Keine)
+        return false;
+    if (art != Zugart::Lehrer)
+        return true;
+    const Lehrer* gezeigt = quelle.angezeigterLehrer();
+    return ziel.fach() && !(gezeigt && gezeigt->faecher().contains(ziel.fach()));
+}
+
+bool ablageFragt(Zugart art, const Kurs& ziel)
+{
+    return (art == Zugart::Lehrer || art == Zugart::Klassen) && ziel.schonGesetzt();
+}
+
+bool kopiere(Zugart art, const Kurs& quelle, Kurs& ziel)
+{
+    const auto fuegeHinzu = [&](int key, const QString& name, auto menge) {
+        store::Context::Action a(contextVon(ziel), name);
+        for (auto* e : menge)
+            if (!ziel.toMany(key).contains(e))
+                ziel.link(key, e);
+    };
+    switch (art) {
+    case Zugart::Raeume: fuegeHinzu(Kurs::Key::raeume, QStringLiteral("Räume kopieren"), quelle.raeume()); return true;
+    case Zugart::Klassen:
+        if (ziel.schonGesetzt())
+            return false;
+        fuegeHinzu(Kurs::Key::klassen, QStringLiteral("Klassen kopieren"), quelle.klassen());
+        return true;
+    case Zugart::Lehrer:
+        if (ziel.schonGesetzt())
+            return false;
+        fuegeHinzu(Kurs::Key::lehrer, QStringLiteral("Lehrer kopieren"), quelle.lehrer());
+        return true;
+    case Zugart::Info: {
+        store::Context::Action a(contextVon(ziel), QStringLiteral("Kursinfo kopieren"));
+        ziel.setInfo(quelle.info());
+        return true;
+    }
+    case Zugart::Keine: break;
+    }
+    return false;
 }
 
 std::vector<double> stundenMenue(const Kurs& kurs)

@@ -52,6 +52,28 @@ std::vector<Kurs*> fuegeKopienEin(Schule& schule, const std::vector<Kurs*>& vorl
 // Gives the courses the numbers 1, 2, 3 … in the given order.
 void nummeriere(const std::vector<Kurs*>& kurse);
 
+// Fields edited in place in the course lists and the course window.
+void setzeInfo(Kurs& kurs, const QString& info);
+void setzeFarbe(Kurs& kurs, const QString& farbe);
+enum class Kursangabe { Faktor, StundenProTag, Einzelstunden, Tabelle, NichtVerplanen, NichtZaehlenLehrer, NichtZaehlenKlasse };
+void setzeAngabe(Kurs& kurs, Kursangabe angabe, int wert);
+int angabe(const Kurs& kurs, Kursangabe angabe);
+// The teacher, class or room shown for the course in lists; one of its own.
+void zeige(Kurs& kurs, Element* element);
+
+// Dragging one course's teachers, classes, rooms or info onto another in the course lists.
+enum class Zugart { Keine = 0, Lehrer = 1, Klassen = 2, Raeume = 5, Info = 6 };
+// What a press in a column carries: nothing when the course has nothing of it.
+Zugart zugartFuerSpalte(int spalte, const Kurs& kurs);
+// Teachers go only onto a course with a subject that the source's shown teacher does not teach
+// (deliberately so); the rest onto any course.
+bool ablageErlaubt(Zugart art, const Kurs& quelle, const Kurs& ziel);
+// Teachers and classes ask first when the target has lessons.
+bool ablageFragt(Zugart art, const Kurs& ziel);
+// Adds (teachers, classes, rooms) or replaces (info); teachers and classes only onto a course
+// without lessons. False when nothing was copied.
+bool kopiere(Zugart art, const Kurs& quelle, Kurs& ziel);
+
 // The hours menu of the distribution tables: faktor × i / teiler for i = 0 to 10.
 std::vector<double> stundenMenue(const Kurs& kurs);
 // Whether i lessons per week need the course's lessons removed first: fewer than it has placed

@@ -169,3 +169,51 @@ TEST_F(KursbearbeitungTest, PastedCopiesAndRenumbering)
 }
 
 } // namespace
+
+namespace {
+
+class KurszugTest : public KursbearbeitungTest {};
+
+TEST_F(KurszugTest, WhatADragCarriesAndWhereItMayDrop)
+{
+    using kursbearbeitung::Zugart;
+    Fach* m = fach("M", 1, {a});
+    Kurs* quelle = kurs({a}, {k5a}, {r1});
+    Kurs* leer = kurs({}, {}, {});
+    EXPECT_EQ(zugartFuerSpalte(4, *quelle), Zugart::Lehrer);
+    EXPECT_EQ(zugartFuerSpalte(4, *leer), Zugart::Keine);
+    EXPECT_EQ(zugartFuerSpalte(9, *quelle), Zugart::Keine);
+    for (int spalte : {5, 7, 3})
+        EXPECT_EQ(zugartFuerSpalte(spalte, *quelle), Zugart::Keine) << spalte;
+
+    // Teachers: only onto a course with a subject the source's shown teacher does not teach.
+    EXPECT_FALSE(ablageErlaubt(Zugart::Lehrer, *quelle, *leer));
+    Kurs* mathe = mitFach(kurs({}, {}, {}), m);
+    EXPECT_FALSE(ablageErlaubt(Zugart::Lehrer, *quelle, *mathe));
+    Kurs* deutsch = mitFach(kurs({}, {}, {}), fach("D", 2, {b}));
+    EXPECT_TRUE(ablageErlaubt(Zugart::Lehrer, *quelle, *deutsch));
+    EXPECT_TRUE(ablageErlaubt(Zugart::Klassen, *quelle, *leer));
+}
+
+TEST_F(KurszugTest, CopiesAddOrReplaceAndSpareCoursesWithLessons)
+{
+    using kursbearbeitung::Zugart;
+    Kurs* quelle = kurs({a}, {k5a}, {r1});
+    quelle->setInfo(QStringLiteral("Chor"));
+    Kurs* ziel = kurs({b}, {}, {r2});
+    ziel->setInfo(QStringLiteral("alt"));
+    setzung(ziel, 1, 1, r2);
+    EXPECT_TRUE(ablageFragt(Zugart::Klassen, *ziel));
+    EXPECT_FALSE(ablageFragt(Zugart::Raeume, *ziel));
+    EXPECT_FALSE(kopiere(Zugart::Klassen, *quelle, *ziel));
+    EXPECT_TRUE(ziel->klassen().empty());
+    EXPECT_TRUE(kopiere(Zugart::Raeume, *quelle, *ziel));
+    EXPECT_EQ(ziel->raeume().size(), 2u);
+    EXPECT_TRUE(kopiere(Zugart::Info, *quelle, *ziel));
+    EXPECT_EQ(ziel->info(), "Chor");
+    ziel->loescheAlleSetzungen();
+    EXPECT_TRUE(kopiere(Zugart::Lehrer, *quelle, *ziel));
+    EXPECT_EQ(ziel->lehrer().size(), 2u);
+}
+
+} // namespace
