@@ -8,6 +8,7 @@
 #include "Fenstermenge.h"
 #include "Kursfenster.h"
 #include "Records.h"
+#include "Tabellenfenster.h"
 
 namespace {
 // Course windows are found by their course only; they are not remembered.
@@ -28,4 +29,13 @@ void registriereKursfenster()
     f.registriereElementfenster(fensterkennung::deputat, [](Element* e) -> QWidget* {
         return e->art() == Element::AndereArt ? nullptr : new DepFenster(e);
     });
+    // A table without rows gets no window.
+    for (const bool fachorientiert : {true, false})
+        f.registriereElementfenster(fachorientiert ? fensterkennung::uvTabelle : fensterkennung::lkTabelle,
+                                    [fachorientiert](Element* e) -> QWidget* {
+                                        auto* uv = e->is<UV>() ? static_cast<UV*>(e) : nullptr;
+                                        if (!uv || uv->fachorientiert() != fachorientiert || !Tabellenfenster::zeigbar(*uv))
+                                            return nullptr;
+                                        return new Tabellenfenster(uv);
+                                    });
 }

@@ -225,14 +225,24 @@ Verteilungstabelle::Aenderung Verteilungstabelle::aktualisiere(const store::Chan
         if (r->is<Kurs>())
             kurse.insert(static_cast<const Kurs*>(r));
 
+    // Only a change of where a course belongs rewrites its cells' pairs; any other change
+    // redraws its own cells.
+    const auto umgezogen = [&](const Kurs* k) {
+        return !k->isLive() || aenderungen.changed(k, Kurs::Key::klassen) || aenderungen.changed(k, Kurs::Key::lehrer)
+               || aenderungen.changed(k, Kurs::Key::fach) || aenderungen.changed(k, Kurs::Key::nr)
+               || std::find(aenderungen.inserted().begin(), aenderungen.inserted().end(), k) != aenderungen.inserted().end();
+    };
     std::set<Paar> paare;
     for (const Kurs* k : kurse) {
+        const bool zieht = umgezogen(k);
         for (const Position& p : zellenVon(k)) {
-            paare.insert({zeilenElement(p.first), spaltenElement(p.second)});
+            if (zieht)
+                paare.insert({zeilenElement(p.first), spaltenElement(p.second)});
             a.zellen.push_back(p);
         }
-        for (const Paar& p : paareVon(k))
-            paare.insert(p);
+        if (zieht)
+            for (const Paar& p : paareVon(k))
+                paare.insert(p);
         for (const Lehrer* l : k->lehrer())
             elemente.insert(l);
         for (const Klasse* kl : k->klassen())
@@ -267,4 +277,17 @@ Verteilungstabelle::Aenderung Verteilungstabelle::aktualisiere(const store::Chan
             a.spaltenKoepfe.push_back(si);
     }
     return a;
+}
+
+std::vector<Verteilungstabelle::Position> Verteilungstabelle::lasseLos(const std::vector<Kurs*>& kurse)
+{
+    std::vector<Position> frei;
+    for (const Kurs* k : kurse) {
+        for (const Position& p : zellenVon(k)) {
+            zellen_[static_cast<std::size_t>(p.first)][static_cast<std::size_t>(p.second)] = Zelle{};
+            frei.push_back(p);
+        }
+        kursZellen_.erase(k);
+    }
+    return frei;
 }

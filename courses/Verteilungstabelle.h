@@ -59,6 +59,9 @@ public:
     // Every course shown, each once.
     std::vector<Kurs*> kurse() const;
 
+    // Empties the cells of courses about to be deleted; the cells to redraw.
+    std::vector<Position> lasseLos(const std::vector<Kurs*>& kurse);
+
     // Brings the grid up to date after a change and says what to redraw; only the cells of the
     // courses the change touched are rewritten.
     Aenderung aktualisiere(const store::ChangeSet& aenderungen);
