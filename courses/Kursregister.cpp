@@ -8,6 +8,7 @@
 #include "Fenstermenge.h"
 #include "Kursfenster.h"
 #include "Records.h"
+#include "Statistikfenster.h"
 #include "Tabellenfenster.h"
 
 namespace {
@@ -29,6 +30,10 @@ void registriereKursfenster()
     f.registriereElementfenster(fensterkennung::deputat, [](Element* e) -> QWidget* {
         return e->art() == Element::AndereArt ? nullptr : new DepFenster(e);
     });
+    for (const Statistikart& art : Statistikart::alle())
+        f.registriereSchulfenster(art.kennung, [&art](Schule* schule, const Fensterangaben&) -> QWidget* {
+            return new Statistikfenster(schule, art);
+        });
     // A table without rows gets no window.
     for (const bool fachorientiert : {true, false})
         f.registriereElementfenster(fachorientiert ? fensterkennung::uvTabelle : fensterkennung::lkTabelle,
