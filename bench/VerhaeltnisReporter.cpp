@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <unistd.h>
 
 // Colours only on a terminal, so that a report written to a file stays plain text.
@@ -31,6 +32,9 @@ void VerhaeltnisReporter::Finalize()
     std::printf("\nAbsolut (Grenze)\n");
     grenze("Aktion/Verlegen", 1.0);
     grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
+    for (const char* spalte : {"0", "3", "4", "5", "6", "7", "8", "9", "15"})
+        grenze(std::string("Kursliste/Sortieren/Spalte") + spalte, 16.0);
+    grenze("Tabelle/EinKurs", 16.0);
 }
 
 // A target of 0 means the ratio is only reported.
