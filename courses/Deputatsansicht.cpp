@@ -173,6 +173,8 @@ void Deputatsansicht::keyPressEvent(QKeyEvent* event)
         kopiere();
     else if (event->matches(QKeySequence::Paste))
         fuegeEin();
+    else if (event->text().size() == 1 && event->text()[0].isDigit())
+        event->ignore(); // the window's mode keys
     else
         QTableView::keyPressEvent(event);
 }

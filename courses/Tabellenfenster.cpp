@@ -71,6 +71,14 @@ protected:
         if (!gedrueckt || !gedrueckt(e))
             QTableView::mousePressEvent(e);
     }
+    // Single characters are the window's keys.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->text().size() == 1)
+            e->ignore();
+        else
+            QTableView::keyPressEvent(e);
+    }
 };
 
 QString loeschFrage(const char* was)
