@@ -4,10 +4,12 @@
 #include "Deputatsmodell.h"
 #include "Kursaktionen.h"
 #include "KursNummer.h"
+#include "NachNr.h"
 #include "Records.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QFontMetrics>
@@ -122,49 +124,64 @@ void Deputatsansicht::mouseDoubleClickEvent(QMouseEvent* event)
     const QModelIndex i = indexAt(event->position().toPoint());
     if (!i.isValid() || !modell_)
         return;
-    if (modus_ == 0 && Deputatsmodell::bearbeitbar(modell_->spalte(i.column()))) {
+    const int spalte = modell_->spalte(i.column());
+    Kurs* kurs = modell_->kurs(i.row());
+    if (modus_ == 0 && spalte == 2 && kurs) {
+        const QColor farbe = QColorDialog::getColor(kurs->zellFarbe(), this, QStringLiteral("Kursfarbe"));
+        if (farbe.isValid())
+            kursbearbeitung::setzeFarbe(*kurs, farbe.name());
+        return;
+    }
+    if (modus_ == 0 && Deputatsmodell::bearbeitbar(spalte)) {
         edit(i);
         return;
     }
-    if (Kurs* k = modell_->kurs(i.row()))
-        emit kursDoppelklick(k);
+    if (kurs)
+        emit kursDoppelklick(kurs);
 }
 
 void Deputatsansicht::contextMenuEvent(QContextMenuEvent* event)
 {
     const QModelIndex i = indexAt(event->pos());
-    if (!i.isValid() || !modell_)
+    if (!i.isValid())
         return;
-    Kurs* kurs = modell_->kurs(i.row());
-    const int spalte = modell_->spalte(i.column());
-    if (!kurs || (spalte < 4 || (spalte > 8 || spalte == 5)))
-        return;
-    selectRow(i.row());
-    QMenu menu(QStringLiteral("Deputat Contextmenu"), this);
+    if (const std::unique_ptr<QMenu> menue = kontextMenue(i.row(), i.column())) {
+        selectRow(i.row());
+        menue->exec(event->globalPos());
+    }
+}
+
+std::unique_ptr<QMenu> Deputatsansicht::kontextMenue(int zeile, int column)
+{
+    Kurs* kurs = modell_ ? modell_->kurs(zeile) : nullptr;
+    const int spalte = kurs ? modell_->spalte(column) : -1;
+    if (spalte != 4 && spalte != 6 && spalte != 7 && spalte != 8)
+        return nullptr;
+    auto menue = std::make_unique<QMenu>(QStringLiteral("Deputat Contextmenu"), this);
     // Each item carries its element itself: abbreviations may repeat.
     const auto eintrag = [&](Element* e, bool haken) {
-        QAction* a = menu.addAction(e->kuerzel());
+        QAction* a = menue->addAction(e->kuerzel());
         a->setCheckable(true);
         a->setChecked(haken);
         connect(a, &QAction::triggered, this, [kurs, e] { kursbearbeitung::zeige(*kurs, e); });
     };
     if (spalte == 4)
-        for (Lehrer* l : kurs->lehrer())
+        for (Lehrer* l : nachNr(kurs->lehrer()))
             eintrag(l, l == kurs->angezeigterLehrer());
     else if (spalte == 6)
-        for (Klasse* k : kurs->klassen())
+        for (Klasse* k : nachNr(kurs->klassen()))
             eintrag(k, k == kurs->angezeigteKlasse());
     else if (spalte == 8) {
         const std::vector<Raum*> benutzt = kurs->gesetzteRaeume();
-        for (Raum* r : kurs->raeume())
+        for (Raum* r : nachNr(kurs->raeume()))
             eintrag(r, std::find(benutzt.begin(), benutzt.end(), r) != benutzt.end());
     } else
         for (const Kurs* k : kurs->gekoppelteKurse()) {
-            QAction* a = menu.addAction(k->langZeile());
+            QAction* a = menue->addAction(k->langZeile());
             a->setCheckable(true);
             a->setChecked(k == kurs);
         }
-    menu.exec(event->globalPos());
+    return menue;
 }
 
 void Deputatsansicht::keyPressEvent(QKeyEvent* event)

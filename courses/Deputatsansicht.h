@@ -5,6 +5,10 @@
 
 #include <QTableView>
 
+#include <memory>
+
+class QMenu;
+
 class Deputatsmodell;
 class Kursdialoge;
 
@@ -31,6 +35,10 @@ public:
     // The courses inserted; empty when the clipboard held none of this document's.
     std::vector<Kurs*> fuegeEin();
     bool kannEinfuegen() const;
+
+    // The context menu of a row's column ("Deputat Contextmenu"): teachers, classes or rooms to
+    // show, or the coupled courses; null for any other column. Each item carries its element.
+    std::unique_ptr<QMenu> kontextMenue(int zeile, int column);
 
     // A copy by drag, as the drop onto a row performs it (asking on a target with lessons).
     void legeAb(kursbearbeitung::Zugart art, const Kurs& quelle, Kurs& ziel);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
@@ -156,6 +157,40 @@ TEST_F(KurslistenfensterTest, LoadWindowListsTheElementsCoursesAndGrowsWithANewO
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &fenster)
             w->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KurslistenfensterTest, ContextMenuChoosesTheShownTeacherItselfAmongEqualAbbreviations)
+{
+    AlleKurseFenster fenster(schule);
+    Deputatsmodell& m = *fenster.modell();
+    Kurs* k = m.kurs(0);
+    std::vector<Lehrer*> zwei = nachNr(schule->lehrer());
+    {
+        store::Context::Action a(ctx, QStringLiteral("Test"));
+        for (Lehrer* l : {zwei[0], zwei[1]}) {
+            l->setKuerzel(QStringLiteral("Gleich"));
+            if (!k->lehrer().contains(l))
+                k->link(Kurs::Key::lehrer, l);
+        }
+        k->setAngezeigterLehrer(zwei[0]);
+    }
+    const auto menue = fenster.ansicht()->kontextMenue(0, spalteVon(m, 4));
+    ASSERT_TRUE(menue);
+    EXPECT_EQ(menue->title(), "Deputat Contextmenu");
+    QAction* zweiter = nullptr;
+    for (QAction* a : menue->actions())
+        if (a->text() == "Gleich" && !a->isChecked())
+            zweiter = a;
+    ASSERT_TRUE(zweiter);
+    zweiter->trigger();
+    EXPECT_EQ(k->angezeigterLehrer(), zwei[1]);
+    ctx.undo();
+    EXPECT_EQ(k->angezeigterLehrer(), zwei[0]);
+    EXPECT_FALSE(fenster.ansicht()->kontextMenue(0, spalteVon(m, 5)));
 }
 
 } // namespace
