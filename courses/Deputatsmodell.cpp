@@ -212,9 +212,14 @@ void Deputatsmodell::aktualisiere(const store::ChangeSet& aenderungen)
         return;
     }
     // Values of the version being edited, the number format and the period touch every row.
-    const bool alle = aenderungen.changed(&schule_) || aenderungen.touches(Version::entity());
+    if (rowCount() == 0)
+        return;
+    if (aenderungen.changed(&schule_) || aenderungen.touches(Version::entity())) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        return;
+    }
     for (int zeile = 0; zeile < rowCount(); ++zeile)
-        if (alle || zeileGeaendert(*kurse_[static_cast<std::size_t>(zeile)], aenderungen))
+        if (zeileGeaendert(*kurse_[static_cast<std::size_t>(zeile)], aenderungen))
             emit dataChanged(index(zeile, 0), index(zeile, columnCount() - 1));
 }
 

@@ -1,37 +1,20 @@
 #include "Kursaktionen.h"
 
+#include "Elementlisten.h"
+
 #include "Kursbearbeitung.h"
 #include "Kursdialoge.h"
 #include "NachNr.h"
 #include "Records.h"
 
-namespace {
-
-template <class T>
-std::vector<Element*> elemente(const std::vector<T*>& v)
-{
-    return {v.begin(), v.end()};
-}
-
-template <class T>
-std::vector<T*> als(const std::vector<Element*>& v)
-{
-    std::vector<T*> r;
-    for (Element* e : v)
-        r.push_back(static_cast<T*>(e));
-    return r;
-}
-
-} // namespace
-
 void Kursaktionen::lehrer(Kurs& kurs)
 {
-    const Kursauswahl a{kurs.schule(), elemente(kursbearbeitung::lehrerAngebot(kurs)), elemente(nachNr(kurs.lehrer())),
+    const Kursauswahl a{kurs.schule(), alsElemente(kursbearbeitung::lehrerAngebot(kurs)), alsElemente(nachNr(kurs.lehrer())),
                         kurs.fach(), nullptr};
     const auto gewaehlt = dialoge_.mehrfach(fenster_, a);
     if (!gewaehlt)
         return;
-    kursbearbeitung::setzeLehrer(kurs, als<Lehrer>(*gewaehlt));
+    kursbearbeitung::setzeLehrer(kurs, alsArt<Lehrer>(*gewaehlt));
     warneDoppelteLehrer(kurs);
 }
 
@@ -41,7 +24,7 @@ void Kursaktionen::fach(Kurs& kurs)
     std::vector<Element*> vorwahl;
     if (kurs.fach())
         vorwahl.push_back(kurs.fach());
-    const Kursauswahl a{kurs.schule(), elemente(kursbearbeitung::fachAngebot(kurs)), vorwahl, nullptr,
+    const Kursauswahl a{kurs.schule(), alsElemente(kursbearbeitung::fachAngebot(kurs)), vorwahl, nullptr,
                         breit ? kurs.angezeigterLehrer() : nullptr};
     if (const auto gewaehlt = dialoge_.einfach(fenster_, a))
         kursbearbeitung::setzeFach(kurs, static_cast<Fach*>(*gewaehlt));
@@ -49,16 +32,16 @@ void Kursaktionen::fach(Kurs& kurs)
 
 void Kursaktionen::klassen(Kurs& kurs)
 {
-    const Kursauswahl a{kurs.schule(), elemente(nachNr(kurs.schule()->klassen())), elemente(nachNr(kurs.klassen()))};
+    const Kursauswahl a{kurs.schule(), alsElemente(nachNr(kurs.schule()->klassen())), alsElemente(nachNr(kurs.klassen()))};
     if (const auto gewaehlt = dialoge_.mehrfach(fenster_, a))
-        kursbearbeitung::setzeKlassen(kurs, als<Klasse>(*gewaehlt));
+        kursbearbeitung::setzeKlassen(kurs, alsArt<Klasse>(*gewaehlt));
 }
 
 void Kursaktionen::raeume(Kurs& kurs, bool gesetzteBehalten)
 {
-    const Kursauswahl a{kurs.schule(), elemente(nachNr(kurs.schule()->raeume())), elemente(nachNr(kurs.raeume()))};
+    const Kursauswahl a{kurs.schule(), alsElemente(nachNr(kurs.schule()->raeume())), alsElemente(nachNr(kurs.raeume()))};
     if (const auto gewaehlt = dialoge_.mehrfach(fenster_, a))
-        kursbearbeitung::setzeRaeume(kurs, als<Raum>(*gewaehlt), gesetzteBehalten);
+        kursbearbeitung::setzeRaeume(kurs, alsArt<Raum>(*gewaehlt), gesetzteBehalten);
 }
 
 void Kursaktionen::kopplung(Kurs& kurs)
@@ -66,7 +49,7 @@ void Kursaktionen::kopplung(Kurs& kurs)
     std::vector<Element*> vorwahl;
     if (kurs.kopplung())
         vorwahl.push_back(kurs.kopplung());
-    const Kursauswahl a{kurs.schule(), elemente(nachNr(kurs.schule()->kopplungen())), vorwahl};
+    const Kursauswahl a{kurs.schule(), alsElemente(nachNr(kurs.schule()->kopplungen())), vorwahl};
     const auto gewaehlt = dialoge_.einfach(fenster_, a);
     if (!gewaehlt)
         return;

@@ -1,5 +1,7 @@
 #include "Kursdialoge.h"
 
+#include "Elementlisten.h"
+
 #include "KuerzelOhneBreitController.h"
 #include "KuerzelOhneController.h"
 #include "KuerzelWahlBreitController.h"
@@ -10,15 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-template <class T>
-std::vector<T*> als(const std::vector<Element*>& elemente)
-{
-    std::vector<T*> v;
-    for (Element* e : elemente)
-        v.push_back(static_cast<T*>(e));
-    return v;
-}
 
 bool standardFrage(QWidget* fenster, const QString& text, const QString& info)
 {
@@ -45,7 +38,7 @@ std::optional<std::vector<Element*>> standardMehrfach(QWidget* fenster, const Ku
 {
     std::unique_ptr<KuerzelDialog> d;
     if (a.fuerFach)
-        d = std::make_unique<KuerzelWahlBreitController>(a.schule, als<Lehrer>(a.angebot), als<Lehrer>(a.vorwahl),
+        d = std::make_unique<KuerzelWahlBreitController>(a.schule, alsArt<Lehrer>(a.angebot), alsArt<Lehrer>(a.vorwahl),
                                                          a.fuerFach, fenster);
     else
         d = std::make_unique<KuerzelWahlController>(a.schule, a.angebot, a.vorwahl, fenster);
@@ -60,7 +53,7 @@ std::optional<Element*> standardEinfach(QWidget* fenster, const Kursauswahl& a)
     Element* vorwahl = a.vorwahl.empty() ? nullptr : a.vorwahl.front();
     std::unique_ptr<KuerzelDialog> d;
     if (a.fuerLehrer)
-        d = std::make_unique<KuerzelOhneBreitController>(a.schule, als<Fach>(a.angebot), static_cast<Fach*>(vorwahl),
+        d = std::make_unique<KuerzelOhneBreitController>(a.schule, alsArt<Fach>(a.angebot), static_cast<Fach*>(vorwahl),
                                                          a.fuerLehrer, fenster);
     else
         d = std::make_unique<KuerzelOhneController>(a.schule, a.angebot, vorwahl, fenster);

@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "Einstellungen.h"
 #include "Elementfenster.h"
+#include "Elementlisten.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
@@ -156,6 +157,9 @@ Tabellenfenster::Tabellenfenster(UV* uv, QWidget* parent)
         if (!i.isValid() || e->button() != Qt::LeftButton || modus_ == 2)
             return false;
         if (modus_ == 0) {
+            // With Alt the plain click of the grid, which selects the one cell.
+            if (e->modifiers() & Qt::AltModifier)
+                return false;
             zelleWaehlen(modell_->kurs(i));
             return true;
         }
@@ -244,26 +248,18 @@ void Tabellenfenster::klick(int zeile, int spalte, double x)
     Klasse* klasse = static_cast<Klasse*>(uv_->fachorientiert() ? t.zeilenElement(zeile) : t.spaltenElement(spalte));
     if (uv_->fachorientiert()) {
         auto* fach = static_cast<Fach*>(t.spaltenElement(spalte));
-        const std::vector<Lehrer*> angebot = nachNr(fach->lehrer());
-        std::vector<Element*> vorwahl;
-        if (kurs)
-            for (Lehrer* l : nachNr(kurs->lehrer()))
-                vorwahl.push_back(l);
-        const auto gewaehlt = dialoge_.mehrfach(this, {schule(), {angebot.begin(), angebot.end()}, vorwahl, fach, nullptr});
+        const std::vector<Element*> vorwahl = kurs ? alsElemente(nachNr(kurs->lehrer())) : std::vector<Element*>{};
+        const auto gewaehlt = dialoge_.mehrfach(this, {schule(), alsElemente(nachNr(fach->lehrer())), vorwahl, fach, nullptr});
         if (!gewaehlt)
             return;
-        std::vector<Lehrer*> lehrer;
-        for (Element* e : *gewaehlt)
-            lehrer.push_back(static_cast<Lehrer*>(e));
-        Kurs* k = kursbearbeitung::setzeLehrerInZelle(*schule(), kurs, fach, klasse, lehrer);
+        Kurs* k = kursbearbeitung::setzeLehrerInZelle(*schule(), kurs, fach, klasse, alsArt<Lehrer>(*gewaehlt));
         aktionen.warneDoppelteLehrer(*k);
     } else {
         auto* lehrer = static_cast<Lehrer*>(t.zeilenElement(zeile));
-        const std::vector<Fach*> angebot = nachNr(lehrer->faecher());
         std::vector<Element*> vorwahl;
         if (kurs && kurs->fach())
             vorwahl.push_back(kurs->fach());
-        const auto gewaehlt = dialoge_.einfach(this, {schule(), {angebot.begin(), angebot.end()}, vorwahl, nullptr, lehrer});
+        const auto gewaehlt = dialoge_.einfach(this, {schule(), alsElemente(nachNr(lehrer->faecher())), vorwahl, nullptr, lehrer});
         if (gewaehlt)
             kursbearbeitung::setzeFachInZelle(*schule(), kurs, lehrer, klasse, static_cast<Fach*>(*gewaehlt));
     }
