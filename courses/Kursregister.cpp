@@ -8,6 +8,7 @@
 #include "Fenstermenge.h"
 #include "Kursfenster.h"
 #include "Records.h"
+#include "StatistikVonBisController.h"
 #include "Statistikfenster.h"
 #include "Tabellenfenster.h"
 
@@ -34,6 +35,8 @@ void registriereKursfenster()
         f.registriereSchulfenster(art.kennung, [&art](Schule* schule, const Fensterangaben&) -> QWidget* {
             return new Statistikfenster(schule, art);
         });
+    f.registriereSchulfenster(fensterkennung::statistikVonBis,
+                              [](Schule*, const Fensterangaben&) -> QWidget* { return new StatistikVonBisController; });
     // A table without rows gets no window.
     for (const bool fachorientiert : {true, false})
         f.registriereElementfenster(fachorientiert ? fensterkennung::uvTabelle : fensterkennung::lkTabelle,
