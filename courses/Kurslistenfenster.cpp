@@ -68,6 +68,10 @@ void Kurslistenfenster::baue()
     connect(ansicht_, &Deputatsansicht::kursDoppelklick, this, &Kurslistenfenster::oeffneKurs);
     connect(ansicht_, &Deputatsansicht::auswahlGeaendert, this, &Kurslistenfenster::knoepfeAnpassen);
     connect(&context().service<Kursloeschung>(), &Kursloeschung::kurseGehen, modell_, &Deputatsmodell::lasseLos);
+    abgaenge_ = context().subscribe([this](const store::ChangeSet& c) {
+        if (const std::vector<Kurs*> weg = Kursloeschung::geloeschte(c); !weg.empty())
+            modell_->lasseLos(weg);
+    });
     knoepfeAnpassen();
     ansicht_->setFocus();
 }

@@ -61,4 +61,5 @@ private:
     Deputatsansicht* ansicht_ = nullptr;
     Deputatsmodell* modell_ = nullptr;
     std::vector<QAction*> auswahlKnoepfe_;
+    store::Context::Subscription abgaenge_;
 };

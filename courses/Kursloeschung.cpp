@@ -1,5 +1,6 @@
 #include "Kursloeschung.h"
 
+#include "Change.h"
 #include "Context.h"
 #include "Fenstermenge.h"
 #include "Kursbearbeitung.h"
@@ -19,4 +20,13 @@ void Kursloeschung::entferne(Schule& schule, const std::vector<Kurs*>& kurse, co
             if (e.fenster)
                 e.fenster->close();
     kursbearbeitung::entferneKurse(schule, kurse, name);
+}
+
+std::vector<Kurs*> Kursloeschung::geloeschte(const store::ChangeSet& aenderungen)
+{
+    std::vector<Kurs*> kurse;
+    for (store::Record* r : aenderungen.deleted())
+        if (r->is<Kurs>())
+            kurse.push_back(static_cast<Kurs*>(r));
+    return kurse;
 }

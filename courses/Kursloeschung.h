@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace store {
+class ChangeSet;
 class Context;
 }
 
@@ -21,6 +22,10 @@ public:
 
     // Each with all its lessons, as one step under `name`.
     void entferne(Schule& schule, const std::vector<Kurs*>& kurse, const QString& name = QStringLiteral("Kurs löschen"));
+
+    // The courses a step deleted, also by undo or redo: windows let go of them as soon as the step
+    // is announced, before their own refresh.
+    static std::vector<Kurs*> geloeschte(const store::ChangeSet& aenderungen);
 
 signals:
     void kurseGehen(const std::vector<Kurs*>& kurse);

@@ -175,6 +175,10 @@ Tabellenfenster::Tabellenfenster(UV* uv, QWidget* parent)
     connect(raster_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int a) { kopfDoppelklick(Qt::Horizontal, a); });
     connect(&context().service<Kursloeschung>(), &Kursloeschung::kurseGehen, modell_, &Tabellenmodell::lasseLos);
+    abgaenge_ = context().subscribe([this](const store::ChangeSet& c) {
+        if (const std::vector<Kurs*> weg = Kursloeschung::geloeschte(c); !weg.empty())
+            modell_->lasseLos(weg);
+    });
     setCentralWidget(raster_);
     passeGroesseAn();
 }

@@ -62,4 +62,5 @@ private:
     QActionGroup* anzeige_ = nullptr;
     QAction* alleKnopf_ = nullptr;
     int modus_ = 0;
+    store::Context::Subscription abgaenge_;
 };

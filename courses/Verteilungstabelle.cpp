@@ -87,6 +87,7 @@ int Verteilungstabelle::elementIndex(const std::vector<Element*>& elemente, cons
 
 void Verteilungstabelle::fuelle()
 {
+    offenePaare_.clear();
     zeilenIndex_.clear();
     for (std::size_t i = 0; i < zeilenZahlen_.size(); ++i)
         zeilenIndex_.insert(zeilenIndex_.end(), static_cast<std::size_t>(zeilenZahlen_[i]), static_cast<int>(i));
@@ -232,7 +233,8 @@ Verteilungstabelle::Aenderung Verteilungstabelle::aktualisiere(const store::Chan
                || aenderungen.changed(k, Kurs::Key::fach) || aenderungen.changed(k, Kurs::Key::nr)
                || std::find(aenderungen.inserted().begin(), aenderungen.inserted().end(), k) != aenderungen.inserted().end();
     };
-    std::set<Paar> paare;
+    std::set<Paar> paare = std::move(offenePaare_);
+    offenePaare_.clear();
     for (const Kurs* k : kurse) {
         const bool zieht = umgezogen(k);
         for (const Position& p : zellenVon(k)) {
@@ -285,6 +287,7 @@ std::vector<Verteilungstabelle::Position> Verteilungstabelle::lasseLos(const std
     for (const Kurs* k : kurse) {
         for (const Position& p : zellenVon(k)) {
             zellen_[static_cast<std::size_t>(p.first)][static_cast<std::size_t>(p.second)] = Zelle{};
+            offenePaare_.insert({zeilenElement(p.first), spaltenElement(p.second)});
             frei.push_back(p);
         }
         kursZellen_.erase(k);

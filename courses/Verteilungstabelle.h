@@ -2,7 +2,7 @@
 
 #include "ModelFwd.h"
 
-#include <map>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -87,4 +87,6 @@ private:
     std::vector<int> zeilenIndex_; // row → index of its row element
     std::vector<std::vector<Zelle>> zellen_;
     std::unordered_map<const Kurs*, std::vector<Position>> kursZellen_;
+    // Pairs that lost a course before its deletion was announced; rewritten at the next update.
+    std::set<Paar> offenePaare_;
 };

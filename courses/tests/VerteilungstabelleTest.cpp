@@ -107,6 +107,21 @@ TEST_F(VerteilungstabelleTest, OneCourseEditRedrawsOnlyItsCellsAndHeadings)
     ctx.undo();
 }
 
+TEST_F(VerteilungstabelleTest, ACourseLetGoBeforeItsDeletionLeavesNoGap)
+{
+    Kurs* erster = mitFach(kurs({a}, {k5a}, {}, 3, 1), m);
+    Kurs* zweiter = mitFach(kurs({b}, {k5a}, {}, 3, 2), m);
+    Verteilungstabelle t(*uv(true, {k5a, m}));
+    aufbauFertig();
+    ASSERT_EQ(t.zellenVon(zweiter), (std::vector<Position>{{1, 0}}));
+    t.lasseLos({erster});
+    EXPECT_EQ(t.zelle(0, 0).kurs, nullptr);
+    const auto aenderung = t.aktualisiere(schritt([&] { kursbearbeitung::entferneKurse(*schule, {erster}); }));
+    EXPECT_FALSE(aenderung.neuerAufbau);
+    EXPECT_EQ(t.zelle(0, 0).kurs, zweiter);
+    EXPECT_EQ(t.zelle(1, 0).kurs, nullptr);
+}
+
 TEST_F(VerteilungstabelleTest, ChangedTableOrCommandRowsNeedANewLayout)
 {
     UV* u = uv(true, {k5a, k5b, m});
