@@ -194,3 +194,29 @@ TEST_F(KurslistenfensterTest, ContextMenuChoosesTheShownTeacherItselfAmongEqualA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KurslistenfensterTest, DroppingClassesOnAPlacedCourseAsksAndRoomsDoNot)
+{
+    AlleKurseFenster fenster(schule);
+    Kurs* quelle = nullptr;
+    Kurs* ziel = nullptr;
+    for (Kurs* k : nachNr(schule->kurse())) {
+        if (!quelle && !k->klassen().empty() && !k->raeume().empty())
+            quelle = k;
+        else if (quelle && !ziel && k->schonGesetzt() && k->klassen().size() == 1)
+            ziel = k;
+    }
+    ASSERT_TRUE(quelle && ziel);
+    const std::size_t raeume = ziel->raeume().size();
+    fenster.ansicht()->legeAb(kursbearbeitung::Zugart::Raeume, *quelle, *ziel);
+    EXPECT_TRUE(fragen.isEmpty());
+    EXPECT_GE(ziel->raeume().size(), raeume);
+    fenster.ansicht()->legeAb(kursbearbeitung::Zugart::Klassen, *quelle, *ziel);
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_EQ(ziel->klassen().size(), 1u);
+    EXPECT_TRUE(ziel->schonGesetzt());
+}
+
+} // namespace
