@@ -11,7 +11,6 @@ class DepFenster : public Kurslistenfenster {
 public:
     DepFenster(Element* element, QWidget* parent = nullptr);
 
-    Element* dasElement() const { return element_; }
     void naechster() { schritt(1); }
     void voriger() { schritt(-1); }
     void zuDenGrunddaten();

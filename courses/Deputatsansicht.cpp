@@ -108,7 +108,6 @@ void Deputatsansicht::mousePressEvent(QMouseEvent* event)
     if (!i.isValid() || !modell_)
         return;
     Kurs* kurs = modell_->kurs(i.row());
-    geklickt_ = kurs;
     const int spalte = modell_->spalte(i.column());
     if (modus_ == 1 && event->button() == Qt::LeftButton && kurs && bearbeiteSpalte(*kurs, spalte))
         return;
@@ -215,9 +214,9 @@ bool Deputatsansicht::kannEinfuegen() const
 
 std::vector<Kurs*> Deputatsansicht::fuegeEin()
 {
-    const QMimeData* daten = QApplication::clipboard()->mimeData();
-    if (!daten || !daten->hasFormat(kursnummer::mimeTyp))
+    if (!kannEinfuegen())
         return {};
+    const QMimeData* daten = QApplication::clipboard()->mimeData();
     const QUuid dokument = schule_.context()->service<kursnummer::Dokumentkennung>().kennung();
     const auto ids = kursnummer::dekodiere(daten->data(kursnummer::mimeTyp), dokument);
     if (!ids) {

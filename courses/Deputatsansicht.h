@@ -24,11 +24,9 @@ public:
 
     void setModell(Deputatsmodell* modell);
     Deputatsmodell* modell() const { return modell_; }
-    int modus() const { return modus_; }
     void setModus(int modus);
 
     std::vector<Kurs*> gewaehlteKurse() const;
-    Kurs* geklickterKurs() const { return geklickt_; }
 
     // Copy and paste of whole courses; paste refuses what is not one of this document's references.
     void kopiere();
@@ -66,7 +64,6 @@ private:
     Kursdialoge& dialoge_;
     Deputatsmodell* modell_ = nullptr;
     int modus_ = 0;
-    Kurs* geklickt_ = nullptr;
     Kurs* schiebKurs_ = nullptr;
     kursbearbeitung::Zugart art_ = kursbearbeitung::Zugart::Keine;
 };

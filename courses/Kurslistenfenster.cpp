@@ -122,11 +122,6 @@ void Kurslistenfenster::setzungenLoeschen()
     kursbearbeitung::loescheAktuelleSetzungen(ansicht_->gewaehlteKurse(), QStringLiteral("im Plan löschen"));
 }
 
-void Kurslistenfenster::fuegeEin()
-{
-    ansicht_->fuegeEin();
-}
-
 void Kurslistenfenster::oeffneKurs(Kurs* kurs)
 {
     Fensterfabrik::instanz().kursfenster(kurs, element());

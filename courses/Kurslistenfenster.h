@@ -28,7 +28,6 @@ public:
     void neuerKurs();
     void kurseLoeschen();
     void setzungenLoeschen();
-    void fuegeEin();
 
 protected:
     Kurslistenfenster(Schule* schule, QWidget* parent);

@@ -25,8 +25,6 @@ public:
     static bool zeigbar(const UV& uv);
 
     Tabellenmodell* modell() const { return modell_; }
-    QTableView* raster() const { return raster_; }
-    int modus() const { return modus_; }
     void setModus(int modus);
 
     // The clicks of the modes, `x` in grid coordinates; `alt` is the Alt (Option) key.

@@ -38,8 +38,6 @@ bool imWertBereich(double x, int zellBreite, double planWertBreite)
     return r <= planWertBreite + 1;
 }
 
-int modusBreite(int kopfBreite, int gitterBreite) { return std::clamp(kopfBreite + gitterBreite, 280, 400); }
-
 } // namespace tabellenmasse
 
 namespace listenlayout {

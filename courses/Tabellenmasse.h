@@ -16,8 +16,6 @@ QSize groessterInhalt(QSize zelle, int spalten, int zeilenSumme, bool symbol, bo
 QSize kleinsterInhalt(QSize zelle, bool symbol, bool lehrerTabelle, int titelleiste);
 // Whether a click at x (in the grid) falls on the value part of its cell.
 bool imWertBereich(double x, int zellBreite, double planWertBreite);
-// The mode control of the text-toolbar layout: between 280 and 400 wide.
-int modusBreite(int kopfBreite, int gitterBreite);
 
 } // namespace tabellenmasse
 

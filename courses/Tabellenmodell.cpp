@@ -12,13 +12,6 @@ Tabellenmodell::Tabellenmodell(UV& uv, QSize zelle, QObject* parent)
 {
 }
 
-void Tabellenmodell::setZelle(QSize zelle)
-{
-    beginResetModel();
-    zelle_ = zelle;
-    endResetModel();
-}
-
 void Tabellenmodell::setMitKopplung(bool mitKopplung)
 {
     if (mitKopplung == mitKopplung_)

@@ -18,10 +18,8 @@ public:
     Verteilungstabelle& tabelle() { return tabelle_; }
     const Verteilungstabelle& tabelle() const { return tabelle_; }
     QSize zelle() const { return zelle_; }
-    void setZelle(QSize zelle);
     // Teachers (subject-class) or subjects (teacher-class), else the couplings, in the cells.
     void setMitKopplung(bool mitKopplung);
-    bool mitKopplung() const { return mitKopplung_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

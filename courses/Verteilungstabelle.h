@@ -37,7 +37,6 @@ public:
 
     explicit Verteilungstabelle(UV& uv);
 
-    UV& uv() const { return uv_; }
     bool fachorientiert() const { return fachorientiert_; }
 
     // Reads the table's elements, lays the rows out anew (extra rows are dropped) and fills.
@@ -45,8 +44,6 @@ public:
     // One more row for the row element of that row (kept until the next layout); fills again.
     void zeileHinzufuegen(int zeile);
 
-    const std::vector<Element*>& zeilenElemente() const { return zeilenElemente_; }
-    const std::vector<Element*>& spaltenElemente() const { return spaltenElemente_; }
     const std::vector<int>& zeilenZahlen() const { return zeilenZahlen_; }
     int zeilenSumme() const { return static_cast<int>(zeilenIndex_.size()); }
     int spalten() const { return static_cast<int>(spaltenElemente_.size()); }

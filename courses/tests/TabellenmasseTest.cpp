@@ -20,8 +20,6 @@ TEST(TabellenmasseTest, CellsAndWindowSizes)
     // 10 points into the third column of 73-point cells.
     EXPECT_TRUE(imWertBereich(2 * 74 + 10, 73, 9));
     EXPECT_FALSE(imWertBereich(2 * 74 + 10, 73, 8));
-    EXPECT_EQ(modusBreite(73, 100), 280);
-    EXPECT_EQ(modusBreite(300, 300), 400);
 }
 
 TEST(TabellenmasseTest, ListLayoutsAreClampedToTheExistingVariants)
