@@ -15,6 +15,8 @@
 #include <QActionGroup>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -71,6 +73,14 @@ void Kurslistenfenster::baue()
     abgaenge_ = context().subscribe([this](const store::ChangeSet& c) {
         if (const std::vector<Kurs*> weg = Kursloeschung::geloeschte(c); !weg.empty())
             modell_->lasseLos(weg);
+    });
+    // Copy only with a selected row, paste only with course references on the clipboard.
+    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    QAction* kopieren = bearbeiten->addAction(QStringLiteral("Kopieren"), ansicht_, &Deputatsansicht::kopiere);
+    QAction* einsetzen = bearbeiten->addAction(QStringLiteral("Einsetzen"), ansicht_, [this] { ansicht_->fuegeEin(); });
+    connect(bearbeiten, &QMenu::aboutToShow, this, [this, kopieren, einsetzen] {
+        kopieren->setEnabled(!ansicht_->gewaehlteKurse().empty());
+        einsetzen->setEnabled(ansicht_->kannEinfuegen());
     });
     knoepfeAnpassen();
     ansicht_->setFocus();
