@@ -2,6 +2,7 @@
 #include "Werkzeugfenster.h"
 #include "Grunddatenregister.h"
 #include "Datenaustauschfenster.h"
+#include "Kursregister.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     registriereWerkzeugfenster();
     registriereGrunddatenfenster();
     registriereDatenaustausch();
+    registriereKursfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();
