@@ -1,0 +1,122 @@
+#include "Uebersichtsfenster.h"
+
+#include "Einstellungen.h"
+#include "Fensterfabrik.h"
+#include "Fensterkennung.h"
+#include "Fenstermenge.h"
+#include "PlanelementBild.h"
+#include "Planelemente.h"
+#include "Rastergrenzen.h"
+#include "Records.h"
+
+#include <QFontMetricsF>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString artTitel(int art)
+{
+    return art == 1 ? QStringLiteral("Lehrer") : art == 2 ? QStringLiteral("Klassen") : QStringLiteral("Räume");
+}
+
+bool istDerArt(const store::Record* r, int art)
+{
+    return (art == 1 && r->is<Lehrer>()) || (art == 2 && r->is<Klasse>()) || (art == 5 && r->is<Raum>());
+}
+
+} // namespace
+
+Uebersichtsfenster::Uebersichtsfenster(Schule* schule, int art, QWidget* parent)
+    : Plangitterfenster(schule, Plangitter::Form::uebersicht, parent), art_(art == 1 || art == 2 ? art : 5)
+{
+    setzeTitel(QStringLiteral("Übersicht für %1").arg(artTitel(art_)));
+    leiste()->addAction(QStringLiteral("Drucken"), this, [this] { drucken(); });
+    connect(gitter(), &Plangitter::kopfDoppelklick, this, [this](int spalte) {
+        if (spalte >= 0 && static_cast<std::size_t>(spalte) < spalten_.size())
+            planZeigen(spalten_[static_cast<std::size_t>(spalte)]->element());
+    });
+    baueSpalten();
+    const QSize z = gitter()->zellGroesse(), k = gitter()->kopfGroesse();
+    resize(std::min(1000, static_cast<int>(spalten_.size()) * (z.width() + 1) + k.width() + 40),
+           std::min(700, gitter()->zeilen() * (z.height() + 1) + k.height() + 80));
+}
+
+Fensterangaben Uebersichtsfenster::fensterangaben() const
+{
+    Fensterangaben angaben;
+    angaben.art = art_;
+    return angaben;
+}
+
+void Uebersichtsfenster::baueSpalten()
+{
+    const int tage = rastergrenzen::tage(schule()->maximaleTage());
+    const int stunden = rastergrenzen::stunden(Einstellungen::instanz().zahl(QStringLiteral("planStdProTag")));
+    std::vector<std::unique_ptr<Planraster>> neu;
+    std::vector<Planraster*> zeiger;
+    for (Planelement* e : planelemente(schule(), art_)) {
+        neu.push_back(std::make_unique<Planraster>(e, tage, stunden));
+        neu.back()->fuelle();
+        zeiger.push_back(neu.back().get());
+    }
+
+    const Zellstil stil = zellstil();
+    const int n = stil.raumAnzeigen ? 3 : 2;
+    const int tw = static_cast<int>(QFontMetricsF(stil.schrift).horizontalAdvance(QStringLiteral("[00] [00] ")));
+    const int b = static_cast<int>(stil.spaltenBreite), h = static_cast<int>(stil.zeilenHoehe);
+    const int cw = std::max(stil.untereinander ? b + tw : std::max(b * n, b + tw), 52);
+    const int ch = std::max(stil.untereinander ? h * n : h, 21);
+    const QSize kopf(stil.untereinander ? 50 : 100, 20);
+
+    std::vector<QImage> koepfe;
+    for (const Planraster* r : zeiger)
+        koepfe.push_back(PlanelementBild(*r->element()).peImage(QSize(cw, kopf.height())));
+    QStringList zeilen;
+    const QString form = stil.untereinander ? QStringLiteral("%1\n%2") : QStringLiteral("%1 %2");
+    for (int t = 1; t <= tage; ++t)
+        for (int s = 1; s <= stunden; ++s)
+            zeilen << form.arg(Schule::titelFuerTag(t), schule()->titelFuerStunde(s));
+
+    gitter()->setzeRaster(zeiger);
+    spalten_ = std::move(neu);
+    gitter()->setzeStil(stil, QSize(cw, ch), kopf);
+    gitter()->setzeKoepfe({}, zeilen);
+    gitter()->setzeKopfbilder(koepfe);
+}
+
+bool Uebersichtsfenster::spaltenGeaendert(const store::ChangeSet& aenderungen) const
+{
+    const auto derArt = [this](const store::Record* r) { return istDerArt(r, art_); };
+    if (std::any_of(aenderungen.inserted().begin(), aenderungen.inserted().end(), derArt) ||
+        std::any_of(aenderungen.deleted().begin(), aenderungen.deleted().end(), derArt))
+        return true;
+    // Renumbering reorders the columns.
+    return std::any_of(spalten_.begin(), spalten_.end(), [&](const std::unique_ptr<Planraster>& r) {
+        return aenderungen.changed(r->element(), Element::Key::nr) ||
+               aenderungen.changed(r->element(), Element::Key::kuerzel);
+    });
+}
+
+void Uebersichtsfenster::aktualisiere(const store::ChangeSet& aenderungen)
+{
+    if (spaltenGeaendert(aenderungen)) {
+        baueSpalten();
+        return;
+    }
+    for (const std::unique_ptr<Planraster>& r : spalten_)
+        if (r->betroffen(aenderungen))
+            gitter()->zeichneNeu(r.get(), r->fuelle(&aenderungen));
+}
+
+void Uebersichtsfenster::drucken()
+{
+    namespace fk = fensterkennung;
+    const QString& kennung = art_ == 1 ? fk::leUebDruck : art_ == 2 ? fk::klUebDruck : fk::raUebDruck;
+    if (QWidget* f = Fensterfabrik::instanz().schulfenster(kennung, schule(), {})) {
+        context().service<Fenstermenge>().anmelden(schule(), f, kennung);
+        f->show();
+    }
+}
