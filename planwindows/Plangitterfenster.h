@@ -51,6 +51,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void undoTasten();
     void zeigerErneuern(Qt::KeyboardModifiers tasten);
     void setzmenue(const Plangitter::Ort& ort, bool mitKopplung, QPoint global);
     void raummenue(const Plangitter::Ort& ort, Qt::KeyboardModifiers tasten, QPoint global);

@@ -1,0 +1,201 @@
+#include "Blattdialog.h"
+#include "Konfliktblaetter.h"
+#include "Planfenster.h"
+#include "Setzschule.h"
+#include "Uebersichtsfenster.h"
+#include "Zeiger.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <memory>
+
+// Windows over the small school; the set-up's action ends before a window opens, so that every
+// edit is one announced, undoable step as in the program.
+class Fenster : public Setzschule {
+protected:
+    void bereit()
+    {
+        setze("planStdProTag", 8);
+        action.reset();
+    }
+    template <class F>
+    void aendere(F f)
+    {
+        store::Context::Action a(ctx, QStringLiteral("Test"));
+        f();
+    }
+    static void tippe(QWidget* w, const QString& text)
+    {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+// Answers every question with the same code and counts them.
+struct Antwort : Rueckfrage {
+    int code;
+    int gefragt = 0;
+    explicit Antwort(int c) : code(c) {}
+    int frage(const Blatt&) override
+    {
+        ++gefragt;
+        return code;
+    }
+};
+
+TEST_F(Fenster, ZiehenVerschiebtUndWiderrufenStelltZurueck)
+{
+    Lehrer* l = lehrer("Ma");
+    Kurs* k = kurs({l}, {klasse("5a")}, {});
+    Setzung* s = setzung(k, 1, 1);
+    bereit();
+    auto fenster = std::make_unique<Planfenster>(l);
+    Plangitter* g = fenster->gitter();
+    EXPECT_EQ(g->spalten(), 5);
+    EXPECT_EQ(g->zeilen(), 8);
+    EXPECT_EQ(g->ort(0, 0).setzung(), s);
+
+    fenster->setzeModus(Plangitterfenster::schieben);
+    fenster->gezogen(g->ort(0, 0), g->ort(2, 3), {});
+    EXPECT_EQ(s->tag(), 3);
+    EXPECT_EQ(s->stunde(), 4);
+    fenster->aktualisiereJetzt();
+    EXPECT_EQ(g->ort(2, 3).setzung(), s);
+    EXPECT_EQ(g->ort(0, 0).setzung(), nullptr);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Verschieben"));
+
+    ctx.undo();
+    fenster->aktualisiereJetzt();
+    EXPECT_EQ(g->ort(0, 0).setzung(), s);
+}
+
+TEST_F(Fenster, ZugVonLeererZelleTutNichtsAuchMitShift)
+{
+    Lehrer* l = lehrer("Ma");
+    Kurs* k = kurs({l}, {klasse("5a")}, {});
+    Setzung* s = setzung(k, 2, 2);
+    bereit();
+    Planfenster fenster(l);
+    Antwort ja(antwort::ja);
+    fenster.setzeRueckfrage(&ja);
+    Plangitter* g = fenster.gitter();
+    const QString vorher = ctx.undoName();
+    for (Qt::KeyboardModifiers tasten : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}})
+        fenster.gezogen(g->ort(0, 0), g->ort(1, 1), tasten);
+    EXPECT_EQ(ja.gefragt, 0);
+    EXPECT_EQ(s->tag(), 2);
+    EXPECT_EQ(ctx.undoName(), vorher);
+}
+
+TEST_F(Fenster, UebersichtFixiertPerDoppelklickUndFolgtDenLehrern)
+{
+    Lehrer* a = lehrer("A");
+    Lehrer* b = lehrer("B", 1);
+    Kurs* k = kurs({a, b}, {klasse("5a")}, {});
+    Setzung* s = setzung(k, 1, 2);
+    bereit();
+    Uebersichtsfenster fenster(schule, 1);
+    Plangitter* g = fenster.gitter();
+    ASSERT_EQ(g->spalten(), 2);
+    EXPECT_EQ(g->zeilen(), 5 * 8);
+    // Both teachers' columns show the shared lesson, at row day 1, period 2.
+    EXPECT_EQ(g->ort(0, 1).setzung(), s);
+    EXPECT_EQ(g->ort(1, 1).setzung(), s);
+
+    fenster.setzeModus(Plangitterfenster::fixieren);
+    fenster.doppelklick(g->ort(1, 1), {});
+    EXPECT_TRUE(s->fixiert());
+    ctx.undo();
+    EXPECT_FALSE(s->fixiert());
+
+    Lehrer* neu = nullptr;
+    aendere([&] {
+        neu = ctx.insert<Lehrer>();
+        neu->setSchule(schule);
+        neu->setKuerzel(QStringLiteral("C"));
+        neu->setNr(2);
+    });
+    fenster.aktualisiereJetzt();
+    ASSERT_EQ(g->spalten(), 3);
+    EXPECT_EQ(fenster.spalten()[2]->element(), neu);
+    aendere([&] { ctx.remove(a); });
+    fenster.aktualisiereJetzt();
+    ASSERT_EQ(g->spalten(), 2);
+    EXPECT_EQ(fenster.spalten()[0]->element(), b);
+}
+
+TEST_F(Fenster, TastenWaehlenModusUndKopplungsanzeige)
+{
+    Lehrer* l = lehrer("Ma");
+    bereit();
+    Planfenster fenster(l);
+    tippe(&fenster, QStringLiteral("4"));
+    EXPECT_EQ(fenster.modus(), Plangitterfenster::fixieren);
+    tippe(&fenster, QStringLiteral("7"));
+    EXPECT_TRUE(fenster.zeigKopplung());
+    tippe(&fenster, QStringLiteral("x"));
+    EXPECT_EQ(fenster.modus(), Plangitterfenster::fixieren);
+    tippe(&fenster, QStringLiteral("6"));
+    EXPECT_FALSE(fenster.zeigKopplung());
+}
+
+TEST_F(Fenster, SchrittUeberDieLehrerMitUmlaufUndOhneRaum)
+{
+    Lehrer* a = lehrer("A");
+    Lehrer* b = lehrer("B", 1);
+    Lehrer* c = lehrer("C", 2);
+    Kurs* k = kurs({c}, {klasse("5a")}, {raum("R1")});
+    setzung(k, 1, 1);
+    EXPECT_EQ(Planfenster::nachbar(c, true, false), a);
+    EXPECT_EQ(Planfenster::nachbar(a, false, false), c);
+    EXPECT_EQ(Planfenster::nachbar(a, true, true), c);
+    // Nobody else lacks a room: the plain next one.
+    EXPECT_EQ(Planfenster::nachbar(c, true, true), a);
+    EXPECT_EQ(Planfenster::nachbar(b, true, false), c);
+}
+
+TEST(Blattdialog, EscapeHandeltNieStattDesPlaners)
+{
+    Blatt tausch;
+    tausch.knoepfe = {{QStringLiteral("Nein"), antwort::nein, true}, {QStringLiteral("Ja"), antwort::ja, false}};
+    EXPECT_EQ(Blattdialog::fluchtcode(tausch), antwort::nein);
+    Blatt schwach;
+    schwach.knoepfe = {{QStringLiteral("Verdrängen"), antwort::setzen, true},
+                       {QStringLiteral("Abbrechen"), antwort::abbrechen, false}};
+    EXPECT_EQ(Blattdialog::fluchtcode(schwach), antwort::abbrechen);
+    Blattdialog d(tausch, nullptr);
+    d.reject();
+    EXPECT_EQ(d.result(), antwort::nein);
+}
+
+TEST(Zeiger, ModusUndTastenWaehlenDenZeiger)
+{
+    struct Fall {
+        int modus;
+        Qt::KeyboardModifiers tasten;
+        bool uebersicht;
+        const char* bild;
+        Qt::CursorShape form;
+    };
+    const std::vector<Fall> faelle = {
+        {0, Qt::AltModifier, false, "", Qt::ArrowCursor},
+        {1, Qt::AltModifier, false, "SetzOhneKo", Qt::BitmapCursor},
+        {1, Qt::AltModifier, true, "Setz", Qt::BitmapCursor},
+        {2, Qt::ControlModifier | Qt::AltModifier, false, "Pfeile3", Qt::BitmapCursor},
+        {2, Qt::ControlModifier, false, "Pfeile4", Qt::BitmapCursor},
+        {2, Qt::ShiftModifier | Qt::AltModifier, false, "HandRot", Qt::BitmapCursor},
+        {2, Qt::AltModifier, false, "", Qt::PointingHandCursor},
+        {2, {}, false, "", Qt::OpenHandCursor},
+        {3, {}, false, "Hammer", Qt::BitmapCursor},
+        {4, Qt::AltModifier, false, "GummiHalb", Qt::BitmapCursor},
+    };
+    for (const Fall& f : faelle) {
+        const Zeiger z = Zeiger::fuer(f.modus, f.tasten, f.uebersicht);
+        EXPECT_EQ(z.bild, QString::fromLatin1(f.bild)) << f.modus;
+        EXPECT_EQ(z.form, f.form) << f.modus;
+        if (!z.bild.isEmpty()) {
+            EXPECT_FALSE(z.cursor().pixmap().isNull()) << f.bild;
+        }
+    }
+}
