@@ -5,6 +5,7 @@
 #include "Planfenster.h"
 #include "Records.h"
 #include "Uebersichtsfenster.h"
+#include "Verteilungsfenster.h"
 
 void registrierePlanfenster()
 {
@@ -17,5 +18,8 @@ void registrierePlanfenster()
     });
     fabrik.registriereSchulfenster(fk::uebersicht, [](Schule* s, const Fensterangaben& a) -> QWidget* {
         return new Uebersichtsfenster(s, a.art);
+    });
+    fabrik.registriereSchulfenster(fk::verteilung, [](Schule* s, const Fensterangaben&) -> QWidget* {
+        return new Verteilungsfenster(s);
     });
 }

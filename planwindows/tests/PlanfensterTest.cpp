@@ -3,10 +3,12 @@
 #include "Planfenster.h"
 #include "Setzschule.h"
 #include "Uebersichtsfenster.h"
+#include "Verteilungsfenster.h"
 #include "Zeiger.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -198,4 +200,33 @@ TEST(Zeiger, ModusUndTastenWaehlenDenZeiger)
             EXPECT_FALSE(z.cursor().pixmap().isNull()) << f.bild;
         }
     }
+}
+
+TEST_F(Fenster, VerteilungFolgtArtHaelfteUndPlan)
+{
+    Lehrer* b = lehrer("B", 1);
+    Lehrer* a = lehrer("A", 0);
+    Kurs* k = kurs({a}, {klasse("5a")}, {raum("R1")});
+    bereit();
+    Verteilungsfenster fenster(schule);
+    ASSERT_EQ(fenster.elemente(), (std::vector<Planelement*>{a, b}));
+    const auto bild = [&](int zeile, int tag) {
+        return fenster.tabelle()->item(zeile, tag)->data(Qt::DecorationRole).value<QPixmap>().toImage();
+    };
+    const QImage vorher = bild(0, 1);
+    aendere([&] { setzung(k, 1, 2); });
+    fenster.aktualisiereJetzt();
+    EXPECT_NE(bild(0, 1), vorher);
+    fenster.setzeVormittag(false);
+    EXPECT_EQ(bild(0, 1), vorher);
+
+    fenster.setzeArt(2);
+    EXPECT_EQ(fenster.tabelle()->rowCount(), 1);
+    aendere([&] {
+        Klasse* neu = ctx.insert<Klasse>();
+        neu->setSchule(schule);
+        neu->setNr(0);
+    });
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.tabelle()->rowCount(), 2);
 }
