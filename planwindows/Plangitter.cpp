@@ -354,13 +354,9 @@ void Plangitter::paintEvent(QPaintEvent* event)
 void Plangitter::zeichneZelle(QPainter& maler, int spalte, int zeile) const
 {
     const Ort o = ort(spalte, zeile);
-    const QRectF r = rechteck(spalte, zeile);
-    const bool hervor = hervorgehoben(o);
-    if (const Setzung* s = o.setzung())
-        Zellzeichner::zeichneSetzung(maler, r, *s, Feldwahl::fuer(o.raster->art(), zeigKopplung_, *s, stil_.raumAnzeigen),
-                                     stil_, hervor);
-    else
-        Zellzeichner::zeichneLeer(maler, r, o.gueltig() && o.raster->gesperrt(o.index), hervor);
+    if (o.gueltig())
+        Zellzeichner::zeichneSlot(maler, rechteck(spalte, zeile), *o.raster, o.index, zeigKopplung_, stil_,
+                                  hervorgehoben(o));
 }
 
 void Plangitter::zeichneKoepfe(QPainter& maler) const

@@ -1,8 +1,10 @@
 #include "Zellzeichner.h"
 
+#include "Planraster.h"
 #include "Records.h"
 #include "Zellinhalt.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -30,22 +32,34 @@ void Zellzeichner::zeichneSetzung(QPainter& painter, const QRectF& rahmen, const
     const Kurs* kurs = setzung.kurs();
     painter.fillRect(rahmen, kurs ? kurs->zellFarbe() : freiFarbe());
     const Zellinhalt inhalt(setzung, felder.lehrer, felder.fach, felder.klasse, felder.kopplung, felder.raum);
-    painter.save();
-    painter.setClipRect(rahmen);
-    painter.setFont(inhalt.schrift(stil.schrift));
+    const QFont schrift = inhalt.schrift(stil.schrift);
+    painter.setFont(schrift);
     painter.setPen(Qt::black);
+    // Each line centred in its line height; texts that run over their column are cut at the cell.
+    const QFontMetricsF masse(schrift);
+    const double grundlinie = (stil.zeilenHoehe - masse.height()) / 2 + masse.ascent();
+    painter.setClipRect(rahmen);
     const int anzahl = stil.raumAnzeigen ? 3 : 2;
-    const double breite = stil.untereinander ? rahmen.width() - 1 : stil.spaltenBreite + 2;
     for (int i = 0; i < anzahl; ++i) {
-        const QPointF stelle = rahmen.topLeft() + textStelle(i, stil);
-        painter.drawText(QRectF(stelle, QSizeF(breite, stil.zeilenHoehe)), Qt::AlignLeft | Qt::AlignVCenter,
-                         inhalt.texte()[static_cast<std::size_t>(i)]);
+        const QString& text = inhalt.texte()[static_cast<std::size_t>(i)];
+        if (!text.isEmpty())
+            painter.drawText(rahmen.topLeft() + textStelle(i, stil) + QPointF(0, grundlinie), text);
     }
-    painter.restore();
+    painter.setClipping(false);
 }
 
 void Zellzeichner::zeichneLeer(QPainter& painter, const QRectF& rahmen, bool gesperrt, bool hervorgehoben)
 {
     grund(painter, rahmen, hervorgehoben);
     painter.fillRect(rahmen, gesperrt ? gesperrtFarbe() : freiFarbe());
+}
+
+void Zellzeichner::zeichneSlot(QPainter& painter, const QRectF& rahmen, const Planraster& raster, int index,
+                              bool zeigKopplung, const Zellstil& stil, bool hervorgehoben)
+{
+    if (const Setzung* s = raster.zelle(index).angezeigte())
+        zeichneSetzung(painter, rahmen, *s, Feldwahl::fuer(raster.art(), zeigKopplung, *s, stil.raumAnzeigen), stil,
+                       hervorgehoben);
+    else
+        zeichneLeer(painter, rahmen, raster.gesperrt(index), hervorgehoben);
 }

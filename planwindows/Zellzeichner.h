@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRectF>
 
+class Planraster;
 class QPainter;
 
 // The look of every plan cell, given by the caller: windows, prints and picture exports each pass
@@ -30,6 +31,10 @@ public:
     static void zeichneSetzung(QPainter& painter, const QRectF& rahmen, const Setzung& setzung,
                                const Feldwahl& felder, const Zellstil& stil, bool hervorgehoben);
     static void zeichneLeer(QPainter& painter, const QRectF& rahmen, bool gesperrt, bool hervorgehoben);
+    // Slot `index` of a plan: its shown lesson with the fields of the plan's kind, or the empty
+    // slot, shaded where the plan's element blocks it.
+    static void zeichneSlot(QPainter& painter, const QRectF& rahmen, const Planraster& raster, int index,
+                            bool zeigKopplung, const Zellstil& stil, bool hervorgehoben);
 
     // The top-left corner of text `i`, relative to the cell.
     static QPointF textStelle(int i, const Zellstil& stil);
