@@ -24,20 +24,23 @@ namespace {
 
 using Merkmal = Fensterart::Merkmal;
 
-Fensterart element(const QString& kennung, int art)
+// A kind with its number on one scale: element, school, substitution or print tag.
+Fensterart mitNummer(const QString& kennung, int Fensterart::*skala, int nummer)
 {
     Fensterart f;
     f.kennung = &kennung;
-    f.elementArt = art;
+    f.*skala = nummer;
     return f;
+}
+
+Fensterart element(const QString& kennung, int art)
+{
+    return mitNummer(kennung, &Fensterart::elementArt, art);
 }
 
 Fensterart schul(const QString& kennung, int art)
 {
-    Fensterart f;
-    f.kennung = &kennung;
-    f.schulArt = art;
-    return f;
+    return mitNummer(kennung, &Fensterart::schulArt, art);
 }
 
 Fensterart schulMit(const QString& kennung, int art, Merkmal merkmal, const Fensterangaben& angaben)
@@ -45,14 +48,6 @@ Fensterart schulMit(const QString& kennung, int art, Merkmal merkmal, const Fens
     Fensterart f = schul(kennung, art);
     f.merkmal = merkmal;
     f.angaben = angaben;
-    return f;
-}
-
-Fensterart druck(const QString& kennung, int tag)
-{
-    Fensterart f;
-    f.kennung = &kennung;
-    f.druckTag = tag;
     return f;
 }
 
@@ -109,7 +104,7 @@ void druckdialoge(std::vector<Fensterart>& t)
                              &fk::raUebDruck,   &fk::faUebDruck,  &fk::koUebDruck,  &fk::restDruck,   &fk::vertDruck,
                              &fk::faKonfDruck,  &fk::klKonfDruck, &fk::vPlnDruck,   &fk::vStdDruck,   &fk::leVUebDruck,
                              &fk::klVUebDruck,  &fk::kombiDruck})
-        t.push_back(druck(*k, tag++));
+        t.push_back(mitNummer(*k, &Fensterart::druckTag, tag++));
     // The load and remaining-hours lists start on the teachers; the daily substitution plan on today.
     for (Fensterart& f : t) {
         if (f.kennung == &fk::depDruck || f.kennung == &fk::restDruck)
@@ -141,10 +136,7 @@ std::vector<Fensterart> baue()
     Fensterart tag = vertretungsplanung(schul(fk::vertretungen, 1));
     tag.mitDatum = true;
     t.push_back(tag);
-    Fensterart wahl;
-    wahl.kennung = &fk::vertretungswahl;
-    wahl.vertretungsArt = 1;
-    t.push_back(vertretungsplanung(wahl));
+    t.push_back(vertretungsplanung(mitNummer(fk::vertretungswahl, &Fensterart::vertretungsArt, 1)));
     jeElementArt(t, fk::fehl, 3, true);
     jeElementArt(t, fk::uebersicht, 17, false);
     einstellungen(t);

@@ -26,7 +26,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -127,35 +129,32 @@ void uebersicht(benchmark::State& state, bool rechtecke)
 }
 
 // No question is expected: both cells are free for the lesson.
-class KeineFrage : public Rueckfrage {
-public:
+struct OhneFrage : Rueckfrage {
     int frage(const Blatt&) override { return antwort::abbrechen; }
 };
 
-struct Zug {
+// A lesson and the two free cells it moves between.
+struct Pendel {
     Setzung* setzung = nullptr;
-    int tag[2] = {1, 1};
-    int stunde[2] = {1, 1};
+    std::array<std::pair<int, int>, 2> zellen{};
 };
 
 // The first lesson of the fullest teacher that can move, alone, to two other free cells and back.
-Zug waehleZug(const Schule* schule)
+Pendel waehlePendel(const Schule* schule)
 {
     const Lehrer* l = vollsterLehrer(schule);
     for (Kurs* k : nachNr(l->alleKurse()))
         for (Setzung* s : nachNr(k->aktuelleSetzungen())) {
-            Zug z{s, {}, {}};
-            int gefunden = 0;
-            for (int tag = 1; tag <= 5 && gefunden < 2; ++tag)
-                for (int stunde = 1; stunde <= 10 && gefunden < 2; ++stunde)
-                    if ((tag != s->tag() || stunde != s->stunde()) &&
-                        !planaktion::konfliktfreieQuellen({s}, nullptr, tag, stunde, false).empty()) {
-                        z.tag[gefunden] = tag;
-                        z.stunde[gefunden] = stunde;
-                        ++gefunden;
-                    }
+            Pendel p{s, {}};
+            std::size_t gefunden = 0;
+            for (int zelle = 0; zelle < 50 && gefunden < 2; ++zelle) {
+                const int tag = zelle / 10 + 1, stunde = zelle % 10 + 1;
+                if ((tag != s->tag() || stunde != s->stunde()) &&
+                    !planaktion::konfliktfreieQuellen({s}, nullptr, tag, stunde, false).empty())
+                    p.zellen[gefunden++] = {tag, stunde};
+            }
             if (gefunden == 2)
-                return z;
+                return p;
         }
     return {};
 }
@@ -187,21 +186,21 @@ void zug(benchmark::State& state, bool mitFenstern)
 {
     anwendung();
     Schule* schule = GrosseSchule::instanz().schule();
-    static const Zug z = waehleZug(schule);
-    if (!z.setzung) {
+    static const Pendel p = waehlePendel(schule);
+    if (!p.setzung) {
         state.SkipWithError("no free move in the school");
         return;
     }
     std::vector<std::unique_ptr<Plangitterfenster>> fenster;
     if (mitFenstern)
-        fenster = zehnFenster(schule, z.setzung);
-    KeineFrage frage;
+        fenster = zehnFenster(schule, p.setzung);
+    OhneFrage frage;
     const Planstand stand = Planstand::von(schule, false);
     // Each run of the case goes on from where the last one left the lesson.
-    int ziel = z.setzung->tag() == z.tag[0] && z.setzung->stunde() == z.stunde[0] ? 1 : 0;
+    std::size_t ziel = std::make_pair(p.setzung->tag(), p.setzung->stunde()) == p.zellen[0] ? 1 : 0;
     for (auto _ : state) {
-        if (planaktion::verschieben({z.setzung, z.tag[ziel], z.stunde[ziel], false}, frage, stand) !=
-            planaktion::Ausgang::ausgefuehrt) {
+        const auto [tag, stunde] = p.zellen[ziel];
+        if (planaktion::verschieben({p.setzung, tag, stunde, false}, frage, stand) != planaktion::Ausgang::ausgefuehrt) {
             state.SkipWithError("the move did not happen");
             break;
         }
