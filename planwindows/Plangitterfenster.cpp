@@ -12,10 +12,14 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QGuiApplication>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -75,15 +79,25 @@ Plangitterfenster::Plangitterfenster(Schule* schule, Plangitter::Form form, QWid
     leiste_->addSeparator();
     knopf(klko_, QStringLiteral("Klasse"), 0);
     knopf(klko_, QStringLiteral("Kopplung"), 1);
+    leiste_->addSeparator();
+    wahltaste_ = leiste_->addAction(QStringLiteral("Alt"));
+    wahltaste_->setCheckable(true);
+    wahltaste_->setToolTip(QStringLiteral("wie mit gedrückter Alt-Taste: ohne Kopplung setzen, einzeln schieben, "
+                                          "nur den Raum löschen"));
+    connect(wahltaste_, &QAction::toggled, this, [this] { zeigerErneuern(QGuiApplication::queryKeyboardModifiers()); });
+    leiste_->addAction(QStringLiteral("Info"), this, [this] { hilfeZeigen(); });
     modi_->button(zeigen)->setChecked(true);
     klko_->button(0)->setChecked(true);
     connect(modi_, &QButtonGroup::idClicked, this, [this] { zeigerErneuern(QGuiApplication::queryKeyboardModifiers()); });
     connect(klko_, &QButtonGroup::idClicked, this, [this] { gitter_->setzeZeigKopplung(zeigKopplung()); });
     leiste_->addSeparator();
 
-    connect(gitter_, &Plangitter::gedrueckt, this, &Plangitterfenster::gedrueckt);
-    connect(gitter_, &Plangitter::doppelklick, this, &Plangitterfenster::doppelklick);
-    connect(gitter_, &Plangitter::kontextmenue, this, &Plangitterfenster::kontextmenue);
+    connect(gitter_, &Plangitter::gedrueckt, this,
+            [this](const Plangitter::Ort& o, Qt::KeyboardModifiers t, QPoint p) { gedrueckt(o, tasten(t), p); });
+    connect(gitter_, &Plangitter::doppelklick, this,
+            [this](const Plangitter::Ort& o, Qt::KeyboardModifiers t) { doppelklick(o, tasten(t)); });
+    connect(gitter_, &Plangitter::kontextmenue, this,
+            [this](const Plangitter::Ort& o, Qt::KeyboardModifiers t, QPoint p) { kontextmenue(o, tasten(t), p); });
     connect(gitter_, &Plangitter::gezogen, this, &Plangitterfenster::gezogen);
     connect(gitter_, &Plangitter::losgelassen, this, [this] {
         if (modus() == schieben)
@@ -173,9 +187,45 @@ void Plangitterfenster::planZeigen(Planelement* element)
     }
 }
 
-void Plangitterfenster::zeigerErneuern(Qt::KeyboardModifiers tasten)
+Qt::KeyboardModifiers Plangitterfenster::tasten(Qt::KeyboardModifiers gedrueckt) const
 {
-    gitter_->viewport()->setCursor(Zeiger::fuer(modus(), tasten, uebersicht()).cursor());
+    return wahltaste_->isChecked() ? gedrueckt | Qt::AltModifier : gedrueckt;
+}
+
+void Plangitterfenster::zeigerErneuern(Qt::KeyboardModifiers gedrueckt)
+{
+    gitter_->viewport()->setCursor(Zeiger::fuer(modus(), tasten(gedrueckt), uebersicht()).cursor());
+}
+
+void Plangitterfenster::hilfeZeigen()
+{
+    auto* hilfe = new QFrame(this, Qt::Popup);
+    hilfe->setAttribute(Qt::WA_DeleteOnClose);
+    auto* seiten = new QTabWidget(hilfe);
+    const char* texte[] = {
+        "Ein Klick auf eine Stunde zeigt alle Stunden ihres Kurses.\nRechtsklick: welcher Kurs einer Kopplung "
+        "angezeigt wird.",
+        "Klick auf eine freie Stunde: Kurs mit Raum setzen.\nKlick auf eine Stunde: Raum ändern (Umschalt: nur "
+        "diese Stunde, Strg: Stunden hinzunehmen).\nAlt: ohne Kopplung setzen.\nRechtsklick: wo ein Kurs gesetzt "
+        "werden kann.",
+        "Stunde ziehen: verschieben, gekoppelte Kurse mit.\nAlt: nur diese Stunde.\nUmschalt: die beiden Stunden "
+        "für die ganze Schule tauschen.\nStrg-Klick: welche Stunden konfliktfrei hierher könnten.",
+        "Doppelklick auf eine Stunde: fixieren oder lösen.",
+        "Doppelklick auf eine Stunde: löschen.\nAlt: nur den Raum löschen.",
+    };
+    int seite = 0;
+    for (const char* titel : {"Zeigen", "Setzen", "Schieben", "Fixieren", "Löschen"}) {
+        auto* text = new QLabel(QString::fromUtf8(texte[seite++]));
+        text->setWordWrap(true);
+        text->setMargin(8);
+        seiten->addTab(text, QString::fromUtf8(titel));
+    }
+    seiten->setCurrentIndex(std::max(0, modus()));
+    auto* layout = new QVBoxLayout(hilfe);
+    layout->addWidget(seiten);
+    hilfe->resize(420, 160);
+    hilfe->move(mapToGlobal(QPoint(width() - 430, leiste_->height())));
+    hilfe->show();
 }
 
 void Plangitterfenster::keyPressEvent(QKeyEvent* event)
@@ -371,8 +421,9 @@ void Plangitterfenster::kontextmenue(const Plangitter::Ort& ort, Qt::KeyboardMod
 }
 
 void Plangitterfenster::gezogen(const Plangitter::Ort& start, const Plangitter::Ort& ziel,
-                                Qt::KeyboardModifiers tasten)
+                                Qt::KeyboardModifiers beiBeginn)
 {
+    const Qt::KeyboardModifiers tasten = this->tasten(beiBeginn);
     Setzung* s = start.setzung();
     Ziehbeginn beginn;
     beginn.mitSetzung = s != nullptr;

@@ -52,6 +52,10 @@ protected:
 
 private:
     void undoTasten();
+    void hilfeZeigen();
+    // The keys of an event, with Alt added while the toolbar's Alt switch is on: where the window
+    // manager takes Alt with the mouse, the switch stands in for it.
+    Qt::KeyboardModifiers tasten(Qt::KeyboardModifiers gedrueckt) const;
     void zeigerErneuern(Qt::KeyboardModifiers tasten);
     void setzmenue(const Plangitter::Ort& ort, bool mitKopplung, QPoint global);
     void raummenue(const Plangitter::Ort& ort, Qt::KeyboardModifiers tasten, QPoint global);
@@ -64,6 +68,7 @@ private:
     QToolBar* leiste_;
     QButtonGroup* modi_;
     QButtonGroup* klko_;
+    QAction* wahltaste_;
     Fensterfrage fensterFrage_;
     Rueckfrage* frage_;
     Menuewahl menuewahl_;

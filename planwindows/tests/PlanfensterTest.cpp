@@ -230,3 +230,32 @@ TEST_F(Fenster, VerteilungFolgtArtHaelfteUndPlan)
     fenster.aktualisiereJetzt();
     EXPECT_EQ(fenster.tabelle()->rowCount(), 2);
 }
+
+TEST_F(Fenster, SetzmenueSetztMitKopplungUndMitAltAllein)
+{
+    Klasse* kl = klasse("5a");
+    Lehrer* a = lehrer("A");
+    Kurs* k1 = kurs({a}, {kl}, {}, 2);
+    Kurs* k2 = kurs({lehrer("B", 1)}, {kl}, {}, 2);
+    koppeln({k1, k2});
+    bereit();
+    Planfenster fenster(a);
+    fenster.setzeModus(Plangitterfenster::setzen);
+    fenster.setzeMenuewahl([&](const Menue& m, QPoint) -> const Menuepunkt* {
+        for (const Menuepunkt& p : m.punkte)
+            if (p.kurs == k1 && p.befehl == Menuebefehl::kursSetzen && p.aktiv)
+                return &p;
+        return nullptr;
+    });
+    Plangitter* g = fenster.gitter();
+    fenster.gedrueckt(g->ort(0, 0), {}, {});
+    EXPECT_EQ(k1->aktuelleSetzungen().size(), 1u);
+    EXPECT_EQ(k2->aktuelleSetzungen().size(), 1u);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Kurs setzen"));
+    ctx.undo();
+    EXPECT_TRUE(k2->aktuelleSetzungen().empty());
+
+    fenster.gedrueckt(g->ort(1, 1), Qt::AltModifier, {});
+    EXPECT_EQ(k1->aktuelleSetzungen().size(), 1u);
+    EXPECT_TRUE(k2->aktuelleSetzungen().empty());
+}
