@@ -23,11 +23,18 @@ Blattdialog::Blattdialog(const Blatt& blatt, QWidget* fenster) : QDialog(fenster
     if (!blatt.zeilen.empty()) {
         auto* liste = new QListWidget(this);
         liste->setObjectName(QStringLiteral("zeilen"));
+        liste->setSelectionMode(QAbstractItemView::SingleSelection);
+        QListWidgetItem* markiert = nullptr;
         for (const Blattzeile& z : blatt.zeilen) {
             auto* eintrag = new QListWidgetItem(z.text, liste);
             eintrag->setForeground(z.farbe);
-            eintrag->setSelected(z.ausgewaehlt);
+            if (z.ausgewaehlt)
+                markiert = eintrag;
         }
+        // Only the row the question is about is marked; otherwise none.
+        liste->setCurrentItem(markiert);
+        if (!markiert)
+            liste->clearSelection();
         liste->setMinimumWidth(420);
         layout->addWidget(liste);
     }

@@ -71,7 +71,8 @@ void Planfenster::passeGroesseAn()
     ch = std::max(ch, 15);
     const int tw = 70;
     gitter()->setzeStil(stil, QSize(cw, ch), QSize(tw, 20));
-    const int breite = std::max(raster_.tage() * (cw + 1) + 1 + tw + 40, 350);
+    // Wide enough for the days and for every command of the toolbar.
+    const int breite = std::max({raster_.tage() * (cw + 1) + 1 + tw + 40, 350, leiste()->sizeHint().width()});
     const int hoehe = raster_.stunden() * (ch + 1) + 1 + 20 + 80;
     const QScreen* schirm = QGuiApplication::primaryScreen();
     resize(schirm ? std::min(breite, schirm->availableGeometry().width()) : breite, hoehe);
