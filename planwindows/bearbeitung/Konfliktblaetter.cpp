@@ -49,7 +49,7 @@ Blatt konfliktblatt(Blattart art, const Schule* schule, int tag, int stunde, con
     blatt.kursZeile = kursZeile;
     blatt.zeilen = konfliktzeilen(konflikte);
     if (art == Blattart::schwacheKonflikte)
-        blatt.knoepfe = {{QStringLiteral("Verdrängen"), antwort::setzen, true},
+        blatt.knoepfe = {{QStringLiteral("Setzen"), antwort::setzen, true},
                          {QStringLiteral("Abbrechen"), antwort::abbrechen, false}};
     else
         blatt.knoepfe = {{QStringLiteral("OK"), antwort::ok, true}};

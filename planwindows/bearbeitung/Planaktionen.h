@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class Planelement;
@@ -60,11 +61,23 @@ Ausgang raumSetzen(const std::vector<Setzung*>& setzungen, Raum* raum, Rueckfrag
 // --- Moving
 
 struct Verschiebeauftrag {
+    Verschiebeauftrag() = default;
+    Verschiebeauftrag(Setzung* gezogen, int tag, int stunde, bool kopplung)
+        : setzung(gezogen), neuerTag(tag), neueStunde(stunde), mitKopplung(kopplung)
+    {
+    }
+
     Setzung* setzung = nullptr; // the dragged lesson
     int neuerTag = 1;
     int neueStunde = 1;
     // With the lessons of the course's coupling at the start slot.
     bool mitKopplung = false;
+    // The manual window's panes: the moved lessons of the dragged lesson's course take `raum`
+    // (possibly none) instead of keeping their own, and the query tests that room.
+    bool raumVorgeben = false;
+    Raum* raum = nullptr;
+    // Told of each displaced lesson's course before the lesson goes.
+    std::function<void(Kurs*)> verdraengt;
 };
 // Asks the course for the conflicts of the move; moves at once without any, refuses with the
 // strong-conflict sheet, or asks in the weak-conflict sheet (and one coupling sheet per coupled

@@ -5,13 +5,13 @@
 #include "Records.h"
 #include "Zelle.h"
 
-#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
 namespace {
 
 using planaktion::Ausgang;
+using planaktion::Verschiebeauftrag;
 
 // The lessons to delete before a move, each once, whatever version it stands in and however
 // many conflicts name it.
@@ -22,11 +22,15 @@ public:
         if (s && gesehen_.insert(s).second)
             reihe_.push_back(s);
     }
-    void loesche() const
+    void loesche(const std::function<void(Kurs*)>& melde) const
     {
-        for (Setzung* s : reihe_)
-            if (s->kurs())
-                s->kurs()->loescheSetzung(s);
+        for (Setzung* s : reihe_) {
+            if (!s->kurs())
+                continue;
+            if (melde)
+                melde(s->kurs());
+            s->kurs()->loescheSetzung(s);
+        }
     }
 
 private:
@@ -58,43 +62,74 @@ std::optional<Verdraengte> frageVerdraengte(const Konfliktmenge& konflikte, int 
     return verdraengte;
 }
 
-// The lesson alone, with its copies in every version when asked.
-void schiebeEinzeln(Setzung& setzung, int tag, int stunde, bool gleichzeitig)
-{
-    for (Setzung* s : aktionshilfen::mitKopien(&setzung, gleichzeitig))
-        aktionshilfen::bewege(*s, tag, stunde);
-}
+// One move from the dragged lesson's slot to the target, in its three forms.
+class Zug {
+public:
+    Zug(const Verschiebeauftrag& auftrag, const Planstand& stand)
+        : auftrag_(auftrag), gezogen_(*auftrag.setzung), stand_(stand), alterTag_(gezogen_.tag()),
+          alteStunde_(gezogen_.stunde())
+    {
+    }
 
-// Every course of the coupling moves its lesson at the start slot of the given version; each
-// keeps its room.
-void schiebeKopplung(const Setzung& gezogen, int woche, int alterTag, int alteStunde, int tag, int stunde,
-                     bool gleichzeitig)
-{
-    for (const Kurs* k : gezogen.kurs()->gekoppelteKurse())
-        for (Setzung* s : aktionshilfen::mitKopien(k->setzungInWoche(woche, alterTag, alteStunde), gleichzeitig))
-            aktionshilfen::bewege(*s, tag, stunde);
-}
+    Raum* raum() const { return auftrag_.raumVorgeben ? auftrag_.raum : gezogen_.raum(); }
 
-// After displacing: the dragged lesson keeps its room; any other keeps its room where it is free
-// at the target, else takes the best room its partner lesson finds there (possibly none). Whether
-// the room is free is asked before the lesson itself takes it.
-void schiebeKopplungNachVerdraengen(Setzung& gezogen, int alterTag, int alteStunde, int tag, int stunde,
-                                    bool gleichzeitig)
-{
-    for (const Kurs* k : gezogen.kurs()->gekoppelteKurse()) {
-        Setzung* partner = k->setzungInWoche(gezogen.woche(), alterTag, alteStunde);
-        for (Setzung* s : aktionshilfen::mitKopien(partner, gleichzeitig)) {
-            const bool behaelt = s == &gezogen || (s->raum() && s->raum()->freiInWoche(s->woche(), tag, stunde));
-            s->setTag(tag);
-            s->setStunde(stunde);
-            if (!behaelt) {
-                s->setRaum(nullptr);
-                s->setRaum(partner->besterRaum());
+    // The lesson alone, with its copies in every version when asked.
+    void einzeln() const
+    {
+        for (Setzung* s : aktionshilfen::mitKopien(&gezogen_, stand_.gleichzeitig))
+            ziehe(*s, s->kurs() == gezogen_.kurs());
+    }
+
+    // Without conflicts: every course of the coupling moves its lesson at the start slot of the
+    // version being edited; each keeps its room.
+    void kopplung() const
+    {
+        for (const Kurs* k : gezogen_.kurs()->gekoppelteKurse())
+            for (Setzung* s : aktionshilfen::mitKopien(k->setzungInWoche(stand_.woche, alterTag_, alteStunde_),
+                                                       stand_.gleichzeitig))
+                ziehe(*s, k == gezogen_.kurs());
+    }
+
+    // After displacing: the dragged lesson keeps its room; any other keeps its room where it is
+    // free at the target, else takes the best room its partner lesson finds there (possibly none).
+    // Whether the room is free is asked before the lesson itself takes it.
+    void kopplungNachVerdraengen() const
+    {
+        for (const Kurs* k : gezogen_.kurs()->gekoppelteKurse()) {
+            Setzung* partner = k->setzungInWoche(gezogen_.woche(), alterTag_, alteStunde_);
+            for (Setzung* s : aktionshilfen::mitKopien(partner, stand_.gleichzeitig)) {
+                if (s == &gezogen_) {
+                    ziehe(*s, true);
+                    continue;
+                }
+                const bool behaelt = s->raum() && s->raum()->freiInWoche(s->woche(), ziel().first, ziel().second);
+                s->setTag(ziel().first);
+                s->setStunde(ziel().second);
+                if (!behaelt) {
+                    s->setRaum(nullptr);
+                    s->setRaum(partner->besterRaum());
+                }
+                s->bereinigeVertretunsplan();
             }
-            s->bereinigeVertretunsplan();
         }
     }
-}
+
+private:
+    std::pair<int, int> ziel() const { return {auftrag_.neuerTag, auftrag_.neueStunde}; }
+
+    void ziehe(Setzung& s, bool vorgegebenerRaum) const
+    {
+        if (vorgegebenerRaum && auftrag_.raumVorgeben)
+            s.setRaum(auftrag_.raum);
+        aktionshilfen::bewege(s, ziel().first, ziel().second);
+    }
+
+    const Verschiebeauftrag& auftrag_;
+    Setzung& gezogen_;
+    const Planstand& stand_;
+    int alterTag_;
+    int alteStunde_;
+};
 
 } // namespace
 
@@ -105,22 +140,18 @@ Ausgang verschieben(const Verschiebeauftrag& auftrag, Rueckfrage& frage, const P
     Setzung* gezogen = auftrag.setzung;
     if (!gezogen || !gezogen->kurs() || !zelle::gueltig(auftrag.neuerTag, auftrag.neueStunde))
         return Ausgang::nichts;
-    const int alterTag = gezogen->tag();
-    const int alteStunde = gezogen->stunde();
     const int tag = auftrag.neuerTag;
     const int stunde = auftrag.neueStunde;
-    if (alterTag == tag && alteStunde == stunde)
+    if (gezogen->tag() == tag && gezogen->stunde() == stunde)
         return Ausgang::nichts;
     const bool mitKopplung = auftrag.mitKopplung && gezogen->kurs()->kopplung();
+    const Zug zug(auftrag, stand);
 
-    const Konfliktmenge konflikte = gezogen->kurs()->konflikteAnAltemTag(alterTag, alteStunde, tag, stunde, false,
-                                                                         gezogen->raum(), mitKopplung, {});
+    const Konfliktmenge konflikte = gezogen->kurs()->konflikteAnAltemTag(gezogen->tag(), gezogen->stunde(), tag, stunde,
+                                                                         false, zug.raum(), mitKopplung, {});
     if (konflikte.empty()) {
         store::Context::Action action(*gezogen->context(), name::verschieben);
-        if (mitKopplung)
-            schiebeKopplung(*gezogen, stand.woche, alterTag, alteStunde, tag, stunde, stand.gleichzeitig);
-        else
-            schiebeEinzeln(*gezogen, tag, stunde, stand.gleichzeitig);
+        mitKopplung ? zug.kopplung() : zug.einzeln();
         return Ausgang::ausgefuehrt;
     }
     if (konflikte.enthaeltStarken()) {
@@ -134,11 +165,8 @@ Ausgang verschieben(const Verschiebeauftrag& auftrag, Rueckfrage& frage, const P
         return Ausgang::abgebrochen;
 
     store::Context::Action action(*gezogen->context(), name::verschieben);
-    verdraengte->loesche();
-    if (mitKopplung)
-        schiebeKopplungNachVerdraengen(*gezogen, alterTag, alteStunde, tag, stunde, stand.gleichzeitig);
-    else
-        schiebeEinzeln(*gezogen, tag, stunde, stand.gleichzeitig);
+    verdraengte->loesche(auftrag.verdraengt);
+    mitKopplung ? zug.kopplungNachVerdraengen() : zug.einzeln();
     return Ausgang::ausgefuehrt;
 }
 

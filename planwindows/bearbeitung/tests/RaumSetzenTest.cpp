@@ -65,3 +65,15 @@ TEST_F(Planschule, RoomOfEveryVersionWhenActingOnAllVersions)
     EXPECT_EQ(s3->raum(), r);
     EXPECT_TRUE(r->besetztInWoche(3, 1, 1));
 }
+
+TEST_F(Planschule, SwappingWithALessonWithoutRoomLeavesTheOtherWithout)
+{
+    Raum* r = raum("R");
+    Kurs* k = kurs({lehrer("A")}, {}, {r});
+    Setzung* s = setzung(k, 1, 1);
+    Setzung* inhaber = setzung(kurs({lehrer("B")}, {}, {r}), 1, 1, r);
+    Antworten ja{antwort::ok};
+    EXPECT_EQ(planaktion::raumSetzen({s}, r, ja, stand()), Ausgang::ausgefuehrt);
+    EXPECT_EQ(s->raum(), r);
+    EXPECT_EQ(inhaber->raum(), nullptr);
+}

@@ -9,7 +9,8 @@ TEST_F(Planschule, SlotSwapTakesEveryLessonOfTheSchoolInEveryVersion)
     Raum* r = raum("R");
     Lehrer* a = lehrer("A");
     Kurs* k = kurs({a}, {}, {r});
-    Kurs* m = kurs({lehrer("B")}, {}, {});
+    Lehrer* b = lehrer("B");
+    Kurs* m = kurs({b}, {}, {});
     Setzung* montag = setzung(k, 1, 1, r, 1, true);
     Setzung* montag3 = setzung(m, 1, 1, nullptr, 3);
     Setzung* dienstag = setzung(m, 2, 3, nullptr, 2);
@@ -25,6 +26,9 @@ TEST_F(Planschule, SlotSwapTakesEveryLessonOfTheSchoolInEveryVersion)
     EXPECT_EQ(platz(montag3), std::make_pair(2, 3));
     EXPECT_EQ(platz(dienstag), std::make_pair(1, 1));
     EXPECT_EQ(platz(sonst), std::make_pair(4, 4));
+    EXPECT_TRUE(b->besetztInWoche(3, 2, 3));
+    EXPECT_TRUE(b->freiInWoche(3, 1, 1));
+    EXPECT_TRUE(b->besetztInWoche(2, 1, 1));
     EXPECT_TRUE(montag->fixiert());
     EXPECT_EQ(montag->raum(), r);
     EXPECT_FALSE(a->gesperrtInWoche(1, 2, 3));
@@ -34,6 +38,20 @@ TEST_F(Planschule, SlotSwapTakesEveryLessonOfTheSchoolInEveryVersion)
     EXPECT_EQ(platz(montag), std::make_pair(1, 1));
     EXPECT_EQ(platz(dienstag), std::make_pair(2, 3));
     EXPECT_TRUE(a->gesperrtInWoche(1, 2, 3));
+}
+
+// Teachers', classes' and rooms' blocks go in the version being edited, or in every version.
+TEST_F(Planschule, SlotSwapLiftsBlocksOfTheVersionsActedOn)
+{
+    Klasse* c = klasse("5a");
+    sperre(c, 1, 1, 1);
+    sperre(c, 2, 3, 2);
+    Antworten ja{antwort::ja, antwort::ja};
+    planaktion::stundenTauschen(*schule, 1, 1, 2, 3, ja, stand(false));
+    EXPECT_FALSE(c->gesperrtInWoche(1, 1, 1));
+    EXPECT_TRUE(c->gesperrtInWoche(2, 2, 3));
+    planaktion::stundenTauschen(*schule, 1, 1, 2, 3, ja, stand(true));
+    EXPECT_FALSE(c->gesperrtInWoche(2, 2, 3));
 }
 
 TEST_F(Planschule, SlotSwapAnsweredNoChangesNothing)

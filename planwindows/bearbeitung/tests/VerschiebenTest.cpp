@@ -238,3 +238,27 @@ TEST_F(Planschule, MovesOutsideTheWeekOrOntoTheStartDoNothing)
     EXPECT_EQ(planaktion::verschieben({nullptr, 2, 2, false}, keine, stand()), Ausgang::nichts);
     EXPECT_FALSE(ctx.canUndo());
 }
+
+// The manual window's panes move the lessons of its current course into its current room and
+// hear of every course whose lesson is displaced.
+TEST_F(Planschule, ManualPaneMovesIntoItsRoomAndNamesDisplacedCourses)
+{
+    Lehrer* a = lehrer("A");
+    Raum* r1 = raum("R1", 1);
+    Raum* r2 = raum("R2", 2);
+    Kurs* k = kurs({a}, {}, {r1, r2});
+    Kurs* opfer = kurs({a}, {}, {});
+    Setzung* s = setzung(k, 1, 1, r1);
+    setzung(opfer, 2, 2);
+    std::vector<Kurs*> gemeldet;
+    Verschiebeauftrag auftrag(s, 2, 2, false);
+    auftrag.raumVorgeben = true;
+    auftrag.raum = r2;
+    auftrag.verdraengt = [&](Kurs* c) { gemeldet.push_back(c); };
+    Antworten skript{antwort::setzen};
+    EXPECT_EQ(planaktion::verschieben(auftrag, skript, stand()), Ausgang::ausgefuehrt);
+    EXPECT_EQ(s->raum(), r2);
+    EXPECT_TRUE(r2->besetztInWoche(1, 2, 2));
+    EXPECT_EQ(gemeldet, std::vector<Kurs*>{opfer});
+    EXPECT_EQ(skript.gefragt[0].knoepfe[0].titel, QStringLiteral("Setzen"));
+}
