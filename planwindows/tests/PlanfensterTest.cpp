@@ -1,6 +1,13 @@
 #include "Blattdialog.h"
+#include "Elementfenster.h"
+#include "Fensterfabrik.h"
+#include "Fenstergedaechtnis.h"
+#include "Fensterkennung.h"
+#include "Fensterliste.h"
+#include "Fenstermenge.h"
 #include "Konfliktblaetter.h"
 #include "Planfenster.h"
+#include "Planfensterregistrierung.h"
 #include "Setzschule.h"
 #include "Uebersichtsfenster.h"
 #include "Verteilungsfenster.h"
@@ -258,4 +265,53 @@ TEST_F(Fenster, SetzmenueSetztMitKopplungUndMitAltAllein)
     fenster.gedrueckt(g->ort(1, 1), Qt::AltModifier, {});
     EXPECT_EQ(k1->aktuelleSetzungen().size(), 1u);
     EXPECT_TRUE(k2->aktuelleSetzungen().empty());
+}
+
+TEST_F(Fenster, OffenePlaeneUndUebersichtenKommenBeimNaechstenOeffnenWieder)
+{
+    Lehrer* l = lehrer("Ma");
+    bereit();
+    registrierePlanfenster();
+    QWidget* plan = Elementfenster::planFenster(l);
+    ASSERT_TRUE(qobject_cast<Planfenster*>(plan));
+    Fensterangaben raeume;
+    raeume.art = 5;
+    QWidget* uebersicht = Fensterfabrik::instanz().schulfenster(fensterkennung::uebersicht, schule, raeume);
+    ctx.service<Fenstermenge>().anmelden(schule, uebersicht, fensterkennung::uebersicht);
+    Fenstergedaechtnis::merkeAlle(schule);
+    EXPECT_EQ(Fensterliste::lies(l->fenster()).front().art, 3);
+    EXPECT_EQ(Fensterliste::lies(schule->fenster()).front().art, 19);
+    plan->close();
+    uebersicht->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Fenstergedaechtnis::stelleAlleWiederHer(schule);
+    EXPECT_TRUE(qobject_cast<Planfenster*>(ctx.service<Fenstermenge>().letztesFenster(l, fensterkennung::plan)));
+    auto* wieder = qobject_cast<Uebersichtsfenster*>(
+        ctx.service<Fenstermenge>().letztesFenster(schule, fensterkennung::uebersicht));
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(wieder->art(), 5);
+    for (QWidget* f : ctx.service<Fenstermenge>().alle())
+        f->close();
+    Fensterfabrik::instanz().vergissAlle();
+}
+
+TEST_F(Fenster, DerPlanZeigtDieBearbeiteteVersionUndFolgtIhremWechsel)
+{
+    Lehrer* l = lehrer("Ma");
+    Kurs* k = kurs({l}, {klasse("5a")}, {});
+    Setzung* eins = setzung(k, 1, 1, nullptr, 1);
+    Setzung* zwei = setzung(k, 1, 1, nullptr, 2);
+    bereit();
+    Planfenster fenster(l);
+    Plangitter* g = fenster.gitter();
+    // A move in version 2 leaves version 1's plan as it is.
+    aendere([&] { zwei->setTag(3); });
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(g->ort(0, 0).setzung(), eins);
+    EXPECT_EQ(g->ort(2, 0).setzung(), nullptr);
+    aendere([&] { schule->setAktuelleWoche(2); });
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(g->ort(0, 0).setzung(), nullptr);
+    EXPECT_EQ(g->ort(2, 0).setzung(), zwei);
 }
