@@ -315,3 +315,83 @@ TEST_F(Fenster, DerPlanZeigtDieBearbeiteteVersionUndFolgtIhremWechsel)
     EXPECT_EQ(g->ort(0, 0).setzung(), nullptr);
     EXPECT_EQ(g->ort(2, 0).setzung(), zwei);
 }
+
+// The first entry of a menu (or of its submenus) that does what is asked.
+static const Menuepunkt* ersterPunkt(const std::vector<Menuepunkt>& punkte, Menuebefehl befehl, const void* objekt)
+{
+    for (const Menuepunkt& p : punkte) {
+        if (p.befehl == befehl && p.aktiv &&
+            (!objekt || objekt == p.raum || objekt == p.setzung || objekt == p.kurs || objekt == p.element))
+            return &p;
+        if (const Menuepunkt* unter = ersterPunkt(p.untermenue, befehl, objekt))
+            return unter;
+    }
+    return nullptr;
+}
+
+TEST_F(Fenster, RaummenueKontextmenueUndKonfliktfreieQuellen)
+{
+    Klasse* kl = klasse("5a");
+    Raum* r1 = raum("R1");
+    Raum* r2 = raum("R2", 1);
+    Kurs* a = kurs({lehrer("A")}, {kl}, {r1, r2});
+    Kurs* b = kurs({lehrer("B", 1)}, {kl}, {r1});
+    Kopplung* kop = koppeln({a, b});
+    kop->setAngezeigterKurs(a);
+    Setzung* sa = setzung(a, 1, 1, r1);
+    Setzung* sb = setzung(b, 1, 1);
+    Kurs* c = kurs({lehrer("C", 2)}, {kl}, {});
+    Setzung* sc = setzung(c, 4, 4);
+    bereit();
+    Planfenster fenster(kl);
+    Plangitter* g = fenster.gitter();
+    const void* gesucht = nullptr;
+    Menuebefehl befehl = Menuebefehl::keiner;
+    fenster.setzeMenuewahl([&](const Menue& m, QPoint) { return ersterPunkt(m.punkte, befehl, gesucht); });
+
+    // Set mode on a lesson: the room menu gives the course's lessons the chosen room.
+    fenster.setzeModus(Plangitterfenster::setzen);
+    befehl = Menuebefehl::raumSetzen;
+    gesucht = r2;
+    fenster.gedrueckt(g->ort(0, 0), {}, {});
+    EXPECT_EQ(sa->raum(), r2);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Raum setzen"));
+
+    // Show mode, context menu: the coupling shows the chosen course.
+    fenster.setzeModus(Plangitterfenster::zeigen);
+    befehl = Menuebefehl::anzeigeWaehlen;
+    gesucht = sb;
+    fenster.aktualisiereJetzt();
+    fenster.kontextmenue(g->ort(0, 0), {}, {});
+    EXPECT_EQ(kop->angezeigterKurs(), b);
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(g->ort(0, 0).setzung(), sb);
+    ctx.undo();
+    EXPECT_EQ(kop->angezeigterKurs(), a);
+
+    // Move mode with Ctrl: the lessons that could come here without conflict light up; the
+    // release clears them, and nothing moved.
+    fenster.setzeModus(Plangitterfenster::schieben);
+    fenster.aktualisiereJetzt();
+    fenster.gedrueckt(g->ort(2, 2), Qt::ControlModifier, {});
+    EXPECT_TRUE(g->hervorgehoben(g->ort(3, 3)));
+    EXPECT_EQ(sc->tag(), 4);
+    emit g->losgelassen(g->ort(2, 2));
+    EXPECT_TRUE(g->auswahl().empty());
+}
+
+TEST_F(Fenster, UebersichtNimmtEinenZugNurInDerEigenenSpalte)
+{
+    Lehrer* a = lehrer("A");
+    Lehrer* b = lehrer("B", 1);
+    Kurs* k = kurs({a}, {klasse("5a")}, {});
+    kurs({b}, {klasse("6a")}, {});
+    Setzung* s = setzung(k, 1, 1);
+    bereit();
+    Uebersichtsfenster fenster(schule, 1);
+    Plangitter* g = fenster.gitter();
+    fenster.gezogen(g->ort(0, 0), g->ort(1, 3), {});
+    EXPECT_EQ(s->stunde(), 1);
+    fenster.gezogen(g->ort(0, 0), g->ort(0, 3), {});
+    EXPECT_EQ(s->stunde(), 4);
+}
