@@ -22,10 +22,6 @@ QString artTitel(int art)
     return art == 1 ? QStringLiteral("Lehrer") : art == 2 ? QStringLiteral("Klassen") : QStringLiteral("Räume");
 }
 
-bool istDerArt(const store::Record* r, int art)
-{
-    return (art == 1 && r->is<Lehrer>()) || (art == 2 && r->is<Klasse>()) || (art == 5 && r->is<Raum>());
-}
 
 } // namespace
 
@@ -87,22 +83,13 @@ void Uebersichtsfenster::baueSpalten()
     gitter()->setzeKopfbilder(koepfe);
 }
 
-bool Uebersichtsfenster::spaltenGeaendert(const store::ChangeSet& aenderungen) const
-{
-    const auto derArt = [this](const store::Record* r) { return istDerArt(r, art_); };
-    if (std::any_of(aenderungen.inserted().begin(), aenderungen.inserted().end(), derArt) ||
-        std::any_of(aenderungen.deleted().begin(), aenderungen.deleted().end(), derArt))
-        return true;
-    // Renumbering reorders the columns.
-    return std::any_of(spalten_.begin(), spalten_.end(), [&](const std::unique_ptr<Planraster>& r) {
-        return aenderungen.changed(r->element(), Element::Key::nr) ||
-               aenderungen.changed(r->element(), Element::Key::kuerzel);
-    });
-}
 
 void Uebersichtsfenster::aktualisiere(const store::ChangeSet& aenderungen)
 {
-    if (spaltenGeaendert(aenderungen)) {
+    std::vector<Planelement*> gezeigt;
+    for (const std::unique_ptr<Planraster>& r : spalten_)
+        gezeigt.push_back(r->element());
+    if (planelementeGeaendert(aenderungen, art_, gezeigt)) {
         baueSpalten();
         return;
     }

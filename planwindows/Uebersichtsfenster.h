@@ -25,7 +25,6 @@ protected:
 
 private:
     void baueSpalten();
-    bool spaltenGeaendert(const store::ChangeSet& aenderungen) const;
     void drucken();
 
     int art_;

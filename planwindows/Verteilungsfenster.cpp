@@ -22,10 +22,6 @@ namespace {
 constexpr int bildBreite = 76;
 constexpr int bildHoehe = 17;
 
-bool istDerArt(const store::Record* r, int art)
-{
-    return (art == 1 && r->is<Lehrer>()) || (art == 2 && r->is<Klasse>()) || (art == 5 && r->is<Raum>());
-}
 
 } // namespace
 
@@ -129,20 +125,10 @@ void Verteilungsfenster::zeichneBilder()
     }
 }
 
-bool Verteilungsfenster::zeilenGeaendert(const store::ChangeSet& aenderungen) const
-{
-    const auto derArt = [this](const store::Record* r) { return istDerArt(r, art_); };
-    if (std::any_of(aenderungen.inserted().begin(), aenderungen.inserted().end(), derArt) ||
-        std::any_of(aenderungen.deleted().begin(), aenderungen.deleted().end(), derArt))
-        return true;
-    return std::any_of(elemente_.begin(), elemente_.end(), [&](const Planelement* e) {
-        return aenderungen.changed(e, Element::Key::nr) || aenderungen.changed(e, Element::Key::kuerzel);
-    });
-}
 
 void Verteilungsfenster::aktualisiere(const store::ChangeSet& aenderungen)
 {
-    if (zeilenGeaendert(aenderungen))
+    if (planelementeGeaendert(aenderungen, art_, elemente_))
         baueZeilen();
     else if (aenderungen.touches(Setzung::entity()) || aenderungen.touches(Sperrung::entity()) ||
              aenderungen.changed(schule(), Schule::Key::aktuelleWoche))

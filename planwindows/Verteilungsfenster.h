@@ -29,7 +29,6 @@ protected:
 private:
     void baueZeilen();
     void zeichneBilder();
-    bool zeilenGeaendert(const store::ChangeSet& aenderungen) const;
 
     int art_ = 1;
     std::vector<Planelement*> elemente_;
