@@ -22,7 +22,6 @@ namespace {
 constexpr int bildBreite = 76;
 constexpr int bildHoehe = 17;
 
-
 } // namespace
 
 Verteilungsfenster::Verteilungsfenster(Schule* schule, QWidget* parent)
