@@ -15,7 +15,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <algorithm>
 
 namespace {
 

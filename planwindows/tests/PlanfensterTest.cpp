@@ -164,6 +164,19 @@ TEST_F(Fenster, SchrittUeberDieLehrerMitUmlaufUndOhneRaum)
     EXPECT_EQ(Planfenster::nachbar(b, true, false), c);
 }
 
+TEST_F(Fenster, BeteiligtSindDieKlassenGeplanterKurseNachNummer)
+{
+    Lehrer* l = lehrer("Ma");
+    Klasse* k5 = klasse("5a", 1);
+    Klasse* k6 = klasse("6a", 0);
+    Klasse* k7 = klasse("7a", 2);
+    kurs({l}, {k5}, {});
+    kurs({l}, {k6, k5}, {});
+    kurs({l}, {k7}, {})->setNichtVerplanen(true);
+    EXPECT_EQ(Planfenster::beteiligte(l), (std::vector<Planelement*>{k6, k5}));
+    EXPECT_EQ(Planfenster::beteiligte(k5), (std::vector<Planelement*>{l}));
+}
+
 TEST(Blattdialog, EscapeHandeltNieStattDesPlaners)
 {
     Blatt tausch;
