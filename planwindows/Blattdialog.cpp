@@ -8,7 +8,9 @@
 
 Blattdialog::Blattdialog(const Blatt& blatt, QWidget* fenster) : QDialog(fenster), flucht_(fluchtcode(blatt))
 {
-    setWindowModality(Qt::WindowModal);
+    // The edit asks before it changes anything and acts on what it saw: while the question is
+    // open, no other window (the main window's undo included) may change the school.
+    setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);
     auto* kopf = new QLabel(blatt.ueberschrift, this);
     kopf->setTextFormat(Qt::PlainText);

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-// Shows any sheet of the plan edits over its window, window-modal, and ends with the code of the
-// pressed button. Escape means "Abbrechen" where the sheet has it, else the default button: a
+// Shows any sheet of the plan edits over its window, modal for the whole program, and ends with
+// the code of the pressed button. Escape means "Abbrechen" where the sheet has it, else the default button: a
 // question is never answered by a key with the action the planner did not choose.
 class Blattdialog : public QDialog {
     Q_OBJECT

@@ -187,6 +187,8 @@ TEST(Blattdialog, EscapeHandeltNieStattDesPlaners)
                        {QStringLiteral("Abbrechen"), antwort::abbrechen, false}};
     EXPECT_EQ(Blattdialog::fluchtcode(schwach), antwort::abbrechen);
     Blattdialog d(tausch, nullptr);
+    // Nothing else may change the school while an edit waits for its answer.
+    EXPECT_EQ(d.windowModality(), Qt::ApplicationModal);
     d.reject();
     EXPECT_EQ(d.result(), antwort::nein);
 }
