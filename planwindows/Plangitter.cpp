@@ -366,6 +366,7 @@ void Plangitter::zeichneKoepfe(QPainter& maler) const
     maler.fillRect(QRect(0, 0, sicht.width(), kopf_.height()), kopfGrund);
     maler.fillRect(QRect(0, 0, kopf_.width(), sicht.height()), kopfGrund);
     maler.setPen(Qt::black);
+    maler.setFont(font());
     maler.setClipRect(QRect(kopf_.width(), 0, sicht.width(), kopf_.height()));
     for (int s = 0; s < spalten(); ++s) {
         const QRect r(rechteck(s, 0).left(), 0, zelle_.width(), kopf_.height());

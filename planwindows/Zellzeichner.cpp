@@ -33,19 +33,27 @@ void Zellzeichner::zeichneSetzung(QPainter& painter, const QRectF& rahmen, const
     painter.fillRect(rahmen, kurs ? kurs->zellFarbe() : freiFarbe());
     const Zellinhalt inhalt(setzung, felder.lehrer, felder.fach, felder.klasse, felder.kopplung, felder.raum);
     const QFont schrift = inhalt.schrift(stil.schrift);
+    // The caller's painter keeps its font, pen and clip: printing draws many cells on one page.
+    painter.save();
     painter.setFont(schrift);
     painter.setPen(Qt::black);
-    // Each line centred in its line height; texts that run over their column are cut at the cell.
+    // Each line centred in its line height; a text longer than its column is cut at the next one
+    // (the last at the cell's edge) rather than run into it.
     const QFontMetricsF masse(schrift);
     const double grundlinie = (stil.zeilenHoehe - masse.height()) / 2 + masse.ascent();
-    painter.setClipRect(rahmen);
     const int anzahl = stil.raumAnzeigen ? 3 : 2;
     for (int i = 0; i < anzahl; ++i) {
         const QString& text = inhalt.texte()[static_cast<std::size_t>(i)];
-        if (!text.isEmpty())
-            painter.drawText(rahmen.topLeft() + textStelle(i, stil) + QPointF(0, grundlinie), text);
+        if (text.isEmpty())
+            continue;
+        const QPointF stelle = rahmen.topLeft() + textStelle(i, stil);
+        const bool letzte = stil.untereinander || i == anzahl - 1;
+        const double rechts = letzte ? rahmen.right() : rahmen.left() + textStelle(i + 1, stil).x() - 1;
+        painter.setClipRect(QRectF(stelle.x(), rahmen.top(), rechts - stelle.x(), rahmen.height()).intersected(rahmen),
+                            Qt::ReplaceClip);
+        painter.drawText(stelle + QPointF(0, grundlinie), text);
     }
-    painter.setClipping(false);
+    painter.restore();
 }
 
 void Zellzeichner::zeichneLeer(QPainter& painter, const QRectF& rahmen, bool gesperrt, bool hervorgehoben)
