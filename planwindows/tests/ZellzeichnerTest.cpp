@@ -90,3 +90,31 @@ TEST_F(Zellzeichnen, HervorgehobenDunkelGesperrtGetoentAufJedemMaler)
     Zellzeichner::zeichneSetzung(maler, QRectF(0, 0, 40, 20), *s, Feldwahl::fuer(2, false, *s, false), stil, false);
     EXPECT_EQ(qGray(bild.pixel(39, 19)), 255);
 }
+
+TEST_F(Zellzeichnen, EinLangerTextEndetAnSeinerSpalte)
+{
+    Kurs* k = kurs({lehrer("Ma")}, {}, {});
+    Fach* f = ctx.insert<Fach>();
+    f->setSchule(schule);
+    f->setKuerzel(QStringLiteral("WWWWWWWWWW"));
+    k->setFach(f);
+    k->setFarbe(QStringLiteral("#ffffff"));
+    Setzung* s = setzung(k, 1, 1);
+    Zellstil stil;
+    stil.spaltenBreite = 10;
+    stil.zeilenHoehe = 14;
+    QImage bild(60, 14, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    Zellzeichner::zeichneSetzung(maler, QRectF(0, 0, 60, 14), *s, Feldwahl::fuer(1, false, *s, false), stil, false);
+    maler.end();
+    bool ersteSpalteBeschrieben = false;
+    for (int x = 1; x < 12; ++x)
+        for (int y = 0; y < 14; ++y)
+            ersteSpalteBeschrieben |= qGray(bild.pixel(x, y)) < 128;
+    EXPECT_TRUE(ersteSpalteBeschrieben);
+    // The class column stays empty: the subject does not run on into it.
+    for (int x = 13; x < 60; ++x)
+        for (int y = 0; y < 14; ++y)
+            ASSERT_GT(qGray(bild.pixel(x, y)), 200) << x << "," << y;
+}
