@@ -1,12 +1,11 @@
 #include "Planfenster.h"
 
+#include "Druckfenster.h"
 #include "Einstellungen.h"
 #include "Elementfenster.h"
 #include "Elementfensterbefehl.h"
-#include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Kachelung.h"
-#include "Fenstermenge.h"
 #include "NachNr.h"
 #include "Planelemente.h"
 #include "Records.h"
@@ -168,8 +167,5 @@ void Planfenster::drucken()
     const QString& kennung = raster_.art() == 1 ? fk::lePlnDruck : raster_.art() == 2 ? fk::klPlnDruck : fk::raPlnDruck;
     Fensterangaben angaben;
     angaben.art = raster_.art();
-    if (QWidget* f = Fensterfabrik::instanz().schulfenster(kennung, schule(), angaben)) {
-        context().service<Fenstermenge>().anmelden(schule(), f, kennung);
-        f->show();
-    }
+    oeffneDruckfenster(schule(), kennung, angaben);
 }

@@ -1,9 +1,8 @@
 #include "Uebersichtsfenster.h"
 
+#include "Druckfenster.h"
 #include "Einstellungen.h"
-#include "Fensterfabrik.h"
 #include "Fensterkennung.h"
-#include "Fenstermenge.h"
 #include "PlanelementBild.h"
 #include "Planelemente.h"
 #include "Rastergrenzen.h"
@@ -13,7 +12,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -102,8 +100,5 @@ void Uebersichtsfenster::drucken()
 {
     namespace fk = fensterkennung;
     const QString& kennung = art_ == 1 ? fk::leUebDruck : art_ == 2 ? fk::klUebDruck : fk::raUebDruck;
-    if (QWidget* f = Fensterfabrik::instanz().schulfenster(kennung, schule(), {})) {
-        context().service<Fenstermenge>().anmelden(schule(), f, kennung);
-        f->show();
-    }
+    oeffneDruckfenster(schule(), kennung, {});
 }

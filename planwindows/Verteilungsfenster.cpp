@@ -1,9 +1,8 @@
 #include "Verteilungsfenster.h"
 
+#include "Druckfenster.h"
 #include "Elementfenster.h"
-#include "Fensterfabrik.h"
 #include "Fensterkennung.h"
-#include "Fenstermenge.h"
 #include "PlanelementBild.h"
 #include "Planelemente.h"
 #include "Rastergrenzen.h"
@@ -47,10 +46,7 @@ Verteilungsfenster::Verteilungsfenster(Schule* schule, QWidget* parent)
     leiste->addAction(QStringLiteral("Drucken"), this, [this] {
         Fensterangaben angaben;
         angaben.art = art_;
-        if (QWidget* f = Fensterfabrik::instanz().schulfenster(fensterkennung::vertDruck, this->schule(), angaben)) {
-            context().service<Fenstermenge>().anmelden(this->schule(), f, fensterkennung::vertDruck);
-            f->show();
-        }
+        oeffneDruckfenster(this->schule(), fensterkennung::vertDruck, angaben);
     });
     arten_->button(1)->setChecked(true);
     haelften_->button(1)->setChecked(true);
