@@ -281,6 +281,13 @@ void Plangitter::mousePressEvent(QMouseEvent* event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
+    if (event->position().y() < kopf_.height()) {
+        if (const int spalte = kopfSpalteAn(event->position().toPoint()); spalte >= 0) {
+            markierterKopf_ = spalte;
+            viewport()->update(QRect(0, 0, viewport()->width(), kopf_.height()));
+        }
+        return;
+    }
     emit gedrueckt(ortAn(event->position().toPoint()), event->modifiers(), event->globalPosition().toPoint());
 }
 
@@ -295,13 +302,23 @@ void Plangitter::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint p = event->position().toPoint();
-    if (p.y() < kopf_.height() && p.x() >= kopf_.width()) {
-        const int x = p.x() + horizontalScrollBar()->value() - kopf_.width() - abstand;
-        if (x >= 0 && x % (zelle_.width() + abstand) < zelle_.width() && x / (zelle_.width() + abstand) < spalten())
-            emit kopfDoppelklick(x / (zelle_.width() + abstand));
+    if (p.y() < kopf_.height()) {
+        if (const int spalte = kopfSpalteAn(p); spalte >= 0)
+            emit kopfDoppelklick(spalte);
         return;
     }
     emit doppelklick(ortAn(p), event->modifiers());
+}
+
+int Plangitter::kopfSpalteAn(QPoint punkt) const
+{
+    if (punkt.y() >= kopf_.height() || punkt.x() < kopf_.width())
+        return -1;
+    const int x = punkt.x() + horizontalScrollBar()->value() - kopf_.width() - abstand;
+    if (x < 0 || x % (zelle_.width() + abstand) >= zelle_.width())
+        return -1;
+    const int spalte = x / (zelle_.width() + abstand);
+    return spalte < spalten() ? spalte : -1;
 }
 
 void Plangitter::contextMenuEvent(QContextMenuEvent* event)
@@ -370,6 +387,8 @@ void Plangitter::zeichneKoepfe(QPainter& maler) const
     maler.setClipRect(QRect(kopf_.width(), 0, sicht.width(), kopf_.height()));
     for (int s = 0; s < spalten(); ++s) {
         const QRect r(rechteck(s, 0).left(), 0, zelle_.width(), kopf_.height());
+        if (s == markierterKopf_)
+            maler.fillRect(r, palette().color(QPalette::Highlight));
         if (static_cast<std::size_t>(s) < kopfbilder_.size())
             maler.drawImage(r.topLeft(), kopfbilder_[static_cast<std::size_t>(s)]);
         else if (s < spaltenKoepfe_.size())

@@ -49,6 +49,7 @@ public:
     void setzeZeigKopplung(bool zeig);
     QSize zellGroesse() const { return zelle_; }
     QSize kopfGroesse() const { return kopf_; }
+    int markierterKopf() const { return markierterKopf_; }
 
     int spalten() const;
     int zeilen() const;
@@ -111,6 +112,8 @@ private:
     int hervorIndex(int spalte, int zeile) const { return zeile * spalten() + spalte; }
     void bereiteRollbalken();
     bool eigenerZug(const QDropEvent* event) const;
+    // The column whose head lies under the point, or -1 (beside the heads or between two).
+    int kopfSpalteAn(QPoint punkt) const;
 
     Form form_;
     std::vector<Planraster*> raster_;
@@ -121,6 +124,8 @@ private:
     QStringList zeilenKoepfe_;
     std::vector<QImage> kopfbilder_;
     bool zeigKopplung_ = false;
+    // The head clicked last stays marked: the element the planner turned to.
+    int markierterKopf_ = -1;
     std::vector<bool> hervor_;
     // The drag under way: its start cell and the keys held when it began.
     Ort zugStart_;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -409,4 +410,15 @@ TEST_F(Fenster, UebersichtNimmtEinenZugNurInDerEigenenSpalte)
     EXPECT_EQ(s->stunde(), 1);
     fenster.gezogen(g->ort(0, 0), g->ort(0, 3), {});
     EXPECT_EQ(s->stunde(), 4);
+
+    // A click on a column's head marks it; a click between two heads leaves the mark.
+    g->resize(400, 300);
+    const QSize zelle = g->zellGroesse(), kopf = g->kopfGroesse();
+    const auto klick = [&](int x) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(x, kopf.height() / 2));
+    };
+    klick(kopf.width() + 1 + zelle.width() + 1 + 3);
+    EXPECT_EQ(g->markierterKopf(), 1);
+    klick(kopf.width() + 1 + zelle.width());
+    EXPECT_EQ(g->markierterKopf(), 1);
 }
