@@ -282,7 +282,8 @@ void Plangitter::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (event->position().y() < kopf_.height()) {
-        if (const int spalte = kopfSpalteAn(event->position().toPoint()); spalte >= 0) {
+        const int spalte = kopfSpalteAn(event->position().toPoint());
+        if (form_ == Form::uebersicht && spalte >= 0) {
             markierterKopf_ = spalte;
             viewport()->update(QRect(0, 0, viewport()->width(), kopf_.height()));
         }
