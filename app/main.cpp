@@ -1,5 +1,6 @@
 #include "Anwendung.h"
 #include "Planfensterregistrierung.h"
+#include "Werkzeugfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
     registrierePlanfenster();
+    registriereWerkzeugfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();
