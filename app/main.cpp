@@ -1,4 +1,5 @@
 #include "Anwendung.h"
+#include "Planfensterregistrierung.h"
 #include "Werkzeugfenster.h"
 #include "Grunddatenregister.h"
 #include "Datenaustauschfenster.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QTranslator qtTexte;
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
+    registrierePlanfenster();
     registriereWerkzeugfenster();
     registriereGrunddatenfenster();
     registriereDatenaustausch();
