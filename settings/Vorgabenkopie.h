@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ModelFwd.h"
+
+#include <QColor>
+
+#include <vector>
+
+class Einstellungen;
+
+namespace store {
+class Context;
+}
+
+// The course defaults the planner keeps in the preferences.
+struct Kursvorgaben {
+    int stunden = 3;
+    int faktor = 1;
+    int stundenProTag = 1;
+    int einzelstunden = 3;
+    int tabelle = 1;
+    bool nichtZaehlenLehrer = false;
+    bool nichtZaehlenKlasse = false;
+    bool nichtVerplanen = false;
+    QColor farbe = Qt::white;
+
+    static Kursvorgaben aus(const Einstellungen& e);
+};
+
+// Which defaults go into the chosen courses (the nine check boxes of the courses pane).
+struct Kursfelder {
+    bool stunden = false;
+    bool faktor = false;
+    bool stundenProTag = false;
+    bool einzelstunden = false;
+    bool tabelle = false;
+    bool sperrung = false;
+    bool zaehlen = false;
+    bool verplanen = false;
+    bool farbe = false;
+
+    bool irgendeins() const
+    {
+        return stunden || faktor || stundenProTag || einzelstunden || tabelle || sperrung || zaehlen || verplanen ||
+               farbe;
+    }
+};
+
+// Copies the school's defaults into existing teachers, classes, rooms and courses, and paints the
+// school's template grids. Only the plan version being edited changes, unless said otherwise.
+class Vorgabenkopie {
+public:
+    // Target load (teachers and classes only) and template grid: one undo step "Kopieren in
+    // Grunddaten"; with no element or nothing to copy, no step at all. An element's own blocks
+    // give way to the template's, its lessons stay.
+    static void inElemente(store::Context& context, const Schule& schule, const std::vector<Planelement*>& elemente,
+                           bool mitSoll, bool mitSperrung);
+
+    // One undo step "Kopieren in Kurse", named also when no course is chosen.
+    static void inKurse(store::Context& context, const Schule& schule, const std::vector<Kurs*>& kurse,
+                        const Kursfelder& felder, const Kursvorgaben& vorgaben);
+
+    // Sets the cells (indexes 0 to 111) of the template grid for new elements or for new courses
+    // to 0 or 1, in the version being edited or, with alleVersionen, in every version. One undo
+    // step "Sperrung für Grunddaten ändern" or "Sperrung für Kurse ändern".
+    static void maleVorlage(store::Context& context, const Schule& schule, bool fuerKurse,
+                            const std::vector<int>& zellen, int wert, bool alleVersionen);
+
+private:
+    static void inKurs(Kurs& kurs, const Schule& schule, const Kursfelder& felder, const Kursvorgaben& vorgaben);
+};
