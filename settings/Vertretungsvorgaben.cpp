@@ -4,8 +4,6 @@
 #include "NachNr.h"
 #include "Records.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 namespace {
@@ -40,24 +38,6 @@ int Vertretungsvorgaben::maskeVonBis(int von, int bis)
         if (von < i && i <= bis + 1)
             maske |= 1 << (stunden - i);
     return maske;
-}
-
-QImage Vertretungsvorgaben::streifen(int maske)
-{
-    QImage bild(384, 11, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(QColor(255, 255, 255, 77));
-    QPainter p(&bild);
-    for (int h = 1; h <= stunden; ++h)
-        p.fillRect(balkenX(h), 2, 20, 5, (maske >> (stunden - h)) & 1 ? QColor(255, 0, 0) : QColor(Qt::gray));
-    return bild;
-}
-
-int Vertretungsvorgaben::stundeBei(int x)
-{
-    if (x < 2)
-        return 0;
-    const int h = (x - 2) / 24 + 1;
-    return h <= stunden && x < balkenX(h) + 20 ? h : 0;
 }
 
 Vertretungsvorgaben::Altbestand Vertretungsvorgaben::alt(const Schule& schule, const QDate& heute, int tage)

@@ -3,7 +3,6 @@
 #include "ModelFwd.h"
 
 #include <QDate>
-#include <QImage>
 
 #include <vector>
 
@@ -19,11 +18,6 @@ class Vertretungsvorgaben {
 public:
     // Periods v + 1 to b + 1 of two steppers that count periods from 0; none when v > b.
     static int maskeVonBis(int von, int bis);
-    // The strip of the 16 periods: 384 by 11 points, period h a bar at x = 2 + 24 (h - 1).
-    static QImage streifen(int maske);
-    static int balkenX(int stunde) { return 2 + 24 * (stunde - 1); }
-    // The period under x on the strip, or 0 between and beside the bars' columns.
-    static int stundeBei(int x);
 
     struct Altbestand {
         std::vector<Vertretung*> vertretungen;

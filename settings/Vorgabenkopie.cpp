@@ -3,7 +3,6 @@
 #include "Context.h"
 #include "Einstellungen.h"
 #include "Records.h"
-#include "Zelle.h"
 
 Kursvorgaben Kursvorgaben::aus(const Einstellungen& e)
 {
@@ -78,22 +77,4 @@ void Vorgabenkopie::inKurs(Kurs& kurs, const Schule& schule, const Kursfelder& f
     Sperrung* eigene = kurs.aktuelleSperrung();
     if (felder.sperrung && vorlage && eigene)
         eigene->setWert(vorlage->wert());
-}
-
-void Vorgabenkopie::maleVorlage(store::Context& context, const Schule& schule, bool fuerKurse,
-                                const std::vector<int>& zellen, int wert, bool alleVersionen)
-{
-    store::Context::Action a(context, fuerKurse ? QStringLiteral("Sperrung für Kurse ändern")
-                                                : QStringLiteral("Sperrung für Grunddaten ändern"));
-    std::vector<Sperrung*> gitter;
-    if (alleVersionen) {
-        const auto& alle = fuerKurse ? schule.kursSperrungen() : schule.grunddatenSperrungen();
-        gitter.assign(alle.begin(), alle.end());
-    } else if (Sperrung* s = fuerKurse ? schule.aktuelleKursSperrung() : schule.aktuelleGrunddatenSperrung()) {
-        gitter.push_back(s);
-    }
-    for (Sperrung* s : gitter)
-        for (int i : zellen)
-            if (i >= 0 && i < zelle::anzahl)
-                s->setzeWert(wert == 0 ? 0 : 1, zelle::tag(i), zelle::stunde(i));
 }

@@ -46,8 +46,8 @@ struct Kursfelder {
     }
 };
 
-// Copies the school's defaults into existing teachers, classes, rooms and courses, and paints the
-// school's template grids. Only the plan version being edited changes, unless said otherwise.
+// Copies the school's defaults into existing teachers, classes, rooms and courses. Only the plan
+// version being edited changes.
 class Vorgabenkopie {
 public:
     // Target load (teachers and classes only) and template grid: one undo step "Kopieren in
@@ -59,12 +59,6 @@ public:
     // One undo step "Kopieren in Kurse", named also when no course is chosen.
     static void inKurse(store::Context& context, const Schule& schule, const std::vector<Kurs*>& kurse,
                         const Kursfelder& felder, const Kursvorgaben& vorgaben);
-
-    // Sets the cells (indexes 0 to 111) of the template grid for new elements or for new courses
-    // to 0 or 1, in the version being edited or, with alleVersionen, in every version. One undo
-    // step "Sperrung für Grunddaten ändern" or "Sperrung für Kurse ändern".
-    static void maleVorlage(store::Context& context, const Schule& schule, bool fuerKurse,
-                            const std::vector<int>& zellen, int wert, bool alleVersionen);
 
 private:
     static void inKurs(Kurs& kurs, const Schule& schule, const Kursfelder& felder, const Kursvorgaben& vorgaben);

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(Vertretungsvorgaben, StepperRangesAndTheStrip)
+TEST(Vertretungsvorgaben, StepperRangesGiveTheirPeriods)
 {
     struct Fall {
         int von, bis, maske;
@@ -12,19 +12,6 @@ TEST(Vertretungsvorgaben, StepperRangesAndTheStrip)
     const Fall faelle[] = {{0, 15, 0xFFFF}, {0, 0, 0x8000}, {2, 4, 0x3800}, {5, 3, 0}, {15, 15, 0x0001}};
     for (const Fall& f : faelle)
         EXPECT_EQ(Vertretungsvorgaben::maskeVonBis(f.von, f.bis), f.maske) << f.von << "," << f.bis;
-
-    EXPECT_EQ(Vertretungsvorgaben::balkenX(1), 2);
-    EXPECT_EQ(Vertretungsvorgaben::balkenX(16), 362);
-    EXPECT_EQ(Vertretungsvorgaben::stundeBei(2), 1);
-    EXPECT_EQ(Vertretungsvorgaben::stundeBei(23), 0) << "between two bars";
-    EXPECT_EQ(Vertretungsvorgaben::stundeBei(381), 16);
-    EXPECT_EQ(Vertretungsvorgaben::stundeBei(383), 0);
-
-    const QImage bild = Vertretungsvorgaben::streifen(0x8001);
-    EXPECT_EQ(bild.size(), QSize(384, 11));
-    EXPECT_EQ(bild.pixelColor(3, 3), QColor(255, 0, 0));
-    EXPECT_EQ(bild.pixelColor(363, 3), QColor(255, 0, 0));
-    EXPECT_NE(bild.pixelColor(27, 3), QColor(255, 0, 0));
 }
 
 class AlteDaten : public Einstellungsschule {};

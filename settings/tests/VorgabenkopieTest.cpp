@@ -77,18 +77,4 @@ TEST_F(VorgabenkopieTest, CoursesKeepMorePlacedLessonsAndTheirPlanningFlag)
     EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopieren in Kurse"));
 }
 
-TEST_F(VorgabenkopieTest, PaintingReachesEveryVersionOnlyWhenAskedTo)
-{
-    const std::vector<int> zellen = {zelle::index(6, 9), zelle::index(7, 16)};
-    Vorgabenkopie::maleVorlage(ctx, *schule, false, zellen, 1, false);
-    EXPECT_EQ(schule->grunddatenSperrungInWoche(1)->wertAnTag(6, 9), 1);
-    EXPECT_EQ(schule->grunddatenSperrungInWoche(2)->wertAnTag(6, 9), 0);
-    EXPECT_EQ(ctx.undoName(), QStringLiteral("Sperrung für Grunddaten ändern"));
-
-    Vorgabenkopie::maleVorlage(ctx, *schule, true, zellen, 1, true);
-    for (int w = 1; w <= 2; ++w)
-        EXPECT_EQ(schule->kursSperrungInWoche(w)->wertAnTag(7, 16), 1) << w;
-    EXPECT_EQ(ctx.undoName(), QStringLiteral("Sperrung für Kurse ändern"));
-}
-
 } // namespace
