@@ -1,4 +1,5 @@
 #include "Anwendung.h"
+#include "Einstellungsfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
     Anwendung anwendung;
+    registriereEinstellungen();
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

@@ -76,6 +76,10 @@ QList<Praeferenz> tabelle()
                           "werkzeugDarstellung"})
         t.append(art(z, T::Zahl));
     t.append(art("generalKennwort", T::Text));
+    // The software-update settings, kept although nothing updates the program.
+    t.append(art("SUEnableAutomaticChecks", T::Flag));
+    t.append(art("SUAutomaticallyUpdate", T::Flag));
+    t.append(zahl("SUScheduledCheckInterval", S::Nie, 86400, 1));
     t.append(art("zuletztGeoeffnet", T::Liste));
     return t;
 }
