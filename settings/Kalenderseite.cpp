@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,11 +13,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int zeileKW = 0;
+constexpr int zeileVersion = 1;
+constexpr int ersteTageszeile = 2;
+
+} // namespace
+
 Kalenderseite::Kalenderseite(Schule* schule, QWidget* parent)
     : Einstellungsseite(schule, parent)
     , blatt_(Kalenderblatt::monatsIndex(Kalender::heute()))
     , monatsName_(new QLabel(this))
-    , tage_(new QTableWidget(7, Kalenderblatt::wochen, this))
+    , tage_(new QTableWidget(ersteTageszeile + 7, Kalenderblatt::wochen, this))
 {
     auto* zurueck = new QPushButton(QStringLiteral("◀"), this);
     auto* vor = new QPushButton(QStringLiteral("▶"), this);
@@ -30,39 +37,34 @@ Kalenderseite::Kalenderseite(Schule* schule, QWidget* parent)
     kopf->addWidget(vor);
     kopf->addStretch();
 
-    auto* wochen = new QGridLayout;
-    wochen->addWidget(new QLabel(QStringLiteral("KW"), this), 0, 0);
-    wochen->addWidget(new QLabel(QStringLiteral("Version"), this), 1, 0);
+    // The week numbers and plan versions head the columns of the day grid they belong to.
     for (int i = 0; i < Kalenderblatt::wochen; ++i) {
-        kw_[i] = new QLabel(this);
-        kw_[i]->setAlignment(Qt::AlignCenter);
-        versionen_[i] = new QComboBox(this);
-        wochen->addWidget(kw_[i], 0, i + 1);
-        wochen->addWidget(versionen_[i], 1, i + 1);
+        versionen_[i] = new QComboBox(tage_);
+        tage_->setCellWidget(zeileVersion, i, versionen_[i]);
         connect(versionen_[i], &QComboBox::activated, this, [this, i](int index) {
             Kalenderblatt::setzeVersion(context(), *this->schule(), blatt_.datum(0, i), index + 1);
         });
     }
 
-    tage_->setVerticalHeaderLabels({QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
+    tage_->setVerticalHeaderLabels({QStringLiteral("KW"), QStringLiteral("Version"), QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
                                     QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
                                     QStringLiteral("So")});
     tage_->horizontalHeader()->hide();
     tage_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tage_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tage_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tage_->horizontalHeader()->setDefaultSectionSize(44);
-    tage_->setFixedSize(44 * Kalenderblatt::wochen + tage_->verticalHeader()->sizeHint().width() + 4,
-                        tage_->verticalHeader()->defaultSectionSize() * 7 + 4);
+    tage_->horizontalHeader()->setDefaultSectionSize(64);
+    tage_->setFixedSize(64 * Kalenderblatt::wochen + tage_->verticalHeader()->sizeHint().width() + 4,
+                        tage_->verticalHeader()->defaultSectionSize() * (ersteTageszeile + 7) + 4);
     tage_->viewport()->setCursor(Qt::CrossCursor);
     tage_->viewport()->installEventFilter(this);
     connect(tage_, &QTableWidget::cellPressed, this, [this](int zeile, int spalte) {
-        start_ = blatt_.datum(zeile, spalte);
+        if (zeile >= ersteTageszeile)
+            start_ = blatt_.datum(zeile - ersteTageszeile, spalte);
     });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kopf);
-    layout->addLayout(wochen);
     layout->addWidget(tage_);
     layout->addStretch();
     connect(zurueck, &QPushButton::clicked, this, [this] { setzeMonat(monat() - 1); });
@@ -88,7 +90,8 @@ void Kalenderseite::markieren()
 {
     std::vector<QDate> tage;
     for (const QModelIndex& i : tage_->selectionModel()->selectedIndexes())
-        tage.push_back(blatt_.datum(i.row(), i.column()));
+        if (i.row() >= ersteTageszeile)
+            tage.push_back(blatt_.datum(i.row() - ersteTageszeile, i.column()));
     if (tage.empty())
         return;
     if (!Kalenderblatt::markiere(tage, start_))
@@ -104,7 +107,10 @@ void Kalenderseite::lade()
     const int tageProWoche = schule()->maximaleTage();
     const QDate heute = Kalender::heute();
     for (int i = 0; i < Kalenderblatt::wochen; ++i) {
-        kw_[i]->setText(QString::number(blatt_.kalenderWoche(i)));
+        auto* kw = new QTableWidgetItem(QString::number(blatt_.kalenderWoche(i)));
+        kw->setTextAlignment(Qt::AlignCenter);
+        kw->setFlags(Qt::ItemIsEnabled);
+        tage_->setItem(zeileKW, i, kw);
         QComboBox* wahl = versionen_[i];
         wahl->clear();
         for (int v = 1; v <= schule()->maximaleWochen(); ++v)
@@ -124,7 +130,7 @@ void Kalenderseite::lade()
                 zelle->setBackground(Qt::yellow);
             else if (!schultag)
                 zelle->setBackground(palette().color(QPalette::Mid));
-            tage_->setItem(j, i, zelle);
+            tage_->setItem(ersteTageszeile + j, i, zelle);
         }
     }
 }

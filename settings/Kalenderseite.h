@@ -31,7 +31,6 @@ private:
 
     Kalenderblatt blatt_;
     QLabel* monatsName_;
-    std::array<QLabel*, Kalenderblatt::wochen> kw_{};
     std::array<QComboBox*, Kalenderblatt::wochen> versionen_{};
     QTableWidget* tage_;
     std::optional<QDate> start_;

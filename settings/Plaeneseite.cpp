@@ -17,7 +17,7 @@ Plaeneseite::Plaeneseite(Schule* schule, QWidget* parent)
 {
     muster_->setFrameShape(QFrame::Box);
     muster_->setAlignment(Qt::AlignCenter);
-    breite_->setRange(20, 300);
+    breite_->setRange(10, 300);
     auto* planSchrift = new QPushButton(QStringLiteral("Planschrift …"), this);
     auto* kuerzelSchrift = new QPushButton(QStringLiteral("Kürzelschrift …"), this);
     auto* knoepfe = new QHBoxLayout;
