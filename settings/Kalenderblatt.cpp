@@ -1,7 +1,6 @@
 #include "Kalenderblatt.h"
 
 #include "Context.h"
-#include "Einstellungen.h"
 #include "Kalender.h"
 #include "Schule.h"
 
@@ -35,7 +34,7 @@ bool Kalenderblatt::markiere(const std::vector<QDate>& tage, const std::optional
     bool geschrieben = true;
     for (const QDate& d : tage)
         geschrieben = Kalender::setFerienAnTag(d.day(), d.month(), d.year(), ferien) && geschrieben;
-    return Einstellungen::instanz().sichern() && geschrieben;
+    return geschrieben;
 }
 
 void Kalenderblatt::setzeVersion(store::Context& context, Schule& schule, const QDate& montag, int version)

@@ -36,7 +36,7 @@ public:
     int kalenderWoche(int spalte) const;
 
     // Marks the days as holidays, or as school days when the drag began on a holiday (no start:
-    // holidays). False when a day could not be written or the preferences could not be saved.
+    // holidays). False when a day could not be written; the caller saves the preferences.
     static bool markiere(const std::vector<QDate>& tage, const std::optional<QDate>& start);
 
     // Puts the plan version in force for the week of the Monday; when that changes it, the

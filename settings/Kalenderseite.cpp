@@ -1,6 +1,7 @@
 #include "Kalenderseite.h"
 
 #include "Kalender.h"
+#include "Praeferenzbindung.h"
 #include "KalenderTransformer.h"
 #include "Records.h"
 
@@ -96,7 +97,9 @@ void Kalenderseite::markieren()
         return;
     if (!Kalenderblatt::markiere(tage, start_))
         QMessageBox::warning(this, QStringLiteral("Ferien"),
-                             QStringLiteral("Die Ferien konnten nicht vollständig gesichert werden."));
+                             QStringLiteral("Einige Tage konnten nicht eingetragen werden: die Ferien dieses Jahres "
+                                            "sind beschädigt gespeichert."));
+    praeferenzbindung::sichere(this);
     tage_->clearSelection();
     aktualisiere();
 }

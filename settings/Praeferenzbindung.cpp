@@ -25,7 +25,13 @@ const Praeferenz& deklariert(const QString& name)
 
 bool schreibe(QWidget* fenster, const QString& name, const QVariant& wert)
 {
-    if (Einstellungen::instanz().speichere(name, wert))
+    Einstellungen::instanz().setzeWert(name, wert);
+    return sichere(fenster);
+}
+
+bool sichere(QWidget* fenster)
+{
+    if (Einstellungen::instanz().sichern())
         return true;
     QMessageBox::warning(fenster, QStringLiteral("Einstellung nicht gesichert"),
                          QStringLiteral("Die Einstellungen konnten nicht gesichert werden. Die Änderung gilt nur "

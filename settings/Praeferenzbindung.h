@@ -16,5 +16,7 @@ QSpinBox* zahl(QWidget* eltern, const QString& name);
 QCheckBox* flag(QWidget* eltern, const QString& name, const QString& text);
 // Writes and saves; false, after telling the planner, when the file could not be written.
 bool schreibe(QWidget* fenster, const QString& name, const QVariant& wert);
+// Saves what a shared control wrote; false, after telling the planner, when that failed.
+bool sichere(QWidget* fenster);
 
 } // namespace praeferenzbindung

@@ -80,7 +80,11 @@ Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
         // The steppers count periods from 0: 0 and 15 are all periods.
         praeferenzbindung::schreibe(this, fehlZeiten, Vertretungsvorgaben::maskeVonBis(von_->value(), bis_->value()));
     });
-    connect(streifen_, &TavoImageView::fehlEintragen, this, &Vertretungsseite::fehlEintragen);
+    // The strip writes the preference itself; saving it is told here when it fails.
+    connect(streifen_, &TavoImageView::fehlEintragen, this, [this] {
+        praeferenzbindung::sichere(this);
+        fehlEintragen();
+    });
     Einstellungen::instanz().beobachte(this, fehlZeiten, [this] { fehlEintragen(); });
     fehlEintragen();
 }

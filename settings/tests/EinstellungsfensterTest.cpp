@@ -7,7 +7,11 @@
 #include "Vorgabenansicht.h"
 #include "Zeitenseite.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QSlider>
+#include <QTimer>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -155,6 +159,43 @@ TEST_F(EinstellungsfensterTest, TemplateCopyIntoElementsIsOneUndoStep)
     kopieren->click();
     EXPECT_EQ(l->aktuelleSollStunde()->wert(), 260);
     EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopieren in Grunddaten"));
+}
+
+TEST_F(EinstellungsfensterTest, CourseDefaultsAndCellWidthUndo)
+{
+    Kurs* k = nullptr;
+    aufbau([&] { k = kurs({element<Lehrer>("L")}, {}); });
+    Einstellungen::instanz().setzeWert(QStringLiteral("kursFaktor"), 2);
+    auto* kurse = zeige<Einstellungsseite>("Kurse");
+    auto* liste = kurse->findChild<QListWidget*>();
+    ASSERT_EQ(liste->count(), 1);
+    liste->item(0)->setSelected(true);
+    feld<QCheckBox>(kurse, 2)->setChecked(true); // the factor, after the filter and the lessons
+    knopf(kurse, QStringLiteral("Kopieren"))->click();
+    EXPECT_EQ(k->faktor(), 2);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopieren in Kurse"));
+    nachUndo();
+    EXPECT_EQ(k->faktor(), 1);
+
+    auto* plaene = zeige<Einstellungsseite>("Pläne");
+    plaene->findChild<QSlider*>()->setValue(77);
+    EXPECT_EQ(schule->planBreite(), 77.0);
+    nachUndo();
+    EXPECT_EQ(schule->planBreite(), 0.0);
+}
+
+TEST_F(EinstellungsfensterTest, CancellingThePasswordSheetLeavesTheSwitchAsItWas)
+{
+    auto* eckdaten = zeige<Einstellungsseite>("Eckdaten");
+    QCheckBox* mitKennwort = feld<QCheckBox>(eckdaten, 0);
+    ASSERT_EQ(mitKennwort->text(), QStringLiteral("Beim Start nach dem Kennwort fragen"));
+    QTimer::singleShot(0, [] {
+        if (QWidget* sheet = QApplication::activeModalWidget())
+            static_cast<QDialog*>(sheet)->reject();
+    });
+    mitKennwort->click();
+    EXPECT_FALSE(Einstellungen::instanz().flag(QStringLiteral("mitKennwort")));
+    EXPECT_FALSE(mitKennwort->isChecked());
 }
 
 } // namespace
