@@ -4,10 +4,9 @@
 
 class QLabel;
 class QSpinBox;
-class QTableWidget;
+class AutoMatrix;
 
-// The four slot-order tables of automatic placement, shown one at a time: each cell's priority
-// by period and day. They are edited with the planning tools.
+// The four slot-order tables of automatic placement, shown and edited one at a time.
 class Automatikseite : public Einstellungsseite {
     Q_OBJECT
 public:
@@ -18,5 +17,5 @@ private:
 
     QSpinBox* nummer_;
     QLabel* name_;
-    QTableWidget* raster_;
+    AutoMatrix* raster_;
 };
