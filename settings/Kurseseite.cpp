@@ -3,7 +3,7 @@
 #include "Einstellungen.h"
 #include "Elementliste.h"
 #include "KuerzelOhneController.h"
-#include "NachNr.h"
+#include "Kursliste.h"
 #include "Praeferenzbindung.h"
 #include "Records.h"
 #include "Sperrungsmatrix.h"
@@ -22,23 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-// Sort keys 1 to 5: the displayed teacher, displayed class, coupling, subject, displayed room.
-const Element* schluessel(const Kurs* k, int art)
-{
-    switch (art) {
-    case 1:
-        return k->angezeigterLehrer();
-    case 2:
-        return k->angezeigteKlasse();
-    case 3:
-        return k->kopplung();
-    case 4:
-        return k->fach();
-    default:
-        return k->angezeigterRaum();
-    }
-}
 
 template <class Menge>
 std::vector<Element*> elemente(const Menge& menge)
@@ -131,17 +114,9 @@ void Kurseseite::zeige()
 
 std::vector<store::Record*> Kurseseite::kurse() const
 {
-    const int art = sortierung_->currentIndex() + 1;
-    std::vector<Kurs*> k;
-    for (Kurs* kurs : schule()->kurse())
-        if (!filter_->isChecked() || (!element_ && !ohneElement_) ||
-            (ohneElement_ ? !schluessel(kurs, art) : schluessel(kurs, art) == element_))
-            k.push_back(kurs);
-    std::stable_sort(k.begin(), k.end(), [art](const Kurs* a, const Kurs* b) {
-        const Element* x = schluessel(a, art);
-        const Element* y = schluessel(b, art);
-        return (x ? x->nr() : -1) < (y ? y->nr() : -1);
-    });
+    const Kursliste::Filter filter{filter_->isChecked(), filterArt_, static_cast<const Element*>(element_),
+                                   ohneElement_};
+    const auto k = Kursliste::kurse(*schule(), sortierung_->currentIndex() + 1, filter);
     return {k.begin(), k.end()};
 }
 
@@ -169,6 +144,7 @@ void Kurseseite::filterWaehlen()
     KuerzelOhneController wahl(schule(), menge, static_cast<Element*>(element_), window());
     if (wahl.exec() != 1)
         return;
+    filterArt_ = art;
     ohneElement_ = wahl.ohneGewaehlt();
     element_ = ohneElement_ ? nullptr : wahl.gewaehltesElement();
     filterKnopf_->setText(element_ ? static_cast<Element*>(element_)->kuerzel() : QStringLiteral("ohne"));

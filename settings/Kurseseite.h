@@ -36,6 +36,8 @@ private:
     std::array<QCheckBox*, 9> checks_{};
     QPushButton* farbe_;
     QPushButton* kopieren_;
+    // The filter keeps the kind it was chosen by until another element is chosen.
     store::Record* element_ = nullptr;
     bool ohneElement_ = false;
+    int filterArt_ = 1;
 };
