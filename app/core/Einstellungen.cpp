@@ -71,8 +71,7 @@ Einstellungen& Einstellungen::instanz()
 }
 
 Einstellungen::Einstellungen()
-    : m_registriert{{QStringLiteral("druckKueMitLe"), true}}
-    , m_signal(std::make_unique<Einstellungssignal>())
+    : m_signal(std::make_unique<Einstellungssignal>())
 {
     if (vorgegebeneDatei())
         oeffne(*vorgegebeneDatei(), false);
@@ -124,7 +123,9 @@ QVariant Einstellungen::gelesen(const QString& schluessel) const
     const auto it = m_werte.constFind(schluessel);
     if (it != m_werte.cend())
         return *it;
-    return m_registriert.value(schluessel);
+    // A registered default is read while nothing is stored, and never written.
+    const Praeferenz* p = Praeferenzen::finde(schluessel);
+    return p && p->bedingung == Praeferenz::Start::Registriert ? p->start : QVariant();
 }
 
 // A name nobody declared is most likely mistyped: said once, so that it never reads 0 unnoticed.

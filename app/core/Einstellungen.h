@@ -92,7 +92,6 @@ private:
     mutable std::shared_mutex m_sperre;
     std::unique_ptr<QSettings> m_datei;
     QHash<QString, QVariant> m_werte;
-    QHash<QString, QVariant> m_registriert;
     std::atomic<bool> m_gleichzeitig{false};
     std::unique_ptr<Einstellungssignal> m_signal;
     mutable std::mutex m_unbekanntSperre;

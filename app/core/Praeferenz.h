@@ -23,6 +23,7 @@ struct Praeferenz {
     // When launch writes the start value.
     enum class Start {
         Nie,
+        Registriert,  // never written; read while nothing is stored
         Zaehler,      // always: stored + 1, or 0 when the stored count is negative
         Negativ,      // the stored integer is below 0
         UnterEins,    // the stored integer is below 1

@@ -65,7 +65,8 @@ QList<Praeferenz> tabelle()
     t.append(art("feedbackAdresse", T::Text, QStringLiteral(""), S::TextFehlt));
 
     // Without a launch default: a missing value reads as NO, 0 or nothing.
-    for (const char* flag : {"aktionenGleichzeitig", "druckKueMitLe", "mitKennwort", "speichernZeigen",
+    t.append(art("druckKueMitLe", T::Flag, true, S::Registriert));
+    for (const char* flag : {"aktionenGleichzeitig", "mitKennwort", "speichernZeigen",
                              "versCopyMitZeiten", "kursNZLe", "kursNZKl", "kursNVp", "kursMenueKurz",
                              "kueMenuevpStd", "vKeinTeam", "sperrKursfarbe", "fehlKursfarbe",
                              "kurseMitMehrerenFett", "gekoppelteKurseFett", "kombiFaecher", "autoRaumUnwichtig",

@@ -13,6 +13,7 @@ bool Startwerte::greift(const Praeferenz& p, const Einstellungen& e)
     const QString& s = p.name;
     switch (p.bedingung) {
     case B::Nie:
+    case B::Registriert:
         return false;
     case B::Zaehler:
         return true;
