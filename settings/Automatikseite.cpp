@@ -31,5 +31,5 @@ Automatikseite::Automatikseite(Schule* schule, QWidget* parent)
 void Automatikseite::lade()
 {
     name_->setText(QStringLiteral("Nr. %1").arg(nummer_->value()));
-    raster_->setAutomatik(schule()->automatikNr(nummer_->value()));
+    raster_->setTabelle(schule()->automatikNr(nummer_->value()));
 }

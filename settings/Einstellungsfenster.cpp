@@ -98,9 +98,10 @@ Fensterangaben Einstellungsfenster::fensterangaben() const
     return a;
 }
 
+// The other panes read the school again when they are shown.
 void Einstellungsfenster::aktualisiere(const store::ChangeSet&)
 {
-    for (Einstellungsseite* s : seiten_)
+    if (Einstellungsseite* s = seite(bereich_))
         s->aktualisiere();
 }
 
