@@ -1,4 +1,7 @@
 #include "Anwendung.h"
+#include "Werkzeugfenster.h"
+#include "Grunddatenregister.h"
+#include "Datenaustauschfenster.h"
 #include "Einstellungsfenster.h"
 
 #include <QApplication>
@@ -14,8 +17,11 @@ int main(int argc, char* argv[])
     QTranslator qtTexte;
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
-    Anwendung anwendung;
+    registriereWerkzeugfenster();
+    registriereGrunddatenfenster();
+    registriereDatenaustausch();
     registriereEinstellungen();
+    Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

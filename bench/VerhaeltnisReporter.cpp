@@ -28,16 +28,24 @@ void VerhaeltnisReporter::Finalize()
     verhaeltnis("Oeffnen", 3.0);
     verhaeltnis("SichernEineStunde", 3.0);
     verhaeltnis("SichernUnter", 0.0);
+    std::printf("\nStore / Roh (Ziel)\n");
+    verhaeltnis("KvlImport", 5.0, "Roh");
+    verhaeltnis("KvlExport", 5.0, "Roh");
+    verhaeltnis("TextImport", 5.0, "Roh");
     std::printf("\nAbsolut (Grenze)\n");
     grenze("Aktion/Verlegen", 1.0);
     grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
+    grenze("KvlImport/Store", 1000.0);
+    grenze("KvlImport/UeberDieSchule", 1000.0);
+    grenze("KvlExport/Store", 1000.0);
+    grenze("TextImport/Store", 1000.0);
 }
 
 // A target of 0 means the ratio is only reported.
-void VerhaeltnisReporter::verhaeltnis(const std::string& fall, double ziel) const
+void VerhaeltnisReporter::verhaeltnis(const std::string& fall, double ziel, const std::string& basis) const
 {
     const auto store = sekunden_.find(fall + "/Store");
-    const auto roh = sekunden_.find(fall + "/SQLite");
+    const auto roh = sekunden_.find(fall + "/" + basis);
     if (store == sekunden_.end() || roh == sekunden_.end())
         return;
     const double faktor = store->second / roh->second;
