@@ -71,12 +71,16 @@ QList<Praeferenz> tabelle()
                              "kueMenuevpStd", "vKeinTeam", "sperrKursfarbe", "fehlKursfarbe",
                              "kurseMitMehrerenFett", "gekoppelteKurseFett", "kombiFaecher", "autoRaumUnwichtig",
                              "autoFreiUnwichtig", "eMailAdHoc", "vBemAuto", "vFreiEintrag", "planUntereinander",
-                             "raumAnzeigen", "druckVertMitKursfarbe", "vtKursfarbe", "vwKursfarbe"})
+                             "raumAnzeigen", "druckVertMitKursfarbe", "vtKursfarbe", "vwKursfarbe",
+                             "autoEinzelUnwichtig", "autoNurGekoppelteKurse", "kompriMitBruecken",
+                             "kompriZerreissen", "loeschMitKopp", "loeschMitFix"})
         t.append(art(flag, T::Flag));
     for (const char* z : {"meldung", "kueFensterArt", "zeitenInAlleVersionen", "versCopyArt", "depNullAnzeige",
                           "werkzeugDarstellung"})
         t.append(art(z, T::Zahl));
     t.append(art("generalKennwort", T::Text));
+    t.append(art("GPCFerienVon", T::Datum));
+    t.append(art("GPCFerienBis", T::Datum));
     // The software-update settings, kept although nothing updates the program.
     t.append(art("SUEnableAutomaticChecks", T::Flag));
     t.append(art("SUAutomaticallyUpdate", T::Flag));
