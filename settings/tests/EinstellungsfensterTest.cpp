@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QSlider>
 #include <QTimer>
 #include <QComboBox>
@@ -69,6 +70,21 @@ TEST_F(EinstellungsfensterTest, OpensOnEckdatenOrOnTheRememberedPane)
     wieder.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(wieder.fensterangaben().bereich, QStringLiteral("Kalender"));
     EXPECT_EQ(Einstellungsfenster::bereiche().indexOf(QStringLiteral("Vertretung")) + 6, 15);
+}
+
+TEST_F(EinstellungsfensterTest, AFieldThatCannotTakeItsTextKeepsThePane)
+{
+    fenster->show();
+    QApplication::setActiveWindow(fenster.get());
+    auto* teiler = feld<QSpinBox>(fenster->seite(QStringLiteral("Eckdaten")), 0);
+    teiler->setFocus();
+    if (QApplication::focusWidget() != teiler)
+        GTEST_SKIP() << "this platform gives no focus";
+    teiler->findChild<QLineEdit*>()->setText(QString());
+    EXPECT_FALSE(fenster->zeigeBereich(QStringLiteral("Kalender")));
+    EXPECT_EQ(fenster->bereich(), QStringLiteral("Eckdaten"));
+    teiler->setValue(2);
+    EXPECT_TRUE(fenster->zeigeBereich(QStringLiteral("Kalender")));
 }
 
 TEST_F(EinstellungsfensterTest, NumberFormatChangeIsOneUndoStep)
