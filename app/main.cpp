@@ -4,6 +4,7 @@
 #include "Grunddatenregister.h"
 #include "Datenaustauschfenster.h"
 #include "Kursregister.h"
+#include "Einstellungsfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     registriereGrunddatenfenster();
     registriereDatenaustausch();
     registriereKursfenster();
+    registriereEinstellungen();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();
