@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <unistd.h>
 
 // Colours only on a terminal, so that a report written to a file stays plain text.
@@ -35,11 +36,14 @@ void VerhaeltnisReporter::Finalize()
     std::printf("\nAbsolut (Grenze)\n");
     grenze("Aktion/Verlegen", 1.0);
     grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
-    grenze("Planaktion/Verschieben", 16.0);
     grenze("KvlImport/Store", 1000.0);
     grenze("KvlImport/UeberDieSchule", 1000.0);
     grenze("KvlExport/Store", 1000.0);
     grenze("TextImport/Store", 1000.0);
+    for (const char* spalte : {"0", "3", "4", "5", "6", "7", "8", "9", "15"})
+        grenze(std::string("Kursliste/Sortieren/Spalte") + spalte, 16.0);
+    grenze("Tabelle/EinKurs", 16.0);
+    grenze("Planaktion/Verschieben", 16.0);
 }
 
 // A target of 0 means the ratio is only reported.
