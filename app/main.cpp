@@ -1,4 +1,5 @@
 #include "Anwendung.h"
+#include "Manuellregistrierung.h"
 #include "Planfensterregistrierung.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
     registrierePlanfenster();
+    registriereManuellfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();

@@ -111,6 +111,22 @@ bool Manuellsitzung::wechsleZumNaechstenNichtGesetzten()
     return false;
 }
 
+bool Manuellsitzung::vergiss(const std::vector<store::Record*>& geloescht)
+{
+    const auto weg = [&](const Kurs* k) {
+        return std::find(geloescht.begin(), geloescht.end(), static_cast<const store::Record*>(k)) != geloescht.end();
+    };
+    const bool aktuellerWeg = weg(kurs_);
+    kurse_.erase(std::remove_if(kurse_.begin(), kurse_.end(), weg), kurse_.end());
+    if (kurse_.empty())
+        return false;
+    if (aktuellerWeg) {
+        kurs_ = kurse_.front();
+        fuelle(false, false);
+    }
+    return true;
+}
+
 void Manuellsitzung::waehleRaum(Raum* raum)
 {
     raum_ = raum && kurs_->raeume().contains(raum) ? raum : nullptr;

@@ -41,6 +41,8 @@ public:
     // When the current course has nothing left to place, the next one in the list (wrapping)
     // that has becomes current. True when the current course changed.
     bool wechsleZumNaechstenNichtGesetzten();
+    // Drops courses deleted from the school; false when none is left.
+    bool vergiss(const std::vector<store::Record*>& geloescht);
     // The room menu: a room the course may not use leaves no current room.
     void waehleRaum(Raum* raum);
     // The coupling menu's "ohne": the next placement concerns the course alone.

@@ -255,3 +255,14 @@ TEST_F(Planschule, ManualDeletingAndFixingGoThroughTheCatalogue)
     EXPECT_EQ(ctx.undoName(), QStringLiteral("Kurs löschen"));
     EXPECT_EQ(anzahl(k), 0);
 }
+
+TEST_F(Planschule, ManualSessionForgetsDeletedCourses)
+{
+    Kurs* k1 = kurs({lehrer("A")}, {}, {});
+    Kurs* k2 = kurs({lehrer("B")}, {}, {});
+    Manuellsitzung m({k1, k2});
+    EXPECT_TRUE(m.vergiss({k1}));
+    EXPECT_EQ(m.aktuellerKurs(), k2);
+    EXPECT_EQ(m.kurse().size(), 1u);
+    EXPECT_FALSE(m.vergiss({k2}));
+}
