@@ -32,6 +32,7 @@ void VerhaeltnisReporter::Finalize()
     grenze("Aktion/Verlegen", 1.0);
     grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
     grenze("Planaktion/Verschieben", 16.0);
+    grenze("Manuell/Konfliktkarte", 16.0);
 }
 
 // A target of 0 means the ratio is only reported.
