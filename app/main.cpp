@@ -1,6 +1,7 @@
 #include "Anwendung.h"
 #include "Manuellregistrierung.h"
 #include "Planfensterregistrierung.h"
+#include "Werkzeugfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
     registrierePlanfenster();
+    registriereWerkzeugfenster();
     registriereManuellfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
