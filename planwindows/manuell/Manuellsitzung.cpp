@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -225,6 +226,24 @@ planaktion::Ausgang Manuellsitzung::loesche(Setzung& setzung, bool nurRaum, Ruec
     const planaktion::Ausgang ausgang = planaktion::loeschen(setzung, nurRaum, frage, stand);
     fuelle(true, false);
     return ausgang;
+}
+
+std::vector<Konflikt> Manuellsitzung::geordnet(const Konfliktmenge& konflikte)
+{
+    const auto nr = [](const Konflikt& k) -> int {
+        const store::Record* e = k.element();
+        if (const auto* s = dynamic_cast<const Setzung*>(e))
+            return s->nr();
+        if (const auto* c = dynamic_cast<const Kurs*>(e))
+            return c->nr();
+        const auto* el = dynamic_cast<const Element*>(e);
+        return el ? el->nr() : 0;
+    };
+    std::vector<Konflikt> liste(konflikte.begin(), konflikte.end());
+    std::stable_sort(liste.begin(), liste.end(), [&](const Konflikt& a, const Konflikt& b) {
+        return std::tuple(a.kArt(), a.woche(), nr(a)) < std::tuple(b.kArt(), b.woche(), nr(b));
+    });
+    return liste;
 }
 
 Kurs* Manuellsitzung::kursVon(const Konflikt& konflikt)

@@ -59,6 +59,8 @@ public:
     planaktion::Ausgang fixiere(const std::vector<Setzung*>& zelle, const Setzung& gezeigt, const Planstand& stand);
     planaktion::Ausgang loesche(Setzung& setzung, bool nurRaum, Rueckfrage& frage, const Planstand& stand);
 
+    // The conflict menu's order: by kind, plan version, then the number of what is in the way.
+    static std::vector<Konflikt> geordnet(const Konfliktmenge& konflikte);
     // The course a conflict of the conflict menu leads to, or none (a blocked element, and a
     // fixed lesson of kind 5, which is left alone rather than guessed at).
     static Kurs* kursVon(const Konflikt& konflikt);

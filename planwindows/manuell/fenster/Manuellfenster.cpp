@@ -318,7 +318,7 @@ void Manuellfenster::kontextmenue(int nr, int tag, int stunde, QPoint global)
 {
     waehlePane(nr);
     if (modus() == setzen || modus() == schieben) {
-        const std::vector<Konflikt> konflikte = karte_.an(tag, stunde).nachArt();
+        const std::vector<Konflikt> konflikte = Manuellsitzung::geordnet(karte_.an(tag, stunde));
         std::vector<QString> titel;
         for (const Konflikt& k : konflikte)
             titel.push_back(k.info());

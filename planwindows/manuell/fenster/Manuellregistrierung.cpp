@@ -25,7 +25,8 @@ QPointer<Plangitterfenster>& letzterPlan()
 void hinweis(QWidget* eltern)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tavo"),
-                    QStringLiteral("Aufruf des Manuellfensters nicht möglich."), QMessageBox::Ok, eltern);
+                    QStringLiteral("Aufruf des Manuellfensters nicht möglich."), QMessageBox::NoButton, eltern);
+    box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
     box.setInformativeText(QStringLiteral("Erst muss ein Kurs ausgewählt werden."));
     box.exec();
 }

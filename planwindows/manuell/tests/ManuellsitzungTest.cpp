@@ -266,3 +266,25 @@ TEST_F(Planschule, ManualSessionForgetsDeletedCourses)
     EXPECT_EQ(m.kurse().size(), 1u);
     EXPECT_FALSE(m.vergiss({k2}));
 }
+
+TEST_F(Planschule, ManualConflictMenuIsOrderedByKindVersionAndNumber)
+{
+    Kurs* k = kurs({lehrer("A")}, {}, {});
+    Setzung* s7 = setzung(k, 1, 1);
+    Setzung* s3 = setzung(k, 2, 1);
+    Setzung* s1 = setzung(k, 3, 1);
+    aufbau([&] {
+        s1->setNr(1);
+        s7->setNr(7);
+        s3->setNr(3);
+    });
+    Konfliktmenge menge;
+    menge.fuegeHinzu(Konflikt(KonfliktArt::fixiert, 1, s1), true);
+    menge.fuegeHinzu(Konflikt(KonfliktArt::besetzt, 2, s7), true);
+    menge.fuegeHinzu(Konflikt(KonfliktArt::besetzt, 2, s3), true);
+    menge.fuegeHinzu(Konflikt(KonfliktArt::besetzt, 1, s7), true);
+    std::vector<std::pair<std::int64_t, store::Record*>> folge;
+    for (const Konflikt& c : Manuellsitzung::geordnet(menge))
+        folge.emplace_back(c.woche(), c.element());
+    EXPECT_EQ(folge, (std::vector<std::pair<std::int64_t, store::Record*>>{{1, s7}, {2, s3}, {2, s7}, {1, s1}}));
+}
