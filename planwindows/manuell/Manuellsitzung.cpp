@@ -215,6 +215,37 @@ std::vector<Setzung*> Manuellsitzung::platziere(int tag, int stunde, const Plans
     return ohneRaum;
 }
 
+planaktion::Ausgang Manuellsitzung::ziehe(Setzung& setzung, int tag, int stunde, const Ziehbeginn& beginn,
+                                          Rueckfrage& frage, const Planstand& stand)
+{
+    using planaktion::Ausgang;
+    if (setzung.kurs() != kurs_)
+        return Ausgang::nichts;
+    const bool amStart = setzung.tag() == tag && setzung.stunde() == stunde;
+    const Ziehentscheidung entscheidung = entscheideZiehen(beginn, zelle::gueltig(tag, stunde), amStart);
+    Ausgang ausgang = Ausgang::nichts;
+    switch (entscheidung) {
+    case Ziehentscheidung::nichts:
+        return Ausgang::nichts;
+    case Ziehentscheidung::stundenTauschen:
+        ausgang = planaktion::stundenTauschen(*kurs_->schule(), setzung.tag(), setzung.stunde(), tag, stunde, frage,
+                                              stand);
+        break;
+    case Ziehentscheidung::einzeln:
+    case Ziehentscheidung::mitKopplung: {
+        planaktion::Verschiebeauftrag auftrag(&setzung, tag, stunde, entscheidung == Ziehentscheidung::mitKopplung);
+        auftrag.raumVorgeben = true;
+        auftrag.raum = raum_;
+        auftrag.verdraengt = [this](Kurs* k) { haengeAn(k); };
+        ausgang = planaktion::verschieben(auftrag, frage, stand);
+        break;
+    }
+    }
+    if (ausgang == Ausgang::ausgefuehrt)
+        wechsleZumNaechstenNichtGesetzten();
+    return ausgang;
+}
+
 planaktion::Ausgang Manuellsitzung::fixiere(const std::vector<Setzung*>& zelle, const Setzung& gezeigt,
                                             const Planstand& stand)
 {

@@ -5,6 +5,7 @@
 #include "ModelFwd.h"
 #include "Planaktionen.h"
 #include "Planstand.h"
+#include "Ziehentscheidung.h"
 
 #include <array>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     // Set and move: places the course at the slot, after the sheets where something is in the
     // way; displaced lessons' courses join the list. "Setzen", "Setzen und Verdrängen".
     planaktion::Ausgang setze(int tag, int stunde, Rueckfrage& frage, const Planstand& stand);
+    // Move mode: a lesson of the current course dragged to a slot. It takes the current room; the
+    // courses of displaced lessons join the list; Shift swaps the two slots for the whole school.
+    planaktion::Ausgang ziehe(Setzung& setzung, int tag, int stunde, const Ziehbeginn& beginn, Rueckfrage& frage,
+                              const Planstand& stand);
     planaktion::Ausgang fixiere(const std::vector<Setzung*>& zelle, const Setzung& gezeigt, const Planstand& stand);
     planaktion::Ausgang loesche(Setzung& setzung, bool nurRaum, Rueckfrage& frage, const Planstand& stand);
 

@@ -151,6 +151,7 @@ QWidget* Manuellfenster::baueBereich(int nr, const Manuellgitter::Masse& masse)
     connect(gitter_[i], &Manuellgitter::gewaehlt, this, &Manuellfenster::waehlePane);
     connect(gitter_[i], &Manuellgitter::doppelklick, this, &Manuellfenster::doppelklick);
     connect(gitter_[i], &Manuellgitter::kontextmenue, this, &Manuellfenster::kontextmenue);
+    connect(gitter_[i], &Manuellgitter::gezogen, this, &Manuellfenster::gezogen);
     return box;
 }
 
@@ -312,6 +313,17 @@ void Manuellfenster::doppelklick(int nr, int tag, int stunde, Qt::KeyboardModifi
     default:
         break;
     }
+}
+
+void Manuellfenster::gezogen(int nr, int vonTag, int vonStunde, int nachTag, int nachStunde,
+                             Qt::KeyboardModifiers tasten)
+{
+    Setzung* s = gezeigt(nr, vonTag, vonStunde);
+    if (modus() != schieben || !s)
+        return;
+    const Ziehbeginn beginn{true, s->kurs()->gekoppelteKurse().size() > 1, tasten.testFlag(Qt::ShiftModifier),
+                            tasten.testFlag(Qt::AltModifier)};
+    sitzung_.ziehe(*s, nachTag, nachStunde, beginn, *frage_, planstand());
 }
 
 void Manuellfenster::kontextmenue(int nr, int tag, int stunde, QPoint global)

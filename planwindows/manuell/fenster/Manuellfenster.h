@@ -45,6 +45,7 @@ public:
     // The input the grids forward.
     void doppelklick(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten);
     void kontextmenue(int nr, int tag, int stunde, QPoint global);
+    void gezogen(int nr, int vonTag, int vonStunde, int nachTag, int nachStunde, Qt::KeyboardModifiers tasten);
     void waehlePane(int nr);
 
 protected:

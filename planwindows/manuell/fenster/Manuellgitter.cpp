@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 Manuellgitter::Manuellgitter(int nr, const Masse& masse, QWidget* parent) : QWidget(parent), nr_(nr), masse_(masse)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -102,8 +104,19 @@ void Manuellgitter::zeichneSlot(QPainter& painter, int tag, int stunde) const
 
 void Manuellgitter::mousePressEvent(QMouseEvent* event)
 {
+    start_ = event->button() == Qt::LeftButton ? slotAn(event->position().toPoint()) : std::pair{0, 0};
+    startTasten_ = event->modifiers();
     emit gewaehlt(nr_);
     QWidget::mousePressEvent(event);
+}
+
+void Manuellgitter::mouseReleaseEvent(QMouseEvent* event)
+{
+    const auto ziel = slotAn(event->position().toPoint());
+    const auto start = std::exchange(start_, {0, 0});
+    if (start.first > 0 && ziel.first > 0 && ziel != start)
+        emit gezogen(nr_, start.first, start.second, ziel.first, ziel.second, startTasten_);
+    QWidget::mouseReleaseEvent(event);
 }
 
 void Manuellgitter::mouseDoubleClickEvent(QMouseEvent* event)

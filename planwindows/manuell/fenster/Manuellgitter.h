@@ -47,10 +47,13 @@ signals:
     void gewaehlt(int nr);
     void doppelklick(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten);
     void kontextmenue(int nr, int tag, int stunde, QPoint global);
+    // The button went down on one slot and up on another; `tasten` are those held when it went down.
+    void gezogen(int nr, int vonTag, int vonStunde, int nachTag, int nachStunde, Qt::KeyboardModifiers tasten);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -62,4 +65,6 @@ private:
     Masse masse_;
     Ansicht ansicht_;
     bool aktiv_ = false;
+    std::pair<int, int> start_{0, 0};
+    Qt::KeyboardModifiers startTasten_;
 };

@@ -288,3 +288,26 @@ TEST_F(Planschule, ManualConflictMenuIsOrderedByKindVersionAndNumber)
         folge.emplace_back(c.woche(), c.element());
     EXPECT_EQ(folge, (std::vector<std::pair<std::int64_t, store::Record*>>{{1, s7}, {2, s3}, {2, s7}, {1, s1}}));
 }
+
+// A dragged lesson takes the current room; a displaced lesson's course joins the list; lessons of
+// other courses are not dragged here.
+TEST_F(Planschule, ManualDragMovesTheCurrentCoursesLessonIntoTheCurrentRoom)
+{
+    Lehrer* a = lehrer("A");
+    Raum* r1 = raum("R1");
+    Raum* r2 = raum("R2");
+    Kurs* k = kurs({a}, {}, {r1, r2}, 2);
+    Kurs* anderer = kurs({a}, {}, {});
+    Setzung* s = setzung(k, 1, 1, r1);
+    Setzung* fremd = setzung(anderer, 2, 2);
+    Manuellsitzung m({k});
+    m.waehleRaum(r2);
+    Antworten ja{antwort::setzen};
+    EXPECT_EQ(m.ziehe(*fremd, 3, 3, {true, false, false, false}, ja, stand()), Ausgang::nichts);
+    EXPECT_EQ(m.ziehe(*s, 2, 2, {true, false, false, false}, ja, stand()), Ausgang::ausgefuehrt);
+    EXPECT_EQ(platz(s), std::make_pair(2, 2));
+    EXPECT_EQ(s->raum(), r2);
+    EXPECT_EQ(anzahl(anderer), 0);
+    EXPECT_EQ(m.kurse(), (std::vector<Kurs*>{k, anderer}));
+    EXPECT_EQ(m.ziehe(*s, 2, 2, {true, false, false, false}, ja, stand()), Ausgang::nichts);
+}

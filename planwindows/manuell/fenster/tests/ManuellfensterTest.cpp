@@ -92,3 +92,21 @@ TEST_F(ManuellFenster, KeysChooseTheModeAndTheConflictMenuLeadsToACourse)
     EXPECT_EQ(fenster.sitzung().aktuellerKurs(), anderer);
     EXPECT_EQ(fenster.sitzung().kurse().size(), 2u);
 }
+
+TEST_F(ManuellFenster, DraggingInMoveModeMovesALessonOfTheCurrentCourse)
+{
+    Lehrer* a = lehrer("Ma");
+    Kurs* k = kurs({a}, {}, {});
+    Setzung* s = setzung(k, 1, 1);
+    k->setAngezeigterLehrer(a);
+    bereit();
+    Manuellfenster fenster({k});
+    fenster.show();
+    fenster.setzeModus(Manuellfenster::schieben);
+    Manuellgitter* g = fenster.gitter(1);
+    QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, g->zellRechteck(1, 1).center());
+    QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, g->zellRechteck(4, 5).center());
+    EXPECT_EQ(std::make_pair(s->tag(), s->stunde()), std::make_pair(4, 5));
+    ctx.undo();
+    EXPECT_EQ(std::make_pair(s->tag(), s->stunde()), std::make_pair(1, 1));
+}
