@@ -133,6 +133,25 @@ void Manuellsitzung::waehleRaum(Raum* raum)
     raum_ = raum && kurs_->raeume().contains(raum) ? raum : nullptr;
 }
 
+void Manuellsitzung::zeigeAn(Planelement* element)
+{
+    auto* raum = dynamic_cast<Raum*>(element);
+    auto* klasse = dynamic_cast<Klasse*>(element);
+    auto* lehrer = dynamic_cast<Lehrer*>(element);
+    const bool eigenes = (raum && kurs_->raeume().contains(raum) && raum != kurs_->angezeigterRaum()) ||
+                         (klasse && kurs_->klassen().contains(klasse) && klasse != kurs_->angezeigteKlasse()) ||
+                         (lehrer && kurs_->lehrer().contains(lehrer) && lehrer != kurs_->angezeigterLehrer());
+    if (!eigenes)
+        return;
+    store::Context::Action action(*kurs_->context(), planaktion::name::anzeigeAendern);
+    if (raum)
+        kurs_->setAngezeigterRaum(raum);
+    else if (klasse)
+        kurs_->setAngezeigteKlasse(klasse);
+    else
+        kurs_->setAngezeigterLehrer(lehrer);
+}
+
 Konfliktkarte Manuellsitzung::karte(int tage, int stunden) const
 {
     return Konfliktkarte(*kurs_, raum_, mitKopplung_, tage, stunden);

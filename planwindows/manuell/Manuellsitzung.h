@@ -46,6 +46,9 @@ public:
     bool vergiss(const std::vector<store::Record*>& geloescht);
     // The room menu: a room the course may not use leaves no current room.
     void waehleRaum(Raum* raum);
+    // The choosers of all rooms, classes or teachers: an element of the course's own becomes the
+    // one the course displays ("Anzeige ändern"); others change nothing.
+    void zeigeAn(Planelement* element);
     // The coupling menu's "ohne": the next placement concerns the course alone.
     void ohneKopplung() { fuelle(true, true); }
 

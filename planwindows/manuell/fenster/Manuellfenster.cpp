@@ -2,6 +2,8 @@
 
 #include "Bildzeichner.h"
 #include "Einstellungen.h"
+#include "KuerzelMit.h"
+#include "NachNr.h"
 #include "Records.h"
 
 #include <QAction>
@@ -185,10 +187,25 @@ void Manuellfenster::baueLeiste()
     leiste->addWidget(voriger_);
     leiste->addWidget(naechster_);
 
-    const auto knopf = [&](const QString& titel, auto punkte, auto gewaehlt) {
+    // With Control held, the room, class and teacher buttons offer every element of the school.
+    const auto knopf = [&](const QString& titel, auto punkte, auto gewaehlt,
+                           std::function<std::vector<Element*>()> alle = {}) {
         auto* b = new QPushButton(titel);
-        connect(b, &QPushButton::clicked, this, [this, b, punkte, gewaehlt] { menue(b, punkte(sitzung_), gewaehlt); });
+        connect(b, &QPushButton::clicked, this, [this, b, punkte, gewaehlt, alle] {
+            if (alle && QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
+                waehleAusAllen(alle());
+            else
+                menue(b, punkte(sitzung_), gewaehlt);
+        });
         leiste->addWidget(b);
+    };
+    const auto elemente = [this](auto von) {
+        return [this, von]() -> std::vector<Element*> {
+            std::vector<Element*> liste;
+            for (auto* e : nachNr(von(*schule())))
+                liste.push_back(e);
+            return liste;
+        };
     };
     knopf(QStringLiteral("Kurs"), manuellmenue::kurse, [this](const Manuellpunkt& p) {
         sitzung_.wechsleZumKurs(p.kurs);
@@ -201,7 +218,7 @@ void Manuellfenster::baueLeiste()
         sitzung_.waehleRaum(raum);
         karte_ = sitzung_.karte(vorgaben_.tage, vorgaben_.stunden);
         zeichne();
-    });
+    }, elemente([](const Schule& s) { return s.raeume(); }));
     knopf(QStringLiteral("Kopplung"), manuellmenue::kopplung, [this](const Manuellpunkt& p) {
         if (p.kurs)
             sitzung_.wechsleZumKurs(p.kurs);
@@ -213,8 +230,10 @@ void Manuellfenster::baueLeiste()
         zeige(aktuelleNr_, static_cast<Planelement*>(p.element));
         zeichne();
     };
-    knopf(QStringLiteral("Klasse"), manuellmenue::klassen, elementZeigen);
-    knopf(QStringLiteral("Lehrer"), manuellmenue::lehrer, elementZeigen);
+    knopf(QStringLiteral("Klasse"), manuellmenue::klassen, elementZeigen,
+          elemente([](const Schule& s) { return s.klassen(); }));
+    knopf(QStringLiteral("Lehrer"), manuellmenue::lehrer, elementZeigen,
+          elemente([](const Schule& s) { return s.lehrer(); }));
     knopf(QStringLiteral("Fach"), manuellmenue::faecher, [](const Manuellpunkt&) {});
     leiste->addSeparator();
     kursZeile_ = new QLabel;
@@ -370,6 +389,26 @@ void Manuellfenster::menue(QWidget* knopf, const std::vector<Manuellpunkt>& punk
     const int wahl = waehle(titel, markiert, knopf->mapToGlobal(QPoint(0, knopf->height())));
     if (wahl >= 0)
         gewaehlt(punkte[static_cast<std::size_t>(wahl)]);
+}
+
+void Manuellfenster::waehleAusAllen(const std::vector<Element*>& alle)
+{
+    if (alle.empty())
+        return;
+    const Kurs* k = sitzung_.aktuellerKurs();
+    Element* vorwahl = nullptr;
+    for (Element* e : {static_cast<Element*>(k->angezeigterRaum()), static_cast<Element*>(k->angezeigteKlasse()),
+                       static_cast<Element*>(k->angezeigterLehrer())})
+        if (e && std::find(alle.begin(), alle.end(), e) != alle.end())
+            vorwahl = e;
+    KuerzelMit waehler(schule(), alle, vorwahl, this);
+    if (waehler.exec() != 1)
+        return;
+    if (auto* e = dynamic_cast<Planelement*>(waehler.gewaehltesElement())) {
+        sitzung_.zeigeAn(e);
+        zeige(aktuelleNr_, e);
+        zeichne();
+    }
 }
 
 int Manuellfenster::waehle(const std::vector<QString>& titel, const std::vector<bool>& markiert, QPoint wo)

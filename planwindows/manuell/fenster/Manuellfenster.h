@@ -65,6 +65,8 @@ private:
     // A menu of the element buttons; `gewaehlt` gets the chosen entry.
     void menue(QWidget* knopf, const std::vector<Manuellpunkt>& punkte,
                const std::function<void(const Manuellpunkt&)>& gewaehlt);
+    // The chooser of every room, class or teacher; the choice is shown in the current pane.
+    void waehleAusAllen(const std::vector<Element*>& alle);
     int waehle(const std::vector<QString>& titel, const std::vector<bool>& markiert, QPoint wo);
 
     Manuellsitzung sitzung_;

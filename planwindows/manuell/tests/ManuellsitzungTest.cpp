@@ -311,3 +311,19 @@ TEST_F(Planschule, ManualDragMovesTheCurrentCoursesLessonIntoTheCurrentRoom)
     EXPECT_EQ(m.kurse(), (std::vector<Kurs*>{k, anderer}));
     EXPECT_EQ(m.ziehe(*s, 2, 2, {true, false, false, false}, ja, stand()), Ausgang::nichts);
 }
+
+TEST_F(Planschule, ManualChooserMakesAnOwnElementTheDisplayedOne)
+{
+    Lehrer* a = lehrer("A");
+    Lehrer* b = lehrer("B");
+    Kurs* k = kurs({a, b}, {}, {});
+    aufbau([&] { k->setAngezeigterLehrer(a); });
+    Manuellsitzung m({k});
+    m.zeigeAn(lehrer("C"));
+    EXPECT_EQ(k->angezeigterLehrer(), a);
+    EXPECT_FALSE(ctx.canUndo());
+    m.zeigeAn(b);
+    EXPECT_EQ(k->angezeigterLehrer(), b);
+    ctx.undo();
+    EXPECT_EQ(k->angezeigterLehrer(), a);
+}
