@@ -3,6 +3,7 @@
 #include "Bildzeichner.h"
 #include "Einstellungen.h"
 #include "KuerzelMit.h"
+#include "Manuellhilfe.h"
 #include "NachNr.h"
 #include "Records.h"
 
@@ -174,6 +175,21 @@ void Manuellfenster::baueLeiste()
     }
     setzeModus(setzen);
     leiste->addSeparator();
+    for (auto [titel, seite] : {std::pair{QStringLiteral("?"), Manuellhilfe::Seite::modi},
+                                {QStringLiteral("Konflikte"), Manuellhilfe::Seite::konflikte}}) {
+        auto* hilfe = new QPushButton(titel);
+        connect(hilfe, &QPushButton::clicked, this,
+                [this, hilfe, seite = seite] { Manuellhilfe::zeige(seite, modus(), hilfe); });
+        leiste->addWidget(hilfe);
+    }
+    // The course's buttons on a row of their own, so that three narrow panes still show them all.
+    addToolBarBreak();
+    baueKursleiste(addToolBar(QStringLiteral("Kurs")));
+}
+
+void Manuellfenster::baueKursleiste(QToolBar* leiste)
+{
+    leiste->setMovable(false);
     voriger_ = new QPushButton(QStringLiteral("◀"));
     naechster_ = new QPushButton(QStringLiteral("▶"));
     connect(voriger_, &QPushButton::clicked, this, [this] {

@@ -16,6 +16,7 @@
 class QButtonGroup;
 class QLabel;
 class QPushButton;
+class QToolBar;
 
 // "Manuelles Rechnen": walks through a list of courses and places them one after another by double
 // click in four panes, the plans of the current course's class, teacher and room, over the conflict
@@ -55,6 +56,7 @@ protected:
 private:
     QWidget* baueBereich(int nr, const Manuellgitter::Masse& masse);
     void baueLeiste();
+    void baueKursleiste(QToolBar* leiste);
     Manuellgitter::Masse masse() const;
     // The panes anew around the current course, the map once, and everything drawn.
     void baue();
