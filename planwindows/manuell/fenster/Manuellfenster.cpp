@@ -6,6 +6,7 @@
 #include "Manuellhilfe.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Zeiger.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -151,7 +152,8 @@ QWidget* Manuellfenster::baueBereich(int nr, const Manuellgitter::Masse& masse)
     spalte->addLayout(kopf);
     gitter_[i] = new Manuellgitter(nr, masse);
     spalte->addWidget(gitter_[i]);
-    connect(gitter_[i], &Manuellgitter::gewaehlt, this, &Manuellfenster::waehlePane);
+    connect(gitter_[i], &Manuellgitter::gedrueckt, this, &Manuellfenster::gedrueckt);
+    connect(gitter_[i], &Manuellgitter::losgelassen, this, &Manuellfenster::keineMarken);
     connect(gitter_[i], &Manuellgitter::doppelklick, this, &Manuellfenster::doppelklick);
     connect(gitter_[i], &Manuellgitter::kontextmenue, this, &Manuellfenster::kontextmenue);
     connect(gitter_[i], &Manuellgitter::gezogen, this, &Manuellfenster::gezogen);
@@ -173,6 +175,7 @@ void Manuellfenster::baueLeiste()
         modi_->addButton(knopf, m);
         leiste->addWidget(knopf);
     }
+    connect(modi_, &QButtonGroup::idClicked, this, [this] { zeigerErneuern(QGuiApplication::keyboardModifiers()); });
     setzeModus(setzen);
     leiste->addSeparator();
     for (auto [titel, seite] : {std::pair{QStringLiteral("?"), Manuellhilfe::Seite::modi},
@@ -265,6 +268,53 @@ void Manuellfenster::setzeModus(int modus)
 {
     if (QAbstractButton* b = modi_->button(modus))
         b->setChecked(true);
+    zeigerErneuern(QGuiApplication::keyboardModifiers());
+}
+
+void Manuellfenster::zeigerErneuern(Qt::KeyboardModifiers tasten)
+{
+    // Setting always takes the coupling in use here: Option changes nothing in set mode.
+    if (modus() == setzen)
+        tasten &= ~Qt::AltModifier;
+    const QCursor zeiger = Zeiger::fuer(modus(), tasten, false).cursor();
+    for (Manuellgitter* g : gitter_)
+        if (g)
+            g->setCursor(zeiger);
+}
+
+void Manuellfenster::markiereUeberall(const std::vector<Setzung*>& setzungen)
+{
+    std::vector<std::pair<int, int>> orte;
+    for (const Setzung* s : setzungen)
+        orte.emplace_back(s->tag(), s->stunde());
+    for (Manuellgitter* g : gitter_)
+        g->markiere(orte);
+}
+
+void Manuellfenster::keineMarken()
+{
+    for (Manuellgitter* g : gitter_)
+        g->markiere({});
+}
+
+void Manuellfenster::gedrueckt(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten)
+{
+    waehlePane(nr);
+    const Planraster* r = raster(nr);
+    Setzung* s = gezeigt(nr, tag, stunde);
+    if (modus() == zeigen && tasten.testFlag(Qt::AltModifier) && s) {
+        std::vector<std::pair<int, int>> orte;
+        for (const Setzung* x : s->kurs()->aktuelleSetzungen())
+            if (r->index(x->tag(), x->stunde()) >= 0)
+                orte.emplace_back(x->tag(), x->stunde());
+        gitter(nr)->markiere(orte);
+    } else if (modus() == schieben && tasten.testFlag(Qt::ControlModifier) && r && tag > 0) {
+        std::vector<Setzung*> kandidaten;
+        for (int i = 0; i < r->anzahl(); ++i)
+            if (Setzung* x = r->zelle(i).angezeigte())
+                kandidaten.push_back(x);
+        markiereUeberall(planaktion::konfliktfreieQuellen(kandidaten, s, tag, stunde, tasten.testFlag(Qt::AltModifier)));
+    }
 }
 
 Planstand Manuellfenster::planstand() const
@@ -354,7 +404,7 @@ void Manuellfenster::gezogen(int nr, int vonTag, int vonStunde, int nachTag, int
                              Qt::KeyboardModifiers tasten)
 {
     Setzung* s = gezeigt(nr, vonTag, vonStunde);
-    if (modus() != schieben || !s)
+    if (modus() != schieben || !s || tasten.testFlag(Qt::ControlModifier))
         return;
     const Ziehbeginn beginn{true, s->kurs()->gekoppelteKurse().size() > 1, tasten.testFlag(Qt::ShiftModifier),
                             tasten.testFlag(Qt::AltModifier)};
@@ -442,8 +492,15 @@ int Manuellfenster::waehle(const std::vector<QString>& titel, const std::vector<
     return gewaehlt ? gewaehlt->data().toInt() : -1;
 }
 
+void Manuellfenster::keyReleaseEvent(QKeyEvent* event)
+{
+    zeigerErneuern(event->modifiers());
+    Dokumentfenster::keyReleaseEvent(event);
+}
+
 void Manuellfenster::keyPressEvent(QKeyEvent* event)
 {
+    zeigerErneuern(event->modifiers());
     const QString taste = event->text();
     if (taste.size() != 1 || event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier)) {
         Dokumentfenster::keyPressEvent(event);

@@ -47,11 +47,13 @@ public:
     void doppelklick(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten);
     void kontextmenue(int nr, int tag, int stunde, QPoint global);
     void gezogen(int nr, int vonTag, int vonStunde, int nachTag, int nachStunde, Qt::KeyboardModifiers tasten);
+    void gedrueckt(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten);
     void waehlePane(int nr);
 
 protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QWidget* baueBereich(int nr, const Manuellgitter::Masse& masse);
@@ -62,6 +64,10 @@ private:
     void baue();
     void zeige(int nr, Planelement* element);
     void zeichne();
+    // The cursor over the panes tells the mode and the keys held.
+    void zeigerErneuern(Qt::KeyboardModifiers tasten);
+    void markiereUeberall(const std::vector<Setzung*>& setzungen);
+    void keineMarken();
     Planstand planstand() const;
     Setzung* gezeigt(int nr, int tag, int stunde) const;
     // A menu of the element buttons; `gewaehlt` gets the chosen entry.

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <utility>
 
 Manuellgitter::Manuellgitter(int nr, const Masse& masse, QWidget* parent) : QWidget(parent), nr_(nr), masse_(masse)
@@ -19,6 +21,12 @@ Manuellgitter::Manuellgitter(int nr, const Masse& masse, QWidget* parent) : QWid
 void Manuellgitter::zeige(const Ansicht& ansicht)
 {
     ansicht_ = ansicht;
+    update();
+}
+
+void Manuellgitter::markiere(std::vector<std::pair<int, int>> orte)
+{
+    markiert_ = std::move(orte);
     update();
 }
 
@@ -90,7 +98,8 @@ void Manuellgitter::zeichneSlot(QPainter& painter, int tag, int stunde) const
         return;
     }
     const int i = raster->index(tag, stunde);
-    Zellzeichner::zeichneSlot(painter, r, *raster, i, ansicht_.zeigKopplung, masse_.stil, false);
+    const bool hervor = std::find(markiert_.begin(), markiert_.end(), std::pair{tag, stunde}) != markiert_.end();
+    Zellzeichner::zeichneSlot(painter, r, *raster, i, ansicht_.zeigKopplung, masse_.stil, hervor);
     const Setzung* gezeigt = raster->zelle(i).angezeigte();
     painter.save();
     painter.setClipRect(r);
@@ -104,9 +113,10 @@ void Manuellgitter::zeichneSlot(QPainter& painter, int tag, int stunde) const
 
 void Manuellgitter::mousePressEvent(QMouseEvent* event)
 {
-    start_ = event->button() == Qt::LeftButton ? slotAn(event->position().toPoint()) : std::pair{0, 0};
+    const auto slot = slotAn(event->position().toPoint());
+    start_ = event->button() == Qt::LeftButton ? slot : std::pair{0, 0};
     startTasten_ = event->modifiers();
-    emit gewaehlt(nr_);
+    emit gedrueckt(nr_, slot.first, slot.second, event->modifiers());
     QWidget::mousePressEvent(event);
 }
 
@@ -116,6 +126,7 @@ void Manuellgitter::mouseReleaseEvent(QMouseEvent* event)
     const auto start = std::exchange(start_, {0, 0});
     if (start.first > 0 && ziel.first > 0 && ziel != start)
         emit gezogen(nr_, start.first, start.second, ziel.first, ziel.second, startTasten_);
+    emit losgelassen(nr_);
     QWidget::mouseReleaseEvent(event);
 }
 

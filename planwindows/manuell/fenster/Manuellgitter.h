@@ -5,12 +5,15 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class Konfliktkarte;
 
 // The week grid of one pane of the manual window, with its day and period heads: every slot as
 // in a plan window, and over it the conflict map: a green bar on the lessons of the course being
 // placed, elsewhere one glyph per conflict that placing it there would cause. An empty pane shows
-// empty slots only. A click anywhere makes the pane current; what a double click or a context
+// empty orte only. A click anywhere makes the pane current; what a double click or a context
 // menu means is the window's.
 class Manuellgitter : public QWidget {
     Q_OBJECT
@@ -37,6 +40,9 @@ public:
     int nr() const { return nr_; }
     void zeige(const Ansicht& ansicht);
     void setzeAktiv(bool aktiv);
+    // Highlighted orte as (day, period); they stay until the next call.
+    void markiere(std::vector<std::pair<int, int>> orte);
+    const std::vector<std::pair<int, int>>& markiert() const { return markiert_; }
     // The slot under a point as (day, period); (0, 0) off the cells.
     std::pair<int, int> slotAn(QPoint punkt) const;
     QRect zellRechteck(int tag, int stunde) const;
@@ -44,7 +50,9 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
-    void gewaehlt(int nr);
+    // The button went down on the pane; (0, 0) off the cells.
+    void gedrueckt(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten);
+    void losgelassen(int nr);
     void doppelklick(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten);
     void kontextmenue(int nr, int tag, int stunde, QPoint global);
     // The button went down on one slot and up on another; `tasten` are those held when it went down.
@@ -65,6 +73,7 @@ private:
     Masse masse_;
     Ansicht ansicht_;
     bool aktiv_ = false;
+    std::vector<std::pair<int, int>> markiert_;
     std::pair<int, int> start_{0, 0};
     Qt::KeyboardModifiers startTasten_;
 };

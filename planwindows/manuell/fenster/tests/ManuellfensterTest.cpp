@@ -110,3 +110,32 @@ TEST_F(ManuellFenster, DraggingInMoveModeMovesALessonOfTheCurrentCourse)
     ctx.undo();
     EXPECT_EQ(std::make_pair(s->tag(), s->stunde()), std::make_pair(1, 1));
 }
+
+// Control-click in move mode marks, in every pane, the lessons that could move to the slot; the
+// marks go when the button is released.
+TEST_F(ManuellFenster, ControlClickInMoveModeMarksTheLessonsThatCouldMoveThere)
+{
+    Lehrer* a = lehrer("Ma");
+    Klasse* c = klasse("5a");
+    Kurs* k = kurs({a}, {c}, {});
+    setzung(k, 1, 1);
+    setzung(kurs({a}, {}, {}), 2, 2);
+    // Its second teacher is blocked at the target.
+    Lehrer* b = lehrer("Be");
+    setzung(kurs({a, b}, {}, {}), 3, 3);
+    sperre(b, 4, 4);
+    k->setAngezeigterLehrer(a);
+    k->setAngezeigteKlasse(c);
+    bereit();
+    Manuellfenster fenster({k});
+    fenster.show();
+    fenster.setzeModus(Manuellfenster::schieben);
+    Manuellgitter* g = fenster.gitter(2);
+    QTest::mousePress(g, Qt::LeftButton, Qt::ControlModifier, g->zellRechteck(4, 4).center());
+    const std::vector<std::pair<int, int>> erwartet{{1, 1}, {2, 2}};
+    EXPECT_EQ(g->markiert(), erwartet);
+    EXPECT_EQ(fenster.gitter(1)->markiert(), erwartet);
+    QTest::mouseRelease(g, Qt::LeftButton, Qt::ControlModifier, g->zellRechteck(4, 4).center());
+    EXPECT_TRUE(fenster.gitter(1)->markiert().empty());
+    EXPECT_NE(k->aktuelleSetzungAnTag(1, 1), nullptr);
+}
