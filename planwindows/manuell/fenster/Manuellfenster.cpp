@@ -156,6 +156,7 @@ QWidget* Manuellfenster::baueBereich(int nr, const Manuellgitter::Masse& masse)
     connect(gitter_[i], &Manuellgitter::losgelassen, this, &Manuellfenster::keineMarken);
     connect(gitter_[i], &Manuellgitter::doppelklick, this, &Manuellfenster::doppelklick);
     connect(gitter_[i], &Manuellgitter::kontextmenue, this, &Manuellfenster::kontextmenue);
+    connect(gitter_[i], &Manuellgitter::zieht, this, &Manuellfenster::zieht);
     connect(gitter_[i], &Manuellgitter::gezogen, this, &Manuellfenster::gezogen);
     return box;
 }
@@ -400,11 +401,29 @@ void Manuellfenster::doppelklick(int nr, int tag, int stunde, Qt::KeyboardModifi
     }
 }
 
+Setzung* Manuellfenster::ziehbar(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten) const
+{
+    Setzung* s = gezeigt(nr, tag, stunde);
+    const bool ziehen = modus() == schieben && !tasten.testFlag(Qt::ControlModifier);
+    return ziehen && s && s->kurs() == sitzung_.aktuellerKurs() ? s : nullptr;
+}
+
+// The target slot is marked in every pane while the lesson is dragged.
+void Manuellfenster::zieht(int nr, int vonTag, int vonStunde, int ueberTag, int ueberStunde,
+                           Qt::KeyboardModifiers tasten)
+{
+    if (!ziehbar(nr, vonTag, vonStunde, tasten))
+        return;
+    for (Manuellgitter* g : gitter_)
+        g->markiere(ueberTag > 0 ? std::vector<std::pair<int, int>>{{ueberTag, ueberStunde}}
+                                 : std::vector<std::pair<int, int>>{});
+}
+
 void Manuellfenster::gezogen(int nr, int vonTag, int vonStunde, int nachTag, int nachStunde,
                              Qt::KeyboardModifiers tasten)
 {
-    Setzung* s = gezeigt(nr, vonTag, vonStunde);
-    if (modus() != schieben || !s || tasten.testFlag(Qt::ControlModifier))
+    Setzung* s = ziehbar(nr, vonTag, vonStunde, tasten);
+    if (!s)
         return;
     const Ziehbeginn beginn{true, s->kurs()->gekoppelteKurse().size() > 1, tasten.testFlag(Qt::ShiftModifier),
                             tasten.testFlag(Qt::AltModifier)};

@@ -46,6 +46,7 @@ public:
     // The input the grids forward.
     void doppelklick(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten);
     void kontextmenue(int nr, int tag, int stunde, QPoint global);
+    void zieht(int nr, int vonTag, int vonStunde, int ueberTag, int ueberStunde, Qt::KeyboardModifiers tasten);
     void gezogen(int nr, int vonTag, int vonStunde, int nachTag, int nachStunde, Qt::KeyboardModifiers tasten);
     void gedrueckt(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten);
     void waehlePane(int nr);
@@ -70,6 +71,8 @@ private:
     void keineMarken();
     Planstand planstand() const;
     Setzung* gezeigt(int nr, int tag, int stunde) const;
+    // The lesson a drag from that slot moves: one of the current course, in move mode, without Control.
+    Setzung* ziehbar(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten) const;
     // A menu of the element buttons; `gewaehlt` gets the chosen entry.
     void menue(QWidget* knopf, const std::vector<Manuellpunkt>& punkte,
                const std::function<void(const Manuellpunkt&)>& gewaehlt);

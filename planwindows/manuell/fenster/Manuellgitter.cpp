@@ -120,6 +120,15 @@ void Manuellgitter::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+void Manuellgitter::mouseMoveEvent(QMouseEvent* event)
+{
+    if (start_.first > 0 && event->buttons().testFlag(Qt::LeftButton)) {
+        const auto ueber = slotAn(event->position().toPoint());
+        emit zieht(nr_, start_.first, start_.second, ueber.first, ueber.second, startTasten_);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
 void Manuellgitter::mouseReleaseEvent(QMouseEvent* event)
 {
     const auto ziel = slotAn(event->position().toPoint());

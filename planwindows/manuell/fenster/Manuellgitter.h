@@ -55,12 +55,16 @@ signals:
     void losgelassen(int nr);
     void doppelklick(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten);
     void kontextmenue(int nr, int tag, int stunde, QPoint global);
+    // While the button is held after going down on a slot: the slot under the pointer ((0, 0) off
+    // the cells).
+    void zieht(int nr, int vonTag, int vonStunde, int ueberTag, int ueberStunde, Qt::KeyboardModifiers tasten);
     // The button went down on one slot and up on another; `tasten` are those held when it went down.
     void gezogen(int nr, int vonTag, int vonStunde, int nachTag, int nachStunde, Qt::KeyboardModifiers tasten);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -105,7 +105,10 @@ TEST_F(ManuellFenster, DraggingInMoveModeMovesALessonOfTheCurrentCourse)
     fenster.setzeModus(Manuellfenster::schieben);
     Manuellgitter* g = fenster.gitter(1);
     QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, g->zellRechteck(1, 1).center());
+    QTest::mouseMove(g, g->zellRechteck(4, 5).center());
+    EXPECT_EQ(fenster.gitter(3)->markiert(), (std::vector<std::pair<int, int>>{{4, 5}}));
     QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, g->zellRechteck(4, 5).center());
+    EXPECT_TRUE(fenster.gitter(3)->markiert().empty());
     EXPECT_EQ(std::make_pair(s->tag(), s->stunde()), std::make_pair(4, 5));
     ctx.undo();
     EXPECT_EQ(std::make_pair(s->tag(), s->stunde()), std::make_pair(1, 1));
