@@ -126,6 +126,7 @@ std::vector<Menueeintrag> planungsEintraege()
         uebersicht(18, QStringLiteral("Übersicht Klassen")),
         uebersicht(19, QStringLiteral("Übersicht Räume")),
         fenster(p, {}, QStringLiteral("Stundenverteilung"), fk::verteilung),
+        fenster(p, {}, QStringLiteral("Manuelles Rechnen"), fk::manuell),
         trenner(p),
         fenster(p, {}, QStringLiteral("Automatisch setzen …"), fk::automatik),
         befehl(p, {}, QStringLiteral("Komprimieren …"), Befehl::Komprimieren, fk::komprimieren),

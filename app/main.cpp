@@ -1,4 +1,5 @@
 #include "Anwendung.h"
+#include "Manuellregistrierung.h"
 #include "Planfensterregistrierung.h"
 #include "Werkzeugfenster.h"
 #include "Grunddatenregister.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     registriereDatenaustausch();
     registriereKursfenster();
     registriereEinstellungen();
+    registriereManuellfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();

@@ -44,6 +44,7 @@ void VerhaeltnisReporter::Finalize()
         grenze(std::string("Kursliste/Sortieren/Spalte") + spalte, 16.0);
     grenze("Tabelle/EinKurs", 16.0);
     grenze("Planaktion/Verschieben", 16.0);
+    grenze("Manuell/Konfliktkarte", 16.0);
 }
 
 // A target of 0 means the ratio is only reported.
