@@ -121,6 +121,8 @@ public:
     void versionenErzeugen();
     // The school's substitutions dated on that day, oldest first.
     const std::vector<Vertretung*>& vertretungenAnDatum(const QDate& datum) const;
+    // The school's absences dated on that day, oldest first.
+    const std::vector<Fehl*>& fehleAnDatum(const QDate& datum) const;
 
     // --- slot-order tables
     Automatik* automatikNr(int nr) const;

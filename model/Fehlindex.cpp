@@ -1,0 +1,24 @@
+#include "Fehlindex.h"
+
+#include "Records.h"
+
+namespace {
+using Schluessel = std::pair<std::int64_t, QDate>;
+
+std::optional<Schluessel> schluessel(const Fehl& f)
+{
+    if (!f.schule() || !f.datum().isValid())
+        return std::nullopt;
+    return Schluessel{f.schule()->id(), f.datum()};
+}
+} // namespace
+
+Fehlindex::Fehlindex(store::Context& context)
+    : Gruppenindex(context, schluessel)
+{
+}
+
+const std::vector<Fehl*>& Fehlindex::anDatum(const Schule& schule, const QDate& datum) const
+{
+    return gruppe({schule.id(), datum});
+}
