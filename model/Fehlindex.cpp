@@ -22,3 +22,8 @@ const std::vector<Fehl*>& Fehlindex::anDatum(const Schule& schule, const QDate& 
 {
     return gruppe({schule.id(), datum});
 }
+
+std::vector<Fehl*> Fehlindex::zwischen(const Schule& schule, const QDate& von, const QDate& bis) const
+{
+    return imBereich({schule.id(), von}, {schule.id(), bis.addDays(1)});
+}

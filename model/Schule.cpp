@@ -318,6 +318,16 @@ const std::vector<Fehl*>& Schule::fehleAnDatum(const QDate& datum) const
     return context()->service<Fehlindex>().anDatum(*this, datum);
 }
 
+std::vector<Vertretung*> Schule::vertretungenZwischen(const QDate& von, const QDate& bis) const
+{
+    return context()->service<Vertretungsindex>().zwischen(*this, von, bis);
+}
+
+std::vector<Fehl*> Schule::fehleZwischen(const QDate& von, const QDate& bis) const
+{
+    return context()->service<Fehlindex>().zwischen(*this, von, bis);
+}
+
 // ---------------------------------------------------------------- slot-order tables
 
 Automatik* Schule::automatikNr(int nr) const
