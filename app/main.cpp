@@ -1,4 +1,5 @@
 #include "Anwendung.h"
+#include "Vertretungsfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QTranslator qtTexte;
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
+    registriereVertretungsfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();
