@@ -114,7 +114,7 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
         liste_[static_cast<std::size_t>(item->row())]->setGrund(item->text());
     });
     fehlEintragen();
-    liste();
+    neuListen();
 }
 
 Fensterangaben FehlFenster::fensterangaben() const
@@ -132,12 +132,12 @@ void FehlFenster::setzeDatum(const QDate& datum)
     datum_ = datum;
     if (kalender_->date() != datum)
         kalender_->setDate(datum);
-    liste();
+    neuListen();
 }
 
 void FehlFenster::aktualisiere(const store::ChangeSet&)
 {
-    liste();
+    neuListen();
 }
 
 void FehlFenster::fehlEintragen()
@@ -145,7 +145,7 @@ void FehlFenster::fehlEintragen()
     streifen_->setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten"))));
 }
 
-void FehlFenster::liste()
+void FehlFenster::neuListen()
 {
     liste_.clear();
     for (Fehl* f : schule()->fehleAnDatum(datum_))
@@ -163,7 +163,7 @@ void FehlFenster::liste()
         kuerzel->setForeground(f->planelement()->fehlFarbe());
         auto* bild = new QTableWidgetItem(QIcon(QPixmap::fromImage(f->bild())), QString());
         bild->setFlags(Qt::ItemIsEnabled);
-        auto* bis = new QTableWidgetItem(QLocale().toString(f->fehltBis(), QLocale::ShortFormat));
+        auto* bis = new QTableWidgetItem(QLocale(QLocale::German, QLocale::Germany).toString(f->fehltBis(), QLocale::ShortFormat));
         bis->setFlags(Qt::ItemIsEnabled);
         tabelle_->setItem(z, kuerzelSpalte, kuerzel);
         tabelle_->setItem(z, stundenSpalte, bild);

@@ -38,7 +38,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    void liste();
+    void neuListen();
     void fehlEintragen();
     static int stundeBei(double x);
 

@@ -24,7 +24,7 @@ QDialogButtonBox* knoepfe(QDialog* dialog)
 
 QString kurzesDatum(const QDate& d)
 {
-    return QLocale().toString(d, QLocale::ShortFormat);
+    return QLocale(QLocale::German, QLocale::Germany).toString(d, QLocale::ShortFormat);
 }
 } // namespace
 
@@ -87,7 +87,7 @@ FehltBisBlatt::FehltBisBlatt(Fehl* fehl, QWidget* parent)
     const auto infoText = [info, fehl](const QDate& d) {
         info->setText(QStringLiteral("%1\nfehlt bis\n%2")
                           .arg(fehl->planelement() ? fehl->planelement()->kuerzel() : QString(),
-                               QLocale().toString(d, QLocale::ShortFormat)));
+                               QLocale(QLocale::German, QLocale::Germany).toString(d, QLocale::ShortFormat)));
     };
     infoText(datum_->date());
     connect(datum_, &QDateEdit::dateChanged, this, infoText);

@@ -113,7 +113,7 @@ void TerminFenster::suche()
     tabelle_->setRowCount(static_cast<int>(termine_.size()));
     for (std::size_t i = 0; i < termine_.size(); ++i) {
         tabelle_->setItem(static_cast<int>(i), 0,
-                          new QTableWidgetItem(QLocale().toString(termine_[i].datum, QLocale::LongFormat)));
+                          new QTableWidgetItem(QLocale(QLocale::German, QLocale::Germany).toString(termine_[i].datum, QLocale::LongFormat)));
         tabelle_->setItem(static_cast<int>(i), 1, new QTableWidgetItem(termine_[i].stunde));
     }
     knopf();

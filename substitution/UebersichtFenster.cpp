@@ -107,10 +107,10 @@ void UebersichtFenster::rechne()
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         const VUebInfo& z = zeilen_[i];
         QStringList texte = {z.element ? z.element->kuerzel() : QString(),
-                             QLocale().toString(z.datum, QLocale::ShortFormat),
+                             QLocale(QLocale::German, QLocale::Germany).toString(z.datum, QLocale::ShortFormat),
                              z.stundenString(),
                              z.text,
-                             QLocale().toString(z.wert, 'f', 2),
+                             QLocale(QLocale::German, QLocale::Germany).toString(z.wert, 'f', 2),
                              z.kurs ? z.kurs->langZeile() : QString(),
                              z.stattString,
                              z.verlegtString,

@@ -73,6 +73,8 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->verticalHeader()->hide();
     tabelle_->horizontalHeader()->setStretchLastSection(true);
+    tabelle_->horizontalHeader()->setDefaultSectionSize(58);
+    tabelle_->setColumnWidth(6, 220);
     layout->addWidget(tabelle_, 1);
 
     auto* fuss = new QHBoxLayout;
@@ -92,20 +94,20 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     knopf(QStringLiteral("Email …"), [this] { mail(); });
     layout->addLayout(fuss);
     setCentralWidget(mitte);
-    resize(760, 480);
+    resize(900, 480);
 
     kalender_->setDate(datum_);
     connect(kalender_, &QDateEdit::dateChanged, this, [this](const QDate& d) { setzeDatum(d); });
     connect(heute, &QPushButton::clicked, kalender_, &TavoPicker::heuteAction);
     connect(inaktiv_, &QCheckBox::toggled, this, [this](bool an) {
         einstellungen().setzeWert(QStringLiteral("vInaktivAusblenden"), an);
-        liste();
+        neuListen();
     });
     connect(tabelle_, &QTableWidget::cellDoubleClicked, this, [this](int z, int) { waehle(z); });
     connect(tabelle_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int spalte) { sortiereNachSpalte(spalte + 1); });
     connect(tabelle_, &QTableWidget::itemSelectionChanged, this, &VertretungenFenster::knoepfe);
-    liste();
+    neuListen();
 }
 
 Fensterangaben VertretungenFenster::fensterangaben() const
@@ -122,17 +124,17 @@ void VertretungenFenster::setzeDatum(const QDate& datum)
     datum_ = datum;
     if (kalender_->date() != datum)
         kalender_->setDate(datum);
-    liste();
+    neuListen();
 }
 
 void VertretungenFenster::aktualisiere(const store::ChangeSet&)
 {
-    liste();
+    neuListen();
 }
 
-void VertretungenFenster::liste()
+void VertretungenFenster::neuListen()
 {
-    titel_->setText(QLocale().toString(datum_, QStringLiteral("dddd, dd. MMMM")));
+    titel_->setText(QLocale(QLocale::German, QLocale::Germany).toString(datum_, QStringLiteral("dddd, dd. MMMM")));
     unterrichtsfrei_->setVisible(!Kalender::istSchultag(datum_, schule()->maximaleTage()));
     const std::vector<Vertretung*> vorher = auswahl();
     liste_.clear();
@@ -279,7 +281,7 @@ void VertretungenFenster::mail()
 {
     for (;;) {
         QMessageBox frage(QMessageBox::Question, QStringLiteral("Vertretungsmail"),
-                          QStringLiteral("Datum: %1").arg(QLocale().toString(datum_, QLocale::LongFormat)),
+                          QStringLiteral("Datum: %1").arg(QLocale(QLocale::German, QLocale::Germany).toString(datum_, QLocale::LongFormat)),
                           QMessageBox::NoButton, this);
         QPushButton* senden = frage.addButton(QStringLiteral("Senden"), QMessageBox::AcceptRole);
         QPushButton* anpassen = frage.addButton(QStringLiteral("Vorlage bearbeiten …"), QMessageBox::ActionRole);

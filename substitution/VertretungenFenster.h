@@ -44,7 +44,7 @@ protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;
 
 private:
-    void liste();
+    void neuListen();
     void zeile(int z, Vertretung* v);
     std::vector<Vertretung*> auswahl() const;
     void knoepfe();

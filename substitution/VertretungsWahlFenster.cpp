@@ -385,7 +385,7 @@ void VertretungsWahlFenster::stattMenue()
             menue.addSeparator();
         for (int tag = 1; tag <= schule()->maximaleTage(); ++tag) {
             const QDate d = start.addDays(7 * woche + tag - 1);
-            QMenu* unter = menue.addMenu(QLocale().toString(d, QStringLiteral("ddd, dd. MMM")));
+            QMenu* unter = menue.addMenu(QLocale(QLocale::German, QLocale::Germany).toString(d, QStringLiteral("ddd, dd. MMM")));
             unter->setEnabled(!Kalender::ferienAnDatum(d));
             for (int k = 1; k <= 16; ++k) {
                 const std::vector<Setzung*> dort = nachNr(t->setzungenInWoche(schule()->versionAnDatum(d), tag, k));
@@ -412,7 +412,7 @@ void VertretungsWahlFenster::wieAmMenue()
     for (int tage : {-14, -7, 7}) {
         const QDate d = v_->datum().addDays(tage);
         Vertretung* g = v_->setzung() ? v_->setzung()->vertretungAnDatum(d) : nullptr;
-        QAction* a = menue.addAction(QLocale().toString(d, QStringLiteral("ddd, dd. MMM")));
+        QAction* a = menue.addAction(QLocale(QLocale::German, QLocale::Germany).toString(d, QStringLiteral("ddd, dd. MMM")));
         a->setEnabled(g);
         connect(a, &QAction::triggered, this, [this, g] {
             if (g->frei() && !v_->frei()) {

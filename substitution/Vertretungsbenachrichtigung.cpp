@@ -13,7 +13,7 @@
 namespace {
 QString langesDatum(const QDate& datum)
 {
-    return QLocale().toString(datum, QLocale::LongFormat);
+    return QLocale(QLocale::German, QLocale::Germany).toString(datum, QLocale::LongFormat);
 }
 } // namespace
 
@@ -34,7 +34,7 @@ void Vertretungsbenachrichtigung::sende(const QDate& datum, bool nurKurzfristig,
                                         const QDateTime& jetzt)
 {
     const QString tag = langesDatum(datum);
-    protokoll_ += QStringLiteral("Emailversanddatum: %1\n\n").arg(QLocale().toString(jetzt, QStringLiteral("dddd, d. MMMM yyyy HH:mm")));
+    protokoll_ += QStringLiteral("Emailversanddatum: %1\n\n").arg(QLocale(QLocale::German, QLocale::Germany).toString(jetzt, QStringLiteral("dddd, d. MMMM yyyy HH:mm")));
     protokoll_ += QStringLiteral("Vertretungsbenachrichtigung per Email\n\n");
     protokoll_ += QStringLiteral("Vertretungsdatum: %1\n\n").arg(tag);
     std::vector<Vertretung*> liste;

@@ -70,7 +70,7 @@ void ZaehlerFenster::geaendert(int zeile, int spalte)
     if (zeile < 0 || zeile >= static_cast<int>(lehrer.size()))
         return;
     bool ok = false;
-    const double wert = QLocale().toDouble(tabelle_->item(zeile, spalte)->text(), &ok);
+    const double wert = QLocale(QLocale::German, QLocale::Germany).toDouble(tabelle_->item(zeile, spalte)->text(), &ok);
     if (!ok) {
         liste();
         return;
