@@ -31,6 +31,7 @@ void VerhaeltnisReporter::Finalize()
     std::printf("\nAbsolut (Grenze)\n");
     grenze("Aktion/Verlegen", 1.0);
     grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
+    grenze("Vertretung/Kandidatenliste", 16.0);
 }
 
 // A target of 0 means the ratio is only reported.
