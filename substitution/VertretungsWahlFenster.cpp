@@ -100,7 +100,9 @@ void VertretungsWahlFenster::aufbauen()
     kandidatenTabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     kandidatenTabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     kandidatenTabelle_->setIconSize(QSize(145, 17));
+    kandidatenTabelle_->setColumnWidth(0, 60);
     kandidatenTabelle_->setColumnWidth(1, 150);
+    kandidatenTabelle_->setMinimumWidth(300);
     links->addWidget(kandidatenTabelle_, 1);
     spalten->addLayout(links, 2);
 
@@ -113,6 +115,7 @@ void VertretungsWahlFenster::aufbauen()
     plan_->verticalHeader()->hide();
     plan_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     plan_->setColumnWidth(1, 170);
+    plan_->setMinimumWidth(270);
     mittig->addWidget(lehrerPlan_);
     mittig->addWidget(planInfo_);
     mittig->addWidget(plan_, 1);
