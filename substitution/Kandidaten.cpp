@@ -2,6 +2,7 @@
 
 #include "Records.h"
 
+#include "Kalender.h"
 #include "NachNr.h"
 
 #include <algorithm>
@@ -93,5 +94,22 @@ std::vector<Planelement*> Kandidaten::liste(const Einstellung& e) const
         pruefe(schule->raeume());
     else
         pruefe(schule->lehrer());
+    return result;
+}
+
+std::vector<Kandidaten::Verlegung> Kandidaten::verlegungen(const Lehrer* l) const
+{
+    std::vector<Verlegung> result;
+    const Schule* schule = v_->schule();
+    if (!schule)
+        return result;
+    const std::vector<Setzung*> rand = l->randStundenFuerVertretung(v_);
+    for (int woche = -1; woche <= 2; ++woche)
+        for (Setzung* s : rand) {
+            const QDate r = datum_.addDays(s->tag() - tag_ + 7 * woche);
+            const bool moeglich = !s->wirdVertretenAnDatum(r) && !l->vertrittSchonAnDatum(r, s->stunde()) &&
+                                  !Kalender::ferienAnDatum(r) && l->freiInWoche(schule->versionAnDatum(r), tag_, stunde_);
+            result.push_back({s, r, moeglich});
+        }
     return result;
 }

@@ -23,6 +23,18 @@ public:
     explicit Kandidaten(const Vertretung* vertretung);
 
     bool passt(const Planelement* kandidat, const Einstellung& einstellung) const;
+
+    // One entry of the moved-lesson menu: an edge lesson of the teacher on a date of the weeks
+    // around the substitution, which he could bring into its slot.
+    struct Verlegung {
+        Setzung* setzung = nullptr;
+        QDate datum;
+        bool moeglich = false;
+    };
+    // The teacher's edge lessons in the week before, this week and the two weeks after; an entry
+    // is possible when that lesson is not substituted then, he substitutes nobody then, the day is
+    // no holiday, and he is free in the substituted period in the version in force then.
+    std::vector<Verlegung> verlegungen(const Lehrer* lehrer) const;
     std::vector<Planelement*> liste(const Einstellung& einstellung) const;
 
     // The plan version in force at the record's date and its weekday.

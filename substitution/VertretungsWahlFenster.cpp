@@ -174,7 +174,14 @@ void VertretungsWahlFenster::aufbauen()
         connect(c, &QCheckBox::toggled, this, einstellungAendern);
     for (QComboBox* c : {anzeige_, zaehler_})
         connect(c, &QComboBox::currentIndexChanged, this, einstellungAendern);
-    connect(kandidatenTabelle_, &QTableWidget::cellDoubleClicked, this, [this](int z, int) { nimmKandidat(z); });
+    connect(kandidatenTabelle_, &QTableWidget::cellDoubleClicked, this, [this](int z, int c) {
+        if (c != 0 || !dynamic_cast<Lehrer*>(kandidaten_[static_cast<std::size_t>(z)]))
+            nimmKandidat(z);
+    });
+    connect(kandidatenTabelle_, &QTableWidget::cellClicked, this, [this](int z, int c) {
+        if (c == 0)
+            verlegenMenue(z);
+    });
     connect(frei_, &QCheckBox::clicked, this, &VertretungsWahlFenster::setzeFrei);
     connect(angerechnet_, &QCheckBox::clicked, this, &VertretungsWahlFenster::setzeAngerechnet);
     const auto bemerkung = [this](QLineEdit* feld, bool fuerLehrer) {
@@ -427,6 +434,33 @@ void VertretungsWahlFenster::wieAmMenue()
                 store::Context::Action aktion(context(), QStringLiteral("Vertretungsraum ändern"));
                 Zuweisung(v_).trageRaumEin(g->raum(), [this](const QString& m, const QString& i) { return frage(m, i); });
             }
+        });
+    }
+    menue.exec(QCursor::pos());
+}
+
+// A teacher who has the class at the edge of a day may bring that lesson into this slot.
+void VertretungsWahlFenster::verlegenMenue(int zeile)
+{
+    if (zeile < 0 || zeile >= static_cast<int>(kandidaten_.size()))
+        return;
+    auto* l = dynamic_cast<Lehrer*>(kandidaten_[static_cast<std::size_t>(zeile)]);
+    const std::vector<Kandidaten::Verlegung> eintraege = l ? Kandidaten(v_).verlegungen(l) : std::vector<Kandidaten::Verlegung>{};
+    if (eintraege.empty())
+        return;
+    QMenu menue(this);
+    const std::size_t jeWoche = eintraege.size() / 4;
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        if (i && jeWoche && i % jeWoche == 0)
+            menue.addSeparator();
+        const Kandidaten::Verlegung e = eintraege[i];
+        QAction* a = menue.addAction(QStringLiteral("%1 %2 %3").arg(
+            QLocale(QLocale::German, QLocale::Germany).toString(e.datum, QStringLiteral("ddd, dd. MMM")),
+            schule()->zeitFuerStunde(e.setzung->stunde(), e.datum), e.setzung->kurzZeileMitRaum()));
+        a->setEnabled(e.moeglich);
+        connect(a, &QAction::triggered, this, [this, l, e] {
+            store::Context::Action aktion(context(), QStringLiteral("Vertretungslehrer ändern"));
+            Zuweisung(v_).trageVerlegtEin(l, e.setzung, e.datum);
         });
     }
     menue.exec(QCursor::pos());

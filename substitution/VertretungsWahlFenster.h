@@ -48,6 +48,7 @@ private:
     void waehleElement(int art);
     void stattMenue();
     void wieAmMenue();
+    void verlegenMenue(int zeile);
     bool frage(const QString& meldung, const QString& info);
 
     Vertretung* v_;

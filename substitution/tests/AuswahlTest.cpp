@@ -66,6 +66,30 @@ TEST_F(AuswahlTest, KandidatenNachEinstellung)
     EXPECT_EQ(liste(E{}), std::vector<Planelement*>{k});
 }
 
+// K has 5a alone first thing on Tuesday: he may bring that lesson into Monday's slot, in any of
+// the four weeks around it, unless it is substituted then.
+TEST_F(AuswahlTest, VerlegbareRandstunden)
+{
+    setze("planStdProTag", 10);
+    Setzung* dienstag = nullptr;
+    {
+        Context::Action aufbau(ctx, "Aufbau");
+        Kurs* c = kurs({k}, {k5a});
+        dienstag = setzung(c, 2, 1, r2);
+        gitter[k5a]->setzeWert(0, 2, 1);
+        Vertretung::erzeuge(schule, dienstag, montag.addDays(1));
+    }
+    const std::vector<Kandidaten::Verlegung> v1 = Kandidaten(v).verlegungen(k);
+    // A day's only lesson of the class is its first and its last: twice a week.
+    ASSERT_EQ(v1.size(), 8u);
+    EXPECT_EQ(v1[0].datum, montag.addDays(-6));
+    EXPECT_EQ(v1[2].datum, montag.addDays(1));
+    EXPECT_EQ(v1[6].datum, montag.addDays(15));
+    EXPECT_TRUE(v1[0].moeglich);
+    EXPECT_FALSE(v1[2].moeglich) << "already substituted that day";
+    EXPECT_TRUE(Kandidaten(v).verlegungen(b).empty());
+}
+
 TEST_F(AuswahlTest, OrdnungUndSchritte)
 {
     std::vector<Vertretung*> liste;
