@@ -120,6 +120,11 @@ void Dokument::gehoert()
 
 void Dokument::autosave()
 {
+    // A long run keeps its undo step open across turns of the event loop; half of it is never saved.
+    if (context_->inAction()) {
+        autosaveTimer_.start();
+        return;
+    }
     try {
         sichere();
     } catch (const store::FileError& fehler) {

@@ -1,4 +1,6 @@
 #include "Anwendung.h"
+#include "Werkzeugfenster.h"
+#include "Grunddatenregister.h"
 #include "Vertretungsfenster.h"
 
 #include <QApplication>
@@ -14,6 +16,8 @@ int main(int argc, char* argv[])
     QTranslator qtTexte;
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
+    registriereWerkzeugfenster();
+    registriereGrunddatenfenster();
     registriereVertretungsfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
