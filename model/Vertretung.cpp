@@ -27,9 +27,11 @@ Vertretung* Vertretung::erzeuge(Schule* schule, Setzung* setzung, const QDate& d
     return v;
 }
 
-// The counters follow the record as it goes (Vertretungszaehler).
+// A counted substitute gives his hour back first (Vertretungszaehler); a record that goes with
+// its lesson or with the clean-up keeps it.
 void Vertretung::loesche()
 {
+    setLehrer(nullptr);
     context()->remove(this);
 }
 

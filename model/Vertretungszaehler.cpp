@@ -53,12 +53,13 @@ void Vertretungszaehler::zaehle(const store::Change& change)
     if (change.kind != store::Change::Kind::Set)
         return;
     auto* v = static_cast<Vertretung*>(change.record);
-    if (change.key != Key::setzung && change.key != Key::lehrer && change.key != Key::angerechnet &&
-        change.key != Key::gueltig)
+    // A record that goes with its lesson (a lesson deleted from the plan) keeps its hour counted,
+    // as do old records cleared away: only taking the substitute off moves the counters.
+    if (change.key != Key::lehrer && change.key != Key::angerechnet && change.key != Key::gueltig)
         return;
     if (v->context()->service<Vertretungszaehler>().pausen_ > 0)
         return;
-    Setzung* setzung = change.key == Key::setzung ? alsRecord<Setzung>(change.oldValue) : v->setzung();
+    Setzung* setzung = v->setzung();
     Lehrer* lehrer = change.key == Key::lehrer ? alsRecord<Lehrer>(change.oldValue) : v->lehrer();
     const bool angerechnet = change.key == Key::angerechnet ? alsBool(change.oldValue) : v->angerechnet();
     const bool gueltig = change.key == Key::gueltig ? alsBool(change.oldValue) : v->gueltig();

@@ -9,8 +9,8 @@ class Context;
 }
 
 // The substitution-hour counters of the substitute teachers follow the substitution records by
-// themselves: whenever a record gains or loses its substitute, its lesson, its count mark or its
-// validity, the difference of what the record counts before and after the change goes to both
+// themselves: whenever a record gains or loses its substitute, its count mark or its validity,
+// the difference of what the record counts before and after the change goes to both
 // counters of the teachers concerned. No operation counts on its own, so no sequence of
 // assignments, absences, undos and redos can make the counters drift from the records.
 class Vertretungszaehler {

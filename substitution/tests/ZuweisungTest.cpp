@@ -68,6 +68,14 @@ TEST_F(ZuweisungTest, FreierLehrerWirdAngerechnetUndAbgenommen)
     ctx.undo();
     EXPECT_EQ(b->vStunden1(), 2);
     EXPECT_EQ(v->lehrer(), b);
+
+    // A lesson deleted from the plan takes its substitution along; the hour stays counted.
+    {
+        Context::Action aktion(ctx, "Stunde löschen");
+        ctx.remove(v->setzung());
+    }
+    EXPECT_FALSE(v->isLive());
+    EXPECT_EQ(b->vStunden1(), 2);
 }
 
 TEST_F(ZuweisungTest, BefundeFragenUndNeinAendertNichts)
