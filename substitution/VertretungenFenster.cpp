@@ -8,6 +8,7 @@
 #include "Kalender.h"
 #include "Mailversand.h"
 #include "Mailvorlage.h"
+#include "NachNr.h"
 #include "TavoPicker.h"
 #include "Vertretungsbenachrichtigung.h"
 #include "Vertretungsordnung.h"
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -107,6 +109,19 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     connect(tabelle_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int spalte) { sortiereNachSpalte(spalte + 1); });
     connect(tabelle_, &QTableWidget::itemSelectionChanged, this, &VertretungenFenster::knoepfe);
+    tabelle_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabelle_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const int z = tabelle_->rowAt(p.y());
+        const QStringList eintraege = z < 0 ? QStringList()
+                                            : kontextEintraege(liste_[static_cast<std::size_t>(z)], tabelle_->columnAt(p.x()) + 1);
+        if (eintraege.isEmpty())
+            return;
+        tabelle_->selectRow(z);
+        QMenu menue(QStringLiteral("Vertretungen Contextmenu"), this);
+        for (const QString& e : eintraege)
+            menue.addAction(e);
+        menue.exec(tabelle_->viewport()->mapToGlobal(p));
+    });
     neuListen();
 }
 
@@ -250,6 +265,40 @@ void VertretungenFenster::oeffneFehlfenster(int art)
     QPointer<QWidget>& offen = fehlfenster_[static_cast<std::size_t>(art)];
     const bool ersetzen = einstellungen().flag(QStringLiteral("vEinFehlFenster")) && offen;
     offen = fensteroeffner::schulfenster(schule(), fensterkennung::fehl, angaben, ersetzen ? offen.data() : nullptr);
+}
+
+QStringList VertretungenFenster::kontextEintraege(const Vertretung* v, int spalte)
+{
+    QStringList result;
+    const Kurs* kurs = v->setzung() ? v->setzung()->kurs() : nullptr;
+    switch (spalte) {
+    case 2:
+        for (const Lehrer* l : v->fehlendeLehrer())
+            result << l->kuerzel();
+        break;
+    case 3:
+        if (kurs)
+            for (const Klasse* k : nachNr(kurs->klassen()))
+                result << k->kuerzel();
+        break;
+    case 5:
+        if (kurs && kurs->kopplung())
+            for (const Kurs* k : kurs->gekoppelteKurse())
+                result << (k == kurs ? QStringLiteral("✓ ") : QString()) + k->langZeile();
+        break;
+    case 6:
+        for (const Raum* r : v->fehlendeRaeume())
+            result << r->kuerzel();
+        break;
+    case 7:
+        for (const QString& text : {v->lehrerInfo(), v->klassenInfo()})
+            if (!text.isEmpty())
+                result << text;
+        break;
+    default:
+        break;
+    }
+    return result;
 }
 
 void VertretungenFenster::setzeKurzfristig(bool an)

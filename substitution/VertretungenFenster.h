@@ -39,6 +39,9 @@ public:
     void loescheAuswahl();
     void oeffneFehlfenster(int art);
     void mail();
+    // The informing context menu of a column (identifiers 2, 3, 5, 6, 7): the absent teachers, the
+    // classes, the coupled courses, the absent rooms, the remarks; empty for any other column.
+    static QStringList kontextEintraege(const Vertretung* vertretung, int spalte);
 
 protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;

@@ -47,6 +47,11 @@ TEST_F(FensterTest, TagesfensterListetSortiertUndLoescht)
     ctx.undo();
     fenster.aktualisiereJetzt();
     EXPECT_EQ(fenster.liste().size(), 2u);
+    Vertretung* v = fenster.liste().front();
+    EXPECT_EQ(VertretungenFenster::kontextEintraege(v, 2), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(VertretungenFenster::kontextEintraege(v, 3), QStringList{QStringLiteral("5a")});
+    EXPECT_TRUE(VertretungenFenster::kontextEintraege(v, 7).isEmpty());
+    EXPECT_TRUE(VertretungenFenster::kontextEintraege(v, 8).isEmpty());
     fenster.setzeDatum(montag.addDays(1));
     EXPECT_TRUE(fenster.liste().empty());
 }

@@ -6,6 +6,7 @@
 #include "Vertretungsbenachrichtigung.h"
 #include "Zuweisung.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 namespace {
@@ -53,6 +54,10 @@ TEST(MailvorlageTest, PlatzhalterInEinemDurchgang)
     EXPECT_EQ(Mailvorlage::fuelle(QStringLiteral("ohne"), QStringLiteral("x"), {}, {}), QStringLiteral("ohne"));
     QStandardPaths::setTestModeEnabled(true);
     EXPECT_TRUE(Mailvorlage::lade().contains(QStringLiteral("<vvvv>"))) << "the shipped default";
+    const QString eigene = QStringLiteral("Hallo <nnnn>\n<vvvv>");
+    ASSERT_TRUE(Mailvorlage::speichere(eigene));
+    EXPECT_EQ(Mailvorlage::lade(), eigene) << "the user's copy";
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Vertretungsmail.txt"));
 }
 
 TEST(MailversandTest, FehlendesProgrammIstNichtGesendet)
