@@ -12,6 +12,7 @@
 #include "Vertretungsordnung.h"
 #include "Zuweisung.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,6 +179,8 @@ void VertretungsWahlFenster::aufbauen()
         if (c != 0 || !dynamic_cast<Lehrer*>(kandidaten_[static_cast<std::size_t>(z)]))
             nimmKandidat(z);
     });
+    plan_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plan_, &QWidget::customContextMenuRequested, this, &VertretungsWahlFenster::planMenue);
     connect(kandidatenTabelle_, &QTableWidget::cellClicked, this, [this](int z, int c) {
         if (c == 0)
             verlegenMenue(z);
@@ -256,16 +259,23 @@ void VertretungsWahlFenster::planZeichnen()
 {
     const Setzung* s = v_->setzung();
     const Kurs* kurs = s ? s->kurs() : nullptr;
-    const Planelement* e = lehrerPlan_->isChecked()
-                               ? static_cast<const Planelement*>(v_->lehrer() ? v_->lehrer() : kurs ? kurs->angezeigterLehrer() : nullptr)
-                               : (kurs ? kurs->angezeigteKlasse() : nullptr);
-    planInfo_->setText(e ? e->kuerzel() : QString());
+    element_ = lehrerPlan_->isChecked()
+                   ? static_cast<const Planelement*>(v_->lehrer() ? v_->lehrer() : kurs ? kurs->angezeigterLehrer() : nullptr)
+                   : (kurs ? kurs->angezeigteKlasse() : nullptr);
+    const Planelement* e = element_;
+    const Raum* heimat = e && e->is<Sollelement>() ? static_cast<const Sollelement*>(e)->raum() : nullptr;
+    planInfo_->setText(e ? e->kuerzel() + (heimat ? QStringLiteral("  ") + heimat->kuerzel() : QString()) : QString());
     const Kandidaten k(v_);
     const Sperrung* gitter = e ? e->sperrungAnDatum(v_->datum()) : nullptr;
     for (int h = 1; h <= 16; ++h) {
-        const std::vector<Setzung*> dort = e ? nachNr(e->setzungenInWoche(k.woche(), k.tag(), h)) : std::vector<Setzung*>{};
+        const std::vector<Setzung*> dort = planSetzungen(h);
+        // Of a coupling's lessons the one of its displayed course is shown.
+        const Setzung* gezeigt = dort.empty() ? nullptr : dort.front();
+        for (const Setzung* x : dort)
+            if (x->kurs() && x->kurs()->kopplung() && x->kurs()->kopplung()->angezeigterKurs() == x->kurs())
+                gezeigt = x;
         auto* zeit = new QTableWidgetItem(schule()->zeitFuerStunde(h, v_->datum()));
-        auto* stunde = new QTableWidgetItem(dort.empty() ? QString() : dort.front()->kurzZeileMitRaum());
+        auto* stunde = new QTableWidgetItem(gezeigt ? gezeigt->kurzZeileMitRaum() : QString());
         if (s && h == s->stunde())
             stunde->setForeground(Qt::red);
         if (dort.empty() && gitter && gitter->wertAnTag(k.tag(), h) == 1)
@@ -437,6 +447,38 @@ void VertretungsWahlFenster::wieAmMenue()
         });
     }
     menue.exec(QCursor::pos());
+}
+
+std::vector<Setzung*> VertretungsWahlFenster::planSetzungen(int stunde) const
+{
+    const Kandidaten k(v_);
+    return element_ ? nachNr(element_->setzungenInWoche(k.woche(), k.tag(), stunde)) : std::vector<Setzung*>{};
+}
+
+// Which course of a coupling the plans show; with Alt the menu names the courses' info too.
+void VertretungsWahlFenster::planMenue(const QPoint& punkt)
+{
+    const int zeile = plan_->rowAt(punkt.y());
+    const std::vector<Setzung*> dort = zeile < 0 ? std::vector<Setzung*>{} : planSetzungen(zeile + 1);
+    if (dort.empty())
+        return;
+    const bool mitInfo = QApplication::keyboardModifiers() & Qt::AltModifier;
+    QMenu menue(QStringLiteral("VPlan Contextmenu"), this);
+    for (Setzung* s : dort) {
+        Kurs* kurs = s->kurs();
+        menue.addAction(mitInfo ? s->kurzZeileMitRaumUndInfo() : s->kurzZeileMitRaum(), this, [this, kurs] {
+            if (!kurs || !kurs->kopplung())
+                return;
+            const bool dabei = element_ && (element_->is<Lehrer>()
+                                                ? kurs->lehrer().contains(static_cast<const Lehrer*>(element_))
+                                                : kurs->klassen().contains(static_cast<const Klasse*>(element_)));
+            if (!dabei)
+                return;
+            store::Context::Action aktion(context(), QStringLiteral("Anzeige ändern"));
+            kurs->kopplung()->setAngezeigterKurs(kurs);
+        });
+    }
+    menue.exec(plan_->viewport()->mapToGlobal(punkt));
 }
 
 // A teacher who has the class at the edge of a day may bring that lesson into this slot.

@@ -49,9 +49,13 @@ private:
     void stattMenue();
     void wieAmMenue();
     void verlegenMenue(int zeile);
+    void planMenue(const QPoint& punkt);
+    std::vector<Setzung*> planSetzungen(int stunde) const;
     bool frage(const QString& meldung, const QString& info);
 
     Vertretung* v_;
+    // The teacher or class whose day the plan pane shows.
+    const Planelement* element_ = nullptr;
     std::vector<Planelement*> kandidaten_;
     QTableWidget* kandidatenTabelle_ = nullptr;
     QTableWidget* plan_ = nullptr;

@@ -98,6 +98,30 @@ TEST_F(FensterTest, WahlfensterNimmtKandidatUndFrei)
     EXPECT_EQ(k->vStunden1(), 2);
 }
 
+// Of a coupling's lessons in one period the plan pane shows the coupling's displayed course.
+TEST_F(FensterTest, PlanZeigtDenAngezeigtenKursDerKopplung)
+{
+    Kurs* zweiter = nullptr;
+    {
+        Context::Action aufbau(ctx, "Aufbau");
+        Kopplung* ko = element<Kopplung>("K1", 1);
+        zweiter = kurs({b}, {k5a});
+        zweiter->setFach(element<Fach>("E", 2));
+        setzung(zweiter, 1, 3, r2);
+        for (Kurs* x : schule->kurse())
+            x->setKopplung(ko);
+        ko->setAngezeigterKurs(zweiter);
+    }
+    fehltUndErzeugt(a, stunde(3));
+    Vertretung* v = nullptr;
+    for (Vertretung* x : vertretungen())
+        if (x->setzung()->kurs() != zweiter)
+            v = x;
+    ASSERT_NE(v, nullptr);
+    VertretungsWahlFenster fenster(v);
+    EXPECT_TRUE(fenster.planTabelle()->item(2, 1)->text().contains(QStringLiteral("E"))) << "the class's plan";
+}
+
 TEST_F(FensterTest, ZaehlerUndUebersicht)
 {
     fehltUndErzeugt(a, stunde(3), montag);
