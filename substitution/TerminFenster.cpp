@@ -12,8 +12,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 
 TerminFenster::TerminFenster(Schule* schule, QWidget* parent)
     : Dokumentfenster(schule, parent)
@@ -47,7 +50,10 @@ TerminFenster::TerminFenster(Schule* schule, QWidget* parent)
     layout->addWidget(sperrungen_, 2, 2, 1, 2);
     layout->addWidget(freieTage_, 3, 0, 1, 2);
     layout->addWidget(vertretungen_, 3, 2, 1, 2);
+    auto* drucken = new QPushButton(QStringLiteral("Drucken …"), mitte);
+    layout->addWidget(drucken, 4, 2);
     layout->addWidget(suchen_, 4, 3);
+    connect(drucken, &QPushButton::clicked, this, &TerminFenster::drucke);
     layout->addWidget(tabelle_, 5, 0, 1, 4);
     setCentralWidget(mitte);
     resize(480, 520);
@@ -117,4 +123,27 @@ void TerminFenster::suche()
         tabelle_->setItem(static_cast<int>(i), 1, new QTableWidgetItem(termine_[i].stunde));
     }
     knopf();
+}
+
+QString TerminFenster::drucktext() const
+{
+    QString text = QStringLiteral("Gemeinsame Termine für\nLehrer: ");
+    for (const Lehrer* l : lehrer_)
+        text += l->kuerzel() + QLatin1Char(' ');
+    text += QStringLiteral("\n\nTermine:\n");
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    for (const Termin& t : termine_)
+        text += QStringLiteral("%1\t%2\n").arg(deutsch.toString(t.datum, QLocale::LongFormat), -32).arg(t.stunde);
+    return text;
+}
+
+void TerminFenster::drucke()
+{
+    QPrinter drucker;
+    QPrintDialog dialog(&drucker, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QTextDocument dokument;
+    dokument.setPlainText(drucktext());
+    dokument.print(&drucker);
 }

@@ -22,6 +22,9 @@ public:
     void suche();
     const std::vector<Termin>& termine() const { return termine_; }
     QPushButton* suchenKnopf() const { return suchen_; }
+    // What the print shows: the teachers, then each found period with its day.
+    QString drucktext() const;
+    void drucke();
 
 protected:
     void aktualisiere(const store::ChangeSet&) override {}

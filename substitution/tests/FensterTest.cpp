@@ -4,9 +4,11 @@
 #include "Fenstermenge.h"
 #include "UebersichtFenster.h"
 #include "VertretungenFenster.h"
+#include "TerminFenster.h"
 #include "VertretungsWahlFenster.h"
 #include "ZaehlerFenster.h"
 
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace {
@@ -143,4 +145,20 @@ TEST_F(FensterTest, ZaehlerUndUebersicht)
     EXPECT_EQ(uebersicht.tabelle()->item(1, 3)->text(), QStringLiteral("vertritt"));
 }
 
+} // namespace
+
+namespace {
+TEST_F(FensterTest, TermineSuchenUndDrucktext)
+{
+    TerminFenster fenster(schule);
+    EXPECT_FALSE(fenster.suchenKnopf()->isEnabled()) << "no teacher chosen yet";
+    fenster.setzeLehrer({a, k});
+    EXPECT_TRUE(fenster.suchenKnopf()->isEnabled());
+    fenster.setzeBereich(montag, montag);
+    fenster.suche();
+    EXPECT_EQ(fenster.termine().size(), 16u) << "this school keeps no grids: every period is free";
+    const QString text = fenster.drucktext();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Gemeinsame Termine für\nLehrer: A K \n\nTermine:\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\t1. Stunde\n")));
+}
 } // namespace
