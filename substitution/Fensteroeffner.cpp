@@ -4,6 +4,7 @@
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
 #include "Records.h"
+#include "VertretungenFenster.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -31,8 +32,15 @@ QWidget* schulfenster(Schule* schule, const QString& kennung, const Fensterangab
     return zeige(Fensterfabrik::instanz().schulfenster(kennung, schule, angaben), schule, kennung, ersetzt);
 }
 
+// Every open day window of the school selects the substitution whose window opens.
 QWidget* wahlfenster(Vertretung* vertretung, QWidget* ersetzt)
 {
+    if (!vertretung)
+        return nullptr;
+    if (const Schule* schule = vertretung->schule())
+        for (const Fenstermenge::Eintrag& e : vertretung->context()->service<Fenstermenge>().fensterVon(schule))
+            if (auto* tag = qobject_cast<VertretungenFenster*>(e.fenster.data()))
+                tag->markiere(vertretung);
     return zeige(Fensterfabrik::instanz().vertretungsfenster(fensterkennung::vertretungswahl, vertretung), vertretung,
                  fensterkennung::vertretungswahl, ersetzt);
 }

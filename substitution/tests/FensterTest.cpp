@@ -2,6 +2,8 @@
 
 #include "FehlFenster.h"
 #include "Fenstermenge.h"
+#include "Fensteroeffner.h"
+#include "Vertretungsfenster.h"
 #include "UebersichtFenster.h"
 #include "VertretungenFenster.h"
 #include "TerminFenster.h"
@@ -50,6 +52,16 @@ TEST_F(FensterTest, TagesfensterListetSortiertUndLoescht)
     fenster.aktualisiereJetzt();
     EXPECT_EQ(fenster.liste().size(), 2u);
     Vertretung* v = fenster.liste().front();
+    // A choose-substitute window opening elsewhere selects its substitution here.
+    registriereVertretungsfenster();
+    ctx.service<Fenstermenge>().anmelden(schule, &fenster, QStringLiteral("Vertretungen"));
+    fenster.tabelle()->clearSelection();
+    QWidget* wahl = fensteroeffner::wahlfenster(fenster.liste().back());
+    ASSERT_NE(wahl, nullptr);
+    EXPECT_EQ(fenster.tabelle()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(fenster.tabelle()->selectionModel()->selectedRows().front().row(), 1);
+    wahl->close();
+    ctx.service<Fenstermenge>().abmelden(&fenster);
     EXPECT_EQ(VertretungenFenster::kontextEintraege(v, 2), QStringList{QStringLiteral("A")});
     EXPECT_EQ(VertretungenFenster::kontextEintraege(v, 3), QStringList{QStringLiteral("5a")});
     EXPECT_TRUE(VertretungenFenster::kontextEintraege(v, 7).isEmpty());
