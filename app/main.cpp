@@ -1,6 +1,10 @@
 #include "Anwendung.h"
+#include "Planfensterregistrierung.h"
 #include "Werkzeugfenster.h"
 #include "Grunddatenregister.h"
+#include "Datenaustauschfenster.h"
+#include "Kursregister.h"
+#include "Einstellungsfenster.h"
 #include "Vertretungsfenster.h"
 
 #include <QApplication>
@@ -16,8 +20,12 @@ int main(int argc, char* argv[])
     QTranslator qtTexte;
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
+    registrierePlanfenster();
     registriereWerkzeugfenster();
     registriereGrunddatenfenster();
+    registriereDatenaustausch();
+    registriereKursfenster();
+    registriereEinstellungen();
     registriereVertretungsfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));

@@ -4,4 +4,5 @@
 // baseline, so that the report can put them side by side.
 void registriereDokumentBenchmarks();
 void registriereAktionBenchmarks();
+void registriereAustauschBenchmarks();
 void registriereVertretungBenchmarks();

@@ -10,6 +10,7 @@ int main(int argc, char** argv)
         return 1;
     registriereDokumentBenchmarks();
     registriereAktionBenchmarks();
+    registriereAustauschBenchmarks();
     registriereVertretungBenchmarks();
     VerhaeltnisReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

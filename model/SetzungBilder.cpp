@@ -36,7 +36,7 @@ void zeichnePlanTexte(QImage& bild, const Setzung& s, const Zellinhalt& inhalt)
     QPainter painter(&bild);
     Bildzeichner z(painter, hoch);
     for (int i = 0; i < anzahl; ++i) {
-        const double x = untereinander ? 1 : 1 + i * (b + 3);
+        const double x = untereinander ? 1 : Zellinhalt::spalteX(i, b);
         const double y = untereinander ? hoch - (i + 1) * h + unterlaenge : hoch - h;
         z.text(x, y, inhalt.texte()[static_cast<std::size_t>(i)], schrift, Bildzeichner::textFarbe());
     }
