@@ -6,6 +6,7 @@
 #include "Datenaustauschfenster.h"
 #include "Kursregister.h"
 #include "Einstellungsfenster.h"
+#include "Vertretungsfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     registriereKursfenster();
     registriereEinstellungen();
     registriereManuellfenster();
+    registriereVertretungsfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();

@@ -45,6 +45,7 @@ void VerhaeltnisReporter::Finalize()
     grenze("Tabelle/EinKurs", 16.0);
     grenze("Planaktion/Verschieben", 16.0);
     grenze("Manuell/Konfliktkarte", 16.0);
+    grenze("Vertretung/Kandidatenliste", 16.0);
 }
 
 // A target of 0 means the ratio is only reported.
