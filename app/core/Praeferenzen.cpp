@@ -73,10 +73,12 @@ QList<Praeferenz> tabelle()
                              "autoFreiUnwichtig", "eMailAdHoc", "vBemAuto", "vFreiEintrag", "planUntereinander",
                              "raumAnzeigen", "druckVertMitKursfarbe", "vtKursfarbe", "vwKursfarbe",
                              "autoEinzelUnwichtig", "autoNurGekoppelteKurse", "kompriMitBruecken",
-                             "kompriZerreissen", "loeschMitKopp", "loeschMitFix"})
+                             "kompriZerreissen", "loeschMitKopp", "loeschMitFix", "bereitschaftAnrechnen",
+                             "vInaktivAusblenden", "vertrKursfarbe", "vwFreie", "vwRand", "vwVStdNr1",
+                             "vwLePlanAnzeige"})
         t.append(art(flag, T::Flag));
     for (const char* z : {"meldung", "kueFensterArt", "zeitenInAlleVersionen", "versCopyArt", "depNullAnzeige",
-                          "werkzeugDarstellung"})
+                          "werkzeugDarstellung", "vSortArt", "vwElemAnzeigeArt", "planManuellArt"})
         t.append(art(z, T::Zahl));
     t.append(art("generalKennwort", T::Text));
     t.append(art("GPCFerienVon", T::Datum));
