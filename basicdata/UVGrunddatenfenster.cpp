@@ -74,7 +74,7 @@ void UVGrunddatenfenster::mitgliederAendern(Achse achse)
 
 void UVGrunddatenfenster::zurTabelle()
 {
-    const uvmitglieder::Fehler fehler = uvmitglieder::tabellenFehler(*uv());
+    const UV::Tabellenfehler fehler = uv()->tabellenFehler();
     if (fehler.code) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("UV-Tabelle"), fehler.text, QMessageBox::Ok, this);
         box.setWindowModality(Qt::WindowModal);

@@ -55,15 +55,4 @@ void setze(UV& uv, Achse achse, const std::vector<Element*>& gewaehlt)
             uv.unlink(schluessel(achse), e);
 }
 
-Fehler tabellenFehler(const UV& uv)
-{
-    if (uv.fachorientiert() && uv.faecher().empty())
-        return {100, QStringLiteral("Keine Fächer zur Anzeige vorhanden.")};
-    if (!uv.fachorientiert() && uv.lehrer().empty())
-        return {102, QStringLiteral("Keine Lehrer zur Anzeige vorhanden.")};
-    if (uv.klassen().empty())
-        return {101, QStringLiteral("Keine Klassen zur Anzeige vorhanden.")};
-    return {};
-}
-
 } // namespace uvmitglieder

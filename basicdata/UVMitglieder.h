@@ -18,12 +18,4 @@ std::vector<Element*> angebot(const Schule& schule, Achse achse);
 // or "Fächer ändern". No course is touched.
 void setze(UV& uv, Achse achse, const std::vector<Element*>& gewaehlt);
 
-// Why the table window cannot open: 100 no subjects, 101 no classes, 102 no teachers (0: it can),
-// with the message shown.
-struct Fehler {
-    int code = 0;
-    QString text;
-};
-Fehler tabellenFehler(const UV& uv);
-
 } // namespace uvmitglieder

@@ -59,15 +59,4 @@ UV* tabelle(const UV& uv, int richtung)
     return uv.schule() ? nachbar(nachNr(uv.schule()->uvs()), &uv, richtung) : nullptr;
 }
 
-Tabellenfehler tabellenFehler(const UV& uv)
-{
-    if (uv.fachorientiert() && uv.faecher().empty())
-        return {100, QStringLiteral("Keine Fächer zur Anzeige vorhanden.")};
-    if (!uv.fachorientiert() && uv.lehrer().empty())
-        return {102, QStringLiteral("Keine Lehrer zur Anzeige vorhanden.")};
-    if (uv.klassen().empty())
-        return {101, QStringLiteral("Keine Klassen zur Anzeige vorhanden.")};
-    return {};
-}
-
 } // namespace nachbarn

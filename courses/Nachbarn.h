@@ -20,12 +20,5 @@ Kurs* kurs(const Kurs& kurs, const store::Record* element, int richtung);
 Element* element(const Element& element, int richtung);
 // Through all distribution tables by nr, subject- and teacher-oriented alike.
 UV* tabelle(const UV& uv, int richtung);
-// Why a table cannot be shown ("Keine Fächer zur Anzeige vorhanden." …) with its error code
-// 100 to 102; code 0 when it can.
-struct Tabellenfehler {
-    int code = 0;
-    QString text;
-};
-Tabellenfehler tabellenFehler(const UV& uv);
 
 } // namespace nachbarn

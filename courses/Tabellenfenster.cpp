@@ -394,7 +394,7 @@ void Tabellenfenster::schritt(int richtung)
     UV* ziel = nachbarn::tabelle(*uv_, richtung);
     if (!ziel)
         return;
-    const nachbarn::Tabellenfehler fehler = nachbarn::tabellenFehler(*ziel);
+    const UV::Tabellenfehler fehler = ziel->tabellenFehler();
     if (fehler.code != 0) {
         dialoge_.hinweis(this, fehler.text, QString());
         return;

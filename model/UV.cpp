@@ -20,6 +20,17 @@ int zeilen(const Zeilen& zeilenElemente, const Spalten& spaltenElemente, Anzahl 
 }
 } // namespace
 
+UV::Tabellenfehler UV::tabellenFehler() const
+{
+    if (fachorientiert() && faecher().empty())
+        return {100, QStringLiteral("Keine Fächer zur Anzeige vorhanden.")};
+    if (!fachorientiert() && lehrer().empty())
+        return {102, QStringLiteral("Keine Lehrer zur Anzeige vorhanden.")};
+    if (klassen().empty())
+        return {101, QStringLiteral("Keine Klassen zur Anzeige vorhanden.")};
+    return {};
+}
+
 int UV::zeilenZahl() const
 {
     if (fachorientiert())

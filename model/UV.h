@@ -17,4 +17,12 @@ public:
     // Rows of the printed table: per class (subject-oriented) or per teacher, as many as its
     // largest cell holds courses, at least one per cell.
     int zeilenZahl() const;
+
+    // Why the table cannot be shown: 100 no subjects, 101 no classes, 102 no teachers, with the
+    // message told; code 0 when it can.
+    struct Tabellenfehler {
+        int code = 0;
+        QString text;
+    };
+    Tabellenfehler tabellenFehler() const;
 };

@@ -251,27 +251,31 @@ void Planpruefung::verschiedeneRaeume()
 
 void Planpruefung::fehlendeStunden()
 {
-    const int wochen = schule_->maximaleWochen();
-    for (Kurs* kurs : kurseNachFach(schule_))
-        schritte_.push_back([kurs, wochen](QStringList& z) {
-            if (kurs->nichtVerplanen())
-                return;
-            for (int woche = 1; woche <= wochen; ++woche)
-                if (kurs->nichtGanzGesetztInWoche(woche))
-                    z << QStringLiteral("Kurs %1 in Planversion %2 nicht ganz gesetzt")
-                             .arg(kurs->langZeile(), QString::number(woche));
-        });
+    jeVersion([](const Kurs* kurs, int woche) {
+        return kurs->nichtGanzGesetztInWoche(woche)
+                   ? QStringLiteral("Kurs %1 in Planversion %2 nicht ganz gesetzt").arg(kurs->langZeile(), QString::number(woche))
+                   : QString();
+    });
 }
 
 void Planpruefung::einzelstunden()
 {
+    jeVersion([](const Kurs* kurs, int woche) {
+        return kurs->einzelstundenFalschInWoche(woche) ? kurs->einzelstundenStringInWoche(woche) : QString();
+    });
+}
+
+// One item per course by subject; a line for every plan version the finding names. Courses not to
+// be planned are never named.
+void Planpruefung::jeVersion(const std::function<QString(const Kurs*, int woche)>& befund)
+{
     const int wochen = schule_->maximaleWochen();
     for (Kurs* kurs : kurseNachFach(schule_))
-        schritte_.push_back([kurs, wochen](QStringList& z) {
+        schritte_.push_back([kurs, wochen, befund](QStringList& z) {
             if (kurs->nichtVerplanen())
                 return;
             for (int woche = 1; woche <= wochen; ++woche)
-                if (kurs->einzelstundenFalschInWoche(woche))
-                    z << kurs->einzelstundenStringInWoche(woche);
+                if (const QString zeile = befund(kurs, woche); !zeile.isEmpty())
+                    z << zeile;
         });
 }

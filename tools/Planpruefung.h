@@ -42,6 +42,7 @@ private:
     void verschiedeneRaeume();
     void fehlendeStunden();
     void einzelstunden();
+    void jeVersion(const std::function<QString(const Kurs*, int woche)>& befund);
     void ergaenzeRaeume();
 
     Schule* schule_;

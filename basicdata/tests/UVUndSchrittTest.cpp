@@ -28,7 +28,7 @@ TEST_F(UVUndSchrittTest, TableWindowNeedsBothAxesOfItsOrientation)
                         gewaehlt.push_back(e);
             uvmitglieder::setze(*uv, achse, gewaehlt);
         }
-        EXPECT_EQ(uvmitglieder::tabellenFehler(*uv).code, f.code);
+        EXPECT_EQ(uv->tabellenFehler().code, f.code);
     }
 }
 

@@ -65,12 +65,12 @@ TEST_F(NachbarnTest, TablesThatCannotBeShown)
     };
     UV* fa = tabelle(true);
     UV* le = tabelle(false);
-    EXPECT_EQ(nachbarn::tabellenFehler(*fa).code, 100);
-    EXPECT_EQ(nachbarn::tabellenFehler(*le).text, "Keine Lehrer zur Anzeige vorhanden.");
+    EXPECT_EQ(fa->tabellenFehler().code, 100);
+    EXPECT_EQ(le->tabellenFehler().text, "Keine Lehrer zur Anzeige vorhanden.");
     le->link(UV::Key::lehrer, lehrer("A"));
-    EXPECT_EQ(nachbarn::tabellenFehler(*le).code, 101);
+    EXPECT_EQ(le->tabellenFehler().code, 101);
     le->link(UV::Key::klassen, klasse("5a"));
-    EXPECT_EQ(nachbarn::tabellenFehler(*le).code, 0);
+    EXPECT_EQ(le->tabellenFehler().code, 0);
     EXPECT_EQ(nachbarn::tabelle(*le, 1), fa);
 }
 
