@@ -79,13 +79,13 @@ QString Dokument::sicherungskopie() const
 
 bool Dokument::hatAenderungen() const
 {
-    return datei_ ? context_->hasUnsavedChanges() : context_->revision() != revisionNachDemLaden_;
+    return brauchtNamen() ? context_->revision() != revisionNachDemLaden_ : context_->hasUnsavedChanges();
 }
 
 void Dokument::sichere()
 {
     autosaveTimer_.stop();
-    if (!datei_ || !context_->hasUnsavedChanges())
+    if (brauchtNamen() || !context_->hasUnsavedChanges())
         return;
     if (Einstellungen::instanz().flag(QStringLiteral("speichernZeigen")))
         emit sichertGleich();
@@ -98,8 +98,14 @@ void Dokument::sichereUnter(const QString& pfad)
     autosaveTimer_.stop();
     if (Einstellungen::instanz().flag(QStringLiteral("speichernZeigen")))
         emit sichertGleich();
-    datei_ = store::DocumentFile::saveAs(pfad, *context_);
+    datei_ = store::DocumentFile::saveAs(pfad, *context_, datei_.get());
     autosaveGescheitert_ = false;
+}
+
+void Dokument::gibDateiFrei()
+{
+    autosaveTimer_.stop();
+    datei_.reset();
 }
 
 void Dokument::merkeFenster()
@@ -110,7 +116,7 @@ void Dokument::merkeFenster()
 
 void Dokument::gehoert()
 {
-    if (datei_)
+    if (!brauchtNamen())
         autosaveTimer_.start();
     emit geaendert();
 }

@@ -10,11 +10,17 @@ namespace store {
 class Context;
 class Database;
 class Record;
+class Statement;
 struct TableLayout;
 
 // Reads every record of a checked document file into an empty context, without journalling.
+// Every row is checked as it is read: ids positive, bounded and unique, every value of its
+// field's type and range, every link to a record of the right kind.
 class DocumentLoader {
 public:
+    // Ids above this are refused: the next new record's id must still be a valid one.
+    static constexpr std::int64_t maxId = std::int64_t{1} << 62;
+
     DocumentLoader(Database& db, Context& context, const QString& path);
     void load(); // throws FileError for a damaged file
 
@@ -24,8 +30,10 @@ private:
         int key;
         std::int64_t target;
     };
+    struct Column;
 
     void readTable(const TableLayout& layout);
+    void readValue(Record* record, const Statement& select, const Column& column);
     void readJoin(const TableLayout& layout, int key, const std::string& table);
     void resolveLinks();
     Record* target(Record* record, int key, std::int64_t id) const;

@@ -1,6 +1,7 @@
 #include "AppUmgebung.h"
 
 #include "Anwendung.h"
+#include "Database.h"
 #include "Dokument.h"
 #include "Dokumentverwaltung.h"
 #include "Einmalhinweise.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -183,15 +185,20 @@ TEST_F(HauptfensterTest, DokumenteWerdenErsetztUndFehlerGemeldet)
     EXPECT_EQ(verwaltung_.hauptfenster()->windowTitle(), QStringLiteral("schule"));
     EXPECT_EQ(verwaltung_.schule()->lehrer().size(), 2u) << "die letzte Änderung wurde vor dem Schließen gesichert";
 
-    {
+    // A file that cannot be opened leaves the open school as it was.
+    Dokument* offen = verwaltung_.dokument();
+    const QString kaputt = datei(QStringLiteral("kaputt.tavo"));
+    QFile::copy(pfad, kaputt);
+    store::Database(kaputt, store::Database::Mode::OpenExisting).exec("INSERT INTO Setzung (id, tag) VALUES (1000000, 9)");
+    for (const auto& [name, meldung] : {std::pair(QStringLiteral("gibtEsNicht.tavo"), "gibt es nicht"),
+                                        std::pair(QStringLiteral("kaputt.tavo"), "ungültiger Wert 9")}) {
         Antwort ok(QStringLiteral("OK"));
-        EXPECT_FALSE(verwaltung_.oeffne(datei(QStringLiteral("gibtEsNicht.tavo"))));
-        EXPECT_TRUE(ok.text().contains(QStringLiteral("gibt es nicht")));
+        EXPECT_FALSE(verwaltung_.oeffne(datei(name)));
+        EXPECT_TRUE(ok.text().contains(QString::fromUtf8(meldung))) << ok.text().toStdString();
+        EXPECT_EQ(verwaltung_.dokument(), offen);
+        EXPECT_TRUE(verwaltung_.hauptfenster()->isVisible());
     }
-    EXPECT_EQ(verwaltung_.dokument(), nullptr);
-    EXPECT_TRUE(verwaltung_.aktivesFenster()->isVisible()) << "das Startfenster steht für das Dokument";
 
-    ASSERT_TRUE(verwaltung_.oeffne(pfad));
     verwaltung_.hauptfenster()->close();
     loescheGeschlossene();
     EXPECT_EQ(verwaltung_.dokument(), nullptr);

@@ -128,26 +128,22 @@ TEST_F(ReparaturTest, HerrenloseGitterNurBeiUeberschuss)
     }
 }
 
-TEST_F(ReparaturTest, ZeitenWerdenNurBeiFalscherZahlNeuAngelegt)
+// One missing period text gets its default; the school's own texts of every version stay.
+TEST_F(ReparaturTest, NurFehlendeZeitenWerdenAngelegt)
 {
-    {
-        Schulfixture f(3);
-        vieleMitWoche<Zeit>(f, 40, 1);
-        repariere(f);
-        EXPECT_EQ(f.schule->zeiten().size(), 48u);
-        for (int w = 1; w <= 3; ++w) {
-            const std::vector<Zeit*> zeiten = f.schule->zeitenFuerWoche(w);
-            ASSERT_EQ(zeiten.size(), 16u);
-            EXPECT_EQ(zeiten.front()->text(), QStringLiteral("1. Stunde"));
-            EXPECT_EQ(zeiten.back()->text(), QStringLiteral("16. Stunde"));
-        }
-    }
-    {
-        Schulfixture f(3);
-        vieleMitWoche<Zeit>(f, 50, 1);
-        repariere(f);
-        EXPECT_EQ(f.schule->zeiten().size(), 50u);
-    }
+    Schulfixture f(3);
+    repariere(f);
+    ASSERT_EQ(f.schule->zeiten().size(), 48u);
+    f.aendere([&] {
+        for (Zeit* z : f.schule->zeiten())
+            z->speichereText(QStringLiteral("eigen %1").arg(z->nr()));
+        f.ctx.remove(f.schule->zeitInWoche(2, 5));
+    });
+    repariere(f);
+    EXPECT_EQ(f.schule->zeiten().size(), 48u);
+    EXPECT_EQ(f.schule->zeitInWoche(2, 5)->text(), QStringLiteral("5. Stunde"));
+    EXPECT_EQ(f.schule->zeitInWoche(2, 6)->text(), QStringLiteral("eigen 6"));
+    EXPECT_EQ(f.schule->zeitInWoche(1, 5)->text(), QStringLiteral("eigen 5"));
 }
 
 TEST_F(ReparaturTest, DoppelteKalenderwochenErstAb530Eintraegen)
