@@ -154,6 +154,21 @@ TEST_F(DokumentTest, EineAeltereDateiWirdNachEinerSicherungskopieUmgestellt)
     EXPECT_FALSE(Dateiformat::wirdUmgestellt(pfad, spaeteresModell()));
 }
 
+// Out of the school's versions, however far, a lesson is removed on loading, never numbered.
+TEST_F(DokumentTest, EineLektionWeitAusserhalbDerVersionenWirdBeimLadenEntfernt)
+{
+    const QString pfad = datei(QStringLiteral("fern.tavo"));
+    neueSchule()->sichereUnter(pfad);
+    store::Database(pfad, store::Database::Mode::OpenExisting)
+        .exec("INSERT INTO Setzung (id, woche, tag, stunde, schule) SELECT 999999, 2147483647, 7, 16, id FROM Schule;"
+              "INSERT INTO Setzung (id, woche, tag, stunde, schule) SELECT 999998, -2147483648, 1, 1, id FROM Schule");
+    auto dokument = Dokument::oeffne(pfad);
+    dokument->findeSchule();
+    EXPECT_EQ(dokument->schule()->setzungen().size(), 2u);
+    dokument->ladeDaten(heute);
+    EXPECT_TRUE(dokument->schule()->setzungen().empty());
+}
+
 struct Abgelehnt {
     const char* name;
     std::function<void(const QString& pfad, const QString& vorlage)> mache;
