@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,9 @@ public:
     std::int64_t integer(int column) const;
     // Reads a column as the given type; throws DatabaseError on a value of another storage class.
     Value value(int column, ValueType type) const;
+    // The same without throwing: nothing for a value of another storage class, an empty value for
+    // NULL.
+    std::optional<Value> read(int column, ValueType type) const;
 
 private:
     sqlite3* db_ = nullptr;

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <fcntl.h>
 #include <unistd.h>
@@ -119,20 +120,44 @@ LoadedDocument DocumentFile::open(const QString& path, const Model& model)
     try {
         if (readOnly.isEmpty())
             configure(*db);
+        // The first read finishes a save that was cut off (SQLite rolls its journal back), before
+        // a second connection looks at the file.
+        db->queryInt("PRAGMA schema_version");
     } catch (const DatabaseError& e) {
         throw FileError::damaged(path, e.description());
     }
-    const Migration::Prepared prepared = Migration::prepare(*db, path, model, !readOnly.isEmpty());
+    // SQLite's own check reads every page; it runs on a connection of its own while the records are
+    // read, and the file is refused all the same before anything is handed out.
+    std::future<QString> integrity = std::async(std::launch::async, [path] {
+        try {
+            Database check(path, Database::Mode::ReadOnly);
+            return Migration::integrityProblem(check);
+        } catch (const DatabaseError& e) {
+            return e.description();
+        }
+    });
+    const auto ensureIntact = [&] {
+        if (!integrity.valid())
+            return;
+        const QString problem = integrity.get();
+        if (!problem.isEmpty())
+            throw FileError::damaged(path, problem);
+    };
+    std::optional<Migration::Prepared> prepared;
     LoadedDocument loaded;
     try {
+        prepared = Migration::prepare(*db, path, model, !readOnly.isEmpty(), ensureIntact);
         loaded.context = std::make_unique<Context>(model);
         DocumentLoader(*db, *loaded.context, path).load();
-        if (prepared.migrating)
+        ensureIntact();
+        if (prepared->migrating)
             db->exec("COMMIT");
     } catch (...) {
-        if (prepared.migrating) {
+        if (integrity.valid())
+            integrity.wait();
+        if (prepared && prepared->migrating) {
             db->exec("ROLLBACK");
-            QFile::remove(prepared.backupPath);
+            QFile::remove(prepared->backupPath);
         }
         try {
             throw;
@@ -147,7 +172,7 @@ LoadedDocument DocumentFile::open(const QString& path, const Model& model)
         }
     }
     loaded.file.reset(new DocumentFile(path, std::move(*db), *loaded.context));
-    loaded.file->backupPath_ = prepared.backupPath;
+    loaded.file->backupPath_ = prepared->backupPath;
     loaded.file->readOnlyReason_ = readOnly;
     loaded.file->lock_ = std::move(lock.file);
     return loaded;

@@ -5,6 +5,7 @@
 #include "DocumentFile.h"
 #include "TableLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace store {
@@ -40,6 +41,18 @@ void DocumentLoader::load()
     for (const Entity* entity : context_.model().concreteEntities())
         layouts.push_back(TableLayout::of(*entity));
     try {
+        // Sized once: growing the id map row by row costs more than counting the rows. Where the
+        // ids lie close together, as in every file this program writes, links are looked up by
+        // position, which is quicker than the map.
+        std::int64_t rows = 0;
+        std::int64_t largest = 0;
+        for (const auto& layout : layouts) {
+            rows += db_.queryInt("SELECT count(*) FROM " + Database::quoted(layout.table));
+            largest = std::max(largest, db_.queryInt("SELECT max(id) FROM " + Database::quoted(layout.table)));
+        }
+        context_.byId_.reserve(static_cast<std::size_t>(rows));
+        if (largest <= denseFactor * rows + denseSlack)
+            dense_.resize(static_cast<std::size_t>(largest) + 1);
         for (const auto& layout : layouts)
             readTable(layout);
         resolveLinks();
@@ -68,6 +81,8 @@ void DocumentLoader::readTable(const TableLayout& layout)
         if (context_.byId_.count(id))
             damaged(QStringLiteral("doppelte Nummer %1 in der Tabelle „%2“").arg(id).arg(QLatin1String(entity.name())));
         Record* record = context_.adopt(entity.instantiate(), id);
+        if (static_cast<std::uint64_t>(id) < dense_.size())
+            dense_[static_cast<std::size_t>(id)] = record;
         for (const Column& column : columns)
             readValue(record, select, column);
         context_.registerRecord(record);
@@ -78,37 +93,44 @@ void DocumentLoader::readTable(const TableLayout& layout)
 void DocumentLoader::readValue(Record* record, const Statement& select, const Column& column)
 {
     const Property& p = *column.property;
-    const bool empty = select.isNull(column.index);
     if (p.isRelation()) {
-        if (empty)
-            return;
-        if (!select.holds(column.index, ValueType::Int))
+        const std::optional<Value> link = select.read(column.index, ValueType::Int);
+        if (!link)
             damaged(QStringLiteral("ungültiger Verweis %1").arg(where(record->entity(), p)));
-        links_.push_back({record, column.key, select.integer(column.index)});
+        if (const auto* id = std::get_if<std::int64_t>(&*link))
+            links_.push_back({record, column.key, *id});
         return;
     }
-    if (!empty && !select.holds(column.index, p.type))
+    std::optional<Value> value = select.read(column.index, p.type);
+    if (!value)
         damaged(QStringLiteral("ein Eintrag der falschen Art %1").arg(where(record->entity(), p)));
     if (p.type == ValueType::Int) {
         // An empty number reads as 0, and must be a valid one as well.
-        const std::int64_t number = empty ? 0 : select.integer(column.index);
+        const auto* stored = std::get_if<std::int64_t>(&*value);
+        const std::int64_t number = stored ? *stored : 0;
         if (number < column.min || number > column.max)
             damaged(QStringLiteral("ungültiger Wert %1 %2 (erlaubt: %3 bis %4)")
                         .arg(number)
                         .arg(where(record->entity(), p))
                         .arg(column.min)
                         .arg(column.max));
-    }
-    Value value = empty ? Value{} : select.value(column.index, p.type);
-    if (const double* d = std::get_if<double>(&value); d && !std::isfinite(*d))
+    } else if (const double* d = std::get_if<double>(&*value); d && !std::isfinite(*d)) {
         damaged(QStringLiteral("ungültige Zahl %1").arg(where(record->entity(), p)));
-    record->values_[column.key] = std::move(value);
+    }
+    record->values_[column.key] = std::move(*value);
+}
+
+Record* DocumentLoader::find(std::int64_t id) const
+{
+    if (dense_.empty())
+        return context_.byId(id);
+    return id >= 0 && static_cast<std::uint64_t>(id) < dense_.size() ? dense_[static_cast<std::size_t>(id)] : nullptr;
 }
 
 Record* DocumentLoader::target(Record* record, int key, std::int64_t id) const
 {
     const Property& p = record->entity().property(key);
-    Record* target = context_.byId(id);
+    Record* target = find(id);
     if (!target || !target->entity().isKindOf(p.targetEntity()))
         damaged(QStringLiteral("Verweis auf einen fehlenden Datensatz %1").arg(where(record->entity(), p)));
     return target;
@@ -137,7 +159,7 @@ void DocumentLoader::readJoin(const TableLayout& layout, int key, const std::str
     const Property& p = layout.entity->property(key);
     Statement select = db_.prepare("SELECT a, b FROM " + Database::quoted(table));
     while (select.step()) {
-        Record* owner = context_.byId(select.integer(0));
+        Record* owner = find(select.integer(0));
         if (!owner || &owner->entity() != layout.entity)
             damaged(QStringLiteral("Verweis auf einen fehlenden Datensatz in der Tabelle „%1“")
                         .arg(QString::fromStdString(table)));

@@ -36,6 +36,7 @@ private:
     void readValue(Record* record, const Statement& select, const Column& column);
     void readJoin(const TableLayout& layout, int key, const std::string& table);
     void resolveLinks();
+    Record* find(std::int64_t id) const;
     Record* target(Record* record, int key, std::int64_t id) const;
     [[noreturn]] void damaged(const QString& detail) const;
 
@@ -43,6 +44,10 @@ private:
     Context& context_;
     QString path_;
     std::vector<PendingLink> links_;
+    // Records by id while the ids are no more than a few times the rows; empty otherwise.
+    std::vector<Record*> dense_;
+    static constexpr std::int64_t denseFactor = 4;
+    static constexpr std::int64_t denseSlack = 1024;
 };
 
 } // namespace store

@@ -104,7 +104,8 @@ void Migration::checkFile(const QString& path)
         damaged(path, QStringLiteral("der Dateikopf nennt eine unbekannte Schreibweise"));
 }
 
-Migration::Prepared Migration::prepare(Database& db, const QString& path, const Model& model, bool readOnly)
+Migration::Prepared Migration::prepare(Database& db, const QString& path, const Model& model, bool readOnly,
+                                       const std::function<void()>& ensureIntact)
 {
     std::int64_t appId = 0;
     std::int64_t version = 0;
@@ -120,9 +121,9 @@ Migration::Prepared Migration::prepare(Database& db, const QString& path, const 
         throw FileError::newer(path, static_cast<int>(std::min<std::int64_t>(version, 1 << 30)), model.version());
     if (version < 1)
         damaged(path, QStringLiteral("ungültiges Dateiformat %1").arg(version));
-    checkIntegrity(db, path);
     Prepared prepared;
     if (version < model.version()) {
+        ensureIntact();
         if (readOnly)
             throw FileError::notMigrated(path, QStringLiteral("die Datei darf nicht geschrieben werden"));
         prepared.backupPath = backup(path, static_cast<int>(version));
@@ -151,16 +152,16 @@ Migration::Prepared Migration::prepare(Database& db, const QString& path, const 
     return prepared;
 }
 
-// SQLite's own check of pages, free list and the order of rows, before anything is read.
-void Migration::checkIntegrity(Database& db, const QString& path)
+QString Migration::integrityProblem(Database& db)
 {
     try {
         Statement check = db.prepare("PRAGMA quick_check(1)");
-        if (!check.step() || !check.holds(0, ValueType::String) ||
-            std::get<QString>(check.value(0, ValueType::String)) != QLatin1String("ok"))
-            damaged(path, QStringLiteral("die Prüfung der Datenbank findet Fehler"));
+        if (check.step() && check.holds(0, ValueType::String) &&
+            std::get<QString>(check.value(0, ValueType::String)) == QLatin1String("ok"))
+            return {};
+        return QStringLiteral("die Prüfung der Datenbank findet Fehler");
     } catch (const DatabaseError& e) {
-        damaged(path, e.description());
+        return e.description();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace store {
 
 class Database;
@@ -21,14 +23,19 @@ public:
     // journal mode that documents use. Throws FileError; never blocks on a pipe.
     static void checkFile(const QString& path);
     // Checks the opened file and migrates an older one inside a transaction that the caller
-    // commits once the records are read, or rolls back. Throws FileError.
-    static Prepared prepare(Database& db, const QString& path, const Model& model, bool readOnly);
+    // commits once the records are read, or rolls back. SQLite's own check of every page runs
+    // elsewhere; `ensureIntact` waits for it and throws FileError for a damaged file, and is
+    // called before anything is written. Throws FileError.
+    static Prepared prepare(Database& db, const QString& path, const Model& model, bool readOnly,
+                            const std::function<void()>& ensureIntact);
+    // SQLite's check of pages, free list and the order of rows: empty when the file is whole,
+    // else what is wrong, in German.
+    static QString integrityProblem(Database& db);
     static void createSchema(Database& db, const Model& model);
 
 private:
     static QString backup(const QString& path, int fromVersion);
     static void migrate(Database& db, const Model& model, int fromVersion);
-    static void checkIntegrity(Database& db, const QString& path);
     static void checkSchema(Database& db, const Model& model, const QString& path);
 };
 
