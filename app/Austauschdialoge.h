@@ -1,15 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "Austauschformat.h"
 
-// A file to choose: the dialog's title and message, the pattern of the files offered
-// ("*.txt *.TXT") and, when saving, the extension the file gets.
-struct Dateiwahl {
-    QString titel;
-    QString nachricht;
-    QString muster;
-    QString endung;
-};
+#include <QString>
 
 // The questions and file dialogs of the exchange commands, so that their order can be followed
 // without a display. File choices answer an empty path when cancelled.

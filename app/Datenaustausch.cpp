@@ -1,29 +1,24 @@
 #include "Datenaustausch.h"
 
 #include "Austauschdialoge.h"
-#include "Austauschregister.h"
+#include "Austauschformat.h"
+#include "Breitenberechnung.h"
 #include "Dokument.h"
+#include "Exportschreiber.h"
 #include "Fensterkennung.h"
+#include "Fortschrittsfenster.h"
+#include "Schule.h"
 #include "StandardAustauschdialoge.h"
-#include "Windows1252.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 
 #include <optional>
-
-struct Datenaustausch::Texte {
-    QString fehler;
-    QString frage;
-    QString info;
-    Dateiwahl wahl;
-};
 
 namespace {
 
@@ -43,6 +38,22 @@ QString mitEndung(const QString& pfad, const QString& endung)
     return pfad + QLatin1Char('.') + endung;
 }
 
+// The progress window over the main window while a reader or writer works; it shows each stage
+// at once, since the event loop does not run meanwhile.
+class Fortschrittsanzeige : public Austauschfortschritt {
+public:
+    explicit Fortschrittsanzeige(QWidget* hauptFenster) : fenster_(new Fortschrittsfenster(QString(), hauptFenster))
+    {
+        fenster_->zeigeSofort();
+    }
+    ~Fortschrittsanzeige() override { fenster_->schliesse(); }
+    void stufe(const QString& text) override { fenster_->setzeText(text); }
+    void stand(int wert, int maximum) override { fenster_->setzeStand(wert, maximum); }
+
+private:
+    Fortschrittsfenster* fenster_;
+};
+
 } // namespace
 
 Datenaustausch::Datenaustausch(Dokument& dokument, QWidget* hauptFenster)
@@ -58,97 +69,51 @@ void Datenaustausch::setzeDialoge(std::unique_ptr<Austauschdialoge> dialoge)
     dialoge_ = std::move(dialoge);
 }
 
-bool Datenaustausch::kannImportieren(Austauschformat format)
+void Datenaustausch::importiere(std::shared_ptr<const Importformat> format)
 {
-    const Austauschregister& r = Austauschregister::instanz();
-    return format == Austauschformat::Kvl ? bool(r.kvlImporter()) : bool(r.schulNetzImporter());
-}
-
-bool Datenaustausch::kannExportieren(Austauschformat format)
-{
-    const Austauschregister& r = Austauschregister::instanz();
-    return format == Austauschformat::Kvl ? bool(r.kvlExporter()) : bool(r.schulNetzExporter());
-}
-
-void Datenaustausch::importiereWinKaveloDatei()
-{
-    static const Texte texte{
-        QStringLiteral("MacKavelo3/WinKavelo3-Daten Importfehler"),
-        QStringLiteral("MacKavelo3/WinKavelo3-Daten importieren?"),
-        QStringLiteral("Die alten Daten werden gelöscht. Dies kann nicht rückgängig gemacht werden. Die "
-                       "Import-Datei muss die Endung '.kvl' z.B. 'Daten.kvl' haben."),
-        {QStringLiteral("Wählen Sie eine kvl-Datei"), QStringLiteral("Wählen Sie eine kvl-Datei mit Kavelo3-Daten:"),
-         QStringLiteral("*.kvl"), QString()}};
-    const Austauschregister::KvlImporter importer = Austauschregister::instanz().kvlImporter();
-    if (!importer || !importBestaetigt(texte))
+    if (!importBestaetigt(format->texte()))
         return;
-    const std::optional<QByteArray> daten = leseImportdatei(texte);
+    const std::optional<QByteArray> daten = leseImportdatei(format->texte());
     if (!daten)
         return;
-    QTimer::singleShot(importVerzoegerungMs, this,
-                       [this, importer, d = *daten] { importer(d, dokument_, hauptFenster_); });
+    QTimer::singleShot(importVerzoegerungMs, this, [this, format, d = *daten] { fuehreImportAus(*format, d); });
 }
 
-void Datenaustausch::importiereSchulNetzDatei()
+void Datenaustausch::fuehreImportAus(const Importformat& format, const QByteArray& daten)
 {
-    static const Texte texte{
-        QStringLiteral("schulNetz-Daten Importfehler"), QStringLiteral("schulNetz-Daten importieren?"),
-        QStringLiteral("Es wird aus einer txt-Datei importiert. Die Datei muss die Endung 'txt' haben."),
-        {QStringLiteral("Wählen Sie eine txt-Datei"), QStringLiteral("Wählen Sie eine txt-Datei mit schulNetz-Daten:"),
-         QStringLiteral("*.txt *.TXT"), QString()}};
-    const Austauschregister::SchulNetzImporter importer = Austauschregister::instanz().schulNetzImporter();
-    if (!importer || !importBestaetigt(texte))
+    std::optional<Austauschfehler> fehler;
+    {
+        Fortschrittsanzeige anzeige(hauptFenster_);
+        fehler = format.importiere(daten, *dokument_.schule(), anzeige);
+    }
+    if (fehler) {
+        dialoge_->fehler(fehler->titel, fehler->text);
         return;
-    const std::optional<QByteArray> daten = leseImportdatei(texte);
-    if (!daten)
-        return;
-    QTimer::singleShot(importVerzoegerungMs, this, [this, importer, text = Windows1252::dekodiere(*daten)] {
-        importer(text, dokument_, hauptFenster_);
-    });
+    }
+    // The plan cells fit the new abbreviations; the import stays the end of the undo history.
+    store::Context& context = dokument_.context();
+    {
+        store::Context::Action action(context, QStringLiteral("Breiten berechnen"));
+        Breitenberechnung::breitenBerechnen(dokument_.schule());
+    }
+    context.clearUndo();
 }
 
-void Datenaustausch::exportiereWinKaveloDatei()
+void Datenaustausch::exportiere(std::shared_ptr<const Exportformat> format)
 {
-    static const Texte texte{
-        QStringLiteral("MacKavelo3/WinKavelo3-Daten Exportfehler"),
-        QStringLiteral("Als MacKavelo3/WinKavelo3-Daten exportieren? Der Kalender wird (noch) nicht übernommen."),
-        QStringLiteral("Die Export-Datei erhält die Endung '.kvl' z.B. 'Daten.kvl'."),
-        {QString(), QStringLiteral("kvl-Datei"), QStringLiteral("*.kvl"), QStringLiteral("kvl")}};
-    const Austauschregister::KvlExporter exporter = Austauschregister::instanz().kvlExporter();
-    if (!exporter)
-        return;
+    const Austauschtexte& texte = format->texte();
     const QString pfad = waehleExportdatei(texte);
     if (pfad.isEmpty())
         return;
-    QByteArray daten;
-    exporter(dokument_.context(), daten, hauptFenster_);
-    schreibe(texte, pfad, daten);
+    Exportdatei datei;
+    {
+        Fortschrittsanzeige anzeige(hauptFenster_);
+        datei = format->exportiere(*dokument_.schule(), anzeige);
+    }
+    Exportschreiber::schreibe(*dialoge_, texte.fehler, pfad, datei);
 }
 
-void Datenaustausch::exportiereSchulNetzDatei()
-{
-    static const Texte texte{
-        QStringLiteral("schulNetz-Daten Exportfehler"), QStringLiteral("Als schulNetz-Daten exportieren?"),
-        QStringLiteral("Die Export-Datei erhält die Endung '.csv' z.B. 'Daten.csv'."),
-        {QString(), QStringLiteral("csv-Datei"), QStringLiteral("*.csv"), QStringLiteral("csv")}};
-    const Austauschregister::SchulNetzExporter exporter = Austauschregister::instanz().schulNetzExporter();
-    if (!exporter)
-        return;
-    const QString pfad = waehleExportdatei(texte);
-    if (pfad.isEmpty())
-        return;
-    QString text;
-    exporter(dokument_.context(), text, hauptFenster_);
-    QString fehlend;
-    if (!schreibe(texte, pfad, Windows1252::kodiere(text, &fehlend)) || fehlend.isEmpty())
-        return;
-    dialoge_->hinweis(QStringLiteral("Nicht alle Zeichen konnten übernommen werden."),
-                      QStringLiteral("Die Zeichen „%1“ gibt es in der Kodierung Windows-1252 nicht; in der Datei "
-                                     "„%2“ stehen dafür Fragezeichen.")
-                          .arg(fehlend, name(pfad)));
-}
-
-bool Datenaustausch::importBestaetigt(const Texte& texte)
+bool Datenaustausch::importBestaetigt(const Austauschtexte& texte)
 {
     if (dokument_.ohneTitel()) {
         dialoge_->piep();
@@ -161,7 +126,7 @@ bool Datenaustausch::importBestaetigt(const Texte& texte)
     return true;
 }
 
-std::optional<QByteArray> Datenaustausch::leseImportdatei(const Texte& texte)
+std::optional<QByteArray> Datenaustausch::leseImportdatei(const Austauschtexte& texte)
 {
     const QString pfad = dialoge_->oeffnen(texte.wahl);
     if (pfad.isEmpty())
@@ -178,23 +143,12 @@ std::optional<QByteArray> Datenaustausch::leseImportdatei(const Texte& texte)
     return std::nullopt;
 }
 
-QString Datenaustausch::waehleExportdatei(const Texte& texte)
+QString Datenaustausch::waehleExportdatei(const Austauschtexte& texte)
 {
     if (!dialoge_->frage(texte.frage, texte.info))
         return {};
     const QString pfad = dialoge_->sichern(texte.wahl);
     return pfad.isEmpty() ? pfad : mitEndung(pfad, texte.wahl.endung);
-}
-
-bool Datenaustausch::schreibe(const Texte& texte, const QString& pfad, const QByteArray& daten)
-{
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
-        return true;
-    dialoge_->fehler(texte.fehler, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden; eine schon "
-                                                  "vorhandene Datei dieses Namens ist unverändert.")
-                                       .arg(name(pfad)));
-    return false;
 }
 
 // Windows of the school that the import is about to replace must not outlive it. Closing one

@@ -9,28 +9,23 @@
 
 class Austauschdialoge;
 class Dokument;
+class Exportformat;
+class Importformat;
 class QWidget;
+struct Austauschtexte;
 
-enum class Austauschformat { Kvl, SchulNetz };
-
-// The document's commands for the exchange file of the older editions (.kvl) and for the
-// school-administration program's files: they ask, choose the file and hand over to the reader
-// or writer registered in `Austauschregister`, which does the actual work. It lives as a child of
-// the main window, so that an import still waiting to start dies with the window.
+// The document's commands of the File menu's Import and Export entries: they ask, choose the
+// file and hand over to the format's reader or writer, which does the actual work under a
+// progress window; a refused file or a failed write is told. It lives as a child of the main
+// window, so that an import still waiting to start dies with the window.
 class Datenaustausch : public QObject {
     Q_OBJECT
 public:
     Datenaustausch(Dokument& dokument, QWidget* hauptFenster);
     ~Datenaustausch() override;
 
-    void importiereWinKaveloDatei();
-    void importiereSchulNetzDatei();
-    void exportiereWinKaveloDatei();
-    void exportiereSchulNetzDatei();
-
-    // Whether the reader or writer is built; the menu disables the entry otherwise.
-    static bool kannImportieren(Austauschformat format);
-    static bool kannExportieren(Austauschformat format);
+    void importiere(std::shared_ptr<const Importformat> format);
+    void exportiere(std::shared_ptr<const Exportformat> format);
 
     // Tests answer the questions and file choices themselves.
     void setzeDialoge(std::unique_ptr<Austauschdialoge> dialoge);
@@ -39,13 +34,11 @@ public:
     static constexpr int importVerzoegerungMs = 100;
 
 private:
-    // The texts of one command: its error title, its question and the file to choose.
-    struct Texte;
-    bool importBestaetigt(const Texte& texte);
+    bool importBestaetigt(const Austauschtexte& texte);
+    void fuehreImportAus(const Importformat& format, const QByteArray& daten);
     // The chosen file's bytes; none when the choice was cancelled or the file could not be read.
-    std::optional<QByteArray> leseImportdatei(const Texte& texte);
-    QString waehleExportdatei(const Texte& texte);
-    bool schreibe(const Texte& texte, const QString& pfad, const QByteArray& daten);
+    std::optional<QByteArray> leseImportdatei(const Austauschtexte& texte);
+    QString waehleExportdatei(const Austauschtexte& texte);
     void schliesseAndereFenster();
 
     Dokument& dokument_;

@@ -1,5 +1,6 @@
 #include "Dokument.h"
 
+#include "Dokumentname.h"
 #include "Einstellungen.h"
 #include "Fenstergedaechtnis.h"
 #include "Ladedurchgang.h"
@@ -27,6 +28,7 @@ Dokument::Dokument(std::unique_ptr<store::Context> context, std::unique_ptr<stor
     autosaveTimer_.setSingleShot(true);
     autosaveTimer_.setInterval(autosaveMs);
     connect(&autosaveTimer_, &QTimer::timeout, this, &Dokument::autosave);
+    context_->service<Dokumentname>().setze(anzeigeName());
 }
 
 Dokument::~Dokument() = default;
@@ -100,6 +102,7 @@ void Dokument::sichereUnter(const QString& pfad)
         emit sichertGleich();
     datei_ = store::DocumentFile::saveAs(pfad, *context_, datei_.get());
     autosaveGescheitert_ = false;
+    context_->service<Dokumentname>().setze(anzeigeName());
 }
 
 void Dokument::gibDateiFrei()
@@ -123,6 +126,11 @@ void Dokument::gehoert()
 
 void Dokument::autosave()
 {
+    // A long run keeps its undo step open across turns of the event loop; half of it is never saved.
+    if (context_->inAction()) {
+        autosaveTimer_.start();
+        return;
+    }
     try {
         sichere();
     } catch (const store::FileError& fehler) {

@@ -32,16 +32,6 @@ bool frageRaeumeLoeschen(QWidget* parent)
     return frage.clickedButton() == ok;
 }
 
-// The window whose title names the coupling combinations; of several, the last registered.
-QWidget* offeneKombination(const Fenstermenge& menge, const Schule* schule)
-{
-    QWidget* gefunden = nullptr;
-    for (const Fenstermenge::Eintrag& e : menge.fensterVon(schule))
-        if (e.fenster && e.fenster->windowTitle().contains(QStringLiteral("Kombination")))
-            gefunden = e.fenster;
-    return gefunden;
-}
-
 } // namespace
 
 Dokumentbefehle::Dokumentbefehle(Dokument& dokument, QWidget* hauptFenster, Dokumentfragen fragen)
@@ -105,7 +95,8 @@ QWidget* Dokumentbefehle::drucke(int tag) const
 
 QWidget* Dokumentbefehle::kombination() const
 {
-    if (QWidget* offen = offeneKombination(dokument_.context().service<Fenstermenge>(), schule())) {
+    // Found by its identifier: a print dialog's title names the combinations too.
+    if (QWidget* offen = dokument_.context().service<Fenstermenge>().letztesFenster(schule(), fensterkennung::kombi)) {
         offen->show();
         offen->raise();
         offen->activateWindow();

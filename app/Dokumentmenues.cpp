@@ -1,5 +1,6 @@
 #include "Dokumentmenues.h"
 
+#include "Austauschregister.h"
 #include "Datenaustausch.h"
 #include "Dokument.h"
 #include "Elementfensterbefehl.h"
@@ -42,6 +43,10 @@ void Dokumentmenues::fuelle(Menueeintrag::Menue menue, QMenu* ziel)
             in->addSeparator();
             continue;
         }
+        if (e.befehl == Befehl::Importe || e.befehl == Befehl::Exporte) {
+            fuegeFormateHinzu(e.befehl, in);
+            continue;
+        }
         // The table is static: the entry outlives every menu.
         QAction* aktion = in->addAction(e.titel, this, [this, &e] { ausfuehren(e); });
         aktion->setShortcut(e.kurz);
@@ -49,6 +54,19 @@ void Dokumentmenues::fuelle(Menueeintrag::Menue menue, QMenu* ziel)
     }
     connect(ziel, &QMenu::aboutToShow, this, &Dokumentmenues::aktualisiere);
     aktualisiere();
+}
+
+// The formats are registered before any document opens; their entries are always enabled.
+void Dokumentmenues::fuegeFormateHinzu(Befehl befehl, QMenu* in)
+{
+    const Austauschregister& r = Austauschregister::instanz();
+    if (befehl == Befehl::Importe) {
+        for (const auto& format : r.importe())
+            in->addAction(format->texte().menuetitel, this, [this, format] { austausch_->importiere(format); });
+    } else {
+        for (const auto& format : r.exporte())
+            in->addAction(format->texte().menuetitel, this, [this, format] { austausch_->exportiere(format); });
+    }
 }
 
 void Dokumentmenues::fuegeMenuesHinzu(QMenuBar* leiste)
@@ -75,10 +93,6 @@ bool Dokumentmenues::verfuegbar(const Menueeintrag& e) const
 {
     switch (e.befehl) {
     case Befehl::Elementfenster: return Elementfensterbefehl::verfuegbar(e.nummer);
-    case Befehl::KvlImport: return Datenaustausch::kannImportieren(Austauschformat::Kvl);
-    case Befehl::SchulNetzImport: return Datenaustausch::kannImportieren(Austauschformat::SchulNetz);
-    case Befehl::KvlExport: return Datenaustausch::kannExportieren(Austauschformat::Kvl);
-    case Befehl::SchulNetzExport: return Datenaustausch::kannExportieren(Austauschformat::SchulNetz);
     case Befehl::RaeumeLoeschen: return true;
     default: return Fensterfabrik::instanz().hatSchulfenster(e.kennung);
     }
@@ -98,9 +112,7 @@ void Dokumentmenues::ausfuehren(const Menueeintrag& e)
     case Befehl::Kombination: befehle_.kombination(); break;
     case Befehl::Komprimieren: befehle_.komprimiere(); break;
     case Befehl::RaeumeLoeschen: befehle_.nichtbenutzteRaeumeLoeschen(); break;
-    case Befehl::KvlImport: austausch_->importiereWinKaveloDatei(); break;
-    case Befehl::SchulNetzImport: austausch_->importiereSchulNetzDatei(); break;
-    case Befehl::KvlExport: austausch_->exportiereWinKaveloDatei(); break;
-    case Befehl::SchulNetzExport: austausch_->exportiereSchulNetzDatei(); break;
+    case Befehl::Importe:
+    case Befehl::Exporte: break;
     }
 }

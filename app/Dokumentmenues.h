@@ -34,6 +34,7 @@ public slots:
 private:
     void ausfuehren(const Menueeintrag& eintrag);
     bool verfuegbar(const Menueeintrag& eintrag) const;
+    void fuegeFormateHinzu(Menueeintrag::Befehl befehl, QMenu* in);
 
     QMainWindow* fenster_;
     Dokument& dokument_;

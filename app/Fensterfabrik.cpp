@@ -21,11 +21,17 @@ void Fensterfabrik::registriereVertretungsfenster(const QString& kennung, Vertre
     vertretung_.insert(kennung, std::move(macher));
 }
 
+void Fensterfabrik::registriereKursfenster(Kursmacher macher)
+{
+    kurs_ = std::move(macher);
+}
+
 void Fensterfabrik::vergissAlle()
 {
     element_.clear();
     schule_.clear();
     vertretung_.clear();
+    kurs_ = nullptr;
 }
 
 QWidget* Fensterfabrik::elementfenster(const QString& kennung, Element* element) const
@@ -44,4 +50,9 @@ QWidget* Fensterfabrik::vertretungsfenster(const QString& kennung, Vertretung* v
 {
     const auto it = vertretung_.constFind(kennung);
     return it != vertretung_.cend() && vertretung ? (*it)(vertretung) : nullptr;
+}
+
+QWidget* Fensterfabrik::kursfenster(Kurs* kurs, store::Record* element) const
+{
+    return kurs_ && kurs ? kurs_(kurs, element) : nullptr;
 }

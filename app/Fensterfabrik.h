@@ -10,6 +10,10 @@
 
 class QWidget;
 
+namespace store {
+class Record;
+}
+
 // Where each subsystem says how its windows are made, by identifier, so that the shell can find,
 // open and reopen them without knowing their classes. A maker returns the new window (not yet
 // shown), or null when the window declines to open (a table without rows); it also starts
@@ -20,6 +24,9 @@ public:
     using Elementmacher = std::function<QWidget*(Element*)>;
     using Schulmacher = std::function<QWidget*(Schule*, const Fensterangaben&)>;
     using Vertretungsmacher = std::function<QWidget*(Vertretung*)>;
+    // A course window: always a new one, registered and shown; the element (a teacher, class,
+    // room, subject, coupling, course or none) decides which courses next and previous step through.
+    using Kursmacher = std::function<QWidget*(Kurs*, store::Record*)>;
 
     static Fensterfabrik& instanz();
 
@@ -27,6 +34,7 @@ public:
     void registriereElementfenster(const QString& kennung, Elementmacher macher);
     void registriereSchulfenster(const QString& kennung, Schulmacher macher);
     void registriereVertretungsfenster(const QString& kennung, Vertretungsmacher macher);
+    void registriereKursfenster(Kursmacher macher);
 
     // Whether a subsystem has registered the window: menu entries of windows not built are disabled.
     bool hatElementfenster(const QString& kennung) const { return element_.contains(kennung); }
@@ -38,6 +46,8 @@ public:
     QWidget* elementfenster(const QString& kennung, Element* element) const;
     QWidget* schulfenster(const QString& kennung, Schule* schule, const Fensterangaben& angaben) const;
     QWidget* vertretungsfenster(const QString& kennung, Vertretung* vertretung) const;
+    // Null while no course window is built.
+    QWidget* kursfenster(Kurs* kurs, store::Record* element = nullptr) const;
 
 private:
     Fensterfabrik() = default;
@@ -45,4 +55,5 @@ private:
     QHash<QString, Elementmacher> element_;
     QHash<QString, Schulmacher> schule_;
     QHash<QString, Vertretungsmacher> vertretung_;
+    Kursmacher kurs_;
 };

@@ -26,6 +26,8 @@ inline const QString statistikUV = QStringLiteral("StatistikUV");
 inline const QString kuerzel = QStringLiteral("Kürzel");
 inline const QString pruefen = QStringLiteral("Prüfen");
 inline const QString kombi = QStringLiteral("Kombi");
+// the sheet of the course lists' statistics period, opened by the settings window
+inline const QString statistikVonBis = QStringLiteral("StatistikVonBis");
 // The substitution-hour counters: one identifier for remembering and for closing alike.
 inline const QString vertretungsstunden = QStringLiteral("VertrStd");
 inline const QString vUebLe = QStringLiteral("VUebLe");

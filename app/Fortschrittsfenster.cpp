@@ -10,11 +10,12 @@ Fortschrittsfenster::Fortschrittsfenster(const QString& text, QWidget* hauptFens
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     setWindowModality(hauptFenster ? Qt::WindowModal : Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(text, this));
-    auto* fortschritt = new QProgressBar(this);
-    fortschritt->setRange(0, 0);
-    fortschritt->setMinimumWidth(280);
-    layout->addWidget(fortschritt);
+    text_ = new QLabel(text, this);
+    layout->addWidget(text_);
+    balken_ = new QProgressBar(this);
+    balken_->setRange(0, 0);
+    balken_->setMinimumWidth(280);
+    layout->addWidget(balken_);
 }
 
 Fortschrittsfenster* Fortschrittsfenster::laden(QWidget* hauptFenster)
@@ -42,4 +43,18 @@ void Fortschrittsfenster::schliesse()
 {
     done(0);
     deleteLater();
+}
+
+void Fortschrittsfenster::setzeText(const QString& text)
+{
+    text_->setText(text);
+    balken_->setRange(0, 0);
+    text_->repaint();
+}
+
+void Fortschrittsfenster::setzeStand(int wert, int maximum)
+{
+    balken_->setRange(0, maximum);
+    balken_->setValue(wert);
+    balken_->repaint();
 }

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QProgressBar;
+
 // A window with a running progress bar and nothing else, shown while the program works on the
 // main thread: loading a document, converting an older file, remembering the windows at quit.
 // The user cannot close it; whoever showed it closes it with `schliesse`.
@@ -16,9 +19,16 @@ public:
 
     // Draws the window at once: the work that follows keeps the event loop from doing it.
     void zeigeSofort();
+    // A new stage: its text, and a running bar until `setzeStand` counts. Both draw at once.
+    void setzeText(const QString& text);
+    void setzeStand(int wert, int maximum);
     // Closing is the caller's: the user's close and Escape do nothing.
     void schliesse();
 
 public slots:
     void reject() override {}
+
+private:
+    QLabel* text_;
+    QProgressBar* balken_;
 };

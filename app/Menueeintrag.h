@@ -18,10 +18,8 @@ struct Menueeintrag {
         Kombination,
         Komprimieren,
         RaeumeLoeschen,
-        KvlImport,
-        SchulNetzImport,
-        KvlExport,
-        SchulNetzExport,
+        Importe, // one entry per registered import format
+        Exporte, // one entry per registered export format
     };
 
     Menue menue = Menue::Datei;

@@ -77,10 +77,8 @@ std::vector<Menueeintrag> dateiEintraege()
     const QString imp = QStringLiteral("Importieren");
     const QString exp = QStringLiteral("Exportieren");
     return {
-        befehl(Menue::Datei, imp, QStringLiteral("MacKavelo3/WinKavelo3-Datei (kvl) …"), Befehl::KvlImport),
-        befehl(Menue::Datei, imp, QStringLiteral("schulNetz-Datei (txt) …"), Befehl::SchulNetzImport),
-        befehl(Menue::Datei, exp, QStringLiteral("MacKavelo3/WinKavelo3-Datei (kvl) …"), Befehl::KvlExport),
-        befehl(Menue::Datei, exp, QStringLiteral("schulNetz-Datei (csv) …"), Befehl::SchulNetzExport),
+        befehl(Menue::Datei, imp, {}, Befehl::Importe),
+        befehl(Menue::Datei, exp, {}, Befehl::Exporte),
         trenner(Menue::Datei, exp),
         fenster(Menue::Datei, exp, QStringLiteral("GPC: Krankentage …"), fk::gpcKrankentage),
         fenster(Menue::Datei, exp, QStringLiteral("GPC: Unterrichtstage …"), fk::gpcUnterricht),

@@ -4,3 +4,4 @@
 // baseline, so that the report can put them side by side.
 void registriereDokumentBenchmarks();
 void registriereAktionBenchmarks();
+void registriereAustauschBenchmarks();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <unistd.h>
 
 // Colours only on a terminal, so that a report written to a file stays plain text.
@@ -28,16 +29,27 @@ void VerhaeltnisReporter::Finalize()
     verhaeltnis("Oeffnen", 3.0);
     verhaeltnis("SichernEineStunde", 3.0);
     verhaeltnis("SichernUnter", 0.0);
+    std::printf("\nStore / Roh (Ziel)\n");
+    verhaeltnis("KvlImport", 5.0, "Roh");
+    verhaeltnis("KvlExport", 5.0, "Roh");
+    verhaeltnis("TextImport", 5.0, "Roh");
     std::printf("\nAbsolut (Grenze)\n");
     grenze("Aktion/Verlegen", 1.0);
     grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
+    grenze("KvlImport/Store", 1000.0);
+    grenze("KvlImport/UeberDieSchule", 1000.0);
+    grenze("KvlExport/Store", 1000.0);
+    grenze("TextImport/Store", 1000.0);
+    for (const char* spalte : {"0", "3", "4", "5", "6", "7", "8", "9", "15"})
+        grenze(std::string("Kursliste/Sortieren/Spalte") + spalte, 16.0);
+    grenze("Tabelle/EinKurs", 16.0);
 }
 
 // A target of 0 means the ratio is only reported.
-void VerhaeltnisReporter::verhaeltnis(const std::string& fall, double ziel) const
+void VerhaeltnisReporter::verhaeltnis(const std::string& fall, double ziel, const std::string& basis) const
 {
     const auto store = sekunden_.find(fall + "/Store");
-    const auto roh = sekunden_.find(fall + "/SQLite");
+    const auto roh = sekunden_.find(fall + "/" + basis);
     if (store == sekunden_.end() || roh == sekunden_.end())
         return;
     const double faktor = store->second / roh->second;

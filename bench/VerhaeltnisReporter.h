@@ -15,7 +15,7 @@ public:
     void Finalize() override;
 
 private:
-    void verhaeltnis(const std::string& fall, double ziel) const;
+    void verhaeltnis(const std::string& fall, double ziel, const std::string& basis = "SQLite") const;
     void grenze(const std::string& name, double millisekunden) const;
 
     // Seconds per iteration by benchmark name: the best of several repetitions, or their median

@@ -10,6 +10,7 @@ int main(int argc, char** argv)
         return 1;
     registriereDokumentBenchmarks();
     registriereAktionBenchmarks();
+    registriereAustauschBenchmarks();
     VerhaeltnisReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

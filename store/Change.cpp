@@ -56,4 +56,12 @@ void ChangeSet::add(const Change& change)
     }
 }
 
+void ChangeSet::merge(const ChangeSet& later)
+{
+    for (const auto& [record, keys] : later.changed_)
+        changed_[record] |= keys;
+    inserted_.insert(inserted_.end(), later.inserted_.begin(), later.inserted_.end());
+    deleted_.insert(deleted_.end(), later.deleted_.begin(), later.deleted_.end());
+}
+
 } // namespace store

@@ -48,6 +48,9 @@ public:
     const std::vector<Record*>& deleted() const { return deleted_; }
 
     void add(const Change& change);
+    // Takes in what a later action changed, so that a window refreshing once for several actions
+    // sees them all. The name and origin stay those of the first.
+    void merge(const ChangeSet& later);
 
 private:
     QString name_;

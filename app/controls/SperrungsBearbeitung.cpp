@@ -44,9 +44,15 @@ bool schreibe(Sperrung& sperrung, const std::vector<int>& zellen, int wert, bool
     bool geschrieben = false;
     for (Sperrung* g : gitter) {
         const auto frei = SperrMatrixLogik::ohneUnterricht(zellen, [g](int i) { return g->wertAnZelle(i); });
+        if (frei.empty())
+            continue;
+        // One write per grid: a drag over the whole week is one change of each grid, not 112.
+        QByteArray zellwerte = g->wert();
+        zellwerte.resize(zelle::anzahl, '\0');
         for (int i : frei)
-            g->setzeWert(wert, zelle::tag(i), zelle::stunde(i));
-        geschrieben = geschrieben || !frei.empty();
+            zellwerte[i] = static_cast<char>(wert == 1 ? 1 : 0);
+        g->setWert(zellwerte);
+        geschrieben = true;
     }
     return geschrieben;
 }

@@ -53,3 +53,15 @@ QByteArray Windows1252::kodiere(QStringView text, QString* fehlend)
     }
     return daten;
 }
+
+const QString& Windows1252::nichtDarstellbar()
+{
+    static const QString zeichen = [] {
+        QString z;
+        for (char16_t c = 0x80; c < 0xA0; ++c)
+            if (c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D)
+                z += QChar(c);
+        return z;
+    }();
+    return zeichen;
+}

@@ -22,4 +22,8 @@ public:
 
     // The byte of a character, or -1 when the encoding lacks it.
     static int byteVon(char32_t zeichen);
+
+    // The characters of Latin-1 the encoding has no byte for: the C1 controls other than the five
+    // that stand for the undefined bytes. Every character above Latin-1 it lacks is outside its table.
+    static const QString& nichtDarstellbar();
 };

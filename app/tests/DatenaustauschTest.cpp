@@ -1,10 +1,11 @@
 #include "AppUmgebung.h"
 
 #include "Austauschdialoge.h"
-#include "Austauschregister.h"
+#include "Austauschformat.h"
 #include "Datenaustausch.h"
 #include "Dokument.h"
 #include "Fensterkennung.h"
+#include "Records.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -74,6 +75,44 @@ QByteArray lies(const QString& pfad)
 const QString ungesichert =
     QStringLiteral("Es können erst Daten importiert werden, wenn die Datei vorher gesichert wurde.");
 
+Austauschtexte texte(const QString& name, const QString& muster, const QString& endung)
+{
+    return {name + QStringLiteral(" …"), name + QStringLiteral(" Fehler"), name + QStringLiteral("?"),
+            QStringLiteral("Info"), {QStringLiteral("Titel ") + name, QStringLiteral("Nachricht ") + name, muster, endung}};
+}
+
+// A format that keeps what it was given and answers what the test sets.
+struct Testimport : Importformat {
+    Austauschtexte t;
+    mutable std::optional<QByteArray> daten;
+    mutable Schule* schule = nullptr;
+    std::optional<Austauschfehler> antwort;
+    explicit Testimport(Austauschtexte texte) : t(std::move(texte)) {}
+    const Austauschtexte& texte() const override { return t; }
+    std::optional<Austauschfehler> importiere(QByteArrayView d, Schule& s, Austauschfortschritt& f) const override
+    {
+        f.stufe(QStringLiteral("Liest"));
+        f.stand(1, 2);
+        daten = d.toByteArray();
+        schule = &s;
+        if (!antwort) {
+            store::Context::Action a(*s.context(), QStringLiteral("Importieren"));
+            auto* l = s.context()->insert<Lehrer>();
+            l->setKuerzel(QStringLiteral("WWWWWWWWWWW"));
+            l->setSchule(&s);
+        }
+        return antwort;
+    }
+};
+
+struct Testexport : Exportformat {
+    Austauschtexte t;
+    Exportdatei datei;
+    explicit Testexport(Austauschtexte texte) : t(std::move(texte)) {}
+    const Austauschtexte& texte() const override { return t; }
+    Exportdatei exportiere(const Schule&, Austauschfortschritt&) const override { return datei; }
+};
+
 class DatenaustauschTest : public AppTest {
 protected:
     void SetUp() override
@@ -84,27 +123,8 @@ protected:
         haupt_.setWindowTitle(QStringLiteral("Schule"));
         austausch_ = new Datenaustausch(*dokument_, &haupt_);
         austausch_->setzeDialoge(std::make_unique<Testdialoge>(protokoll_));
-        Austauschregister& r = Austauschregister::instanz();
-        r.registriereKvlImporter([this](const QByteArray& d, Dokument& dok, QWidget* w) {
-            EXPECT_EQ(&dok, dokument_.get());
-            EXPECT_EQ(w, &haupt_);
-            kvlDaten_ = d;
-        });
-        r.registriereSchulNetzImporter([this](const QString& t, Dokument&, QWidget*) { schulNetzText_ = t; });
-        r.registriereKvlExporter([this](store::Context& ctx, QByteArray& d, QWidget*) {
-            EXPECT_EQ(&ctx, &dokument_->context());
-            d.append(QByteArray("\xFE\xD4\x00kvl", 6));
-        });
-        r.registriereSchulNetzExporter([this](store::Context&, QString& t, QWidget*) { t += exportText_; });
-    }
-
-    void TearDown() override
-    {
-        Austauschregister& r = Austauschregister::instanz();
-        r.registriereKvlImporter({});
-        r.registriereSchulNetzImporter({});
-        r.registriereKvlExporter({});
-        r.registriereSchulNetzExporter({});
+        csv_->datei.daten = QByteArray("M\xFCller;\x84" "5a\x93;\x80\r\n");
+        kvlExport_->datei.daten = QByteArray("\xFE\xD4\x00kvl", 6);
     }
 
     void sichere() { dokument_->sichereUnter(datei(QStringLiteral("schule.tavo"))); }
@@ -113,36 +133,19 @@ protected:
     QWidget haupt_;
     Datenaustausch* austausch_ = nullptr;
     Protokoll protokoll_;
-    std::optional<QByteArray> kvlDaten_;
-    std::optional<QString> schulNetzText_;
-    QString exportText_ = QStringLiteral("Müller;„5a“;€\r\n");
+    std::shared_ptr<Testimport> kvl_ = std::make_shared<Testimport>(texte("kvl", "*.kvl", {}));
+    std::shared_ptr<Testimport> txt_ = std::make_shared<Testimport>(texte("txt", "*.txt *.TXT", {}));
+    std::shared_ptr<Testexport> kvlExport_ = std::make_shared<Testexport>(texte("kvl", "*.kvl", "kvl"));
+    std::shared_ptr<Testexport> csv_ = std::make_shared<Testexport>(texte("csv", "*.csv", "csv"));
 };
 
 TEST_F(DatenaustauschTest, AnUnsavedDocumentRefusesBothImportsBeforeAnyQuestion)
 {
-    austausch_->importiereWinKaveloDatei();
-    austausch_->importiereSchulNetzDatei();
-    EXPECT_EQ(protokoll_.schritte,
-              QStringList({"piep", "fehler: MacKavelo3/WinKavelo3-Daten Importfehler | " + ungesichert, "piep",
-                           "fehler: schulNetz-Daten Importfehler | " + ungesichert}));
+    austausch_->importiere(kvl_);
+    austausch_->importiere(txt_);
+    EXPECT_EQ(protokoll_.schritte, QStringList({"piep", "fehler: kvl Fehler | " + ungesichert, "piep",
+                                                "fehler: txt Fehler | " + ungesichert}));
 }
-
-struct Importfall {
-    void (Datenaustausch::*befehl)();
-    QString frage;
-    QString titel;
-    QString nachricht;
-    QString muster;
-};
-
-const Importfall importe[] = {
-    {&Datenaustausch::importiereWinKaveloDatei, QStringLiteral("MacKavelo3/WinKavelo3-Daten importieren?"),
-     QStringLiteral("Wählen Sie eine kvl-Datei"), QStringLiteral("Wählen Sie eine kvl-Datei mit Kavelo3-Daten:"),
-     QStringLiteral("*.kvl")},
-    {&Datenaustausch::importiereSchulNetzDatei, QStringLiteral("schulNetz-Daten importieren?"),
-     QStringLiteral("Wählen Sie eine txt-Datei"), QStringLiteral("Wählen Sie eine txt-Datei mit schulNetz-Daten:"),
-     QStringLiteral("*.txt *.TXT")},
-};
 
 TEST_F(DatenaustauschTest, DecliningTheQuestionLeavesEveryWindowOpen)
 {
@@ -151,94 +154,88 @@ TEST_F(DatenaustauschTest, DecliningTheQuestionLeavesEveryWindowOpen)
     plan.setWindowTitle(QStringLiteral("Plan 5a"));
     plan.show();
     protokoll_.antwort = false;
-    for (const Importfall& fall : importe) {
-        protokoll_.schritte.clear();
-        (austausch_->*fall.befehl)();
-        EXPECT_EQ(protokoll_.schritte, QStringList{"frage: " + fall.frage});
-        EXPECT_TRUE(plan.isVisible());
-    }
+    austausch_->importiere(kvl_);
+    EXPECT_EQ(protokoll_.schritte, QStringList{"frage: kvl?"});
+    EXPECT_TRUE(plan.isVisible());
 }
 
 TEST_F(DatenaustauschTest, AcceptingClosesTheOtherTitledWindowsBeforeTheFileChoice)
 {
     sichere();
-    for (const Importfall& fall : importe) {
-        haupt_.show();
-        QWidget plan;
-        plan.setWindowTitle(QStringLiteral("Plan 5a"));
-        QWidget ohneTitel;
-        for (QWidget* w : {&plan, &ohneTitel})
-            w->show();
-        bool geschlossenVorDerWahl = false;
-        protokoll_.beiDateiwahl = [&] {
-            geschlossenVorDerWahl = !plan.isVisible() && ohneTitel.isVisible() && haupt_.isVisible();
-        };
-        protokoll_.schritte.clear();
-        (austausch_->*fall.befehl)();
+    haupt_.show();
+    QWidget plan;
+    plan.setWindowTitle(QStringLiteral("Plan 5a"));
+    QWidget ohneTitel;
+    for (QWidget* w : {&plan, &ohneTitel})
+        w->show();
+    bool geschlossenVorDerWahl = false;
+    protokoll_.beiDateiwahl = [&] {
+        geschlossenVorDerWahl = !plan.isVisible() && ohneTitel.isVisible() && haupt_.isVisible();
+    };
+    austausch_->importiere(txt_);
 
-        EXPECT_EQ(protokoll_.schritte, QStringList({"frage: " + fall.frage, "oeffnen"}));
-        EXPECT_TRUE(geschlossenVorDerWahl) << fall.muster.toStdString();
-        ASSERT_TRUE(protokoll_.wahl);
-        EXPECT_EQ(protokoll_.wahl->titel, fall.titel);
-        EXPECT_EQ(protokoll_.wahl->nachricht, fall.nachricht);
-        EXPECT_EQ(protokoll_.wahl->muster, fall.muster);
-    }
+    EXPECT_EQ(protokoll_.schritte, QStringList({"frage: txt?", "oeffnen"}));
+    EXPECT_TRUE(geschlossenVorDerWahl);
+    ASSERT_TRUE(protokoll_.wahl);
+    EXPECT_EQ(protokoll_.wahl->muster, QStringLiteral("*.txt *.TXT"));
     warte(2 * Datenaustausch::importVerzoegerungMs);
-    EXPECT_FALSE(kvlDaten_) << "a cancelled file choice imports nothing";
-    EXPECT_FALSE(schulNetzText_);
+    EXPECT_FALSE(txt_->daten) << "a cancelled file choice imports nothing";
 }
 
-TEST_F(DatenaustauschTest, TheImporterGetsTheFileOnceTheEventLoopHasTurned)
+TEST_F(DatenaustauschTest, TheFormatGetsTheFileOnceTheEventLoopHasTurned)
 {
     sichere();
     const QByteArray kvl("\xFE\xD4\x00\xFF" "Daten", 9);
     protokoll_.datei = datei(QStringLiteral("Daten.kvl"));
     schreibeDatei(protokoll_.datei, kvl);
-    austausch_->importiereWinKaveloDatei();
-    EXPECT_FALSE(kvlDaten_) << "the import waits until the file dialog is gone";
+    austausch_->importiere(kvl_);
+    EXPECT_FALSE(kvl_->daten) << "the import waits until the file dialog is gone";
 
-    protokoll_.datei = datei(QStringLiteral("Daten.TXT"));
-    schreibeDatei(protokoll_.datei, "M\xFCller;\x84Gr\xFC\xDF" "e\x93;\x80\r\n");
-    austausch_->importiereSchulNetzDatei();
-
+    const double breite = dokument_->schule()->planBreite();
     warte(2 * Datenaustausch::importVerzoegerungMs);
-    EXPECT_EQ(kvlDaten_, kvl);
-    EXPECT_EQ(schulNetzText_, QStringLiteral("Müller;„Grüße“;€\r\n"));
+    EXPECT_EQ(kvl_->daten, kvl);
+    EXPECT_EQ(kvl_->schule, dokument_->schule());
+    EXPECT_TRUE(protokoll_.schritte.filter(QStringLiteral("fehler")).isEmpty());
+    EXPECT_GT(dokument_->schule()->planBreite(), breite) << "plan cells fit the new abbreviations";
+    EXPECT_FALSE(dokument_->context().canUndo());
+}
+
+TEST_F(DatenaustauschTest, ARefusedFileIsToldInTheFormatsWords)
+{
+    sichere();
+    kvl_->antwort = Austauschfehler{QStringLiteral("Falsche Dateiversion"), QStringLiteral("Die Kavelodatei ist zu alt.")};
+    protokoll_.datei = datei(QStringLiteral("Alt.kvl"));
+    schreibeDatei(protokoll_.datei, "alt");
+    austausch_->importiere(kvl_);
+    warte(2 * Datenaustausch::importVerzoegerungMs);
+    EXPECT_EQ(protokoll_.schritte.last(), QStringLiteral("fehler: Falsche Dateiversion | Die Kavelodatei ist zu alt."));
 }
 
 TEST_F(DatenaustauschTest, AFileThatCannotBeReadIsToldAndImportsNothing)
 {
     sichere();
-    protokoll_.datei = datei(QStringLiteral("fehlt.kvl"));
-    austausch_->importiereWinKaveloDatei();
     protokoll_.datei = datei(QStringLiteral("ordner.txt"));
     ASSERT_TRUE(QDir().mkpath(protokoll_.datei));
-    austausch_->importiereSchulNetzDatei();
+    austausch_->importiere(txt_);
     warte(2 * Datenaustausch::importVerzoegerungMs);
 
-    EXPECT_FALSE(kvlDaten_);
-    EXPECT_FALSE(schulNetzText_);
+    EXPECT_FALSE(txt_->daten);
     const QStringList fehler = protokoll_.schritte.filter(QStringLiteral("fehler: "));
-    ASSERT_EQ(fehler.size(), 2);
-    EXPECT_TRUE(fehler[0].startsWith("fehler: MacKavelo3/WinKavelo3-Daten Importfehler | Die Datei „"));
-    EXPECT_TRUE(fehler[1].startsWith("fehler: schulNetz-Daten Importfehler | Die Datei „"));
-    for (const QString& f : fehler)
-        EXPECT_TRUE(f.contains(QStringLiteral("konnte nicht gelesen werden"))) << f.toStdString();
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler[0].startsWith("fehler: txt Fehler | Die Datei „"));
+    EXPECT_TRUE(fehler[0].contains(QStringLiteral("konnte nicht gelesen werden")));
 }
 
 TEST_F(DatenaustauschTest, ExportsWriteTheirFilesWithTheirExtension)
 {
-    austausch_->exportiereWinKaveloDatei();
+    austausch_->exportiere(kvlExport_);
     protokoll_.datei = datei(QStringLiteral("Daten"));
-    austausch_->exportiereWinKaveloDatei();
+    austausch_->exportiere(kvlExport_);
     EXPECT_EQ(protokoll_.wahl->endung, QStringLiteral("kvl"));
-    austausch_->exportiereSchulNetzDatei();
-    EXPECT_EQ(protokoll_.wahl->endung, QStringLiteral("csv"));
+    austausch_->exportiere(csv_);
 
     EXPECT_EQ(protokoll_.schritte,
-              QStringList({"frage: Als MacKavelo3/WinKavelo3-Daten exportieren? Der Kalender wird (noch) nicht übernommen.",
-                           "sichern", "frage: Als MacKavelo3/WinKavelo3-Daten exportieren? Der Kalender wird (noch) nicht übernommen.",
-                           "sichern", "frage: Als schulNetz-Daten exportieren?", "sichern"}));
+              QStringList({"frage: kvl?", "sichern", "frage: kvl?", "sichern", "frage: csv?", "sichern"}));
     EXPECT_EQ(lies(datei(QStringLiteral("Daten.kvl"))), QByteArray("\xFE\xD4\x00kvl", 6));
     EXPECT_EQ(lies(datei(QStringLiteral("Daten.csv"))), QByteArray("M\xFCller;\x84" "5a\x93;\x80\r\n"));
 }
@@ -247,51 +244,38 @@ TEST_F(DatenaustauschTest, ADeclinedExportAsksForNoFile)
 {
     protokoll_.antwort = false;
     protokoll_.datei = datei(QStringLiteral("Daten.csv"));
-    austausch_->exportiereSchulNetzDatei();
-    EXPECT_EQ(protokoll_.schritte, QStringList{"frage: Als schulNetz-Daten exportieren?"});
+    austausch_->exportiere(csv_);
+    EXPECT_EQ(protokoll_.schritte, QStringList{"frage: csv?"});
     EXPECT_FALSE(QFile::exists(protokoll_.datei));
 }
 
-TEST_F(DatenaustauschTest, AFailedWriteIsToldNotPassedOver)
+TEST_F(DatenaustauschTest, AFailedWriteOrAFileThatCannotBeMadeIsToldNotPassedOver)
 {
     schreibeDatei(datei(QStringLiteral("kein-ordner")), "x");
     protokoll_.datei = datei(QStringLiteral("kein-ordner/Daten.kvl"));
-    austausch_->exportiereWinKaveloDatei();
-    protokoll_.datei = datei(QStringLiteral("kein-ordner/Daten.csv"));
-    austausch_->exportiereSchulNetzDatei();
+    austausch_->exportiere(kvlExport_);
+    protokoll_.datei = datei(QStringLiteral("Daten.csv"));
+    csv_->datei.fehler = Austauschfehler{QStringLiteral("csv Fehler"), QStringLiteral("Zu viele Kurse.")};
+    austausch_->exportiere(csv_);
 
     const QStringList fehler = protokoll_.schritte.filter(QStringLiteral("fehler: "));
     ASSERT_EQ(fehler.size(), 2);
-    EXPECT_TRUE(fehler[0].startsWith("fehler: MacKavelo3/WinKavelo3-Daten Exportfehler | Die Datei „"));
-    EXPECT_TRUE(fehler[1].startsWith("fehler: schulNetz-Daten Exportfehler | Die Datei „"));
-    EXPECT_TRUE(fehler[1].contains(QStringLiteral("konnte nicht geschrieben werden")));
+    EXPECT_TRUE(fehler[0].startsWith("fehler: kvl Fehler | Die Datei „"));
+    EXPECT_TRUE(fehler[0].contains(QStringLiteral("konnte nicht geschrieben werden")));
+    EXPECT_EQ(fehler[1], QStringLiteral("fehler: csv Fehler | Zu viele Kurse."));
+    EXPECT_FALSE(QFile::exists(protokoll_.datei));
     EXPECT_TRUE(protokoll_.schritte.filter(QStringLiteral("hinweis")).isEmpty());
 }
 
-TEST_F(DatenaustauschTest, CharactersWindows1252LacksAreToldAfterTheWrite)
+TEST_F(DatenaustauschTest, CharactersTheEncodingLacksAreToldAfterTheWrite)
 {
-    exportText_ = QStringLiteral("Žák→Łódź\r\n");
+    csv_->datei.fehlendeZeichen = QStringLiteral("→Łź");
     protokoll_.datei = datei(QStringLiteral("Daten.csv"));
-    austausch_->exportiereSchulNetzDatei();
-    EXPECT_EQ(lies(protokoll_.datei), QByteArray("\x8E\xE1k??\xF3" "d?\r\n"));
+    austausch_->exportiere(csv_);
     ASSERT_EQ(protokoll_.schritte.size(), 3);
     EXPECT_TRUE(protokoll_.schritte[2].startsWith("hinweis: Nicht alle Zeichen konnten übernommen werden. | "
                                                    "Die Zeichen „→Łź“"))
         << protokoll_.schritte[2].toStdString();
-}
-
-TEST_F(DatenaustauschTest, OnlyRegisteredReadersAndWritersCanBeUsed)
-{
-    const auto formate = {Austauschformat::Kvl, Austauschformat::SchulNetz};
-    for (const Austauschformat f : formate) {
-        EXPECT_TRUE(Datenaustausch::kannImportieren(f));
-        EXPECT_TRUE(Datenaustausch::kannExportieren(f));
-    }
-    TearDown();
-    for (const Austauschformat f : formate) {
-        EXPECT_FALSE(Datenaustausch::kannImportieren(f));
-        EXPECT_FALSE(Datenaustausch::kannExportieren(f));
-    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
+#include "Austauschregister.h"
 #include "Hauptfenster.h"
 #include "Kalender.h"
 #include "Menues.h"
@@ -150,7 +151,7 @@ TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
     std::set<int> druckTags, elementTags, pruefArten;
     QSet<QString> kennungen;
     for (const Menueeintrag& e : Menuetabelle::eintraege()) {
-        if (e.befehl == Befehl::Trenner)
+        if (e.befehl == Befehl::Trenner || e.befehl == Befehl::Importe || e.befehl == Befehl::Exporte)
             continue;
         EXPECT_NE(eintrag(leiste(), pfadVon(e)), nullptr) << pfadVon(e).join(u'/').toStdString();
         kennungen.insert(e.kennung);
@@ -204,14 +205,6 @@ TEST_F(MenueTest, EinEintragIstFreiGenauWennSeinFensterGebautIst)
         bool gebaut = Fensterfabrik::instanz().hatSchulfenster(e.kennung);
         if (e.befehl == Befehl::Elementfenster)
             gebaut = Elementfensterbefehl::verfuegbar(e.nummer);
-        else if (e.befehl == Befehl::KvlImport)
-            gebaut = Datenaustausch::kannImportieren(Austauschformat::Kvl);
-        else if (e.befehl == Befehl::KvlExport)
-            gebaut = Datenaustausch::kannExportieren(Austauschformat::Kvl);
-        else if (e.befehl == Befehl::SchulNetzImport)
-            gebaut = Datenaustausch::kannImportieren(Austauschformat::SchulNetz);
-        else if (e.befehl == Befehl::SchulNetzExport)
-            gebaut = Datenaustausch::kannExportieren(Austauschformat::SchulNetz);
         else if (e.befehl == Befehl::RaeumeLoeschen)
             gebaut = true;
         EXPECT_EQ(a->isEnabled(), gebaut) << pfadVon(e).join(u'/').toStdString();
@@ -459,6 +452,34 @@ TEST_F(Raumfrage, DieFrageNenntWasGeloeschtWird)
     EXPECT_EQ(standard, QStringLiteral("Ok"));
     EXPECT_EQ(kurs->raeume().size(), 2u);
     EXPECT_EQ(dokument().context().undoName(), QStringLiteral("Kurs anlegen"));
+}
+
+} // namespace
+
+namespace {
+
+struct LeererImport : Importformat {
+    Austauschtexte t{QStringLiteral("Testformat (tst) …"), {}, {}, {}, {}};
+    const Austauschtexte& texte() const override { return t; }
+    std::optional<Austauschfehler> importiere(QByteArrayView, Schule&, Austauschfortschritt&) const override
+    {
+        return std::nullopt;
+    }
+};
+
+TEST_F(MenueTest, JedesRegistrierteFormatHatSeinenEintragUnterImportieren)
+{
+    Austauschregister::instanz().registriere(std::make_shared<const LeererImport>());
+    auto* menues = new Dokumentmenues(verwaltung_.hauptfenster(), dokument());
+    QMenu datei;
+    menues->fuelle(Menueeintrag::Menue::Datei, &datei);
+    Austauschregister::instanz().vergissAlle();
+    QMenu* importieren = untermenue(datei.actions(), QStringLiteral("Importieren"));
+    ASSERT_NE(importieren, nullptr);
+    menues->aktualisiere();
+    EXPECT_TRUE(importieren->menuAction()->isEnabled());
+    ASSERT_FALSE(importieren->actions().isEmpty());
+    EXPECT_EQ(importieren->actions().constFirst()->text(), QStringLiteral("Testformat (tst) …"));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "Mauszug.h"
+
 #include <array>
 
 namespace {
@@ -132,16 +134,6 @@ protected:
             s->setTag(2);
             s->setStunde(1);
         }
-    }
-
-    static void zieheMaus(Sperrungsmatrix& m, int von, int bis)
-    {
-        const auto& g = m.geometrie();
-        QTest::mousePress(&m, Qt::LeftButton, {}, g.rechteck(von).center());
-        QMouseEvent bewegung(QEvent::MouseMove, g.rechteck(bis).center(), m.mapToGlobal(g.rechteck(bis).center()),
-                             Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(&m, &bewegung);
-        QTest::mouseRelease(&m, Qt::LeftButton, {}, g.rechteck(bis).center());
     }
 };
 

@@ -46,4 +46,11 @@ TEST(Windows1252, MissingCharactersBecomeOneQuestionMarkEachAndAreListedOnce)
     EXPECT_EQ(fehlend, QStringLiteral("→😀\u0080"));
 }
 
+TEST(Windows1252, EveryLatin1CharacterIsInTheTableOrInTheListOfThoseItLacks)
+{
+    for (char32_t c = 0; c <= 0xFF; ++c)
+        EXPECT_EQ(Windows1252::byteVon(c) < 0, Windows1252::nichtDarstellbar().contains(QChar(c))) << int(c);
+    EXPECT_EQ(Windows1252::nichtDarstellbar().size(), 27);
+}
+
 } // namespace

@@ -5,3 +5,9 @@ Austauschregister& Austauschregister::instanz()
     static Austauschregister register_;
     return register_;
 }
+
+void Austauschregister::vergissAlle()
+{
+    importe_.clear();
+    exporte_.clear();
+}

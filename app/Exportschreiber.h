@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Austauschformat.h"
+
+class Austauschdialoge;
+
+// Writes the file of an export as a whole, so that a failed write leaves any file of that name
+// as it was, and tells the user what went wrong: a file that could not be made, a failed write,
+// characters the encoding lacks. True when the file was written.
+class Exportschreiber {
+public:
+    static bool schreibe(Austauschdialoge& dialoge, const QString& fehlerTitel, const QString& pfad,
+                         const Exportdatei& datei);
+};

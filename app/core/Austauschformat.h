@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+class Schule;
+
+// A file to choose: the dialog's title and message, the pattern of the files offered
+// ("*.txt *.TXT") and, when saving, the extension the file gets.
+struct Dateiwahl {
+    QString titel;
+    QString nachricht;
+    QString muster;
+    QString endung;
+};
+
+// What the File menu's entry of a format says and asks: its title in the Import or Export
+// submenu, the title of its error messages, the question before it starts and the file to choose.
+struct Austauschtexte {
+    QString menuetitel;
+    QString fehler;
+    QString frage;
+    QString info;
+    Dateiwahl wahl;
+};
+
+// Why a file was refused or could not be made, for the user, in German.
+struct Austauschfehler {
+    QString titel;
+    QString text;
+};
+
+// Where a reader or writer tells how far it is: the stage it works on and, in counted stages,
+// the item it is at.
+class Austauschfortschritt {
+public:
+    virtual ~Austauschfortschritt() = default;
+    virtual void stufe(const QString& text) = 0;
+    virtual void stand(int wert, int maximum) = 0;
+};
+
+class OhneFortschritt : public Austauschfortschritt {
+public:
+    void stufe(const QString&) override {}
+    void stand(int, int) override {}
+};
+
+// A file format the school is read from. The reader checks the whole file before it changes
+// anything; only a file that passed changes the school, inside one action of the school's
+// context, after which nothing can be undone.
+class Importformat {
+public:
+    virtual ~Importformat() = default;
+    virtual const Austauschtexte& texte() const = 0;
+    virtual std::optional<Austauschfehler> importiere(QByteArrayView daten, Schule& schule,
+                                                      Austauschfortschritt& fortschritt) const = 0;
+};
+
+// The whole file of an export, or why there is none. `fehlendeZeichen` names, once each, the
+// characters the file's encoding lacks and that stand as '?' in it.
+struct Exportdatei {
+    QByteArray daten;
+    QString fehlendeZeichen;
+    std::optional<Austauschfehler> fehler;
+};
+
+// A file format the school is written to; the school is only read.
+class Exportformat {
+public:
+    virtual ~Exportformat() = default;
+    virtual const Austauschtexte& texte() const = 0;
+    virtual Exportdatei exportiere(const Schule& schule, Austauschfortschritt& fortschritt) const = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Austauschformat.h"
+
+#include <memory>
+#include <vector>
+
+// The file formats of the File menu's Import and Export submenus, in the order of their entries.
+// Each subsystem registers its formats once at start-up; the menu shows one entry per format.
+class Austauschregister {
+public:
+    static Austauschregister& instanz();
+
+    void registriere(std::shared_ptr<const Importformat> format) { importe_.push_back(std::move(format)); }
+    void registriere(std::shared_ptr<const Exportformat> format) { exporte_.push_back(std::move(format)); }
+
+    const std::vector<std::shared_ptr<const Importformat>>& importe() const { return importe_; }
+    const std::vector<std::shared_ptr<const Exportformat>>& exporte() const { return exporte_; }
+
+    // Tests start from a program in which no subsystem has registered a format.
+    void vergissAlle();
+
+private:
+    Austauschregister() = default;
+
+    std::vector<std::shared_ptr<const Importformat>> importe_;
+    std::vector<std::shared_ptr<const Exportformat>> exporte_;
+};

@@ -1,0 +1,50 @@
+#include "Elementloeschung.h"
+
+#include "Context.h"
+#include "Elementarten.h"
+#include "Kuerzelordnung.h"
+#include "Records.h"
+
+#include <algorithm>
+
+namespace elementloeschung {
+
+bool hatGesetzteStunden(const Element& element)
+{
+    if (const auto* raum = dynamic_cast<const Raum*>(&element))
+        return !raum->setzungen().empty();
+    return element.gesetzt();
+}
+
+void loesche(Element& element)
+{
+    if (auto* raum = dynamic_cast<Raum*>(&element)) {
+        // The lessons held in the room, not all lessons of every course that merely allows it.
+        for (Setzung* s : raum->setzungen().toVector())
+            s->kurs()->loescheSetzung(s);
+    } else {
+        element.loescheAlleSetzungen();
+    }
+    element.schule()->entferneElement(&element);
+}
+
+int loescheAuswahl(Schule& schule, int zeile, const std::vector<Element*>& auswahl, const Frage& frage)
+{
+    store::Context::Action aktion(*schule.context(), QStringLiteral("Kürzel löschen"));
+    bool alleLoeschen = false;
+    int geloescht = 0;
+    for (Element* e : auswahl) {
+        if (!alleLoeschen && hatGesetzteStunden(*e)) {
+            const Antwort a = frage(*e);
+            if (a == Antwort::Nein)
+                continue;
+            alleLoeschen = a == Antwort::AlleLoeschen;
+        }
+        loesche(*e);
+        ++geloescht;
+    }
+    kuerzelordnung::nummeriere(elementarten::elemente(schule, zeile));
+    return geloescht;
+}
+
+} // namespace elementloeschung

@@ -1,0 +1,68 @@
+#include "UebernahmeDialog.h"
+
+#include "Einstellungen.h"
+#include "Records.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString artSchluessel = QStringLiteral("uebernahmeArt");
+const QString raumSchluessel = QStringLiteral("uebernahmeRaumErsetzen");
+} // namespace
+
+UebernahmeDialog::UebernahmeDialog(Klasse* ziel, Klasse* quelle, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Kurse übernehmen"));
+    setWindowModality(Qt::WindowModal);
+    auto* spalte = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    auto* klasse = new QPushButton(quelle->kuerzel(), this);
+    connect(klasse, &QPushButton::clicked, this, [this] { done(andereKlasse); });
+    form->addRow(QStringLiteral("Kurse der Klasse"), klasse);
+    spalte->addLayout(form);
+    arten_ = new QButtonGroup(this);
+    const QString titel[] = {QStringLiteral("Gekoppelte Kurse nicht übernehmen"),
+                             QStringLiteral("Gekoppelte Kurse gemeinsam nutzen"),
+                             QStringLiteral("Gekoppelte Kurse als einfache Kurse kopieren")};
+    for (int i = 0; i < 3; ++i) {
+        auto* knopf = new QRadioButton(titel[i], this);
+        arten_->addButton(knopf, i);
+        spalte->addWidget(knopf);
+    }
+    if (QAbstractButton* gewaehlt = arten_->button(Einstellungen::instanz().zahl(artSchluessel)))
+        gewaehlt->setChecked(true);
+    raum_ = new QCheckBox(QStringLiteral("Klassenraum ersetzen"), this);
+    raum_->setChecked(Einstellungen::instanz().flag(raumSchluessel));
+    spalte->addWidget(raum_);
+    auto* knoepfe = new QHBoxLayout;
+    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setDefault(true);
+    ok_->setEnabled(ziel != quelle);
+    connect(abbrechen, &QPushButton::clicked, this, [this] { done(0); });
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        Einstellungen::instanz().setzeWert(artSchluessel, art());
+        Einstellungen::instanz().setzeWert(raumSchluessel, raumErsetzen());
+        done(1);
+    });
+    knoepfe->addStretch();
+    knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(ok_);
+    spalte->addLayout(knoepfe);
+}
+
+int UebernahmeDialog::art() const
+{
+    return arten_->checkedId();
+}
+
+bool UebernahmeDialog::raumErsetzen() const
+{
+    return raum_->isChecked();
+}

@@ -1,0 +1,288 @@
+#include "Kursfenster.h"
+
+#include "Context.h"
+#include "Einstellungen.h"
+#include "Elementfenster.h"
+#include "Elementfensterbefehl.h"
+#include "Fensterfabrik.h"
+#include "Kachelung.h"
+#include "Kursaktionen.h"
+#include "Kursbearbeitung.h"
+#include "Kursdialoge.h"
+#include "Nachbarn.h"
+#include "Records.h"
+#include "Sperrungsmatrix.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+using kursbearbeitung::Kursangabe;
+
+struct Feld {
+    Kursangabe angabe;
+    const char* titel;
+};
+const Feld zahlFelder[] = {{Kursangabe::Faktor, "Faktor"},
+                           {Kursangabe::StundenProTag, "Stunden pro Tag"},
+                           {Kursangabe::Einzelstunden, "Einzelstunden"},
+                           {Kursangabe::Tabelle, "Tabelle"}};
+const Feld schalterFelder[] = {{Kursangabe::NichtVerplanen, "nicht verplanen"},
+                               {Kursangabe::NichtZaehlenLehrer, "nicht zählen für Lehrer"},
+                               {Kursangabe::NichtZaehlenKlasse, "nicht zählen für Klassen"}};
+
+QString zeile(const QString& untereinander)
+{
+    return untereinander.simplified().isEmpty() ? QStringLiteral("–") : untereinander.simplified();
+}
+
+} // namespace
+
+Kursfenster::Kursfenster(Kurs* kurs, store::Record* element, QWidget* parent)
+    : Dokumentfenster(kurs->schule(), parent), kurs_(kurs), element_(element),
+      dialoge_(kurs->context()->service<Kursdialoge>())
+{
+    setzeTitel(QStringLiteral("Kurs %1").arg(kurs->langZeile()));
+    QToolBar* leiste = addToolBar(QStringLiteral("Werkzeuge"));
+    leiste->setMovable(false);
+    const bool symbol = Einstellungen::instanz().zahl(QStringLiteral("werkzeugDarstellung")) != 0;
+    leiste->setToolButtonStyle(symbol ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+    leiste->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Voriger"), this, [this] { voriger(); });
+    leiste->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Nächster"), this,
+                      [this] { naechster(); });
+    leiste->addAction(style()->standardIcon(QStyle::SP_DialogDiscardButton), QStringLiteral("Stunden im Plan löschen"),
+                      this, &Kursfenster::setzungenLoeschen);
+    QAction* alle = leiste->addAction(style()->standardIcon(QStyle::SP_DesktopIcon), QStringLiteral("Alle Beteiligten"),
+                                      this, &Kursfenster::alleBeteiligtenAnzeigen);
+    alle->setEnabled(Fensterfabrik::instanz().hatElementfenster(QStringLiteral("Plan")));
+    leiste->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Drucken"), this,
+                      &Kursfenster::drucke);
+    QAction* info = leiste->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                                      QStringLiteral("Weitere Angaben"));
+    info->setCheckable(true);
+
+    auto* mitte = new QWidget(this);
+    auto* spalten = new QHBoxLayout(mitte);
+    auto* form = new QFormLayout;
+    lehrer_ = wahlKnopf(QStringLiteral("Lehrer"), &Kursfenster::lehrerWahl);
+    fach_ = wahlKnopf(QStringLiteral("Fach"), &Kursfenster::fachWahl);
+    klassen_ = wahlKnopf(QStringLiteral("Klassen"), &Kursfenster::klassenWahl);
+    kopplung_ = wahlKnopf(QStringLiteral("Kopplung"), &Kursfenster::kopplungsWahl);
+    raeume_ = wahlKnopf(QStringLiteral("Räume"), &Kursfenster::raumWahl);
+    for (auto [titel, knopf] : {std::pair{"Lehrer", lehrer_}, {"Fach", fach_}, {"Klassen", klassen_},
+                                {"Kopplung", kopplung_}, {"Räume", raeume_}})
+        form->addRow(QString::fromUtf8(titel), knopf);
+    stunden_ = new QSpinBox(mitte);
+    stunden_->setRange(-100, 100);
+    connect(stunden_, &QSpinBox::valueChanged, this, [this](int n) {
+        if (!zeigt_)
+            setzeStunden(n);
+    });
+    form->addRow(QStringLiteral("Stunden"), stunden_);
+    wert_ = new QLabel(mitte);
+    form->addRow(QStringLiteral("Wert"), wert_);
+    info_ = new QLineEdit(mitte);
+    connect(info_, &QLineEdit::editingFinished, this, [this] {
+        if (info_->text() != kurs_->info())
+            kursbearbeitung::setzeInfo(*kurs_, info_->text());
+    });
+    form->addRow(QStringLiteral("Info"), info_);
+    farbe_ = new QPushButton(mitte);
+    connect(farbe_, &QPushButton::clicked, this, &Kursfenster::farbeWaehlen);
+    form->addRow(QStringLiteral("Farbe"), farbe_);
+
+    weitere_ = new QGroupBox(QStringLiteral("Weitere Angaben"), mitte);
+    auto* weitereForm = new QFormLayout(weitere_);
+    for (const Feld& f : zahlFelder) {
+        auto* box = new QSpinBox(weitere_);
+        box->setRange(0, 999);
+        connect(box, &QSpinBox::valueChanged, this, [this, f](int w) {
+            if (!zeigt_ && w != kursbearbeitung::angabe(*kurs_, f.angabe))
+                kursbearbeitung::setzeAngabe(*kurs_, f.angabe, w);
+        });
+        zahlen_.emplace_back(static_cast<int>(f.angabe), box);
+        weitereForm->addRow(QString::fromUtf8(f.titel), box);
+    }
+    for (const Feld& f : schalterFelder) {
+        auto* box = new QCheckBox(QString::fromUtf8(f.titel), weitere_);
+        connect(box, &QCheckBox::toggled, this, [this, f](bool an) {
+            if (!zeigt_)
+                kursbearbeitung::setzeAngabe(*kurs_, f.angabe, an ? 1 : 0);
+        });
+        schalter_.emplace_back(static_cast<int>(f.angabe), box);
+        weitereForm->addRow(box);
+    }
+    auto* kursfarbe = new QCheckBox(QStringLiteral("Kursfarbe in Sperrungen"), weitere_);
+    kursfarbe->setChecked(Einstellungen::instanz().flag(QStringLiteral("sperrKursfarbe")));
+    connect(kursfarbe, &QCheckBox::toggled, this, [this](bool an) {
+        Einstellungen::instanz().setzeWert(QStringLiteral("sperrKursfarbe"), an);
+        matrix_->aktualisiere();
+    });
+    weitereForm->addRow(kursfarbe);
+    weitere_->setVisible(false);
+    connect(info, &QAction::toggled, weitere_, &QWidget::setVisible);
+    auto* links = new QVBoxLayout;
+    links->addLayout(form);
+    links->addWidget(weitere_);
+    links->addStretch();
+    spalten->addLayout(links);
+
+    gitterBox_ = new QGroupBox(QStringLiteral("Sperrungen"), mitte);
+    auto* gitterLayout = new QVBoxLayout(gitterBox_);
+    matrix_ = new Sperrungsmatrix(gitterBox_);
+    matrix_->setAktionsName(QStringLiteral("Kurssperrung ändern"));
+    gitterLayout->addWidget(matrix_);
+    connect(matrix_, &Sperrungsmatrix::kursGewaehlt, this,
+            [](Kurs* k, store::Record* besitzer) { Fensterfabrik::instanz().kursfenster(k, besitzer); });
+    spalten->addWidget(gitterBox_, 0, Qt::AlignTop);
+    setCentralWidget(mitte);
+    zeigeWerte();
+}
+
+QPushButton* Kursfenster::wahlKnopf(const QString& titel, void (Kursfenster::*wahl)())
+{
+    auto* knopf = new QPushButton(this);
+    knopf->setToolTip(titel);
+    knopf->setMinimumWidth(160);
+    connect(knopf, &QPushButton::clicked, this, wahl);
+    return knopf;
+}
+
+int Kursfenster::gitterBreite(int maximaleTage)
+{
+    switch (maximaleTage) {
+    case 5: return 188;
+    case 6: return 210;
+    case 7: return 234;
+    default: return -1;
+    }
+}
+
+void Kursfenster::zeigeWerte()
+{
+    zeigt_ = true;
+    lehrer_->setText(zeile(kurs_->lehrerString()));
+    fach_->setText(kurs_->fach() ? kurs_->fach()->kuerzel() : QStringLiteral("ohne"));
+    klassen_->setText(zeile(kurs_->klassenString()));
+    kopplung_->setText(kurs_->kopplung() ? kurs_->kopplung()->kuerzel() : QStringLiteral("ohne"));
+    raeume_->setText(zeile(kurs_->raumString()));
+    stunden_->setMinimum(kurs_->minStunden());
+    stunden_->setValue(kurs_->aktuellerStundenWert());
+    wert_->setText(kurs_->wertString());
+    if (!info_->hasFocus())
+        info_->setText(kurs_->info());
+    farbe_->setStyleSheet(QStringLiteral("background-color: %1").arg(kurs_->zellFarbe().name()));
+    for (auto [angabe, box] : zahlen_)
+        box->setValue(kursbearbeitung::angabe(*kurs_, static_cast<Kursangabe>(angabe)));
+    for (auto [angabe, box] : schalter_)
+        box->setChecked(kursbearbeitung::angabe(*kurs_, static_cast<Kursangabe>(angabe)) != 0);
+    if (matrix_->sperrung() != kurs_->aktuelleSperrung()) {
+        matrix_->setSperrung(kurs_->aktuelleSperrung());
+        matrix_->setBesitzer(kurs_);
+    }
+    matrix_->setSichtbareTage(schule()->maximaleTage());
+    if (const int breite = gitterBreite(schule()->maximaleTage()); breite > 0)
+        gitterBox_->setFixedWidth(std::max(breite, matrix_->sizeHint().width() + 24));
+    zeigt_ = false;
+}
+
+void Kursfenster::aktualisiere(const store::ChangeSet&)
+{
+    if (!kurs_->isLive()) {
+        close();
+        return;
+    }
+    zeigeWerte();
+}
+
+void Kursfenster::lehrerWahl() { Kursaktionen(this, dialoge_).lehrer(*kurs_); }
+void Kursfenster::fachWahl() { Kursaktionen(this, dialoge_).fach(*kurs_); }
+void Kursfenster::klassenWahl() { Kursaktionen(this, dialoge_).klassen(*kurs_); }
+void Kursfenster::raumWahl() { Kursaktionen(this, dialoge_).raeume(*kurs_, false); }
+void Kursfenster::kopplungsWahl() { Kursaktionen(this, dialoge_).kopplung(*kurs_); }
+
+void Kursfenster::setzeStunden(int n)
+{
+    kursbearbeitung::setzeStundenzahl(*kurs_, n, Einstellungen::instanz().aktionenGleichzeitig());
+}
+
+void Kursfenster::setzungenLoeschen()
+{
+    kursbearbeitung::loescheAktuelleSetzungen({kurs_}, QStringLiteral("Stunden im Plan löschen"));
+}
+
+bool Kursfenster::schritt(int richtung)
+{
+    Kurs* ziel = nachbarn::kurs(*kurs_, element_, richtung);
+    if (!ziel)
+        return false;
+    QWidget* neu = Fensterfabrik::instanz().kursfenster(ziel, element_);
+    if (neu && !(QApplication::keyboardModifiers() & Qt::ShiftModifier)) {
+        neu->move(pos());
+        close();
+    }
+    return neu != nullptr;
+}
+
+void Kursfenster::alleBeteiligtenAnzeigen()
+{
+    std::vector<Planelement*> beteiligte;
+    for (Lehrer* l : kurs_->lehrer())
+        beteiligte.push_back(l);
+    for (Klasse* k : kurs_->klassen())
+        beteiligte.push_back(k);
+    for (Raum* r : kurs_->raeume())
+        beteiligte.push_back(r);
+    std::vector<QWidget*> fenster;
+    Kachelung::Rahmen rahmen;
+    for (Planelement* p : beteiligte) {
+        QWidget* f = Elementfenster::planFenster(p);
+        fenster.push_back(f);
+        rahmen.push_back(f ? std::optional(f->frameGeometry()) : std::nullopt);
+    }
+    const auto erstes = std::find_if(fenster.begin(), fenster.end(), [](const QWidget* f) { return f; });
+    if (erstes == fenster.end())
+        return;
+    // At least one row and one column, even for a plan window larger than the screen.
+    const Kachelung::Rahmen neu = Kachelung::raster(Elementfensterbefehl::sichtbarerBereich(), rahmen,
+                                                    Elementfensterbefehl::titelleistenHoehe(*erstes));
+    for (std::size_t i = 0; i < fenster.size(); ++i)
+        if (fenster[i] && neu[i]) {
+            fenster[i]->move(neu[i]->topLeft());
+            fenster[i]->resize(fenster[i]->size());
+        }
+}
+
+void Kursfenster::farbeWaehlen()
+{
+    const QColor farbe = QColorDialog::getColor(kurs_->zellFarbe(), this, QStringLiteral("Kursfarbe"));
+    if (farbe.isValid())
+        kursbearbeitung::setzeFarbe(*kurs_, farbe.name());
+}
+
+void Kursfenster::drucke()
+{
+    QPrinter drucker;
+    QPrintDialog dialog(&drucker, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter maler(&drucker);
+    QWidget* inhalt = centralWidget();
+    const double faktor = std::min(1.0, drucker.pageRect(QPrinter::DevicePixel).width() / inhalt->width());
+    maler.scale(faktor, faktor);
+    inhalt->render(&maler);
+}

@@ -1,0 +1,106 @@
+#include "Tabellenmodell.h"
+
+#include "Change.h"
+#include "Records.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+
+Tabellenmodell::Tabellenmodell(UV& uv, QSize zelle, QObject* parent)
+    : QAbstractTableModel(parent), tabelle_(uv), zelle_(zelle)
+{
+}
+
+void Tabellenmodell::setMitKopplung(bool mitKopplung)
+{
+    if (mitKopplung == mitKopplung_)
+        return;
+    mitKopplung_ = mitKopplung;
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int Tabellenmodell::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : tabelle_.zeilenSumme(); }
+
+int Tabellenmodell::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : tabelle_.spalten(); }
+
+Kurs* Tabellenmodell::kurs(const QModelIndex& index) const
+{
+    Kurs* k = tabelle_.zelle(index.row(), index.column()).kurs;
+    return k && k->isLive() ? k : nullptr;
+}
+
+QVariant Tabellenmodell::data(const QModelIndex& index, int role) const
+{
+    const Kurs* k = kurs(index);
+    if (role == Qt::ToolTipRole)
+        return k ? k->langZeileMitRaum() : QVariant();
+    if (role != bildRolle)
+        return {};
+    if (!k) {
+        QImage leer(zelle_, QImage::Format_ARGB32_Premultiplied);
+        QColor grund = QPalette().color(QPalette::Window);
+        grund.setAlphaF(0.6f);
+        leer.fill(grund);
+        return leer;
+    }
+    const bool italic = tabelle_.zelle(index.row(), index.column()).italic;
+    return tabelle_.fachorientiert() ? k->uvImage(zelle_, mitKopplung_, italic) : k->lkImage(zelle_, mitKopplung_, italic);
+}
+
+QImage Tabellenmodell::kopfBild(const Element* e) const
+{
+    if (!e || !e->isLive())
+        return {};
+    if (e->is<Sollelement>())
+        return static_cast<const Sollelement*>(e)->uvImage(zelle_);
+    return static_cast<const Fach*>(e)->uvImage(zelle_);
+}
+
+QVariant Tabellenmodell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const Element* e = orientation == Qt::Vertical ? tabelle_.zeilenElement(section) : tabelle_.spaltenElement(section);
+    switch (role) {
+    case bildRolle: return kopfBild(e);
+    case Qt::DisplayRole: return e ? e->kuerzel() : QString();
+    case Qt::SizeHintRole: return QSize(zelle_.width() + 1, zelle_.height() + 1);
+    default: return {};
+    }
+}
+
+bool Tabellenmodell::aktualisiere(const store::ChangeSet& aenderungen)
+{
+    const Verteilungstabelle::Aenderung a = tabelle_.aktualisiere(aenderungen);
+    if (a.neuerAufbau) {
+        baueNeu();
+        return true;
+    }
+    for (const auto& [zeile, spalte] : a.zellen)
+        emit dataChanged(index(zeile, spalte), index(zeile, spalte), {bildRolle});
+    for (int zeile : a.zeilenKoepfe)
+        emit headerDataChanged(Qt::Vertical, zeile, zeile);
+    for (int spalte : a.spaltenKoepfe)
+        emit headerDataChanged(Qt::Horizontal, spalte, spalte);
+    return false;
+}
+
+void Tabellenmodell::baueNeu()
+{
+    beginResetModel();
+    tabelle_.baueAuf();
+    endResetModel();
+}
+
+void Tabellenmodell::zeileHinzufuegen(int zeile)
+{
+    beginResetModel();
+    tabelle_.zeileHinzufuegen(zeile);
+    endResetModel();
+}
+
+void Tabellenmodell::lasseLos(const std::vector<Kurs*>& kurse)
+{
+    for (const auto& [zeile, spalte] : tabelle_.lasseLos(kurse))
+        emit dataChanged(index(zeile, spalte), index(zeile, spalte), {bildRolle});
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class Schule;
+
+// The three CSV texts for the other administration program, each for the days from `von` to
+// `bis`, both included: holiday periods, teachers' sick days, teachers' lesson days per stretch
+// of one plan version. Lines end in CR LF; the caller writes the text in Windows-1252.
+class GpcExporte {
+public:
+    using Ferientest = std::function<bool(const QDate&)>;
+
+    static QString ferien(const Schule& schule, const QDate& von, const QDate& bis, const Ferientest& istFerien);
+    static QString krankentage(const Schule& schule, const QDate& von, const QDate& bis);
+    static QString unterricht(const Schule& schule, const QDate& von, const QDate& bis);
+};

@@ -1,0 +1,61 @@
+#include "KvlFormat.h"
+
+#include "KvlAbbild.h"
+#include "KvlLeser.h"
+#include "KvlSchreiber.h"
+#include "KvlUebernahme.h"
+#include "Records.h"
+
+const Austauschtexte& KvlImport::texte() const
+{
+    static const Austauschtexte t{
+        QStringLiteral("MacKavelo3/WinKavelo3-Datei (kvl) …"),
+        QStringLiteral("MacKavelo3/WinKavelo3-Daten Importfehler"),
+        QStringLiteral("MacKavelo3/WinKavelo3-Daten importieren?"),
+        QStringLiteral("Die alten Daten werden gelöscht. Dies kann nicht rückgängig gemacht werden. Die "
+                       "Import-Datei muss die Endung '.kvl' z.B. 'Daten.kvl' haben."),
+        {QStringLiteral("Wählen Sie eine kvl-Datei"), QStringLiteral("Wählen Sie eine kvl-Datei mit Kavelo3-Daten:"),
+         QStringLiteral("*.kvl"), QString()}};
+    return t;
+}
+
+std::optional<Austauschfehler> KvlImport::importiere(QByteArrayView daten, Schule& schule,
+                                                     Austauschfortschritt& fortschritt) const
+{
+    auto gelesen = KvlLeser::lies(daten);
+    if (const auto* fehler = std::get_if<Austauschfehler>(&gelesen))
+        return *fehler;
+    store::Context& context = *schule.context();
+    {
+        store::Context::Action action(context, QStringLiteral("MacKavelo3/WinKavelo3-Daten importieren"));
+        KvlUebernahme::uebernimm(std::get<kvl::Schule>(gelesen), schule, QDateTime::currentDateTimeUtc(),
+                                 fortschritt);
+    }
+    // The old school is gone for good, as the question before the import said.
+    context.clearUndo();
+    fortschritt.stufe(QStringLiteral("Fertig. Die Daten werden gespeichert."));
+    return std::nullopt;
+}
+
+const Austauschtexte& KvlExport::texte() const
+{
+    static const Austauschtexte t{
+        QStringLiteral("MacKavelo3/WinKavelo3-Datei (kvl) …"),
+        QStringLiteral("MacKavelo3/WinKavelo3-Daten Exportfehler"),
+        QStringLiteral("Als MacKavelo3/WinKavelo3-Daten exportieren? Der Kalender wird (noch) nicht übernommen."),
+        QStringLiteral("Die Export-Datei erhält die Endung '.kvl' z.B. 'Daten.kvl'."),
+        {QString(), QStringLiteral("kvl-Datei"), QStringLiteral("*.kvl"), QStringLiteral("kvl")}};
+    return t;
+}
+
+Exportdatei KvlExport::exportiere(const Schule& schule, Austauschfortschritt& fortschritt) const
+{
+    if (const auto grund = KvlAbbild::passtNicht(schule))
+        return {{}, {}, Austauschfehler{texte().fehler, *grund}};
+    fortschritt.stufe(QStringLiteral("Kürzel werden exportiert."));
+    const kvl::Schule daten = KvlAbbild::von(schule);
+    fortschritt.stufe(QStringLiteral("Kurse werden exportiert."));
+    Exportdatei datei;
+    datei.daten = KvlSchreiber::schreibe(daten);
+    return datei;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Austauschformat.h"
+
+// The exchange file of the older editions (".kvl"), both ways: the import replaces the whole
+// school, the export writes it without changing the document.
+class KvlImport : public Importformat {
+public:
+    const Austauschtexte& texte() const override;
+    std::optional<Austauschfehler> importiere(QByteArrayView daten, Schule& schule,
+                                              Austauschfortschritt& fortschritt) const override;
+};
+
+class KvlExport : public Exportformat {
+public:
+    const Austauschtexte& texte() const override;
+    Exportdatei exportiere(const Schule& schule, Austauschfortschritt& fortschritt) const override;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Dokumentfenster.h"
+
+#include <QDate>
+
+#include <functional>
+
+class TavoPicker;
+
+// What one of the three CSV exports for the other administration program is: its window, its
+// title and the writer of its text for a range of days.
+struct GpcExportArt {
+    QString kennung;
+    QString titel;
+    std::function<QString(const Schule&, const QDate& von, const QDate& bis)> text;
+};
+
+// The small start window of such an export: two linked date pickers for the range, which the
+// three exports share through the preferences, and the export button. It stays open and may
+// export any number of times.
+class GpcStartfenster : public Dokumentfenster {
+    Q_OBJECT
+public:
+    GpcStartfenster(Schule* schule, GpcExportArt art, QWidget* parent = nullptr);
+
+    static const QString vonSchluessel;
+    static const QString bisSchluessel;
+
+    void setzeZeitraum(const QDate& von, const QDate& bis);
+    QDate von() const;
+    QDate bis() const;
+    // Asks for the file and writes it; the file is written whole or not at all, and what went
+    // wrong is told.
+    void exportieren();
+
+protected:
+    void aktualisiere(const store::ChangeSet&) override {}
+
+private:
+    void datumsAction();
+    void verknuepfe();
+
+    GpcExportArt art_;
+    TavoPicker* von_;
+    TavoPicker* bis_;
+};

@@ -1,0 +1,207 @@
+#include "AutomatikFenster.h"
+
+#include "Einstellungen.h"
+#include "KuerzelOhneController.h"
+#include "Planloeschung.h"
+#include "Records.h"
+#include "RechenBogen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString ohne = QStringLiteral("ohne");
+
+QCheckBox* schalter(const QString& titel, const QString& schluessel, QWidget* eltern)
+{
+    auto* knopf = new QCheckBox(titel, eltern);
+    knopf->setChecked(Einstellungen::instanz().flag(schluessel));
+    QObject::connect(knopf, &QCheckBox::toggled,
+                     [schluessel](bool an) { Einstellungen::instanz().setzeWert(schluessel, an); });
+    return knopf;
+}
+
+QSpinBox* zahlFeld(const QString& schluessel, int vorgabe, QWidget* eltern)
+{
+    auto* feld = new QSpinBox(eltern);
+    feld->setRange(1, 9999);
+    const int wert = Einstellungen::instanz().zahl(schluessel);
+    feld->setValue(wert >= 1 ? wert : vorgabe);
+    QObject::connect(feld, &QSpinBox::valueChanged,
+                     [schluessel](int w) { Einstellungen::instanz().setzeWert(schluessel, w); });
+    return feld;
+}
+
+} // namespace
+
+AutomatikFenster::AutomatikFenster(Schule* schule, std::vector<Kurs*> kurse, QWidget* parent)
+    : Dokumentfenster(schule, parent), auswahl_(schule, std::move(kurse))
+{
+    setzeTitel(QStringLiteral("Automatisches Rechnen"));
+    auto* inhalt = new QWidget(this);
+    auto* layout = new QVBoxLayout(inhalt);
+    auto* kopf = new QHBoxLayout;
+    artWahl_ = new QComboBox(inhalt);
+    const QStringList arten = {QStringLiteral("Lehrer"), QStringLiteral("Klassen"), QStringLiteral("Kopplungen"),
+                               QStringLiteral("Fächer"), QStringLiteral("Räume")};
+    for (int i = 0; i < arten.size(); ++i)
+        artWahl_->addItem(arten[i], i + 1);
+    filter_ = new QCheckBox(QStringLiteral("Filter"), inhalt);
+    filterKnopf_ = new QPushButton(ohne, inhalt);
+    filterKnopf_->setEnabled(false);
+    kopf->addWidget(artWahl_);
+    kopf->addWidget(filter_);
+    kopf->addWidget(filterKnopf_);
+    kopf->addStretch();
+    layout->addLayout(kopf);
+    liste_ = new QTableWidget(0, 2, inhalt);
+    liste_->setHorizontalHeaderLabels({QStringLiteral("Kurs"), QStringLiteral("Rest")});
+    liste_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    liste_->verticalHeader()->hide();
+    liste_->verticalHeader()->setDefaultSectionSize(liste_->fontMetrics().height() + 6);
+    liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(liste_, 1);
+    layout->addWidget(optionen(inhalt));
+    rechnen_ = new QPushButton(QStringLiteral("Rechnen"), inhalt);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    unten->addWidget(rechnen_);
+    layout->addLayout(unten);
+    setCentralWidget(inhalt);
+    resize(520, 560);
+
+    auswahlDialog_ = [this](const std::vector<Element*>& menge, Element* vorwahl) -> std::optional<Element*> {
+        KuerzelOhneController wahl(this->schule(), menge, vorwahl, this);
+        wahl.setWindowModality(Qt::WindowModal);
+        if (wahl.exec() != 1)
+            return std::nullopt;
+        return wahl.gewaehltesElement();
+    };
+    lauf_ = [](RechenBogen& bogen) { return bogen.exec(); };
+    connect(artWahl_, &QComboBox::activated, this, [this](int i) { waehleArt(artWahl_->itemData(i).toInt()); });
+    connect(filter_, &QCheckBox::toggled, this, &AutomatikFenster::schalteFilter);
+    connect(filterKnopf_, &QPushButton::clicked, this, &AutomatikFenster::waehleFilterElement);
+    connect(liste_, &QTableWidget::itemSelectionChanged, this,
+            [this] { rechnen_->setEnabled(!gewaehlteKurse().empty()); });
+    connect(rechnen_, &QPushButton::clicked, this, &AutomatikFenster::rechne);
+    fuelle();
+}
+
+QWidget* AutomatikFenster::optionen(QWidget* eltern)
+{
+    auto* kasten = new QWidget(eltern);
+    auto* form = new QFormLayout(kasten);
+    form->addRow(QStringLiteral("Neu bewerten nach Stunden:"), zahlFeld(QStringLiteral("autoStunden"), 300, kasten));
+    form->addRow(QStringLiteral("Prozente:"), zahlFeld(QStringLiteral("autoProzente"), 100, kasten));
+    form->addRow(schalter(QStringLiteral("Freie Räume nicht beachten"), QStringLiteral("autoRaumUnwichtig"), kasten));
+    form->addRow(schalter(QStringLiteral("Einzelstunden nicht beachten"), QStringLiteral("autoEinzelUnwichtig"), kasten));
+    form->addRow(schalter(QStringLiteral("Freie Tage nicht beachten"), QStringLiteral("autoFreiUnwichtig"), kasten));
+    return kasten;
+}
+
+void AutomatikFenster::waehleArt(int art)
+{
+    auswahl_.setFolgtDerSchule(true);
+    auswahl_.setArt(art);
+    artWahl_->setCurrentIndex(artWahl_->findData(auswahl_.art()));
+    fuelle();
+}
+
+void AutomatikFenster::schalteFilter(bool an)
+{
+    auswahl_.setFolgtDerSchule(true);
+    filter_->setChecked(an);
+    filterKnopf_->setEnabled(an);
+    if (an)
+        return;
+    filterKnopf_->setText(ohne);
+    auswahl_.filterAus();
+    fuelle();
+}
+
+void AutomatikFenster::waehleFilterElement()
+{
+    auswahl_.setFolgtDerSchule(true);
+    const std::optional<Element*> gewaehlt =
+        auswahlDialog_(Planloeschung::elemente(schule(), auswahl_.art()), auswahl_.element());
+    if (!gewaehlt)
+        return;
+    if (*gewaehlt) {
+        filterKnopf_->setText((*gewaehlt)->kuerzel());
+        auswahl_.filterMit(*gewaehlt);
+    } else {
+        filterKnopf_->setText(ohne);
+        auswahl_.filterOhne();
+    }
+    fuelle();
+}
+
+void AutomatikFenster::rechne()
+{
+    const std::vector<Kurs*> kurse = gewaehlteKurse();
+    if (kurse.empty())
+        return;
+    rechnen_->setEnabled(false);
+    const Einstellungen& e = Einstellungen::instanz();
+    Automatiklauf::Optionen optionen;
+    optionen.neuBewertenNach = e.zahl(QStringLiteral("autoStunden")) >= 1 ? e.zahl(QStringLiteral("autoStunden")) : 300;
+    optionen.einzelUnwichtig = e.flag(QStringLiteral("autoEinzelUnwichtig"));
+    RechenBogen bogen(schule(), kurse, optionen, this);
+    const int code = lauf_(bogen);
+    if (code == RechenBogen::zeigen) {
+        auswahl_.setFolgtDerSchule(false);
+        auswahl_.zeige(bogen.lauf().nichtSetzbar());
+    } else if (code == QDialog::Accepted) {
+        auswahl_.setFolgtDerSchule(true);
+    }
+    fuelle();
+    rechnen_->setEnabled(true);
+}
+
+void AutomatikFenster::aktualisiere(const store::ChangeSet& aenderungen)
+{
+    if (aenderungen.touches(Kurs::entity()))
+        auswahl_.kurseGeaendert();
+    fuelle();
+}
+
+void AutomatikFenster::fuelle()
+{
+    auswahl_.setNurGekoppelt(Einstellungen::instanz().flag(QStringLiteral("autoNurGekoppelteKurse")));
+    const std::vector<Kurs*> gewaehlt = gewaehlteKurse();
+    gezeigt_ = auswahl_.kurse();
+    liste_->clearSelection();
+    liste_->setRowCount(static_cast<int>(gezeigt_.size()));
+    for (int zeile = 0; zeile < liste_->rowCount(); ++zeile) {
+        const Kurs* kurs = gezeigt_[static_cast<std::size_t>(zeile)];
+        liste_->setItem(zeile, 0, new QTableWidgetItem(kurs->langZeile()));
+        auto* rest = new QTableWidgetItem(QString::number(kurs->restStunden()));
+        rest->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        liste_->setItem(zeile, 1, rest);
+        if (std::find(gewaehlt.begin(), gewaehlt.end(), kurs) != gewaehlt.end())
+            liste_->selectRow(zeile);
+    }
+    rechnen_->setEnabled(!gewaehlteKurse().empty());
+}
+
+std::vector<Kurs*> AutomatikFenster::gewaehlteKurse() const
+{
+    std::vector<int> zeilen;
+    for (const QModelIndex& index : liste_->selectionModel()->selectedRows())
+        zeilen.push_back(index.row());
+    std::sort(zeilen.begin(), zeilen.end());
+    std::vector<Kurs*> kurse;
+    for (const int zeile : zeilen)
+        if (zeile >= 0 && zeile < static_cast<int>(gezeigt_.size()))
+            kurse.push_back(gezeigt_[static_cast<std::size_t>(zeile)]);
+    return kurse;
+}

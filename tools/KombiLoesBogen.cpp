@@ -1,0 +1,173 @@
+#include "KombiLoesBogen.h"
+
+#include "Kombiraster.h"
+#include "Records.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace {
+
+const QColor rot = QColor::fromRgbF(1.0f, 0.86f, 0.86f);
+const QColor gruen = QColor::fromRgbF(0.86f, 1.0f, 0.86f);
+
+void faerbe(QWidget* w, const QColor& farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+KombiLoesBogen::KombiLoesBogen(Kombiraster& raster, QWidget* parent) : QDialog(parent), raster_(raster)
+{
+    setWindowTitle(QStringLiteral("Kombinationen lösen"));
+    setWindowModality(Qt::ApplicationModal);
+    faerbe(this, rot);
+    auto* layout = new QVBoxLayout(this);
+    info_ = new QLabel(QStringLiteral("Kombination Nr.: 0"), this);
+    layout->addWidget(info_);
+    start_ = new QPushButton(QStringLiteral("Start"), this);
+    anhalten_ = new QPushButton(QStringLiteral("Anhalten"), this);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(start_);
+    knoepfe->addWidget(anhalten_);
+    layout->addLayout(knoepfe);
+    connect(start_, &QPushButton::clicked, this, &KombiLoesBogen::starte);
+    connect(anhalten_, &QPushButton::clicked, this, &KombiLoesBogen::anhaltenOderFertig);
+    anzeige_.setInterval(100);
+    connect(&anzeige_, &QTimer::timeout, this, &KombiLoesBogen::zeigeAnzahl);
+    zeigeZustand();
+}
+
+KombiLoesBogen::~KombiLoesBogen()
+{
+    stopp_ = true;
+    if (arbeiter_.joinable())
+        arbeiter_.join();
+}
+
+void KombiLoesBogen::starte()
+{
+    if (zustand_ != Zustand::Bereit && zustand_ != Zustand::Gestoppt)
+        return;
+    // The copy the worker reads: couplings by index, each with its teachers' numbers.
+    Kombisuche::Eingabe e;
+    e.zeilen = raster_.zeilen();
+    e.spalten = raster_.spalten();
+    kopplungen_.clear();
+    std::map<const Kopplung*, int> index;
+    std::map<const Lehrer*, int> lehrerNr;
+    for (int zeile = 0; zeile < e.zeilen; ++zeile)
+        for (int spalte = 0; spalte < e.spalten; ++spalte) {
+            const Kombiraster::Zelle& z = raster_.zelle(zeile, spalte);
+            e.fixiert.push_back(z.fixiert);
+            if (!z.kopplung) {
+                e.zellen.push_back(Kombisuche::leer);
+                continue;
+            }
+            auto [it, neu] = index.emplace(z.kopplung, static_cast<int>(kopplungen_.size()));
+            if (neu) {
+                kopplungen_.push_back(z.kopplung);
+                std::vector<int> lehrer;
+                for (const Kurs* kurs : z.kopplung->kurse())
+                    for (const Lehrer* l : kurs->lehrer()) {
+                        const int nr = lehrerNr.emplace(l, static_cast<int>(lehrerNr.size())).first->second;
+                        if (std::find(lehrer.begin(), lehrer.end(), nr) == lehrer.end())
+                            lehrer.push_back(nr);
+                    }
+                e.lehrer.push_back(std::move(lehrer));
+            }
+            e.zellen.push_back(it->second);
+        }
+    suche_ = std::make_unique<Kombisuche>(std::move(e));
+    stopp_ = false;
+    zustand_ = Zustand::Laeuft;
+    zeigeZustand();
+    imLauf_ = 0;
+    anzeige_.start();
+    // The sheet joins the worker before it goes, so `this` outlives it; the end is handed over as
+    // an event of this thread, dropped if the sheet is gone by then.
+    arbeiter_ = std::thread([this] {
+        suche_->suche(stopp_, [this](std::int64_t n) { imLauf_ = n; });
+        QMetaObject::invokeMethod(this, &KombiLoesBogen::laufEnde, Qt::QueuedConnection);
+    });
+}
+
+// Counted across the runs of one sheet; the worker only sets its own run's count.
+void KombiLoesBogen::zeigeAnzahl()
+{
+    const std::int64_t gesamt = anzahl_ + imLauf_;
+    if (gesamt > 0)
+        faerbe(this, gruen);
+    info_->setText(QStringLiteral("Kombination Nr.: %1").arg(gesamt));
+}
+
+void KombiLoesBogen::laufEnde()
+{
+    if (arbeiter_.joinable())
+        arbeiter_.join();
+    anzeige_.stop();
+    zeigeAnzahl();
+    anzahl_ += imLauf_;
+    imLauf_ = 0;
+    const std::vector<int>& loesung = suche_->loesung();
+    if (!loesung.empty()) {
+        std::vector<Kopplung*> anordnung;
+        for (const int i : loesung)
+            anordnung.push_back(i == Kombisuche::leer ? nullptr : kopplungen_[static_cast<std::size_t>(i)]);
+        raster_.schreibeLoesung(anordnung);
+    }
+    suche_.reset();
+    zustand_ = zustand_ == Zustand::Haelt ? Zustand::Gestoppt : Zustand::Beendet;
+    zeigeZustand();
+}
+
+void KombiLoesBogen::anhaltenOderFertig()
+{
+    switch (zustand_) {
+    case Zustand::Laeuft:
+        stopp_ = true;
+        zustand_ = Zustand::Haelt;
+        break;
+    case Zustand::Beendet:
+        zustand_ = Zustand::Gestoppt;
+        break;
+    case Zustand::Gestoppt:
+        accept();
+        return;
+    case Zustand::Bereit:
+    case Zustand::Haelt:
+        return;
+    }
+    zeigeZustand();
+}
+
+void KombiLoesBogen::warteAufEnde()
+{
+    if (arbeiter_.joinable())
+        arbeiter_.join();
+    QCoreApplication::sendPostedEvents(this);
+    QCoreApplication::processEvents();
+}
+
+void KombiLoesBogen::reject()
+{
+    if (!arbeiter_.joinable())
+        QDialog::reject();
+}
+
+void KombiLoesBogen::zeigeZustand()
+{
+    start_->setEnabled(zustand_ == Zustand::Bereit || zustand_ == Zustand::Gestoppt);
+    anhalten_->setEnabled(zustand_ == Zustand::Laeuft || zustand_ == Zustand::Beendet || zustand_ == Zustand::Gestoppt);
+    const bool fertig = zustand_ == Zustand::Haelt || zustand_ == Zustand::Gestoppt;
+    anhalten_->setText(fertig ? QStringLiteral("Fertig") : QStringLiteral("Anhalten"));
+}

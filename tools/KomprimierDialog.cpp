@@ -1,0 +1,190 @@
+#include "KomprimierDialog.h"
+
+#include "Dokumentfenster.h"
+#include "Dokumentname.h"
+#include "Einstellungen.h"
+#include "NachNr.h"
+#include "Records.h"
+#include "Sperrungsmatrix.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int scheibeMs = 15;
+const QString mitBrueckenSchluessel = QStringLiteral("kompriMitBruecken");
+const QString zerreissenSchluessel = QStringLiteral("kompriZerreissen");
+
+QCheckBox* schalter(const QString& titel, const QString& schluessel, QWidget* eltern)
+{
+    auto* knopf = new QCheckBox(titel, eltern);
+    knopf->setChecked(Einstellungen::instanz().flag(schluessel));
+    QObject::connect(knopf, &QCheckBox::toggled,
+                     [schluessel](bool an) { Einstellungen::instanz().setzeWert(schluessel, an); });
+    return knopf;
+}
+
+QProgressBar* anzeige(int maximum, QWidget* eltern)
+{
+    auto* balken = new QProgressBar(eltern);
+    balken->setRange(0, maximum);
+    balken->setTextVisible(false);
+    return balken;
+}
+
+} // namespace
+
+KomprimierDialog::KomprimierDialog(Schule* schule, QWidget* parent)
+    : QDialog(parent), schule_(schule), klassen_(nachNr(schule->klassen()))
+{
+    setWindowTitle(Dokumentfenster::titel(QStringLiteral("Klassenpläne komprimieren"),
+                                          schule->context()->service<Dokumentname>().text()));
+    auto* layout = new QVBoxLayout(this);
+    klassenText_ = new QLabel(this);
+    versionText_ = new QLabel(this);
+    hohlText_ = new QLabel(this);
+    auto* texte = new QHBoxLayout;
+    texte->addWidget(klassenText_);
+    texte->addWidget(versionText_);
+    texte->addWidget(hohlText_);
+    layout->addLayout(texte);
+    matrix_ = new Sperrungsmatrix(this);
+    matrix_->setBearbeitbar(false);
+    matrix_->setSichtbareTage(std::clamp(schule->maximaleTage(), 5, 7));
+    layout->addWidget(matrix_);
+    auto* anzeigen = new QFormLayout;
+    tiefe_ = anzeige(Komprimierung::maxTiefe, this);
+    wieWeit_ = anzeige(1, this);
+    zaehler_ = anzeige(Komprimierung::maxVersuche, this);
+    anzeigen->addRow(QStringLiteral("Tiefe:"), tiefe_);
+    anzeigen->addRow(QStringLiteral("Fortschritt:"), wieWeit_);
+    anzeigen->addRow(QStringLiteral("Versuche:"), zaehler_);
+    layout->addLayout(anzeigen);
+    layout->addWidget(schalter(QStringLiteral("Stunden an Tage mit Stunden des Kurses schieben"), mitBrueckenSchluessel, this));
+    layout->addWidget(schalter(QStringLiteral("Doppelstunden zerreißen"), zerreissenSchluessel, this));
+    start_ = new QPushButton(QStringLiteral("Start"), this);
+    anhalten_ = new QPushButton(QStringLiteral("Anhalten"), this);
+    auto* naechste = new QPushButton(QStringLiteral("Nächste Klasse"), this);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    anhalten_->setEnabled(false);
+    auto* knoepfe = new QHBoxLayout;
+    for (QPushButton* knopf : {start_, anhalten_, naechste, ok_})
+        knoepfe->addWidget(knopf);
+    layout->addLayout(knoepfe);
+
+    connect(start_, &QPushButton::clicked, this, &KomprimierDialog::starte);
+    connect(anhalten_, &QPushButton::clicked, this, &KomprimierDialog::anhalten);
+    connect(naechste, &QPushButton::clicked, this, &KomprimierDialog::naechsteKlasse);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    takt_.setInterval(0);
+    connect(&takt_, &QTimer::timeout, this, &KomprimierDialog::arbeite);
+    if (!klassen_.empty())
+        zeigeKlasse(klassen_.front());
+}
+
+void KomprimierDialog::zeigeKlasse(Klasse* klasse)
+{
+    klasse_ = klasse;
+    matrix_->setBesitzer(klasse);
+    matrix_->setSperrung(klasse->aktuelleSperrung());
+    klassenText_->setText(QStringLiteral("Klasse %1").arg(klasse->kuerzel()));
+    versionText_->setText(QStringLiteral("Planversion %1").arg(schule_->aktuelleWoche()));
+    const Sperrung* gitter = klasse->aktuelleSperrung();
+    hohlText_->setText(
+        QStringLiteral("Hohlstunden %1").arg(gitter ? Komprimierung::hohlstunden(gitter->zellwerte()) : 0));
+}
+
+void KomprimierDialog::starte()
+{
+    if (!klasse_ || job_)
+        return;
+    Komprimierung::Optionen optionen;
+    optionen.mitBruecken = Einstellungen::instanz().flag(mitBrueckenSchluessel);
+    optionen.zerreissen = Einstellungen::instanz().flag(zerreissenSchluessel);
+    job_ = std::make_unique<Komprimierung>(schule_, klasse_, optionen);
+    start_->setEnabled(false);
+    ok_->setEnabled(false);
+    anhalten_->setEnabled(true);
+    takt_.start();
+}
+
+void KomprimierDialog::anhalten()
+{
+    if (job_)
+        job_->anhalten();
+}
+
+void KomprimierDialog::naechsteKlasse()
+{
+    if (job_) {
+        job_->naechsteKlasse();
+        return;
+    }
+    if (klassen_.empty() || !klasse_)
+        return;
+    const auto hier = std::find(klassen_.begin(), klassen_.end(), klasse_);
+    const auto danach = hier == klassen_.end() || hier + 1 == klassen_.end() ? klassen_.begin() : hier + 1;
+    zeigeKlasse(*danach);
+}
+
+void KomprimierDialog::arbeite()
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    bool weiter = true;
+    while (weiter && uhr.elapsed() < scheibeMs)
+        weiter = job_->schritt();
+    if (!weiter) {
+        beende();
+        return;
+    }
+    zeigeStand();
+}
+
+void KomprimierDialog::zeigeStand()
+{
+    if (job_->klasse() != klasse_)
+        zeigeKlasse(job_->klasse());
+    // The undo step stays open while the job runs, so the grid hears of no change by itself.
+    matrix_->aktualisiere();
+    hohlText_->setText(QStringLiteral("Hohlstunden %1").arg(job_->hohlstunden()));
+    tiefe_->setValue(job_->tiefe());
+    wieWeit_->setRange(0, std::max(1, job_->besuchbar()));
+    wieWeit_->setValue(std::min(job_->besucht(), job_->besuchbar()));
+    zaehler_->setValue(std::min(job_->versuche(), Komprimierung::maxVersuche));
+}
+
+void KomprimierDialog::beende()
+{
+    takt_.stop();
+    Klasse* zuletzt = job_->klasse();
+    job_.reset();
+    zeigeKlasse(zuletzt);
+    tiefe_->setValue(0);
+    start_->setEnabled(true);
+    ok_->setEnabled(true);
+    anhalten_->setEnabled(false);
+}
+
+void KomprimierDialog::laufeZuEnde()
+{
+    if (!job_)
+        return;
+    while (job_->schritt()) {
+    }
+    beende();
+}
+
+void KomprimierDialog::reject()
+{
+    // Closing waits for the job: its moves must not be left half taken back.
+    if (!job_)
+        QDialog::reject();
+}

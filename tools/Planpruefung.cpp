@@ -1,0 +1,277 @@
+#include "Planpruefung.h"
+
+#include "Context.h"
+#include "NachNr.h"
+#include "Records.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <tuple>
+
+namespace {
+
+using Platz = std::tuple<int, int, int>; // version, day, period: the order the checks report in
+using Belegte = std::map<Platz, std::vector<Setzung*>>;
+
+Belegte nachPlatz(const std::vector<Setzung*>& setzungen)
+{
+    Belegte belegt;
+    for (Setzung* s : setzungen)
+        belegt[{s->woche(), s->tag(), s->stunde()}].push_back(s);
+    for (auto& [platz, liste] : belegt)
+        liste = nachNr(liste);
+    return belegt;
+}
+
+std::vector<Setzung*> setzungenVon(const std::vector<Kurs*>& kurse)
+{
+    std::vector<Setzung*> alle;
+    for (const Kurs* kurs : kurse)
+        for (Setzung* s : kurs->setzungen())
+            alle.push_back(s);
+    return alle;
+}
+
+QString doppeltZeile(const QString& wer, const QString& kuerzel, const Platz& platz)
+{
+    return QStringLiteral("%1 %2 doppelt gesetzt an: Version %3 Tag %4 Stunde %5")
+        .arg(wer, kuerzel, QString::number(std::get<0>(platz)), QString::number(std::get<1>(platz)),
+             QString::number(std::get<2>(platz)));
+}
+
+// One line per slot that holds two or more of the lessons (and that `melden` accepts), then one
+// "-->" line per lesson there.
+void meldeDoppelte(const QString& wer, const QString& kuerzel, const std::vector<Setzung*>& setzungen,
+                   QStringList& zeilen, const std::function<bool(const std::vector<Setzung*>&)>& melden)
+{
+    for (const auto& [platz, liste] : nachPlatz(setzungen)) {
+        if (liste.size() < 2 || !melden(liste))
+            continue;
+        zeilen << doppeltZeile(wer, kuerzel, platz);
+        for (const Setzung* s : liste)
+            zeilen << QStringLiteral("--> %1").arg(s->langZeileMitRaum());
+    }
+}
+
+bool immer(const std::vector<Setzung*>&) { return true; }
+
+// A coupling's parallel courses may share a class; anything else in the slot is a clash.
+bool nichtEineKopplung(const std::vector<Setzung*>& liste)
+{
+    const Kopplung* erste = liste.front()->kurs() ? liste.front()->kurs()->kopplung() : nullptr;
+    return !erste || std::any_of(liste.begin(), liste.end(), [erste](const Setzung* s) {
+        return !s->kurs() || s->kurs()->kopplung() != erste;
+    });
+}
+
+// Courses ordered by a related element's nr; courses without one come first.
+template <class Bezug>
+std::vector<Kurs*> kurseNach(const Schule* schule, Bezug bezug)
+{
+    std::vector<Kurs*> kurse = nachNr(schule->kurse());
+    std::stable_sort(kurse.begin(), kurse.end(), [&](const Kurs* a, const Kurs* b) {
+        const Element* ea = bezug(a);
+        const Element* eb = bezug(b);
+        const int min = std::numeric_limits<int>::min();
+        return (ea ? ea->nr() : min) < (eb ? eb->nr() : min);
+    });
+    return kurse;
+}
+
+std::vector<Kurs*> kurseNachFach(const Schule* schule)
+{
+    return kurseNach(schule, [](const Kurs* k) -> const Element* { return k->fach(); });
+}
+
+} // namespace
+
+Planpruefung::Planpruefung(Schule* schule, int art) : schule_(schule), art_(art)
+{
+    switch (art) {
+    case 1: konsistenz(); break;
+    case 2: doppelteLehrerInKopplungen(); break;
+    case 3: bruecken(); break;
+    case 4: fehlendeRaeume(); break;
+    case 5: verschiedeneRaeume(); break;
+    case 6: fehlendeStunden(); break;
+    case 7: einzelstunden(); break;
+    default: break;
+    }
+}
+
+QString Planpruefung::ueberschrift(int art)
+{
+    static const QStringList texte = {
+        QStringLiteral("Konsistenzprüfung\nPrüfergebnis:\n"),
+        QStringLiteral("Prüfung auf doppelte Lehrer in Kopplungen\nPrüfergebnis:\n"),
+        QStringLiteral("Prüfung auf Brücken in Klassenplänen\nPrüfergebnis:\n"),
+        QStringLiteral("Prüfung auf fehlende Räume in gesetzten Stunden\nPrüfergebnis:\n"),
+        QStringLiteral("Prüfung auf unterschiedliche Räume in gesetzten Stunden\nPrüfergebnis:\n"),
+        QStringLiteral("Prüfung auf noch nicht gesetzte Stunden\nPrüfergebnis:\n"),
+        QStringLiteral("Prüfung auf Einzelstunden / Mehrfachstunden\nPrüfergebnis:\n"),
+    };
+    return art >= 1 && art <= anzahlArten ? texte[art - 1] : QString();
+}
+
+QString Planpruefung::schlusszeile(int art)
+{
+    static const QStringList texte = {
+        QStringLiteral("Es wurden keine Fehler gefunden."),
+        QStringLiteral("Es wurden keine doppelten Lehrer gefunden."),
+        QStringLiteral("Es wurden keine Brücken gefunden."),
+        QStringLiteral("Es wurden keine Kurse mit Stunden ohne Räume gefunden."),
+        QStringLiteral("Es wurden keine Kurse in verschiedenen Räumen gefunden."),
+        QStringLiteral("Es wurden keine Kurse mit noch nicht gesetzten Stunden gefunden."),
+        QStringLiteral("Es wurden keine Kurse mit Einzelstundenfehlern gefunden."),
+    };
+    return art >= 1 && art <= anzahlArten ? texte[art - 1] : QString();
+}
+
+void Planpruefung::naechster(QStringList& zeilen)
+{
+    if (fertig())
+        return;
+    const auto vorher = zeilen.size();
+    schritte_[static_cast<std::size_t>(erledigt_++)](zeilen);
+    fehlerGefunden_ = fehlerGefunden_ || zeilen.size() > vorher;
+    if (fertig())
+        ergaenzeRaeume();
+}
+
+void Planpruefung::konsistenz()
+{
+    for (Kurs* kurs : nachNr(schule_->kurse()))
+        schritte_.push_back([kurs](QStringList& z) {
+            for (const auto& [platz, liste] : nachPlatz(kurs->setzungen().toVector()))
+                if (liste.size() >= 2)
+                    z << doppeltZeile(QStringLiteral("Kurs"), liste.front()->langZeileMitRaum(), platz);
+        });
+    for (Lehrer* lehrer : nachNr(schule_->lehrer()))
+        schritte_.push_back([lehrer](QStringList& z) {
+            meldeDoppelte(QStringLiteral("Lehrer"), lehrer->kuerzel(), setzungenVon(lehrer->alleKurse()), z, immer);
+        });
+    for (Klasse* klasse : nachNr(schule_->klassen()))
+        schritte_.push_back([klasse](QStringList& z) {
+            meldeDoppelte(QStringLiteral("Klasse"), klasse->kuerzel(), setzungenVon(klasse->alleKurse()), z,
+                          nichtEineKopplung);
+        });
+    for (Raum* raum : nachNr(schule_->raeume()))
+        schritte_.push_back([raum](QStringList& z) {
+            std::vector<Setzung*> imRaum = setzungenVon(raum->alleKurse());
+            std::erase_if(imRaum, [raum](const Setzung* s) { return s->raum() != raum; });
+            meldeDoppelte(QStringLiteral("Raum"), raum->kuerzel(), imRaum, z, immer);
+        });
+    for (Setzung* setzung : nachNr(schule_->setzungen()))
+        schritte_.push_back([this, setzung](QStringList&) {
+            Kurs* kurs = setzung->kurs();
+            Raum* raum = setzung->raum();
+            if (kurs && raum && !kurs->raeume().contains(raum))
+                raumErgaenzungen_.emplace_back(kurs, raum);
+        });
+}
+
+void Planpruefung::ergaenzeRaeume()
+{
+    if (raumErgaenzungen_.empty())
+        return;
+    store::Context::Action action(*schule_->context(), QStringLiteral("Räume ergänzen"));
+    for (const auto& [kurs, raum] : raumErgaenzungen_)
+        if (!kurs->raeume().contains(raum))
+            kurs->link(Kurs::Key::raeume, raum);
+    raumErgaenzungen_.clear();
+}
+
+void Planpruefung::doppelteLehrerInKopplungen()
+{
+    for (Kopplung* kopplung : nachNr(schule_->kopplungen()))
+        schritte_.push_back([kopplung](QStringList& z) {
+            for (const Lehrer* lehrer : kopplung->doppelteLehrer())
+                z << QStringLiteral("Lehrer %1 doppelt in Kopplung %2").arg(lehrer->kuerzel(), kopplung->kuerzel());
+        });
+}
+
+void Planpruefung::bruecken()
+{
+    for (Klasse* klasse : nachNr(schule_->klassen()))
+        schritte_.push_back([klasse](QStringList& z) {
+            for (const Kurs* kurs : klasse->alleKurse())
+                for (int tag = 1; tag <= 7; ++tag) {
+                    if (!kurs->gesetztAnTag(tag))
+                        continue;
+                    int erste = 0;
+                    int letzte = 0;
+                    bool luecke = false;
+                    for (int stunde = 1; stunde <= 16; ++stunde) {
+                        if (!kurs->besetztAnTag(tag, stunde))
+                            continue;
+                        if (!erste)
+                            erste = stunde;
+                        else {
+                            luecke = luecke || stunde > letzte + 1;
+                        }
+                        letzte = stunde;
+                    }
+                    if (luecke)
+                        z << QStringLiteral("Klasse %1 hat ein Brücke an Tag %2").arg(klasse->kuerzel()).arg(tag);
+                }
+        });
+}
+
+void Planpruefung::fehlendeRaeume()
+{
+    const auto kurse = kurseNach(schule_, [](const Kurs* k) -> const Element* { return k->angezeigteKlasse(); });
+    for (Kurs* kurs : kurse)
+        schritte_.push_back([kurs](QStringList& z) {
+            if (kurs->raeume().empty())
+                return;
+            for (const auto& [platz, liste] : nachPlatz(kurs->setzungen().toVector()))
+                for (const Setzung* s : liste)
+                    if (!s->raum())
+                        z << QStringLiteral("Kurs %1 ohne Raum in Planversion %2 an Tag %3 an Stunde %4")
+                                 .arg(kurs->langZeile(), QString::number(s->woche()), QString::number(s->tag()),
+                                      QString::number(s->stunde()));
+        });
+}
+
+void Planpruefung::verschiedeneRaeume()
+{
+    for (Kurs* kurs : kurseNachFach(schule_))
+        schritte_.push_back([kurs](QStringList& z) {
+            const std::vector<Raum*> raeume = kurs->gesetzteRaeume();
+            if (raeume.size() < 2)
+                return;
+            QString zeile = QStringLiteral("Kurs %1 ist in %2 verschiedenen Räumen gesetzt:")
+                                .arg(kurs->langZeile(), QString::number(raeume.size()));
+            for (const Raum* raum : raeume)
+                zeile += QStringLiteral(" [%1]").arg(raum->kuerzel());
+            z << zeile;
+        });
+}
+
+void Planpruefung::fehlendeStunden()
+{
+    const int wochen = schule_->maximaleWochen();
+    for (Kurs* kurs : kurseNachFach(schule_))
+        schritte_.push_back([kurs, wochen](QStringList& z) {
+            if (kurs->nichtVerplanen())
+                return;
+            for (int woche = 1; woche <= wochen; ++woche)
+                if (kurs->nichtGanzGesetztInWoche(woche))
+                    z << QStringLiteral("Kurs %1 in Planversion %2 nicht ganz gesetzt")
+                             .arg(kurs->langZeile(), QString::number(woche));
+        });
+}
+
+void Planpruefung::einzelstunden()
+{
+    const int wochen = schule_->maximaleWochen();
+    for (Kurs* kurs : kurseNachFach(schule_))
+        schritte_.push_back([kurs, wochen](QStringList& z) {
+            if (kurs->nichtVerplanen())
+                return;
+            for (int woche = 1; woche <= wochen; ++woche)
+                if (kurs->einzelstundenFalschInWoche(woche))
+                    z << kurs->einzelstundenStringInWoche(woche);
+        });
+}

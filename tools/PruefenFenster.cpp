@@ -1,0 +1,140 @@
+#include "PruefenFenster.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// A slice leaves the event loop free within a frame or two.
+constexpr int scheibeMs = 15;
+constexpr int startVerzugMs = 100;
+} // namespace
+
+PruefenFenster::PruefenFenster(Schule* schule, int pruefArt, QWidget* parent)
+    : Dokumentfenster(schule, parent), art_(pruefArt)
+{
+    setzeTitel(QStringLiteral("Prüfergebnis"));
+    auto* inhalt = new QWidget(this);
+    auto* layout = new QVBoxLayout(inhalt);
+    text_ = new QPlainTextEdit(inhalt);
+    text_->setReadOnly(true);
+    fortschritt_ = new QProgressBar(inhalt);
+    fortschritt_->setTextVisible(false);
+    neu_ = new QPushButton(QStringLiteral("Neu prüfen"), inhalt);
+    auto* drucken = new QPushButton(QStringLiteral("Drucken …"), inhalt);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(fortschritt_, 1);
+    knoepfe->addWidget(neu_);
+    knoepfe->addWidget(drucken);
+    layout->addWidget(text_, 1);
+    layout->addLayout(knoepfe);
+    setCentralWidget(inhalt);
+    resize(560, 420);
+
+    connect(neu_, &QPushButton::clicked, this, &PruefenFenster::starte);
+    connect(drucken, &QPushButton::clicked, this, &PruefenFenster::drucke);
+    takt_.setInterval(0);
+    connect(&takt_, &QTimer::timeout, this, &PruefenFenster::arbeite);
+    start_.setSingleShot(true);
+    start_.setInterval(startVerzugMs);
+    connect(&start_, &QTimer::timeout, this, &PruefenFenster::starte);
+    start_.start();
+}
+
+void PruefenFenster::starte()
+{
+    start_.stop();
+    pruefung_ = std::make_unique<Planpruefung>(schule(), art_);
+    neu_->setEnabled(false);
+    text_->setPlainText(Planpruefung::ueberschrift(art_));
+    fortschritt_->setRange(0, std::max(1, pruefung_->anzahl()));
+    fortschritt_->setValue(0);
+    fortschritt_->setStyleSheet(QString());
+    takt_.start();
+}
+
+void PruefenFenster::arbeite()
+{
+    if (!pruefung_)
+        return;
+    QElapsedTimer uhr;
+    uhr.start();
+    QStringList zeilen;
+    while (!pruefung_->fertig() && uhr.elapsed() < scheibeMs)
+        pruefung_->naechster(zeilen);
+    schreibe(zeilen);
+    fortschritt_->setValue(pruefung_->erledigt());
+    if (pruefung_->fertig())
+        beende();
+}
+
+void PruefenFenster::schreibe(const QStringList& zeilen)
+{
+    if (zeilen.isEmpty())
+        return;
+    // From the first finding on, the bar shows that something was found.
+    fortschritt_->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: #d03030; }"));
+    for (const QString& zeile : zeilen)
+        text_->appendPlainText(zeile);
+}
+
+void PruefenFenster::beende()
+{
+    takt_.stop();
+    if (!pruefung_->fehlerGefunden())
+        text_->appendPlainText(Planpruefung::schlusszeile(art_));
+    pruefung_.reset();
+    neu_->setEnabled(true);
+}
+
+void PruefenFenster::laufeZuEnde()
+{
+    if (!pruefung_)
+        starte();
+    QStringList zeilen;
+    while (!pruefung_->fertig())
+        pruefung_->naechster(zeilen);
+    schreibe(zeilen);
+    beende();
+}
+
+QString PruefenFenster::ergebnis() const
+{
+    return text_->toPlainText();
+}
+
+Fensterangaben PruefenFenster::fensterangaben() const
+{
+    Fensterangaben angaben;
+    angaben.pruefArt = art_;
+    return angaben;
+}
+
+void PruefenFenster::aktualisiere(const store::ChangeSet& aenderungen)
+{
+    // The items of a run name records; one that is gone must not be examined.
+    if (laeuft() && !aenderungen.deleted().empty())
+        starte();
+}
+
+void PruefenFenster::closeEvent(QCloseEvent* event)
+{
+    takt_.stop();
+    start_.stop();
+    pruefung_.reset();
+    Dokumentfenster::closeEvent(event);
+}
+
+void PruefenFenster::drucke()
+{
+    QPrinter drucker;
+    QPrintDialog dialog(&drucker, this);
+    if (dialog.exec() == QDialog::Accepted)
+        text_->print(&drucker);
+}

@@ -1,0 +1,133 @@
+#include "Automatiklauf.h"
+#include "Werkzeugschule.h"
+
+namespace {
+
+class AutomatiklaufTest : public Werkzeugschule {
+protected:
+    Lehrer* l = nullptr;
+    Klasse* k = nullptr;
+
+    void SetUp() override
+    {
+        Werkzeugschule::SetUp();
+        l = lehrer("A", 1);
+        k = klasse("5a", 1);
+    }
+
+    std::vector<Kurs*> laufe(std::vector<Kurs*> kurse, Automatiklauf::Optionen optionen = {})
+    {
+        Automatiklauf lauf(schule, std::move(kurse), optionen);
+        while (lauf.schritt()) {
+        }
+        return lauf.nichtSetzbar();
+    }
+};
+
+// Table 4 runs Monday periods 1 to 16, then Tuesday, and so on, without links: no block can form.
+TEST_F(AutomatiklaufTest, WithoutLinksSinglesGoApartAndMismatchedSingleDaysLoseTheirLessons)
+{
+    Kurs* c = kursMit(l, k, 3, 2, 1, 4);
+    fertig();
+    Automatiklauf::Optionen egal;
+    egal.einzelUnwichtig = true;
+    EXPECT_TRUE(laufe({c}, egal).empty());
+    const auto t = tage(c);
+    EXPECT_EQ(t[1], std::vector<int>{1});
+    EXPECT_EQ(t[3], std::vector<int>{1}) << "the strict pass skips the days beside Monday";
+    EXPECT_EQ(t[2], std::vector<int>{1}) << "the open pass takes Tuesday";
+    ctx.undo();
+
+    EXPECT_EQ(laufe({c}), std::vector<Kurs*>{c});
+    EXPECT_EQ(c->anzahlAktuelleSetzungen(), 0) << "three single days where one is wanted";
+}
+
+TEST_F(AutomatiklaufTest, ThreeLessonsTwoPerDayOneSingleDayGetADoubleAndASingleApart)
+{
+    Automatik* t = schule->automatikNr(3);
+    auto eintraege = t->eintraege();
+    for (int i = 0; i < zelle::anzahl; ++i)
+        eintraege[static_cast<std::size_t>(i)] = -std::abs(eintraege[static_cast<std::size_t>(i)]);
+    t->setzeEintraege(eintraege);
+    Kurs* c = kursMit(l, k, 3, 2, 1);
+    fertig();
+    EXPECT_TRUE(laufe({c}).empty());
+    const auto t2 = tage(c);
+    EXPECT_EQ(t2[1], (std::vector<int>{1, 2}));
+    EXPECT_EQ(t2[3], (std::vector<int>{1})) << "the strict pass keeps Tuesday free";
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Automatisches Rechnen"));
+    ctx.undo();
+    EXPECT_EQ(c->anzahlAktuelleSetzungen(), 0);
+}
+
+TEST_F(AutomatiklaufTest, FourLessonsTwoPerDayTwoSingleDaysSplitADouble)
+{
+    Automatik* t = schule->automatikNr(3);
+    auto eintraege = t->eintraege();
+    for (int i = 0; i < zelle::anzahl; ++i)
+        eintraege[static_cast<std::size_t>(i)] = -std::abs(eintraege[static_cast<std::size_t>(i)]);
+    t->setzeEintraege(eintraege);
+    Kurs* c = kursMit(l, k, 4, 2, 2);
+    fertig();
+    EXPECT_TRUE(laufe({c}).empty());
+    EXPECT_EQ(c->anzahlEinzelStunden(), 2);
+    EXPECT_EQ(c->anzahlAktuelleSetzungen(), 4);
+}
+
+TEST_F(AutomatiklaufTest, BlocksEndWithTheLastPeriodOfTheDay)
+{
+    Automatik* t = schule->automatikNr(4);
+    std::array<int, zelle::anzahl> eintraege{};
+    // Monday 14, 15 and 16 first, all linked; then the rest in cell order.
+    int rang = 1;
+    for (int stunde = 14; stunde <= 16; ++stunde)
+        eintraege[static_cast<std::size_t>(zelle::index(1, stunde))] = -rang++;
+    for (int& e : eintraege)
+        if (e == 0)
+            e = rang++;
+    t->setzeEintraege(eintraege);
+    Kurs* c = kursMit(l, k, 3, 3, 0, 4);
+    fertig();
+    Automatiklauf::Optionen egal;
+    egal.einzelUnwichtig = true;
+    EXPECT_TRUE(laufe({c}, egal).empty());
+    EXPECT_EQ(tage(c)[1], (std::vector<int>{14, 15, 16}));
+}
+
+TEST_F(AutomatiklaufTest, IncompleteCoursesAreNamedOnceEachPartnersIncluded)
+{
+    Kurs* nichts = kursMit(l, k, 2, 0, 0);
+    Kurs* x = kursMit(lehrer("B", 2), klasse("6a", 2), 2, 1, 2);
+    Kurs* y = kursMit(lehrer("C", 3), klasse("6b", 3), 3, 1, 3);
+    koppeln({x, y});
+    // y can nowhere go: every cell of its teacher is blocked.
+    for (int tag = 1; tag <= 7; ++tag)
+        for (int stunde = 1; stunde <= 16; ++stunde)
+            sperre(y->lehrer().toVector().front(), tag, stunde);
+    fertig();
+    const auto nicht = laufe({nichts, x});
+    EXPECT_EQ(nichts->anzahlAktuelleSetzungen(), 0);
+    EXPECT_EQ(std::count(nicht.begin(), nicht.end(), nichts), 1);
+    EXPECT_EQ(std::count(nicht.begin(), nicht.end(), x), 1);
+    EXPECT_EQ(std::count(nicht.begin(), nicht.end(), y), 1);
+}
+
+TEST_F(AutomatiklaufTest, CancelStopsBetweenCoursesAndKeepsWhatWasPlaced)
+{
+    std::vector<Kurs*> kurse;
+    for (int i = 0; i < 5; ++i)
+        kurse.push_back(kursMit(lehrer("L", 10 + i), klasse("K", 10 + i), 3, 1, 3));
+    fertig();
+    Automatiklauf lauf(schule, kurse, {});
+    while (lauf.schritt() && !(lauf.info() == QStringLiteral("Die Kurse werden gesetzt…") && lauf.fortschritt() == 2)) {
+    }
+    lauf.abbrechen();
+    EXPECT_FALSE(lauf.schritt());
+    int gesetzt = 0;
+    for (const Kurs* c : kurse)
+        gesetzt += c->anzahlAktuelleSetzungen();
+    EXPECT_EQ(gesetzt, 6);
+    EXPECT_TRUE(lauf.info().startsWith(QStringLiteral("0 Kurse")));
+}
+
+} // namespace

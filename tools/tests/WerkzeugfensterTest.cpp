@@ -1,0 +1,187 @@
+#include "AutomatikFenster.h"
+#include "KombiFenster.h"
+#include "KombiLoesBogen.h"
+#include "KomprimierDialog.h"
+#include "Komprimierung.h"
+#include "PlanLoeschFenster.h"
+#include "PruefenFenster.h"
+#include "RechenBogen.h"
+#include "Sperrungsmatrix.h"
+#include "Werkzeugschule.h"
+
+#include <QTableWidget>
+
+namespace {
+
+class WerkzeugfensterTest : public Werkzeugschule {
+protected:
+    Lehrer* a = nullptr;
+    Lehrer* b = nullptr;
+    Kurs* x = nullptr;
+    Kurs* y = nullptr;
+
+    void SetUp() override
+    {
+        Werkzeugschule::SetUp();
+        a = lehrer("A", 1);
+        b = lehrer("B", 2);
+        x = kursMit(a, klasse("5a", 1), 3, 1, 3);
+        y = kursMit(b, klasse("5b", 2), 2, 1, 2);
+        x->setNr(1);
+        y->setNr(2);
+        fertig();
+    }
+
+    void aendere(const std::function<void()>& aenderung)
+    {
+        store::Context::Action schritt(ctx, QStringLiteral("Test"));
+        aenderung();
+    }
+};
+
+TEST_F(WerkzeugfensterTest, AutomaticPlacementRunsOnTheSelectedCoursesAsOneUndoStep)
+{
+    AutomatikFenster fenster(schule, {x, y});
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Automatisches Rechnen    [Ohne Titel]"));
+    ASSERT_EQ(fenster.liste()->rowCount(), 2);
+    fenster.liste()->selectRow(0);
+    fenster.setLauf([](RechenBogen& bogen) {
+        bogen.laufeZuEnde();
+        return int(QDialog::Accepted);
+    });
+    fenster.rechne();
+    EXPECT_EQ(x->anzahlAktuelleSetzungen(), 3);
+    EXPECT_EQ(y->anzahlAktuelleSetzungen(), 0);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Automatisches Rechnen"));
+    ctx.undo();
+    EXPECT_EQ(x->anzahlAktuelleSetzungen(), 0);
+}
+
+TEST_F(WerkzeugfensterTest, ShowingTheIncompleteCoursesReplacesTheList)
+{
+    aendere([&] {
+        for (int tag = 1; tag <= 7; ++tag)
+            for (int stunde = 1; stunde <= 16; ++stunde)
+                sperre(b, tag, stunde);
+    });
+    AutomatikFenster fenster(schule, {x, y});
+    fenster.liste()->selectAll();
+    fenster.setLauf([](RechenBogen& bogen) {
+        bogen.laufeZuEnde();
+        return RechenBogen::zeigen;
+    });
+    fenster.rechne();
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.auswahl().kurse(), std::vector<Kurs*>{y});
+}
+
+TEST_F(WerkzeugfensterTest, FilterNarrowsByElementAndWidensToTheWholeSchool)
+{
+    AutomatikFenster fenster(schule, {x});
+    fenster.setAuswahlDialog([this](const std::vector<Element*>&, Element*) { return std::optional<Element*>(b); });
+    fenster.schalteFilter(true);
+    fenster.waehleFilterElement();
+    EXPECT_EQ(fenster.auswahl().kurse(), std::vector<Kurs*>{y});
+    fenster.schalteFilter(false);
+    EXPECT_EQ(fenster.auswahl().kurse(), (std::vector<Kurs*>{x, y}));
+    fenster.setAuswahlDialog([](const std::vector<Element*>&, Element*) { return std::optional<Element*>(nullptr); });
+    fenster.waehleArt(5);
+    fenster.schalteFilter(true);
+    fenster.waehleFilterElement();
+    EXPECT_EQ(fenster.auswahl().kurse().size(), 2u) << "no course has a room";
+}
+
+TEST_F(WerkzeugfensterTest, DeletingPlansOfATeacherRangeWithUndo)
+{
+    aendere([&] {
+        setzung(x, 1, 1);
+        setzung(y, 2, 1);
+    });
+    PlanLoeschFenster fenster(schule);
+    fenster.waehleArt(1);
+    fenster.waehleGrenze(false, a);
+    // A lower bound beyond the upper one takes the upper one along: the range is B alone.
+    fenster.waehleGrenze(true, b);
+    EXPECT_EQ(fenster.loesche(), 1);
+    EXPECT_EQ(x->anzahlAktuelleSetzungen(), 1);
+    EXPECT_EQ(y->anzahlAktuelleSetzungen(), 0);
+    ctx.undo();
+    EXPECT_EQ(y->anzahlAktuelleSetzungen(), 1);
+}
+
+TEST_F(WerkzeugfensterTest, CheckWindowWritesItsFindingsAndStopsWhenClosed)
+{
+    PruefenFenster fenster(schule, 6);
+    fenster.laufeZuEnde();
+    EXPECT_TRUE(fenster.ergebnis().startsWith(QStringLiteral("Prüfung auf noch nicht gesetzte Stunden")));
+    EXPECT_TRUE(fenster.ergebnis().contains(QStringLiteral("nicht ganz gesetzt")));
+    EXPECT_FALSE(fenster.laeuft());
+    EXPECT_EQ(fenster.fensterangaben().pruefArt, 6);
+
+    fenster.starte();
+    EXPECT_TRUE(fenster.laeuft());
+    fenster.close();
+    EXPECT_FALSE(fenster.laeuft());
+}
+
+TEST_F(WerkzeugfensterTest, CompressionRunsEveryClassOnceAndCannotBeClosedMeanwhile)
+{
+    Klasse* k = x->klassen().toVector().front();
+    aendere([&] {
+        setzung(x, 1, 3);
+        setzung(x, 2, 1);
+    });
+    KomprimierDialog dialog(schule);
+    ASSERT_EQ(dialog.klasse(), k);
+    dialog.starte();
+    dialog.reject();
+    EXPECT_TRUE(dialog.laeuft());
+    dialog.laufeZuEnde();
+    EXPECT_FALSE(dialog.laeuft());
+    EXPECT_EQ(dialog.klasse(), k) << "the job ends with the class it began at";
+    // Monday 3 moves up to 2; the lesson moved is not moved again, and Tuesday's may not join Monday.
+    EXPECT_EQ(Komprimierung::hohlstunden(k->aktuelleSperrung()->zellwerte()), 1);
+    ctx.undo();
+    EXPECT_TRUE(x->besetztAnTag(1, 3));
+}
+
+TEST_F(WerkzeugfensterTest, CombinationsAreEnteredByModeAndTheSolverSeparatesSharedTeachers)
+{
+    Kopplung* k1 = nullptr;
+    Kopplung* k2 = nullptr;
+    aendere([&] {
+        k1 = koppeln({x});
+        k2 = koppeln({kursMit(a, klasse("6a", 3), 1, 1, 1)});
+        k2->setKuerzel(QStringLiteral("K2"));
+    });
+    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 2);
+    Einstellungen::instanz().setzeWert(QStringLiteral("kombiSpalten"), 2);
+    KombiFenster fenster(schule);
+    std::vector<Element*> angeboten = {k1, k2};
+    fenster.setModus(KombiFenster::Setzen);
+    fenster.setAuswahl([&](const std::vector<Element*>&) { return angeboten.front(); });
+    fenster.klick({KombiGitter::Bereich::Raster, 0, 0});
+    angeboten.erase(angeboten.begin());
+    fenster.klick({KombiGitter::Bereich::Raster, 0, 1});
+    EXPECT_EQ(fenster.raster().konflikte(0), 1) << "teacher A in both couplings of row 0";
+    EXPECT_NE(fenster.menue({KombiGitter::Bereich::Konflikt, 0, -1}, false), nullptr);
+
+    {
+        KombiLoesBogen bogen(const_cast<Kombiraster&>(fenster.raster()));
+        bogen.starte();
+        bogen.warteAufEnde();
+        EXPECT_GE(bogen.anzahl(), 1);
+        EXPECT_EQ(bogen.zustand(), KombiLoesBogen::Zustand::Beendet);
+    }
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.raster().konflikte(0), 0);
+    EXPECT_EQ(fenster.raster().konflikte(1), 0);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopplungsparallelisierung lösen"));
+
+    fenster.setModus(KombiFenster::Loeschen);
+    fenster.doppelklick({KombiGitter::Bereich::Titel, -1, 1});
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopplungen löschen"));
+    ctx.undo();
+}
+
+} // namespace
