@@ -2,6 +2,7 @@
 
 #include "Context.h"
 #include "Elementfenster.h"
+#include "Fensterarten.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Fensterliste.h"
@@ -162,9 +163,10 @@ void Fenstergedaechtnis::stelleAlleWiederHer(Schule* schule)
 
 void Fenstergedaechtnis::schliesseVertretungsfenster(Schule* schule)
 {
-    namespace fk = fensterkennung;
-    const QStringList kennungen = {fk::vertretungen, fk::vertretungswahl, fk::vUebLe,
-                                   fk::vUebKl,       fk::fehl,            fk::vertretungsstunden};
+    QStringList kennungen;
+    for (const Fensterart& art : Fensterarten::alle())
+        if (art.vertretungsplanung)
+            kennungen.append(*art.kennung);
     // Collected first: closing takes a window out of the set being searched.
     std::vector<QPointer<QWidget>> zuSchliessen;
     const auto sammle = [&](const store::Record* besitzer) {

@@ -38,6 +38,7 @@ inline const QString planLoeschen = QStringLiteral("PlanLoesch");
 inline const QString automatik = QStringLiteral("Automatik");
 inline const QString komprimieren = QStringLiteral("Komprimieren");
 inline const QString termine = QStringLiteral("Termine");
+inline const QString manuell = QStringLiteral("Manuell");
 // print dialogs, in the order of the print menu's tags 1 to 22
 inline const QString kuerzelDruck = QStringLiteral("KuerzelDruck");
 inline const QString depDruck = QStringLiteral("DepDruck");

@@ -112,6 +112,7 @@ void Hauptfenster::richteEin()
     dokument_.ladeDaten(Kalender::heute());
     artWechsel();
     gleichzeitigWechsel();
+    Einstellungen::instanz().beobachte(this, QStringLiteral("aktionenGleichzeitig"), [this] { gleichzeitigWechsel(); });
     aktualisiere();
     menues_->aktualisiere();
     laden->schliesse();

@@ -1,6 +1,7 @@
 #include "Menuetabelle.h"
 
 #include "Druckdialoge.h"
+#include "Fensterarten.h"
 #include "Fensterkennung.h"
 
 namespace fk = fensterkennung;
@@ -34,20 +35,23 @@ Menueeintrag trenner(Menue menue, const QString& unter = {})
     return befehl(menue, unter, {}, Befehl::Trenner);
 }
 
-// Overviews show teachers, classes or rooms, by element kind.
-Menueeintrag uebersicht(int art, const QString& titel)
+// Overviews and checks open in the state their remembered kind stands for.
+Menueeintrag schulfenster(int schulArt, const QString& unter, const QString& titel)
 {
-    Menueeintrag e = fenster(Menue::Planung, {}, titel, fk::uebersicht);
-    e.angaben.art = art;
+    const Fensterart* art = Fensterarten::mitSchulArt(schulArt);
+    Menueeintrag e = fenster(Menue::Planung, unter, titel, *art->kennung);
+    e.angaben = art->angaben;
     return e;
 }
 
-// Numbered as the remembered check windows are.
+Menueeintrag uebersicht(int schulArt, const QString& titel)
+{
+    return schulfenster(schulArt, {}, titel);
+}
+
 Menueeintrag pruefung(int pruefArt, const QString& titel)
 {
-    Menueeintrag e = fenster(Menue::Planung, QStringLiteral("Prüfen"), titel, fk::pruefen);
-    e.angaben.pruefArt = pruefArt;
-    return e;
+    return schulfenster(31 + pruefArt, QStringLiteral("Prüfen"), titel);
 }
 
 Menueeintrag vertretungstag(int tageNachHeute, const QString& titel, const QKeySequence& kurz)
@@ -118,10 +122,11 @@ std::vector<Menueeintrag> planungsEintraege()
 {
     const Menue p = Menue::Planung;
     return {
-        uebersicht(1, QStringLiteral("Übersicht Lehrer")),
-        uebersicht(2, QStringLiteral("Übersicht Klassen")),
-        uebersicht(5, QStringLiteral("Übersicht Räume")),
+        uebersicht(17, QStringLiteral("Übersicht Lehrer")),
+        uebersicht(18, QStringLiteral("Übersicht Klassen")),
+        uebersicht(19, QStringLiteral("Übersicht Räume")),
         fenster(p, {}, QStringLiteral("Stundenverteilung"), fk::verteilung),
+        fenster(p, {}, QStringLiteral("Manuelles Rechnen"), fk::manuell),
         trenner(p),
         fenster(p, {}, QStringLiteral("Automatisch setzen …"), fk::automatik),
         befehl(p, {}, QStringLiteral("Komprimieren …"), Befehl::Komprimieren, fk::komprimieren),

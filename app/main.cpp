@@ -1,8 +1,12 @@
 #include "Anwendung.h"
+#include "Manuellregistrierung.h"
+#include "Planfensterregistrierung.h"
 #include "Werkzeugfenster.h"
 #include "Grunddatenregister.h"
 #include "Datenaustauschfenster.h"
 #include "Kursregister.h"
+#include "Einstellungsfenster.h"
+#include "Vertretungsfenster.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -17,10 +21,14 @@ int main(int argc, char* argv[])
     QTranslator qtTexte;
     if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
+    registrierePlanfenster();
     registriereWerkzeugfenster();
     registriereGrunddatenfenster();
     registriereDatenaustausch();
     registriereKursfenster();
+    registriereEinstellungen();
+    registriereManuellfenster();
+    registriereVertretungsfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();

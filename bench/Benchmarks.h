@@ -5,3 +5,4 @@
 void registriereDokumentBenchmarks();
 void registriereAktionBenchmarks();
 void registriereAustauschBenchmarks();
+void registriereVertretungBenchmarks();

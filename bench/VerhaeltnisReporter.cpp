@@ -43,6 +43,9 @@ void VerhaeltnisReporter::Finalize()
     for (const char* spalte : {"0", "3", "4", "5", "6", "7", "8", "9", "15"})
         grenze(std::string("Kursliste/Sortieren/Spalte") + spalte, 16.0);
     grenze("Tabelle/EinKurs", 16.0);
+    grenze("Planaktion/Verschieben", 16.0);
+    grenze("Manuell/Konfliktkarte", 16.0);
+    grenze("Vertretung/Kandidatenliste", 16.0);
 }
 
 // A target of 0 means the ratio is only reported.

@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     registriereDokumentBenchmarks();
     registriereAktionBenchmarks();
     registriereAustauschBenchmarks();
+    registriereVertretungBenchmarks();
     VerhaeltnisReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -89,6 +89,11 @@ void Fehl::erzeugeVertretungFuerStunde(int stunde)
     Vertretungsgenerator(this).erzeuge(stunde);
 }
 
+void Fehl::gibVertretungenAb(int stunde)
+{
+    Vertretungsgenerator(this).gibVertretungenAb(stunde);
+}
+
 void Fehl::entferneVertretungFuerStunde(int stunde)
 {
     Vertretungsgenerator(this).entferne(stunde);

@@ -53,6 +53,8 @@ public:
     void entferneVertretungen();
     // One period, whether or not the mask holds it.
     void erzeugeVertretungFuerStunde(int stunde);
+    // The absent teacher or room stops giving the substitutions it is entered on in the period.
+    void gibVertretungenAb(int stunde);
     void entferneVertretungFuerStunde(int stunde);
 
 private:

@@ -39,6 +39,15 @@ public:
         return it == gruppen_.end() ? leer : it->second;
     }
 
+    // The records of the groups from `von` up to but not including `bis`, in key order.
+    std::vector<T*> imBereich(const Schluessel& von, const Schluessel& bis) const
+    {
+        std::vector<T*> result;
+        for (auto it = gruppen_.lower_bound(von); it != gruppen_.end() && it->first < bis; ++it)
+            result.insert(result.end(), it->second.begin(), it->second.end());
+        return result;
+    }
+
 private:
     void ordne(T* r)
     {

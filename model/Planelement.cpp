@@ -231,6 +231,8 @@ bool Planelement::setzungFreiGewordenFuerStunde(int stunde, const QDate& datum) 
         return false;
     if (vertretungFreiAnDatum(datum, stunde))
         return true;
+    if (!s->kurs())
+        return false;
     const auto klassen = s->kurs()->klassen();
     if (klassen.empty())
         return false;

@@ -1,6 +1,7 @@
 #include "Reaktionen.h"
 
 #include "Records.h"
+#include "Vertretungszaehler.h"
 
 Reaktionen::Reaktionen(store::Context& context)
     : reacting_(context.react([](const store::Change& c) { verteile(c); }))
@@ -17,6 +18,9 @@ void Reaktionen::verteile(const store::Change& change)
         Setzung::reagiere(change);
     if (change.record->is<Schule>())
         Schule::reagiere(change);
-    if (change.record->is<Vertretung>())
+    if (change.record->is<Vertretung>()) {
+        // Counted first: the record's own reactions change it further.
+        Vertretungszaehler::zaehle(change);
         Vertretung::reagiere(change);
+    }
 }

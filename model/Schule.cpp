@@ -5,6 +5,7 @@
 #include "Kursanlage.h"
 #include "NachWoche.h"
 #include "Versionsindex.h"
+#include "Fehlindex.h"
 #include "Vertretungsindex.h"
 #include "Zahlformat.h"
 
@@ -310,6 +311,21 @@ void Schule::versionenErzeugen()
 const std::vector<Vertretung*>& Schule::vertretungenAnDatum(const QDate& datum) const
 {
     return context()->service<Vertretungsindex>().anDatum(*this, datum);
+}
+
+const std::vector<Fehl*>& Schule::fehleAnDatum(const QDate& datum) const
+{
+    return context()->service<Fehlindex>().anDatum(*this, datum);
+}
+
+std::vector<Vertretung*> Schule::vertretungenZwischen(const QDate& von, const QDate& bis) const
+{
+    return context()->service<Vertretungsindex>().zwischen(*this, von, bis);
+}
+
+std::vector<Fehl*> Schule::fehleZwischen(const QDate& von, const QDate& bis) const
+{
+    return context()->service<Fehlindex>().zwischen(*this, von, bis);
 }
 
 // ---------------------------------------------------------------- slot-order tables

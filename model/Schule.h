@@ -121,6 +121,11 @@ public:
     void versionenErzeugen();
     // The school's substitutions dated on that day, oldest first.
     const std::vector<Vertretung*>& vertretungenAnDatum(const QDate& datum) const;
+    // The school's absences dated on that day, oldest first.
+    const std::vector<Fehl*>& fehleAnDatum(const QDate& datum) const;
+    // Dated from `von` to `bis`, both included, by date; an invalid `von` means from the first.
+    std::vector<Vertretung*> vertretungenZwischen(const QDate& von, const QDate& bis) const;
+    std::vector<Fehl*> fehleZwischen(const QDate& von, const QDate& bis) const;
 
     // --- slot-order tables
     Automatik* automatikNr(int nr) const;

@@ -3,6 +3,7 @@
 #include "Bildzeichner.h"
 #include "Einstellungen.h"
 #include "Konfliktmenge.h"
+#include "Konfliktzeichen.h"
 #include "Zellinhalt.h"
 
 #include <QFontDatabase>
@@ -36,7 +37,7 @@ void zeichnePlanTexte(QImage& bild, const Setzung& s, const Zellinhalt& inhalt)
     QPainter painter(&bild);
     Bildzeichner z(painter, hoch);
     for (int i = 0; i < anzahl; ++i) {
-        const double x = untereinander ? 1 : 1 + i * (b + 3);
+        const double x = untereinander ? 1 : Zellinhalt::spalteX(i, b);
         const double y = untereinander ? hoch - (i + 1) * h + unterlaenge : hoch - h;
         z.text(x, y, inhalt.texte()[static_cast<std::size_t>(i)], schrift, Bildzeichner::textFarbe());
     }
@@ -71,6 +72,14 @@ void zeichneKonflikt(Bildzeichner& z, const Konflikt& k, const QRectF& feld)
 }
 } // namespace
 
+void zeichneKonfliktzeichen(QPainter& painter, double hoehe, const Konfliktmenge& konflikte, double seite)
+{
+    Bildzeichner z(painter, hoehe);
+    const std::vector<Konflikt> geordnet = konflikte.nachArt();
+    for (std::size_t k = 0; k < geordnet.size(); ++k)
+        zeichneKonflikt(z, geordnet[k], QRectF(2 + 2.0 * seite * static_cast<double>(k), 2, seite, seite));
+}
+
 QImage Setzung::planZeile(bool mitLe, bool mitFa, bool mitKl, bool mitKo, bool mitRa, QSize groesse) const
 {
     QImage bild = grundbild(*this, groesse);
@@ -87,14 +96,10 @@ QImage Setzung::manuellZeile(bool mitLe, bool mitFa, bool mitKl, bool mitKo, boo
     const Schule* schule = kurs() ? kurs()->schule() : nullptr;
     const int t = Bildzeichner::planHoehe(schule) / 3;
     QPainter painter(&bild);
-    Bildzeichner z(painter, groesse.height());
-    if (kurs() && kurs() == mitKurs) {
-        z.fuelle(QRectF(2, 2, groesse.width() - 2, t), Bildzeichner::gruen());
-    } else {
-        const std::vector<Konflikt> geordnet = konflikte.nachArt();
-        for (std::size_t k = 0; k < geordnet.size(); ++k)
-            zeichneKonflikt(z, geordnet[k], QRectF(2 + 2.0 * t * static_cast<double>(k), 2, t, t));
-    }
+    if (kurs() && kurs() == mitKurs)
+        Bildzeichner(painter, groesse.height()).fuelle(QRectF(2, 2, groesse.width() - 2, t), Bildzeichner::gruen());
+    else
+        zeichneKonfliktzeichen(painter, groesse.height(), konflikte, t);
     painter.end();
     return bild;
 }

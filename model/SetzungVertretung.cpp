@@ -48,17 +48,14 @@ Vertretung* Setzung::vertretungAnDatum(const QDate& datum) const
 }
 
 // A teacher of the course who now teaches at this slot can substitute nobody there, whatever the
-// date; a counted and valid substitution gives its hours back first.
+// date; the counters follow the records.
 void Setzung::bereinigeVertretunsplan()
 {
     if (const Kurs* k = kurs())
         for (Lehrer* l : nachNr(k->lehrer()))
             for (Vertretung* v : l->vertretungen().toVector())
-                if (amSelbenPlatz(v, this)) {
-                    if (v->angerechnet() && v->gueltig())
-                        l->aendereVStundenUm(-v->faktor());
-                    v->setLehrer(nullptr);
-                }
+                if (amSelbenPlatz(v, this))
+                    v->nimmLehrerAb();
     bereinigeVertretunsplanNurRaum();
 }
 

@@ -27,10 +27,11 @@ Vertretung* Vertretung::erzeuge(Schule* schule, Setzung* setzung, const QDate& d
     return v;
 }
 
+// A counted substitute gives his hour back first (Vertretungszaehler); a record that goes with
+// its lesson or with the clean-up keeps it.
 void Vertretung::loesche()
 {
-    if (lehrer() && angerechnet())
-        lehrer()->aendereVStundenUm(-faktor());
+    setLehrer(nullptr);
     context()->remove(this);
 }
 
@@ -40,29 +41,26 @@ int Vertretung::faktor() const
     return s && s->kurs() ? s->kurs()->faktor() : 0;
 }
 
+// A teacher whose own lesson then is stand-by time is not counted for it; the counters follow
+// the record (Vertretungszaehler).
 void Vertretung::trageLehrerEinOhnePruefung(Lehrer* neu)
 {
-    trageLehrerEin(neu, setzung() && setzung()->alleKlassenFehlenAnDatum(datum()));
+    nimmLehrerAb();
+    setLehrer(neu);
+    setAngerechnet(meldungsArt_ != 6);
+    aendereJetzt();
 }
 
-// The previous teacher gives back the hour he was counted, unless the lesson fell out with its
-// classes.
-void Vertretung::trageLehrerEin(Lehrer* neu, bool klassenFehlen)
+// The lesson the substitute left or brought along goes with him.
+void Vertretung::nimmLehrerAb()
 {
     if (zu())
         zu()->loesche();
-    Lehrer* bisher = lehrer();
-    if (bisher && (angerechnet() || !gueltig()) && !klassenFehlen)
-        bisher->aendereVStundenUm(-faktor());
-    setLehrer(neu);
-    // A teacher whose own lesson then is stand-by time is not counted for it.
-    if (meldungsArt_ == 6) {
-        setAngerechnet(false);
-    } else {
-        if (neu)
-            neu->aendereVStundenUm(faktor());
-        setAngerechnet(true);
-    }
+    setLehrer(nullptr);
+}
+
+void Vertretung::aendereJetzt()
+{
     setAdhocDatum(Kalender::heute());
     setInfoGeaendert(false);
     fuelleBemerkung();
@@ -71,9 +69,7 @@ void Vertretung::trageLehrerEin(Lehrer* neu, bool klassenFehlen)
 void Vertretung::trageRaumEinOhnePruefung(Raum* neu)
 {
     setRaum(neu);
-    setAdhocDatum(Kalender::heute());
-    setInfoGeaendert(false);
-    fuelleBemerkung();
+    aendereJetzt();
 }
 
 // Slot and lesson of the other record of a moved lesson; the date only when it lies elsewhere.
@@ -108,7 +104,8 @@ void Vertretung::macheUngueltig()
 {
     if (gueltig() || !lehrer())
         return;
-    trageLehrerEin(nullptr, true);
+    nimmLehrerAb();
+    aendereJetzt();
     setAngerechnet(false);
 }
 

@@ -50,6 +50,10 @@ public:
     // says not to count him) and refreshes the automatic remark.
     void trageLehrerEinOhnePruefung(Lehrer* lehrer);
     void trageRaumEinOhnePruefung(Raum* raum);
+    // Takes the substitute off together with the lesson he left or brought along (`zu`).
+    void nimmLehrerAb();
+    // Marks the record changed today and renews the automatic remark.
+    void aendereJetzt();
     // Builds the automatic remark of both plans from the links, `frei` and the room, unless the
     // preference "vBemAuto" is off or the planner typed a remark himself.
     void fuelleBemerkung();
@@ -106,10 +110,12 @@ public:
     // The remark arrow: filled when a remark is written.
     QString bem() const;
 
-    // --- Colours and the link dot. Short notice means changed no earlier than yesterday.
-    QColor farbe(const QDate& heute = Kalender::heute()) const;
-    QColor lehrerFarbe(const QDate& heute = Kalender::heute()) const;
-    QColor raumFarbe(const QDate& heute = Kalender::heute()) const;
+    // --- Colours and the link dot. A change is stamped at noon of its day and counts as short
+    // notice for the 24 hours after that stamp.
+    bool kurzfristig(const QDateTime& jetzt = QDateTime::currentDateTime()) const;
+    QColor farbe(const QDateTime& jetzt = QDateTime::currentDateTime()) const;
+    QColor lehrerFarbe(const QDateTime& jetzt = QDateTime::currentDateTime()) const;
+    QColor raumFarbe(const QDateTime& jetzt = QDateTime::currentDateTime()) const;
     QImage bild() const;
 
     // --- Rows of the printed and published plans, and the export line.
@@ -130,8 +136,7 @@ public:
     QString exportStringCSV() const;
 
 private:
-    void trageLehrerEin(Lehrer* neu, bool klassenFehlen);
-    QColor kurzfristigFarbe(const QDate& heute) const;
+    QColor kurzfristigFarbe(const QDateTime& jetzt) const;
     QString zeitTextFuer(const Vertretung* andere) const;
 
     int meldungsArt_ = 0;

@@ -168,32 +168,36 @@ QString Vertretung::bem() const
 }
 
 // Red while the record was changed today or yesterday (or never), black after that.
-QColor Vertretung::kurzfristigFarbe(const QDate& heute) const
+bool Vertretung::kurzfristig(const QDateTime& jetzt) const
 {
     const QDate geaendert = adhocDatum();
-    const bool kurzfristig = !geaendert.isValid() || geaendert >= heute.addDays(-1);
-    return kurzfristig ? QColor(Qt::red) : QColor(Qt::black);
+    return !geaendert.isValid() || QDateTime(geaendert, QTime(12, 0)).secsTo(jetzt) <= 86400;
 }
 
-QColor Vertretung::farbe(const QDate& heute) const
+QColor Vertretung::kurzfristigFarbe(const QDateTime& jetzt) const
+{
+    return kurzfristig(jetzt) ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+QColor Vertretung::farbe(const QDateTime& jetzt) const
 {
     if (!gueltig())
         return ungueltigFarbe;
-    return frei() ? lila : kurzfristigFarbe(heute);
+    return frei() ? lila : kurzfristigFarbe(jetzt);
 }
 
-QColor Vertretung::lehrerFarbe(const QDate& heute) const
+QColor Vertretung::lehrerFarbe(const QDateTime& jetzt) const
 {
     if (!gueltig())
         return ungueltigFarbe;
-    return fehlendeLehrer().empty() ? kurzfristigFarbe(heute) : blau;
+    return fehlendeLehrer().empty() ? kurzfristigFarbe(jetzt) : blau;
 }
 
-QColor Vertretung::raumFarbe(const QDate& heute) const
+QColor Vertretung::raumFarbe(const QDateTime& jetzt) const
 {
     if (!gueltig())
         return ungueltigFarbe;
-    return fehlendeRaeume().empty() ? kurzfristigFarbe(heute) : blau;
+    return fehlendeRaeume().empty() ? kurzfristigFarbe(jetzt) : blau;
 }
 
 // The link dot: green with both links, blue when a lesson was brought here, red when this lesson

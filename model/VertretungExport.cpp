@@ -4,6 +4,7 @@
 #include "NachNr.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -108,6 +109,9 @@ QString Vertretung::exportStringCSV() const
     const std::vector<Klasse*> klassen = kurs ? nachNr(kurs->klassen()) : std::vector<Klasse*>{};
     for (const Klasse* k : klassen)
         felder << k->kuerzel();
+    // A ";" or line break inside a text would shift every later field for the reading programs.
+    for (QString& feld : felder)
+        feld.replace(QRegularExpression(QStringLiteral("[;\\r\\n]")), QStringLiteral(" "));
     QString zeile = felder.join(QLatin1Char(';'));
     if (klassen.empty())
         zeile += QLatin1Char(';');

@@ -96,13 +96,17 @@ void Vertretungsgenerator::entferne(int stunde)
         entferneFuerLehrerOderRaum(stunde);
 }
 
-// A lesson whose classes are all away falls out: its teachers owe the hour. The records of the
-// class's lessons cover the absence and lose their use when no class is left.
+// A lesson whose classes are all away falls out: its teachers owe the hour. Judged before and
+// after this absence covers the period, so a second absence of the class changes nothing. The
+// records of the class's lessons cover the absence and lose their use when no class is left.
 void Vertretungsgenerator::erzeugeFuerKlasse(const std::vector<Setzung*>& dort, int stunde)
 {
     const auto* klasse = static_cast<const Klasse*>(element_);
+    const Vertretungsumfeld::Annahme ohne{fehl_, false};
+    const Vertretungsumfeld::Annahme mit{fehl_, true};
     for (const Setzung* s : dort)
-        if (Vertretungsumfeld::alleKlassenFehlenAnDatum(s, datum_, klasse))
+        if (!Vertretungsumfeld::alleKlassenFehlenAnDatum(s, datum_, ohne) &&
+            Vertretungsumfeld::alleKlassenFehlenAnDatum(s, datum_, mit))
             for (Lehrer* l : nachNr(s->kurs()->lehrer()))
                 l->aendereVStundenUm(-faktorVon(s));
     for (Vertretung* v : vertretungen(stunde)) {
@@ -110,7 +114,7 @@ void Vertretungsgenerator::erzeugeFuerKlasse(const std::vector<Setzung*>& dort, 
             continue;
         v->link(Vertretung::Key::fehle, fehl_);
         const bool vorher = v->gueltig();
-        v->setGueltig(!Vertretungsumfeld::alleKlassenFehlenAnDatum(v->setzung(), v->datum(), klasse));
+        v->setGueltig(!Vertretungsumfeld::alleKlassenFehlenAnDatum(v->setzung(), v->datum(), mit));
         if (vorher && !v->gueltig() && v->zu())
             v->zu()->loesche();
     }
@@ -125,11 +129,7 @@ void Vertretungsgenerator::erzeugeFuerLehrer(const std::vector<Setzung*>& dort, 
             continue;
         vorhanden = true;
         v->link(Vertretung::Key::fehle, fehl_);
-        Lehrer* vertreter = v->lehrer();
-        if (vertreter && (v->angerechnet() || !v->gueltig()) &&
-            !v->setzung()->alleKlassenFehlenAnDatum(v->datum()))
-            vertreter->aendereVStundenUm(-v->faktor());
-        v->setLehrer(nullptr);
+        v->nimmLehrerAb();
     }
     if (vorhanden)
         return;
@@ -138,7 +138,7 @@ void Vertretungsgenerator::erzeugeFuerLehrer(const std::vector<Setzung*>& dort, 
         return;
     Vertretung* v = neueVertretung(s);
     // A team record covers the absences of every teacher of the course that day.
-    if (keinTeam() && s->kurs()->lehrer().size() >= 2)
+    if (keinTeam() && s->kurs() && s->kurs()->lehrer().size() >= 2)
         for (const Lehrer* l : nachNr(s->kurs()->lehrer()))
             for (Fehl* f : l->fehl())
                 if (f->datum() == datum_)
@@ -147,6 +147,8 @@ void Vertretungsgenerator::erzeugeFuerLehrer(const std::vector<Setzung*>& dort, 
 
 bool Vertretungsgenerator::teamVollstaendigAbwesend(const Setzung* s) const
 {
+    if (!s->kurs())
+        return true;
     const auto lehrer = s->kurs()->lehrer();
     if (!keinTeam() || lehrer.size() < 2)
         return true;
@@ -169,7 +171,7 @@ void Vertretungsgenerator::erzeugeFuerRaum(const std::vector<Setzung*>& dort, in
         return;
     Setzung* s = dort.front();
     Vertretung* v = neueVertretung(s);
-    v->setLehrer(s->kurs()->angezeigterLehrer());
+    v->setLehrer(s->kurs() ? s->kurs()->angezeigterLehrer() : nullptr);
     v->setRaum(nullptr);
 }
 
@@ -181,13 +183,15 @@ Vertretung* Vertretungsgenerator::neueVertretung(Setzung* setzung)
 }
 
 // The lesson of a class that comes back takes place again: its teachers no longer owe the hour,
-// and where they stood in for someone then, they go back to their own lesson (which takes back
-// the hour that substitution counted); so does its room.
+// and where they stood in for someone then, they go back to their own lesson (the counters follow
+// that record); so does its room. Judged before and after, as the absence's coming.
 void Vertretungsgenerator::entferneFuerKlasse(const std::vector<Setzung*>& dort, int stunde)
 {
-    const auto* klasse = static_cast<const Klasse*>(element_);
+    const Vertretungsumfeld::Annahme ohne{fehl_, false};
+    const Vertretungsumfeld::Annahme mit{fehl_, true};
     for (const Setzung* s : dort) {
-        if (!Vertretungsumfeld::alleKlassenFehlenAnDatum(s, datum_, klasse))
+        if (!Vertretungsumfeld::alleKlassenFehlenAnDatum(s, datum_, mit) ||
+            Vertretungsumfeld::alleKlassenFehlenAnDatum(s, datum_, ohne))
             continue;
         for (Lehrer* l : nachNr(s->kurs()->lehrer())) {
             if (l->vertrittSchonAnDatum(datum_, stunde))
@@ -204,13 +208,13 @@ void Vertretungsgenerator::entferneFuerKlasse(const std::vector<Setzung*>& dort,
     }
     for (Vertretung* v : fehl_->vertretungen().toVector())
         if (v->setzung() && v->setzung()->stunde() == stunde) {
-            v->setGueltig(true);
+            v->setGueltig(!Vertretungsumfeld::alleKlassenFehlenAnDatum(v->setzung(), v->datum(), ohne));
             v->unlink(Vertretung::Key::fehle, fehl_);
         }
 }
 
 // A record stays while another teacher's or room's absence still needs it; a team record with
-// just one absence left and no room to replace goes as well.
+// just one absence left and no absent room goes as well.
 void Vertretungsgenerator::entferneFuerLehrerOderRaum(int stunde)
 {
     std::vector<Vertretung*> weg;
@@ -220,7 +224,7 @@ void Vertretungsgenerator::entferneFuerLehrerOderRaum(int stunde)
         v->unlink(Vertretung::Key::fehle, fehl_);
         const int rest = v->leRaFehleCount();
         const Kurs* kurs = v->setzung()->kurs();
-        const bool team = keinTeam() && kurs && kurs->lehrer().size() >= 2 && rest == 1 && !v->fRaum();
+        const bool team = keinTeam() && kurs && kurs->lehrer().size() >= 2 && rest == 1 && v->fehlendeRaeume().empty();
         if (rest == 0 || team)
             weg.push_back(v);
     }

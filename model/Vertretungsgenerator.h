@@ -11,9 +11,9 @@
 // absence makes or updates one record per lesson; a class's absence makes none but invalidates
 // the records of lessons whose classes are now all away and moves the course teachers' counters.
 //
-// Whether the lessons of a class have all their classes away is judged with this absence's class
-// counted as away, in both directions: callers write or clear the period's bit before or after
-// the call, and the counters must come back to where they were either way.
+// Whether the lessons of a class have all their classes away is judged before and after this
+// absence covers the period, whatever its mask holds yet: callers write or clear the period's bit
+// before or after the call, and the counters must come back to where they were either way.
 class Vertretungsgenerator {
 public:
     explicit Vertretungsgenerator(Fehl* fehl);

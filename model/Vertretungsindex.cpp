@@ -22,3 +22,8 @@ const std::vector<Vertretung*>& Vertretungsindex::anDatum(const Schule& schule, 
 {
     return gruppe({schule.id(), datum});
 }
+
+std::vector<Vertretung*> Vertretungsindex::zwischen(const Schule& schule, const QDate& von, const QDate& bis) const
+{
+    return imBereich({schule.id(), von}, {schule.id(), bis.addDays(1)});
+}

@@ -16,4 +16,6 @@ public:
     explicit Vertretungsindex(store::Context& context);
 
     const std::vector<Vertretung*>& anDatum(const Schule& schule, const QDate& datum) const;
+    // Dated from `von` to `bis`, both included; an invalid `von` means from the first.
+    std::vector<Vertretung*> zwischen(const Schule& schule, const QDate& von, const QDate& bis) const;
 };

@@ -19,6 +19,8 @@ public:
     bool unterstrichen() const { return unterstrichen_; }
     // The font in the cell's style.
     QFont schrift(QFont grund) const;
+    // Left edge of text `i` (0 to 2) when the texts stand side by side in columns `breite` wide.
+    static double spalteX(int i, double breite) { return i == 0 ? 1.0 : i * (breite + 3.0); }
 
 private:
     void nimm(bool gewuenscht, const Element* element);

@@ -1,9 +1,12 @@
 #include "Einstellungen.h"
 
+#include "Einstellungssignal.h"
 #include "Kalender.h"
+#include "Praeferenz.h"
 #include "Startwerte.h"
 
 #include <QSettings>
+#include <QtDebug>
 
 #include <mutex>
 #include <optional>
@@ -45,6 +48,20 @@ std::optional<int> alsZahl(const QVariant& wert)
     return ok ? std::optional<int>(zahl) : std::nullopt;
 }
 
+int imBereich(const Praeferenz* p, int zahl)
+{
+    if (!p)
+        return zahl;
+    if (p->typ == Praeferenz::Typ::Maske16) {
+        if (zahl < 0 && zahl >= -0x10000)
+            zahl += 0x10000;
+        return zahl >= 0 && zahl <= 0xFFFF ? zahl : p->start.toInt();
+    }
+    if (p->hatBereich() && (zahl < p->min || zahl > p->max))
+        return p->start.toInt();
+    return zahl;
+}
+
 } // namespace
 
 Einstellungen& Einstellungen::instanz()
@@ -54,7 +71,7 @@ Einstellungen& Einstellungen::instanz()
 }
 
 Einstellungen::Einstellungen()
-    : m_registriert{{QStringLiteral("druckKueMitLe"), true}}
+    : m_signal(std::make_unique<Einstellungssignal>())
 {
     if (vorgegebeneDatei())
         oeffne(*vorgegebeneDatei(), false);
@@ -106,29 +123,64 @@ QVariant Einstellungen::gelesen(const QString& schluessel) const
     const auto it = m_werte.constFind(schluessel);
     if (it != m_werte.cend())
         return *it;
-    return m_registriert.value(schluessel);
+    // A registered default is read while nothing is stored, and never written.
+    const Praeferenz* p = Praeferenzen::finde(schluessel);
+    return p && p->bedingung == Praeferenz::Start::Registriert ? p->start : QVariant();
+}
+
+// A name nobody declared is most likely mistyped: said once, so that it never reads 0 unnoticed.
+const Praeferenz* Einstellungen::deklaration(const QString& schluessel) const
+{
+    const Praeferenz* p = Praeferenzen::finde(schluessel);
+    if (!p) {
+        std::lock_guard sperre(m_unbekanntSperre);
+        if (!m_unbekannt.contains(schluessel)) {
+            m_unbekannt.insert(schluessel);
+            qWarning("Einstellung ohne Vereinbarung: %s", qPrintable(schluessel));
+        }
+    }
+    return p;
 }
 
 QVariant Einstellungen::wert(const QString& schluessel) const
 {
+    deklaration(schluessel);
     std::shared_lock sperre(m_sperre);
     return gelesen(schluessel);
 }
 
 void Einstellungen::setzeWert(const QString& schluessel, const QVariant& wert)
 {
-    std::unique_lock sperre(m_sperre);
-    if (!wert.isValid()) {
-        m_werte.remove(schluessel);
-        if (m_datei)
-            m_datei->remove(schluessel);
+    deklaration(schluessel);
+    {
+        std::unique_lock sperre(m_sperre);
+        if (!wert.isValid()) {
+            m_werte.remove(schluessel);
+            if (m_datei)
+                m_datei->remove(schluessel);
+        } else {
+            m_werte.insert(schluessel, wert);
+            if (m_datei)
+                m_datei->setValue(schluessel, wert);
+        }
         merkeGleichzeitig();
-        return;
     }
-    m_werte.insert(schluessel, wert);
-    if (m_datei)
-        m_datei->setValue(schluessel, wert);
-    merkeGleichzeitig();
+    emit m_signal->geaendert(schluessel);
+}
+
+bool Einstellungen::speichere(const QString& schluessel, const QVariant& wert)
+{
+    setzeWert(schluessel, wert);
+    return sichern();
+}
+
+void Einstellungen::beobachte(const QObject* kontext, const QString& schluessel, std::function<void()> reaktion)
+{
+    QObject::connect(m_signal.get(), &Einstellungssignal::geaendert, kontext,
+                     [schluessel, reaktion = std::move(reaktion)](const QString& s) {
+                         if (s == schluessel)
+                             reaktion();
+                     });
 }
 
 bool Einstellungen::enthaelt(const QString& schluessel) const
@@ -143,6 +195,11 @@ bool Einstellungen::flag(const QString& schluessel) const
 }
 
 int Einstellungen::zahl(const QString& schluessel) const
+{
+    return imBereich(Praeferenzen::finde(schluessel), rohZahl(schluessel));
+}
+
+int Einstellungen::rohZahl(const QString& schluessel) const
 {
     return alsZahl(wert(schluessel)).value_or(0);
 }
@@ -173,6 +230,15 @@ QDate Einstellungen::datum(const QString& schluessel) const
 }
 
 QColor Einstellungen::farbe(const QString& schluessel) const
+{
+    const QColor c = rohFarbe(schluessel);
+    const Praeferenz* p = Praeferenzen::finde(schluessel);
+    if (!c.isValid() && p && p->typ == Praeferenz::Typ::Farbe)
+        return p->start.value<QColor>();
+    return c;
+}
+
+QColor Einstellungen::rohFarbe(const QString& schluessel) const
 {
     const QVariant w = wert(schluessel);
     if (w.typeId() == QMetaType::QColor)

@@ -33,6 +33,9 @@ int Kalender::kalenderWocheAusDatum(const QDate& datum)
 
 bool Kalender::ferienAnTag(int tag, int monat, int jahr)
 {
+    // The mask has a bit for 31 February; a day that does not exist is never a holiday.
+    if (!QDate(jahr, monat, tag).isValid())
+        return false;
     const QString maske = Einstellungen::instanz().text(Ferienmaske::schluessel(jahr));
     return Ferienmaske::istFerientag(maske, tag, monat);
 }
@@ -42,13 +45,16 @@ bool Kalender::ferienAnDatum(const QDate& datum)
     return datum.isValid() && ferienAnTag(datum.day(), datum.month(), datum.year());
 }
 
-void Kalender::setFerienAnTag(int tag, int monat, int jahr, bool auf)
+bool Kalender::setFerienAnTag(int tag, int monat, int jahr, bool auf)
 {
+    if (!QDate(jahr, monat, tag).isValid())
+        return false;
     Einstellungen& e = Einstellungen::instanz();
     const QString schluessel = Ferienmaske::schluessel(jahr);
     const auto neu = Ferienmaske::mitTag(e.text(schluessel), tag, monat, auf);
     if (neu)
         e.setzeWert(schluessel, *neu);
+    return neu.has_value();
 }
 
 bool Kalender::istSchultag(const QDate& datum, int maximaleTage)

@@ -18,8 +18,9 @@ public:
 
     static bool ferienAnTag(int tag, int monat, int jahr);
     static bool ferienAnDatum(const QDate& datum);
-    // Does nothing where the year's mask is missing or damaged.
-    static void setFerienAnTag(int tag, int monat, int jahr, bool auf);
+    // Does nothing, and answers false, for a day that does not exist or where
+    // the year's mask is missing or damaged.
+    static bool setFerienAnTag(int tag, int monat, int jahr, bool auf);
 
     static bool istSchultag(const QDate& datum, int maximaleTage);
     // The previous or next school day. Where none lies within a year (every

@@ -2,6 +2,8 @@
 
 #include "Dokument.h"
 #include "Elementfenster.h"
+#include "Druckdialoge.h"
+#include "Fensterarten.h"
 #include "Fensterfabrik.h"
 #include "Fenstergedaechtnis.h"
 #include "Fensterkennung.h"
@@ -13,6 +15,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
+
+#include <set>
 
 namespace fk = fensterkennung;
 
@@ -139,6 +143,28 @@ TEST(Fenstertyp, KennungenUndZustaendeGebenIhreArtUndZurueck)
     EXPECT_EQ(Fenstertyp::elementArt(fk::lkTabelle), 5);
     EXPECT_EQ(Fenstertyp::elementArt(fk::vertretungen), 0);
     EXPECT_FALSE(Fenstertyp::elementKennung(6));
+}
+
+TEST(Fensterarten, JedeNummerStehtEinmalUndFuehrtZuIhrerZeileZurueck)
+{
+    std::set<int> element, schule, druck;
+    for (const Fensterart& f : Fensterarten::alle()) {
+        if (f.elementArt > 0) {
+            EXPECT_TRUE(element.insert(f.elementArt).second) << f.elementArt;
+            EXPECT_EQ(Fenstertyp::elementArt(*f.kennung), f.elementArt);
+        }
+        if (f.schulArt > 0) {
+            EXPECT_TRUE(schule.insert(f.schulArt).second) << f.schulArt;
+            EXPECT_EQ(Fenstertyp::schulArt(*f.kennung, f.angaben), f.schulArt);
+        }
+        if (f.druckTag > 0) {
+            EXPECT_TRUE(druck.insert(f.druckTag).second) << f.druckTag;
+        }
+    }
+    EXPECT_EQ(druck.size(), static_cast<std::size_t>(Druckdialoge::anzahl));
+    EXPECT_EQ(Druckdialoge::angaben(2).art, 1);
+    EXPECT_TRUE(Druckdialoge::angaben(18).datum.isValid());
+    EXPECT_EQ(Fenstertyp::vertretungsArt(fk::vertretungswahl), 1);
 }
 
 TEST_F(FensterTest, FinderGebenDasOffeneFensterOderKeins)

@@ -179,13 +179,13 @@ TEST_F(FehlTest, AbwesenderLehrerGibtSeineVertretungenAb)
 
 TEST_F(FehlTest, KeinTeamErstWennAlleLehrerFehlen)
 {
-    for (bool mitRaum : {true, false}) {
-        SCOPED_TRACE(mitRaum);
+    for (bool raumFehlt : {true, false}) {
+        SCOPED_TRACE(raumFehlt);
         setze("vKeinTeam", true);
         Setzung* s = nullptr;
         {
             Context::Action aufbau(ctx, "Aufbau");
-            s = setzung(kurs({a, b}, {k5a}), 1, 3, mitRaum ? r1 : nullptr);
+            s = setzung(kurs({a, b}, {k5a}), 1, 3, r1);
         }
         Fehl* fa = fehltUndErzeugt(a, stunde(3));
         EXPECT_TRUE(s->vertretungen().empty());
@@ -194,13 +194,17 @@ TEST_F(FehlTest, KeinTeamErstWennAlleLehrerFehlen)
         Vertretung* v = s->vertretungen().toVector()[0];
         EXPECT_TRUE(v->fehle().contains(fa));
         EXPECT_TRUE(v->fehle().contains(fb));
+        Fehl* fr = raumFehlt ? fehltUndErzeugt(r1, stunde(3)) : nullptr;
         entferneUndLoesche(fa);
-        // One teacher absence left and no room to replace: a team record goes.
-        EXPECT_EQ(s->vertretungen().size(), mitRaum ? 1u : 0u);
+        // One teacher absence left and no absent room: a team record goes, whether or not its
+        // lesson has a room.
+        EXPECT_EQ(s->vertretungen().size(), raumFehlt ? 1u : 0u);
         {
             Context::Action weg(ctx, "Aufräumen");
             ctx.remove(s);
             ctx.remove(fb);
+            if (fr)
+                ctx.remove(fr);
         }
     }
 }
@@ -230,7 +234,7 @@ TEST_F(FehlTest, KlassenFehlen)
     EXPECT_FALSE(v->gueltig());
     EXPECT_EQ(v->lehrer(), nullptr);
     EXPECT_FALSE(v->angerechnet());
-    EXPECT_EQ(k->vStunden1(), 2); // the lesson fell out: no counter change for the substitute
+    EXPECT_EQ(k->vStunden1(), 0); // the lesson fell out: the substitute gives no hour
     EXPECT_EQ(a->vStunden1(), -2);
     EXPECT_EQ(b->vStunden2(), -2);
     EXPECT_EQ(s->vertretungen().size(), 1u);
@@ -242,7 +246,8 @@ TEST_F(FehlTest, KlassenFehlen)
 }
 
 // The periods sheet generates before it writes the new periods, the absence window after: a
-// lesson that falls out with its classes leaves the substitute's counter alone either way.
+// lesson that falls out with its classes takes the substitute's hour back either way, and its
+// teacher owes his hour once.
 TEST_F(FehlTest, AusfallUnabhaengigVonDerReihenfolge)
 {
     for (bool zuerstEintragen : {true, false}) {
@@ -259,7 +264,7 @@ TEST_F(FehlTest, AusfallUnabhaengigVonDerReihenfolge)
             f5b->setZeit(stunde(3));
             EXPECT_FALSE(v->gueltig());
             EXPECT_EQ(v->lehrer(), nullptr);
-            EXPECT_EQ(k->vStunden1(), 1);
+            EXPECT_EQ(k->vStunden1(), 0);
             EXPECT_EQ(a->vStunden1(), -1);
         }
         ctx.undo();

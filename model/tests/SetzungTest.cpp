@@ -146,7 +146,7 @@ TEST_F(SetzungTest, SubstitutionsOfTheLesson)
     Setzung* s = setzung(kurs({a}, {k5a}, {}), 1, 1);
     s->kurs()->setFaktor(2);
     EXPECT_FALSE(s->wirdVertretenAnDatum(montag));
-    Vertretung* erste = vertretung(s, b, nullptr, true, false);
+    Vertretung* erste = vertretung(s, b, nullptr, true, true);
     vertretung(s, nullptr, nullptr, false, true);
     EXPECT_TRUE(s->wirdVertretenAnDatum(montag));
     EXPECT_EQ(s->vertretungAnDatum(montag), erste);
@@ -154,11 +154,12 @@ TEST_F(SetzungTest, SubstitutionsOfTheLesson)
 
     auto* f = ctx.insert<Fehl>();
     f->link(Fehl::Key::vertretungen, erste);
+    EXPECT_EQ(b->vStunden1(), 2) << "counted as he was entered";
     b->setVStunden1(5);
     b->setVStunden2(1);
     s->loescheVertretung(erste);
     EXPECT_FALSE(erste->isLive());
-    EXPECT_EQ(b->vStunden1(), 3) << "counted, valid or not";
+    EXPECT_EQ(b->vStunden1(), 3);
     EXPECT_EQ(b->vStunden2(), -1);
     EXPECT_TRUE(f->vertretungen().empty());
 }

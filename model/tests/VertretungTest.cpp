@@ -65,24 +65,29 @@ TEST_F(VertretungTest, OhneAbwesenheitUndOhneVertreter)
 
 TEST_F(VertretungTest, Farben)
 {
-    const QDate heute(2026, 12, 20);
+    const QDate tag(2026, 12, 20);
+    const QDateTime heute(tag, QTime(12, 0));
     struct Fall {
         QDate geaendert;
+        QDateTime jetzt;
         QColor farbe;
     };
+    // A change is stamped at noon of its day and stays short notice for 86,400 s.
     const Fall faelle[] = {
-        {heute, Qt::red},
-        {heute.addDays(-1), Qt::red}, // a day back is still short notice
-        {heute.addDays(-2), Qt::black},
-        {QDate(), Qt::red}, // never set counts as now
-        {heute.addDays(3), Qt::red},
+        {tag, heute, Qt::red},
+        {tag.addDays(-1), heute, Qt::red},
+        {tag.addDays(-1), heute.addSecs(1), Qt::black},
+        {tag.addDays(-1), QDateTime(tag, QTime(8, 0)), Qt::red},
+        {tag.addDays(-2), QDateTime(tag, QTime(0, 0)), Qt::black},
+        {QDate(), heute, Qt::red}, // never set counts as now
+        {tag.addDays(3), heute, Qt::red},
     };
     Context::Action aktion(ctx, "Test");
     for (const Fall& fall : faelle) {
         v->setAdhocDatum(fall.geaendert);
-        EXPECT_EQ(v->farbe(heute), fall.farbe) << fall.geaendert.toString().toStdString();
-        EXPECT_EQ(v->lehrerFarbe(heute), fall.farbe);
-        EXPECT_EQ(v->raumFarbe(heute), fall.farbe);
+        EXPECT_EQ(v->farbe(fall.jetzt), fall.farbe) << fall.jetzt.toString().toStdString();
+        EXPECT_EQ(v->lehrerFarbe(fall.jetzt), fall.farbe);
+        EXPECT_EQ(v->raumFarbe(fall.jetzt), fall.farbe);
     }
     v->link(Vertretung::Key::fehle, fehl(a, montag, 0xFFFF));
     EXPECT_EQ(v->lehrerFarbe(heute), QColor::fromRgbF(0, 0, 1));
@@ -204,6 +209,12 @@ TEST_F(VertretungTest, ExportZeile)
     for (Klasse* x : {k5a, k5b, k5c})
         c->unlink(Kurs::Key::klassen, x);
     EXPECT_TRUE(w->exportStringCSV().endsWith(QStringLiteral(";;;krank;\r\n")));
+
+    // Texts never shift a field: ";" and line breaks become blanks.
+    w->setLehrerInfo(QStringLiteral("a;b\r\nc"));
+    w->setKlassenInfo(QStringLiteral("x\ny"));
+    EXPECT_TRUE(w->exportStringCSV().endsWith(QStringLiteral(";a b  c;x y;krank;\r\n")));
+    EXPECT_EQ(w->exportStringCSV().count(QLatin1Char(';')), 20);
 }
 
 // However the lesson goes, its substitutions go with it; undo brings both back.
@@ -285,9 +296,10 @@ TEST_F(VertretungTest, UngueltigGibtDenVertreterAb)
     EXPECT_EQ(v->lehrer(), nullptr);
     EXPECT_FALSE(v->angerechnet());
     EXPECT_FALSE(verlegt->isLive());
-    EXPECT_EQ(k->vStunden1(), 2); // the lesson fell out with its class
+    EXPECT_EQ(k->vStunden1(), 0); // the lesson fell out with its class: no hour to count
     ctx.undo();
     EXPECT_EQ(v->lehrer(), k);
+    EXPECT_EQ(k->vStunden1(), 2);
     EXPECT_TRUE(verlegt->isLive());
 }
 

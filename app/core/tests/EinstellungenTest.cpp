@@ -1,6 +1,9 @@
 #include "TestUmgebung.h"
 
+#include "Praeferenz.h"
+
 #include <QFile>
+#include <QSet>
 #include <QSettings>
 #include <QThread>
 
@@ -85,7 +88,60 @@ TEST_F(EinstellungenTest, FailedWriteIsReported)
     Einstellungen& e = einstellungen();
     e.setzeWert(QStringLiteral("planStdProTag"), 8);
     EXPECT_FALSE(e.sichern());
+    EXPECT_FALSE(e.speichere(QStringLiteral("vDauer"), 30));
     EXPECT_EQ(e.zahl(QStringLiteral("planStdProTag")), 8) << "the run goes on with the value";
+}
+
+TEST_F(EinstellungenTest, DeclaredValuesOutsideTheirRangeReadAsTheStartValue)
+{
+    struct Fall {
+        const char* schluessel;
+        QVariant gespeichert;
+        int gelesen;
+    };
+    const Fall faelle[] = {
+        {"vDauer", 0, 100},           {"vDauer", -5, 100},          {"vDauer", 30, 30},
+        {"fehlZeiten", -1, 0xFFFF},   {"fehlZeiten", -32768, 0x8000}, {"fehlZeiten", 70000, 0xFFFF},
+        {"fehlZeiten", 0x0F00, 0x0F00}, {"kursTabelle", 7, 1},      {"kursTabelle", 4, 4},
+        {"planStdProTag", 40, 10},    {"kursSpT", QStringLiteral("zwei"), 1},
+        {"versCopyArt", 17, 17}, // no range: any value means "loads only" but 1
+    };
+    Einstellungen& e = einstellungen();
+    for (const Fall& f : faelle) {
+        e.setzeWert(QLatin1String(f.schluessel), f.gespeichert);
+        EXPECT_EQ(e.zahl(QLatin1String(f.schluessel)), f.gelesen) << f.schluessel << " " << f.gespeichert.toString().toStdString();
+    }
+    e.setzeWert(QStringLiteral("kursFarbe"), QStringLiteral("blauish"));
+    EXPECT_EQ(e.farbe(QStringLiteral("kursFarbe")), QColor(Qt::white));
+}
+
+TEST_F(EinstellungenTest, EveryNameIsDeclaredOnce)
+{
+    QSet<QString> namen;
+    for (const Praeferenz& p : Praeferenzen::alle()) {
+        EXPECT_FALSE(namen.contains(p.name)) << p.name.toStdString();
+        namen.insert(p.name);
+        EXPECT_EQ(Praeferenzen::finde(p.name), &p);
+    }
+    EXPECT_EQ(Praeferenzen::finde(QStringLiteral("vDauerr")), nullptr);
+}
+
+TEST_F(EinstellungenTest, ObserversHearTheirOwnKeyOnly)
+{
+    Einstellungen& e = einstellungen();
+    QObject fenster;
+    int gehoert = 0;
+    e.beobachte(&fenster, QStringLiteral("fehlZeiten"), [&] { ++gehoert; });
+    e.setzeWert(QStringLiteral("fehlZeiten"), 0x8000);
+    e.setzeWert(QStringLiteral("vDauer"), 5);
+    e.setzeWert(QStringLiteral("fehlZeiten"), QVariant());
+    EXPECT_EQ(gehoert, 2);
+    {
+        QObject kurzlebig;
+        e.beobachte(&kurzlebig, QStringLiteral("vDauer"), [&] { gehoert += 10; });
+    }
+    e.setzeWert(QStringLiteral("vDauer"), 6);
+    EXPECT_EQ(gehoert, 2) << "a closed window hears nothing";
 }
 
 TEST_F(EinstellungenTest, WorkerThreadsReadWhileTheMainThreadWrites)

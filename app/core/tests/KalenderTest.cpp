@@ -94,6 +94,19 @@ TEST_F(KalenderTest, MarkingInAMissingOrDamagedMaskDoesNothing)
     EXPECT_FALSE(Kalender::ferienAnTag(3, 2, 2027));
 }
 
+TEST_F(KalenderTest, DaysThatDoNotExistAreNeverHolidays)
+{
+    EXPECT_FALSE(Kalender::setFerienAnTag(30, 2, 2025, true));
+    EXPECT_EQ(einstellungen().text(QStringLiteral("code6")), ohneFerien) << "nothing written";
+    // A mask from elsewhere may carry the bit; the day still does not exist.
+    einstellungen().setzeWert(QStringLiteral("code6"),
+                              QStringLiteral("80000000") + QStringLiteral("E0000000") + QStringLiteral("80000000").repeated(10));
+    EXPECT_FALSE(Kalender::ferienAnTag(30, 2, 2025));
+    EXPECT_FALSE(Kalender::ferienAnTag(29, 2, 2025));
+    EXPECT_TRUE(Kalender::setFerienAnTag(29, 2, 2028, true)) << "a leap year has it";
+    EXPECT_TRUE(Kalender::ferienAnTag(29, 2, 2028));
+}
+
 struct Schritt {
     QDate von;
     int maximaleTage;

@@ -1,0 +1,36 @@
+#include "Planelemente.h"
+
+#include "Change.h"
+#include "NachNr.h"
+#include "Records.h"
+
+#include <algorithm>
+
+std::vector<Planelement*> planelemente(const Schule* schule, int art)
+{
+    std::vector<Planelement*> liste;
+    const auto dazu = [&liste](const auto& menge) {
+        for (auto* e : nachNr(menge))
+            liste.push_back(e);
+    };
+    if (art == 1)
+        dazu(schule->lehrer());
+    else if (art == 2)
+        dazu(schule->klassen());
+    else if (art == 5)
+        dazu(schule->raeume());
+    return liste;
+}
+
+bool planelementeGeaendert(const store::ChangeSet& aenderungen, int art, const std::vector<Planelement*>& gezeigt)
+{
+    const auto derArt = [art](const store::Record* r) {
+        return (art == 1 && r->is<Lehrer>()) || (art == 2 && r->is<Klasse>()) || (art == 5 && r->is<Raum>());
+    };
+    if (std::any_of(aenderungen.inserted().begin(), aenderungen.inserted().end(), derArt) ||
+        std::any_of(aenderungen.deleted().begin(), aenderungen.deleted().end(), derArt))
+        return true;
+    return std::any_of(gezeigt.begin(), gezeigt.end(), [&](const Planelement* e) {
+        return aenderungen.changed(e, Element::Key::nr) || aenderungen.changed(e, Element::Key::kuerzel);
+    });
+}

@@ -1,0 +1,73 @@
+#include "Zellzeichner.h"
+
+#include "Planraster.h"
+#include "Records.h"
+#include "Zellinhalt.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+
+void grund(QPainter& painter, const QRectF& rahmen, bool hervorgehoben)
+{
+    painter.fillRect(rahmen, hervorgehoben ? Qt::black : Qt::white);
+}
+
+} // namespace
+
+QPointF Zellzeichner::textStelle(int i, const Zellstil& stil)
+{
+    if (stil.untereinander)
+        return {1.0, i * stil.zeilenHoehe};
+    return {Zellinhalt::spalteX(i, stil.spaltenBreite), 0.0};
+}
+
+void Zellzeichner::zeichneSetzung(QPainter& painter, const QRectF& rahmen, const Setzung& setzung,
+                                  const Feldwahl& felder, const Zellstil& stil, bool hervorgehoben)
+{
+    grund(painter, rahmen, hervorgehoben);
+    if (!felder.gueltig)
+        return;
+    const Kurs* kurs = setzung.kurs();
+    painter.fillRect(rahmen, kurs ? kurs->zellFarbe() : freiFarbe());
+    const Zellinhalt inhalt(setzung, felder.lehrer, felder.fach, felder.klasse, felder.kopplung, felder.raum);
+    const QFont schrift = inhalt.schrift(stil.schrift);
+    // The caller's painter keeps its font, pen and clip: printing draws many cells on one page.
+    painter.save();
+    painter.setFont(schrift);
+    painter.setPen(Qt::black);
+    // Each line centred in its line height; a text longer than its column is cut at the next one
+    // (the last at the cell's edge) rather than run into it.
+    const QFontMetricsF masse(schrift);
+    const double grundlinie = (stil.zeilenHoehe - masse.height()) / 2 + masse.ascent();
+    const int anzahl = stil.raumAnzeigen ? 3 : 2;
+    for (int i = 0; i < anzahl; ++i) {
+        const QString& text = inhalt.texte()[static_cast<std::size_t>(i)];
+        if (text.isEmpty())
+            continue;
+        const QPointF stelle = rahmen.topLeft() + textStelle(i, stil);
+        const bool letzte = stil.untereinander || i == anzahl - 1;
+        const double rechts = letzte ? rahmen.right() : rahmen.left() + textStelle(i + 1, stil).x() - 1;
+        painter.setClipRect(QRectF(stelle.x(), rahmen.top(), rechts - stelle.x(), rahmen.height()).intersected(rahmen),
+                            Qt::ReplaceClip);
+        painter.drawText(stelle + QPointF(0, grundlinie), text);
+    }
+    painter.restore();
+}
+
+void Zellzeichner::zeichneLeer(QPainter& painter, const QRectF& rahmen, bool gesperrt, bool hervorgehoben)
+{
+    grund(painter, rahmen, hervorgehoben);
+    painter.fillRect(rahmen, gesperrt ? gesperrtFarbe() : freiFarbe());
+}
+
+void Zellzeichner::zeichneSlot(QPainter& painter, const QRectF& rahmen, const Planraster& raster, int index,
+                              bool zeigKopplung, const Zellstil& stil, bool hervorgehoben)
+{
+    if (const Setzung* s = raster.zelle(index).angezeigte())
+        zeichneSetzung(painter, rahmen, *s, Feldwahl::fuer(raster.art(), zeigKopplung, *s, stil.raumAnzeigen), stil,
+                       hervorgehoben);
+    else
+        zeichneLeer(painter, rahmen, raster.gesperrt(index), hervorgehoben);
+}

@@ -1,0 +1,150 @@
+#include "Vertretungsseite.h"
+
+#include "Einstellungen.h"
+#include "Kalender.h"
+#include "Markierliste.h"
+#include "Praeferenzbindung.h"
+#include "Records.h"
+#include "TavoImageView.h"
+#include "Vorgabenansicht.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString fehlZeiten = QStringLiteral("fehlZeiten");
+
+QSpinBox* stundenFeld(QWidget* eltern, int wert)
+{
+    auto* f = new QSpinBox(eltern);
+    f->setRange(0, 15);
+    f->setValue(wert);
+    return f;
+}
+
+} // namespace
+
+Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
+    : Einstellungsseite(schule, parent)
+    , bemerkungen_(new Vorgabenansicht(context(), *schule, Vorgabenliste::Art::Bemerkungen, this))
+    , gruende_(new Vorgabenansicht(context(), *schule, Vorgabenliste::Art::Gruende, this))
+    , streifen_(new TavoImageView(this))
+    , von_(stundenFeld(this, 0))
+    , bis_(stundenFeld(this, 15))
+    , bereitschaft_(new Markierliste(schule, Vertretungsvorgaben::Liste::Bereitschaft,
+                                     QStringLiteral("Bereitschaftsfächer"), this))
+    , aufsicht_(new Markierliste(schule, Vertretungsvorgaben::Liste::Aufsicht, QStringLiteral("Aufsichtslehrer"),
+                                 this))
+{
+    auto* listen = new QHBoxLayout;
+    listen->addWidget(listenfeld(bemerkungen_, QStringLiteral("Vertretungsbemerkungen")));
+    listen->addWidget(listenfeld(gruende_, QStringLiteral("Fehlgründe")));
+
+    auto* alt = new QGroupBox(QStringLiteral("Veraltete Daten"), this);
+    auto* af = new QFormLayout(alt);
+    af->addRow(QStringLiteral("Aufbewahren (Tage):"), praeferenzbindung::zahl(alt, QStringLiteral("vDauer")));
+    auto* entfernen = new QPushButton(QStringLiteral("Veraltete Daten entfernen …"), alt);
+    af->addRow(entfernen);
+
+    auto* fehl = new QGroupBox(QStringLiteral("Fehlstunden neuer Fehlzeiten"), this);
+    auto* ff = new QVBoxLayout(fehl);
+    ff->addWidget(streifen_);
+    auto* bereich = new QHBoxLayout;
+    auto* setzen = new QPushButton(QStringLiteral("Setzen"), fehl);
+    bereich->addWidget(new QLabel(QStringLiteral("Nach Stunde"), fehl));
+    bereich->addWidget(von_);
+    bereich->addWidget(new QLabel(QStringLiteral("bis Stunde"), fehl));
+    bereich->addWidget(bis_);
+    bereich->addWidget(setzen);
+    ff->addLayout(bereich);
+
+    auto* marken = new QHBoxLayout;
+    marken->addWidget(bereitschaft_);
+    marken->addWidget(aufsicht_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(listen);
+    layout->addWidget(alt);
+    layout->addWidget(fehl);
+    layout->addLayout(marken);
+
+    connect(entfernen, &QPushButton::clicked, this, &Vertretungsseite::altesEntfernen);
+    connect(setzen, &QPushButton::clicked, this, [this] {
+        // The steppers count periods from 0: 0 and 15 are all periods.
+        praeferenzbindung::schreibe(this, fehlZeiten, Vertretungsvorgaben::maskeVonBis(von_->value(), bis_->value()));
+    });
+    // The strip writes the preference itself; saving it is told here when it fails.
+    connect(streifen_, &TavoImageView::fehlEintragen, this, [this] {
+        praeferenzbindung::sichere(this);
+        fehlEintragen();
+    });
+    Einstellungen::instanz().beobachte(this, fehlZeiten, [this] { fehlEintragen(); });
+    fehlEintragen();
+}
+
+QWidget* Vertretungsseite::listenfeld(Vorgabenansicht* ansicht, const QString& titel)
+{
+    auto* feld = new QGroupBox(titel, this);
+    auto* neu = new QPushButton(QStringLiteral("+"), feld);
+    auto* weg = new QPushButton(QStringLiteral("−"), feld);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(neu);
+    knoepfe->addWidget(weg);
+    knoepfe->addStretch();
+    auto* l = new QVBoxLayout(feld);
+    l->addWidget(ansicht);
+    l->addLayout(knoepfe);
+    ansicht->setMaximumHeight(140);
+    connect(neu, &QPushButton::clicked, ansicht, &Vorgabenansicht::neueZeile);
+    connect(weg, &QPushButton::clicked, ansicht, &Vorgabenansicht::entferneZeile);
+    return feld;
+}
+
+void Vertretungsseite::lade()
+{
+    bemerkungen_->lade();
+    gruende_->lade();
+    bereitschaft_->lade();
+    aufsicht_->lade();
+}
+
+void Vertretungsseite::fehlEintragen()
+{
+    streifen_->setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().zahl(fehlZeiten)));
+}
+
+void Vertretungsseite::altesEntfernen()
+{
+    const auto alt =
+        Vertretungsvorgaben::alt(*schule(), Kalender::heute(), Einstellungen::instanz().zahl(QStringLiteral("vDauer")));
+    if (alt.leer()) {
+        QMessageBox hinweis(QMessageBox::Information,
+                            QStringLiteral("Veraltete Daten"),
+                            QStringLiteral("Veraltete Vertretungsbemerkungen,  Vertretungen und Fehlzeiten entfernen unnötig"),
+                            QMessageBox::NoButton, this);
+        hinweis.setInformativeText(
+            QStringLiteral("Es sind keine veralteten Vertretungsbemerkungen, Vertretungen und Fehlzeiten vorhanden."));
+        hinweis.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
+        hinweis.exec();
+        return;
+    }
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Veraltete Daten"),
+                      QStringLiteral("Es müssen %1 Vertretungsbemerkungen, %2 Vertretungen\nund %3 Fehlzeiten gelöscht "
+                                     "werden.")
+                          .arg(alt.bemerkungen.size())
+                          .arg(alt.vertretungen.size())
+                          .arg(alt.fehle.size()),
+                      QMessageBox::NoButton, this);
+    QPushButton* ok = frage.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    frage.exec();
+    if (frage.clickedButton() == ok)
+        Vertretungsvorgaben::entferne(context(), *schule(), alt);
+}

@@ -1,0 +1,259 @@
+#include "FehlFenster.h"
+
+#include "Records.h"
+
+#include "Einstellungen.h"
+#include "Fehlbearbeitung.h"
+#include "Fehlstundenblatt.h"
+#include "Kalender.h"
+#include "KuerzelWahlController.h"
+#include "NachNr.h"
+#include "TavoImageView.h"
+#include "TavoPicker.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+enum Spalte { kuerzelSpalte, stundenSpalte, grundSpalte, bisSpalte };
+
+template <class T>
+std::vector<Element*> elementeVon(const T& menge)
+{
+    std::vector<Element*> result;
+    for (auto* e : nachNr(menge))
+        result.push_back(e);
+    return result;
+}
+
+QString undoName(int art)
+{
+    return art == 1   ? QStringLiteral("Änderung der fehlenden Lehrer")
+           : art == 2 ? QStringLiteral("Änderung der fehlenden Klassen")
+                      : QStringLiteral("Änderung der fehlenden Räume");
+}
+} // namespace
+
+QString FehlFenster::titelFuer(int art)
+{
+    return art == 1 ? QStringLiteral("fehlende Lehrer") : art == 2 ? QStringLiteral("fehlende Klassen")
+                                                                   : QStringLiteral("fehlende Räume");
+}
+
+FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* parent)
+    : Dokumentfenster(schule, parent)
+    , datum_(datum.isValid() ? datum : Kalender::heute())
+    , art_(art == 1 || art == 2 ? art : 5)
+{
+    setzeTitel(titelFuer(art_));
+    auto* mitte = new QWidget(this);
+    auto* layout = new QVBoxLayout(mitte);
+    auto* kopf = new QHBoxLayout;
+    kalender_ = new TavoPicker(mitte);
+    kalender_->setDate(datum_);
+    auto* waehlen = new QPushButton(QStringLiteral("Auswählen …"), mitte);
+    kopf->addWidget(kalender_);
+    kopf->addWidget(waehlen);
+    kopf->addStretch();
+    layout->addLayout(kopf);
+
+    auto* vorgabe = new QHBoxLayout;
+    vorgabe->addWidget(new QLabel(QStringLiteral("neue Fehlzeiten:"), mitte));
+    streifen_ = new TavoImageView(mitte);
+    von_ = new QSpinBox(mitte);
+    bis_ = new QSpinBox(mitte);
+    for (QSpinBox* s : {von_, bis_})
+        s->setRange(0, 15);
+    bis_->setValue(15);
+    auto* aendern = new QPushButton(QStringLiteral("Fehlstunden …"), mitte);
+    vorgabe->addWidget(streifen_);
+    vorgabe->addWidget(von_);
+    vorgabe->addWidget(bis_);
+    vorgabe->addWidget(aendern);
+    vorgabe->addStretch();
+    layout->addLayout(vorgabe);
+
+    tabelle_ = new QTableWidget(0, 4, mitte);
+    tabelle_->setHorizontalHeaderLabels(
+        {QStringLiteral("Kürzel"), QStringLiteral("Stunden"), QStringLiteral("Grund"), QStringLiteral("fehlt bis")});
+    tabelle_->verticalHeader()->hide();
+    tabelle_->setColumnWidth(stundenSpalte, 214);
+    tabelle_->setIconSize(QSize(208, 21));
+    tabelle_->horizontalHeader()->setStretchLastSection(true);
+    tabelle_->viewport()->installEventFilter(this);
+    layout->addWidget(tabelle_, 1);
+    setCentralWidget(mitte);
+    resize(620, 420);
+
+    connect(kalender_, &QDateEdit::dateChanged, this, &FehlFenster::setzeDatum);
+    connect(waehlen, &QPushButton::clicked, this, &FehlFenster::waehleElemente);
+    connect(streifen_, &TavoImageView::fehlEintragen, this, &FehlFenster::fehlEintragen);
+    const auto stepper = [this] {
+        Einstellungen::instanz().setzeWert(QStringLiteral("fehlZeiten"),
+                                           Fehlbearbeitung::maskeVonBis(von_->value(), bis_->value()));
+        fehlEintragen();
+    };
+    connect(von_, &QSpinBox::valueChanged, this, stepper);
+    connect(bis_, &QSpinBox::valueChanged, this, stepper);
+    connect(aendern, &QPushButton::clicked, this, [this] {
+        Fehlstundenblatt blatt(this->schule(), nullptr, this);
+        if (blatt.exec() == QDialog::Accepted)
+            blatt.uebernimm();
+        fehlEintragen();
+    });
+    connect(tabelle_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (fuelltGerade_ || item->column() != grundSpalte || item->row() >= static_cast<int>(liste_.size()))
+            return;
+        store::Context::Action aktion(context(), QStringLiteral("Fehlgrund ändern"));
+        liste_[static_cast<std::size_t>(item->row())]->setGrund(item->text());
+    });
+    fehlEintragen();
+    neuListen();
+}
+
+Fensterangaben FehlFenster::fensterangaben() const
+{
+    Fensterangaben a;
+    a.datum = datum_;
+    a.art = art_;
+    return a;
+}
+
+void FehlFenster::setzeDatum(const QDate& datum)
+{
+    if (!datum.isValid())
+        return;
+    datum_ = datum;
+    if (kalender_->date() != datum)
+        kalender_->setDate(datum);
+    neuListen();
+}
+
+void FehlFenster::aktualisiere(const store::ChangeSet&)
+{
+    neuListen();
+}
+
+void FehlFenster::fehlEintragen()
+{
+    streifen_->setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten"))));
+}
+
+void FehlFenster::neuListen()
+{
+    liste_.clear();
+    for (Fehl* f : schule()->fehleAnDatum(datum_))
+        if (f->art() == art_)
+            liste_.push_back(f);
+    std::stable_sort(liste_.begin(), liste_.end(),
+                     [](const Fehl* a, const Fehl* b) { return a->planelement()->nr() < b->planelement()->nr(); });
+    fuelltGerade_ = true;
+    tabelle_->setRowCount(static_cast<int>(liste_.size()));
+    for (std::size_t i = 0; i < liste_.size(); ++i) {
+        const Fehl* f = liste_[i];
+        const int z = static_cast<int>(i);
+        auto* kuerzel = new QTableWidgetItem(f->planelement()->kuerzel());
+        kuerzel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        kuerzel->setForeground(f->planelement()->fehlFarbe());
+        auto* bild = new QTableWidgetItem(QIcon(QPixmap::fromImage(f->bild())), QString());
+        bild->setFlags(Qt::ItemIsEnabled);
+        auto* bis = new QTableWidgetItem(QLocale(QLocale::German, QLocale::Germany).toString(f->fehltBis(), QLocale::ShortFormat));
+        bis->setFlags(Qt::ItemIsEnabled);
+        tabelle_->setItem(z, kuerzelSpalte, kuerzel);
+        tabelle_->setItem(z, stundenSpalte, bild);
+        tabelle_->setItem(z, grundSpalte, new QTableWidgetItem(f->grund()));
+        tabelle_->setItem(z, bisSpalte, bis);
+        tabelle_->setRowHeight(z, 26);
+    }
+    fuelltGerade_ = false;
+}
+
+int FehlFenster::stundeBei(double x)
+{
+    return std::clamp(static_cast<int>((x - 4) / 13) + 1, 1, 16);
+}
+
+void FehlFenster::drueckeStunden(int zeile, double x, Qt::KeyboardModifiers tasten)
+{
+    if (zeile < 0 || zeile >= static_cast<int>(liste_.size()))
+        return;
+    Fehl* f = liste_[static_cast<std::size_t>(zeile)];
+    if (tasten & Qt::AltModifier) {
+        Fehlstundenblatt blatt(schule(), f, this);
+        if (blatt.exec() == QDialog::Accepted)
+            blatt.uebernimm();
+        return;
+    }
+    if (tasten & (Qt::ShiftModifier | Qt::ControlModifier)) {
+        store::Context::Action aktion(context(), QStringLiteral("Fehlzeit ändern"));
+        Fehlbearbeitung::setzeMaske(f, tasten & Qt::ShiftModifier ? 0 : 0xFFFF);
+        return;
+    }
+    gedrueckt_ = f;
+    startStunde_ = stundeBei(x);
+}
+
+void FehlFenster::lasseLos(double x)
+{
+    Fehl* f = gedrueckt_;
+    gedrueckt_ = nullptr;
+    if (!f || !f->isLive())
+        return;
+    store::Context::Action aktion(context(), QStringLiteral("Fehlzeit ändern"));
+    Fehlbearbeitung::aendereBereich(f, startStunde_, startStunde_, stundeBei(x));
+}
+
+bool FehlFenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt != tabelle_->viewport())
+        return Dokumentfenster::eventFilter(objekt, ereignis);
+    const auto* maus = dynamic_cast<QMouseEvent*>(ereignis);
+    if (!maus || maus->button() != Qt::LeftButton)
+        return false;
+    const QPointF p = maus->position();
+    const int spalte = tabelle_->columnAt(static_cast<int>(p.x()));
+    const double x = p.x() - tabelle_->columnViewportPosition(stundenSpalte);
+    if (ereignis->type() == QEvent::MouseButtonPress) {
+        const int zeile = tabelle_->rowAt(static_cast<int>(p.y()));
+        if (zeile < 0)
+            return false;
+        if (spalte == stundenSpalte) {
+            drueckeStunden(zeile, x, maus->modifiers());
+            return true;
+        }
+        if (spalte == bisSpalte) {
+            FehltBisBlatt blatt(liste_[static_cast<std::size_t>(zeile)], this);
+            if (blatt.exec() == QDialog::Accepted)
+                blatt.uebernimm();
+            return true;
+        }
+    } else if (ereignis->type() == QEvent::MouseButtonRelease && gedrueckt_) {
+        lasseLos(x);
+        return true;
+    }
+    return false;
+}
+
+void FehlFenster::waehleElemente()
+{
+    const std::vector<Element*> angebot = art_ == 1   ? elementeVon(schule()->lehrer())
+                                          : art_ == 2 ? elementeVon(schule()->klassen())
+                                                      : elementeVon(schule()->raeume());
+    std::vector<Element*> vorhanden;
+    for (Planelement* e : Fehlbearbeitung::fehlende(schule(), datum_, art_))
+        vorhanden.push_back(e);
+    KuerzelWahlController wahl(schule(), angebot, vorhanden, this);
+    if (wahl.exec() != QDialog::Accepted)
+        return;
+    std::vector<Planelement*> gewaehlt;
+    for (Element* e : wahl.gewaehlteElemente())
+        gewaehlt.push_back(static_cast<Planelement*>(e));
+    store::Context::Action aktion(context(), undoName(art_));
+    Fehlbearbeitung::waehle(schule(), datum_, art_, gewaehlt, Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten")));
+}

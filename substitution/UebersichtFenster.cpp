@@ -1,0 +1,123 @@
+#include "UebersichtFenster.h"
+
+#include "Records.h"
+
+#include "Einstellungen.h"
+#include "Fensterkennung.h"
+#include "Fensteroeffner.h"
+#include "Kalender.h"
+#include "TavoPicker.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+
+UebersichtFenster::UebersichtFenster(Schule* schule, Vertretungsuebersicht::Art art, QWidget* parent)
+    : Dokumentfenster(schule, parent)
+    , art_(art)
+{
+    const bool lehrer = art == Vertretungsuebersicht::Art::Lehrer;
+    setzeTitel(lehrer ? QStringLiteral("Vertretungsübersicht für Lehrer") : QStringLiteral("Vertretungsübersicht für Klassen"));
+    auto* mitte = new QWidget(this);
+    auto* layout = new QVBoxLayout(mitte);
+    auto* kopf = new QHBoxLayout;
+    von_ = new TavoPicker(mitte);
+    bis_ = new TavoPicker(mitte);
+    const QDate von = Einstellungen::instanz().datum(schluessel(true));
+    const QDate bis = Einstellungen::instanz().datum(schluessel(false));
+    von_->setDate(von.isValid() ? von : Kalender::heute());
+    bis_->setDate(bis.isValid() ? bis : Kalender::heute());
+    kopf->addWidget(new QLabel(QStringLiteral("von"), mitte));
+    kopf->addWidget(von_);
+    kopf->addWidget(new QLabel(QStringLiteral("bis"), mitte));
+    kopf->addWidget(bis_);
+    kopf->addStretch();
+    layout->addLayout(kopf);
+    tabelle_ = new QTableWidget(0, lehrer ? 9 : 10, mitte);
+    QStringList titel = {QStringLiteral("Kürzel"), QStringLiteral("Datum"), QStringLiteral("Stunde"),
+                         QStringLiteral("Art"),    QStringLiteral("Wert"),  QStringLiteral("Kurs"),
+                         QStringLiteral("statt"),  QStringLiteral("verlegt"), QStringLiteral("Bemerkung")};
+    if (!lehrer)
+        titel.insert(4, QStringLiteral("Vertreter"));
+    tabelle_->setHorizontalHeaderLabels(titel);
+    tabelle_->verticalHeader()->hide();
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(tabelle_, 1);
+    setCentralWidget(mitte);
+    resize(820, 520);
+
+    start_.setSingleShot(true);
+    start_.setInterval(100);
+    connect(&start_, &QTimer::timeout, this, &UebersichtFenster::rechne);
+    connect(von_, &QDateEdit::dateChanged, this, [this] { datumGeaendert(true); });
+    connect(bis_, &QDateEdit::dateChanged, this, [this] { datumGeaendert(false); });
+    connect(tabelle_, &QTableWidget::cellDoubleClicked, this, [this](int z, int) {
+        if (z < 0 || z >= static_cast<int>(zeilen_.size()))
+            return;
+        Fensterangaben angaben;
+        angaben.datum = zeilen_[static_cast<std::size_t>(z)].datum;
+        fensteroeffner::schulfenster(this->schule(), fensterkennung::vertretungen, angaben);
+    });
+    start_.start();
+}
+
+QString UebersichtFenster::schluessel(bool von) const
+{
+    const bool lehrer = art_ == Vertretungsuebersicht::Art::Lehrer;
+    return lehrer ? (von ? QStringLiteral("vertrUebLeVon") : QStringLiteral("vertrUebLeBis"))
+                  : (von ? QStringLiteral("vertrUebKlVon") : QStringLiteral("vertrUebKlBis"));
+}
+
+void UebersichtFenster::setzeBereich(const QDate& von, const QDate& bis)
+{
+    von_->setDate(von);
+    bis_->setDate(bis);
+}
+
+// One picker follows the other, so the range stays in order; the range is kept for next time.
+void UebersichtFenster::datumGeaendert(bool vonGeaendert)
+{
+    if (vonGeaendert && von_->date() > bis_->date())
+        bis_->setDate(von_->date());
+    else if (!vonGeaendert && bis_->date() < von_->date())
+        von_->setDate(bis_->date());
+    Einstellungen::instanz().setzeWert(schluessel(true), von_->date());
+    Einstellungen::instanz().setzeWert(schluessel(false), bis_->date());
+    start_.start();
+}
+
+void UebersichtFenster::aktualisiere(const store::ChangeSet&)
+{
+    start_.start();
+}
+
+void UebersichtFenster::rechne()
+{
+    start_.stop();
+    const auto ergebnis = Vertretungsuebersicht::rechne(schule(), art_, von_->date(), bis_->date());
+    if (!ergebnis)
+        return;
+    zeilen_ = *ergebnis;
+    const bool lehrer = art_ == Vertretungsuebersicht::Art::Lehrer;
+    tabelle_->setRowCount(static_cast<int>(zeilen_.size()));
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+        const VUebInfo& z = zeilen_[i];
+        QStringList texte = {z.element ? z.element->kuerzel() : QString(),
+                             QLocale(QLocale::German, QLocale::Germany).toString(z.datum, QLocale::ShortFormat),
+                             z.stundenString(),
+                             z.text,
+                             QLocale(QLocale::German, QLocale::Germany).toString(z.wert, 'f', 2),
+                             z.kurs ? z.kurs->langZeile() : QString(),
+                             z.stattString,
+                             z.verlegtString,
+                             z.bemString};
+        if (!lehrer)
+            texte.insert(4, z.vLehrer ? z.vLehrer->kuerzel() : QString());
+        for (int c = 0; c < texte.size(); ++c)
+            tabelle_->setItem(static_cast<int>(i), c, new QTableWidgetItem(texte[c]));
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Dokumentfenster.h"
+#include "Fensterzustand.h"
+
+#include <QDate>
+#include <QPointer>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TavoPicker;
+
+// The planner's desk for one day: the day's substitutions, the absence windows of teachers,
+// classes and rooms, short-notice marks, deletion, and the choose-substitute window by double
+// click.
+class VertretungenFenster : public Dokumentfenster, public Fensterzustand {
+    Q_OBJECT
+public:
+    VertretungenFenster(Schule* schule, const QDate& datum, QWidget* parent = nullptr);
+
+    QDate datum() const { return datum_; }
+    void setzeDatum(const QDate& datum);
+    // The listed substitutions in the order shown.
+    const std::vector<Vertretung*>& liste() const { return liste_; }
+    QTableWidget* tabelle() const { return tabelle_; }
+    Fensterangaben fensterangaben() const override;
+
+    // Sorts by a column (identifiers 1 to 10); a second click on it flips the direction.
+    void sortiereNachSpalte(int spalte);
+    // Opens the choose-substitute window of a listed row; an invalid substitution is refused.
+    void waehle(int zeile);
+    void markiere(const Vertretung* vertretung);
+    void setzeKurzfristig(bool an);
+    void loescheAuswahl();
+    void oeffneFehlfenster(int art);
+    void mail();
+    // The informing context menu of a column (identifiers 2, 3, 5, 6, 7): the absent teachers, the
+    // classes, the coupled courses, the absent rooms, the remarks; empty for any other column.
+    static QStringList kontextEintraege(const Vertretung* vertretung, int spalte);
+
+protected:
+    void aktualisiere(const store::ChangeSet& aenderungen) override;
+
+private:
+    void neuListen();
+    void zeile(int z, Vertretung* v);
+    std::vector<Vertretung*> auswahl() const;
+    void knoepfe();
+
+    QDate datum_;
+    TavoPicker* kalender_ = nullptr;
+    QLabel* titel_ = nullptr;
+    QLabel* unterrichtsfrei_ = nullptr;
+    QCheckBox* inaktiv_ = nullptr;
+    QTableWidget* tabelle_ = nullptr;
+    std::array<QPushButton*, 3> auswahlKnoepfe_{};
+    std::vector<Vertretung*> liste_;
+    int sortArt_ = 0;
+    std::array<bool, 11> aufsteigend_{};
+    std::array<QPointer<QWidget>, 6> fehlfenster_{};
+    QPointer<QWidget> wahlfenster_;
+};

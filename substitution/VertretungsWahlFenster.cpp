@@ -1,0 +1,509 @@
+#include "VertretungsWahlFenster.h"
+
+#include "Records.h"
+
+#include "Einstellungen.h"
+#include "Fensteroeffner.h"
+#include "Kalender.h"
+#include "KuerzelOhneController.h"
+#include "NachNr.h"
+#include "PlanelementBild.h"
+#include "VStdTransformer.h"
+#include "Vertretungsordnung.h"
+#include "Zuweisung.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+Einstellungen& einstellungen()
+{
+    return Einstellungen::instanz();
+}
+
+template <class E>
+QString kuerzel(const E* e)
+{
+    return e ? e->kuerzel() : QStringLiteral("ohne");
+}
+
+template <class T>
+std::vector<Element*> elementeVon(const T& menge)
+{
+    std::vector<Element*> result;
+    for (auto* e : nachNr(menge))
+        result.push_back(e);
+    return result;
+}
+} // namespace
+
+VertretungsWahlFenster::VertretungsWahlFenster(Vertretung* vertretung, QWidget* parent)
+    : Dokumentfenster(vertretung->schule(), parent)
+    , v_(vertretung)
+{
+    setzeTitel(QStringLiteral("Vertretung für: %1").arg(v_->vertretungsZeile()));
+    aufbauen();
+    // A substitution whose room differs from its lesson's opens with the rooms.
+    const bool raeume = v_->setzung() && v_->raum() != v_->setzung()->raum();
+    art_->button(raeume ? 1 : 0)->setChecked(true);
+    kandidatenListe();
+    planZeichnen();
+    felder();
+}
+
+void VertretungsWahlFenster::aufbauen()
+{
+    auto* mitte = new QWidget(this);
+    auto* layout = new QVBoxLayout(mitte);
+    zeile_ = new QLabel(v_->vertretungsZeile(), mitte);
+    layout->addWidget(zeile_);
+    auto* spalten = new QHBoxLayout;
+    layout->addLayout(spalten, 1);
+
+    auto* links = new QVBoxLayout;
+    auto* artZeile = new QHBoxLayout;
+    art_ = new QButtonGroup(mitte);
+    for (int i = 0; i < 2; ++i) {
+        auto* r = new QRadioButton(i == 0 ? QStringLiteral("Lehrer") : QStringLiteral("Räume"), mitte);
+        art_->addButton(r, i);
+        artZeile->addWidget(r);
+    }
+    links->addLayout(artZeile);
+    freie_ = new QCheckBox(mitte);
+    freie_->setChecked(einstellungen().flag(QStringLiteral("vwFreie")));
+    rand_ = new QCheckBox(QStringLiteral("Randstunden"), mitte);
+    rand_->setChecked(einstellungen().flag(QStringLiteral("vwRand")));
+    anzeige_ = new QComboBox(mitte);
+    anzeige_->addItems({QStringLiteral("alle Lehrer"), QStringLiteral("Lehrer der Klasse"),
+                        QStringLiteral("Lehrer des Fachs"), QStringLiteral("Lehrer mit Bereitschaft")});
+    anzeige_->setCurrentIndex(std::clamp(einstellungen().zahl(QStringLiteral("vwElemAnzeigeArt")), 0, 3));
+    zaehler_ = new QComboBox(mitte);
+    zaehler_->addItems({QStringLiteral("Vertretungsstunden 1"), QStringLiteral("Vertretungsstunden 2")});
+    zaehler_->setCurrentIndex(einstellungen().flag(QStringLiteral("vwVStdNr1")) ? 0 : 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{freie_, rand_, anzeige_, zaehler_})
+        links->addWidget(w);
+    kandidatenTabelle_ = new QTableWidget(0, 3, mitte);
+    kandidatenTabelle_->setHorizontalHeaderLabels({QStringLiteral("Kürzel"), QStringLiteral("Tag"), QStringLiteral("VStd")});
+    kandidatenTabelle_->verticalHeader()->hide();
+    kandidatenTabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    kandidatenTabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    kandidatenTabelle_->setIconSize(QSize(145, 17));
+    kandidatenTabelle_->setColumnWidth(0, 60);
+    kandidatenTabelle_->setColumnWidth(1, 150);
+    kandidatenTabelle_->setMinimumWidth(300);
+    links->addWidget(kandidatenTabelle_, 1);
+    spalten->addLayout(links, 2);
+
+    auto* mittig = new QVBoxLayout;
+    lehrerPlan_ = new QCheckBox(QStringLiteral("Lehrerplan"), mitte);
+    lehrerPlan_->setChecked(einstellungen().flag(QStringLiteral("vwLePlanAnzeige")));
+    planInfo_ = new QLabel(mitte);
+    plan_ = new QTableWidget(16, 2, mitte);
+    plan_->horizontalHeader()->hide();
+    plan_->verticalHeader()->hide();
+    plan_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    plan_->setColumnWidth(1, 170);
+    plan_->setMinimumWidth(270);
+    mittig->addWidget(lehrerPlan_);
+    mittig->addWidget(planInfo_);
+    mittig->addWidget(plan_, 1);
+    spalten->addLayout(mittig, 2);
+
+    auto* rechts = new QFormLayout;
+    const auto wahlKnopf = [&](const QString& text, QLabel*& anzeige, int art) {
+        auto* zeile = new QHBoxLayout;
+        anzeige = new QLabel(mitte);
+        auto* knopf = new QPushButton(text, mitte);
+        zeile->addWidget(anzeige, 1);
+        zeile->addWidget(knopf);
+        connect(knopf, &QPushButton::clicked, this, [this, art] { waehleElement(art); });
+        return zeile;
+    };
+    rechts->addRow(QStringLiteral("Lehrer:"), wahlKnopf(QStringLiteral("…"), lehrerText_, 1));
+    rechts->addRow(QStringLiteral("Fach:"), wahlKnopf(QStringLiteral("…"), fachText_, 4));
+    rechts->addRow(QStringLiteral("Raum:"), wahlKnopf(QStringLiteral("…"), raumText_, 5));
+    frei_ = new QCheckBox(QStringLiteral("frei"), mitte);
+    angerechnet_ = new QCheckBox(QStringLiteral("angerechnet"), mitte);
+    rechts->addRow(frei_);
+    rechts->addRow(angerechnet_);
+    lehrerInfo_ = new QLineEdit(mitte);
+    klassenInfo_ = new QLineEdit(mitte);
+    rechts->addRow(QStringLiteral("Lehrer:"), lehrerInfo_);
+    rechts->addRow(QStringLiteral("Schüler:"), klassenInfo_);
+    auto* knoepfe = new QHBoxLayout;
+    const auto knopf = [&](const QString& text, auto slot) {
+        auto* b = new QPushButton(text, mitte);
+        knoepfe->addWidget(b);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    knopf(QStringLiteral("◀"), [this] { schritt(-1); });
+    knopf(QStringLiteral("▶"), [this] { schritt(1); });
+    statt_ = knopf(QStringLiteral("statt …"), [this] { stattMenue(); });
+    knopf(QStringLiteral("wie am …"), [this] { wieAmMenue(); });
+    zu_ = knopf(QStringLiteral("zu"), [this] { fensteroeffner::wahlfenster(v_->zu()); });
+    von_ = knopf(QStringLiteral("von"), [this] { fensteroeffner::wahlfenster(v_->von()); });
+    rechts->addRow(knoepfe);
+    spalten->addLayout(rechts, 2);
+    setCentralWidget(mitte);
+    resize(980, 520);
+
+    const auto einstellungAendern = [this] {
+        einstellungen().setzeWert(QStringLiteral("vwFreie"), freie_->isChecked());
+        einstellungen().setzeWert(QStringLiteral("vwRand"), rand_->isChecked());
+        einstellungen().setzeWert(QStringLiteral("vwElemAnzeigeArt"), anzeige_->currentIndex());
+        einstellungen().setzeWert(QStringLiteral("vwVStdNr1"), zaehler_->currentIndex() == 0);
+        einstellungen().setzeWert(QStringLiteral("vwLePlanAnzeige"), lehrerPlan_->isChecked());
+        kandidatenListe();
+        planZeichnen();
+    };
+    connect(art_, &QButtonGroup::idClicked, this, einstellungAendern);
+    for (QCheckBox* c : {freie_, rand_, lehrerPlan_})
+        connect(c, &QCheckBox::toggled, this, einstellungAendern);
+    for (QComboBox* c : {anzeige_, zaehler_})
+        connect(c, &QComboBox::currentIndexChanged, this, einstellungAendern);
+    connect(kandidatenTabelle_, &QTableWidget::cellDoubleClicked, this, [this](int z, int c) {
+        if (c != 0 || !dynamic_cast<Lehrer*>(kandidaten_[static_cast<std::size_t>(z)]))
+            nimmKandidat(z);
+    });
+    plan_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plan_, &QWidget::customContextMenuRequested, this, &VertretungsWahlFenster::planMenue);
+    connect(kandidatenTabelle_, &QTableWidget::cellClicked, this, [this](int z, int c) {
+        if (c == 0)
+            verlegenMenue(z);
+    });
+    connect(frei_, &QCheckBox::clicked, this, &VertretungsWahlFenster::setzeFrei);
+    connect(angerechnet_, &QCheckBox::clicked, this, &VertretungsWahlFenster::setzeAngerechnet);
+    const auto bemerkung = [this](QLineEdit* feld, bool fuerLehrer) {
+        connect(feld, &QLineEdit::editingFinished, this, [this, feld, fuerLehrer] {
+            const QString alt = fuerLehrer ? v_->lehrerInfo() : v_->klassenInfo();
+            if (!v_->isLive() || feld->text() == alt)
+                return;
+            store::Context::Action aktion(context(), fuerLehrer ? QStringLiteral("Bemerkung für Lehrer ändern")
+                                                                : QStringLiteral("Bemerkung für Schüler ändern"));
+            fuerLehrer ? v_->setLehrerInfo(feld->text()) : v_->setKlassenInfo(feld->text());
+            // Typed by hand: the automatic remark leaves it alone from now on.
+            v_->setInfoGeaendert(true);
+        });
+    };
+    bemerkung(lehrerInfo_, true);
+    bemerkung(klassenInfo_, false);
+}
+
+Kandidaten::Einstellung VertretungsWahlFenster::einstellung() const
+{
+    Kandidaten::Einstellung e;
+    e.raeume = art_->checkedId() == 1;
+    e.freie = freie_->isChecked();
+    e.rand = rand_->isChecked();
+    e.anzeigeArt = anzeige_->currentIndex();
+    return e;
+}
+
+void VertretungsWahlFenster::aktualisiere(const store::ChangeSet&)
+{
+    // An invalid record needs no substitute: its window goes.
+    if (!v_->isLive() || !v_->gueltig()) {
+        close();
+        return;
+    }
+    kandidatenListe();
+    planZeichnen();
+    felder();
+}
+
+void VertretungsWahlFenster::kandidatenListe()
+{
+    const Kandidaten::Einstellung e = einstellung();
+    freie_->setText(e.raeume ? QStringLiteral("freie Räume") : QStringLiteral("freie Lehrer"));
+    for (QWidget* w : std::initializer_list<QWidget*>{rand_, anzeige_, zaehler_})
+        w->setVisible(!e.raeume);
+    kandidaten_ = Kandidaten(v_).liste(e);
+    const VStdTransformer zahl(schule()->wertFormat().isEmpty() ? QStringLiteral("0") : schule()->wertFormat(),
+                               schule()->teiler());
+    const bool erster = zaehler_->currentIndex() == 0;
+    kandidatenTabelle_->setRowCount(static_cast<int>(kandidaten_.size()));
+    for (std::size_t i = 0; i < kandidaten_.size(); ++i) {
+        const Planelement* c = kandidaten_[i];
+        const int z = static_cast<int>(i);
+        auto* name = new QTableWidgetItem(c->kuerzel());
+        const auto* l = dynamic_cast<const Lehrer*>(c);
+        if (l && !l->randStundenFuerVertretung(v_).empty()) {
+            QFont f = name->font();
+            f.setUnderline(true);
+            name->setFont(f);
+        }
+        kandidatenTabelle_->setItem(z, 0, name);
+        kandidatenTabelle_->setItem(
+            z, 1, new QTableWidgetItem(QIcon(QPixmap::fromImage(PlanelementBild(*c).bildFuerVertretung(*v_))), QString()));
+        kandidatenTabelle_->setItem(
+            z, 2, new QTableWidgetItem(l ? zahl.text(erster ? l->vStunden1() : l->vStunden2()) : QString()));
+    }
+}
+
+// The day of the substitute, else of the course's displayed teacher, or of the displayed class.
+void VertretungsWahlFenster::planZeichnen()
+{
+    const Setzung* s = v_->setzung();
+    const Kurs* kurs = s ? s->kurs() : nullptr;
+    element_ = lehrerPlan_->isChecked()
+                   ? static_cast<const Planelement*>(v_->lehrer() ? v_->lehrer() : kurs ? kurs->angezeigterLehrer() : nullptr)
+                   : (kurs ? kurs->angezeigteKlasse() : nullptr);
+    const Planelement* e = element_;
+    const Raum* heimat = e && e->is<Sollelement>() ? static_cast<const Sollelement*>(e)->raum() : nullptr;
+    planInfo_->setText(e ? e->kuerzel() + (heimat ? QStringLiteral("  ") + heimat->kuerzel() : QString()) : QString());
+    const Kandidaten k(v_);
+    const Sperrung* gitter = e ? e->sperrungAnDatum(v_->datum()) : nullptr;
+    for (int h = 1; h <= 16; ++h) {
+        const std::vector<Setzung*> dort = planSetzungen(h);
+        // Of a coupling's lessons the one of its displayed course is shown.
+        const Setzung* gezeigt = dort.empty() ? nullptr : dort.front();
+        for (const Setzung* x : dort)
+            if (x->kurs() && x->kurs()->kopplung() && x->kurs()->kopplung()->angezeigterKurs() == x->kurs())
+                gezeigt = x;
+        auto* zeit = new QTableWidgetItem(schule()->zeitFuerStunde(h, v_->datum()));
+        auto* stunde = new QTableWidgetItem(gezeigt ? gezeigt->kurzZeileMitRaum() : QString());
+        if (s && h == s->stunde())
+            stunde->setForeground(Qt::red);
+        if (dort.empty() && gitter && gitter->wertAnTag(k.tag(), h) == 1)
+            stunde->setBackground(QColor(160, 160, 160, 153));
+        plan_->setItem(h - 1, 0, zeit);
+        plan_->setItem(h - 1, 1, stunde);
+    }
+}
+
+void VertretungsWahlFenster::felder()
+{
+    lehrerText_->setText(v_->vertretungsLehrer());
+    fachText_->setText(kuerzel(v_->fach()));
+    raumText_->setText(v_->vertretungsRaum());
+    frei_->setChecked(v_->frei());
+    angerechnet_->setChecked(v_->angerechnet());
+    if (!lehrerInfo_->hasFocus())
+        lehrerInfo_->setText(v_->lehrerInfo());
+    if (!klassenInfo_->hasFocus())
+        klassenInfo_->setText(v_->klassenInfo());
+    const Kurs* kurs = v_->setzung() ? v_->setzung()->kurs() : nullptr;
+    statt_->setVisible(v_->lehrer() && !v_->zu() && !(kurs && kurs->lehrer().contains(v_->lehrer())));
+    zu_->setEnabled(v_->zu());
+    von_->setEnabled(v_->von());
+}
+
+bool VertretungsWahlFenster::frage(const QString& meldung, const QString& info)
+{
+    if (rueckfrage)
+        return rueckfrage(meldung, info);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vertretung"), meldung, QMessageBox::NoButton, this);
+    box.setInformativeText(info);
+    QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::RejectRole);
+    QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::AcceptRole);
+    box.setDefaultButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+void VertretungsWahlFenster::nimmKandidat(int zeile)
+{
+    if (zeile < 0 || zeile >= static_cast<int>(kandidaten_.size()))
+        return;
+    Planelement* c = kandidaten_[static_cast<std::size_t>(zeile)];
+    const auto antwort = [this](const QString& m, const QString& i) { return frage(m, i); };
+    if (auto* l = dynamic_cast<Lehrer*>(c)) {
+        store::Context::Action aktion(context(), QStringLiteral("Vertretungslehrer ändern"));
+        Zuweisung(v_).trageLehrerEin(l, antwort);
+    } else if (auto* r = dynamic_cast<Raum*>(c)) {
+        store::Context::Action aktion(context(), QStringLiteral("Vertretungsraum ändern"));
+        Zuweisung(v_).trageRaumEin(r, antwort);
+    }
+}
+
+void VertretungsWahlFenster::waehleElement(int art)
+{
+    if (v_->frei()) {
+        QMessageBox::critical(this, QStringLiteral("Vertretung"), QStringLiteral("Die Stunde fällt aus (frei)."));
+        return;
+    }
+    const std::vector<Element*> menge = art == 1   ? elementeVon(schule()->lehrer())
+                                        : art == 4 ? elementeVon(schule()->faecher())
+                                                   : elementeVon(schule()->raeume());
+    Element* jetzt = art == 1 ? static_cast<Element*>(v_->lehrer())
+                     : art == 4 ? static_cast<Element*>(v_->fach())
+                                : static_cast<Element*>(v_->raum());
+    KuerzelOhneController wahl(schule(), menge, jetzt, this);
+    if (wahl.exec() != QDialog::Accepted)
+        return;
+    Element* gewaehlt = wahl.gewaehltesElement();
+    const auto antwort = [this](const QString& m, const QString& i) { return frage(m, i); };
+    if (art == 1) {
+        store::Context::Action aktion(context(), QStringLiteral("Vertretungslehrer ändern"));
+        Zuweisung(v_).trageLehrerEin(static_cast<Lehrer*>(gewaehlt), antwort);
+    } else if (art == 4) {
+        store::Context::Action aktion(context(), QStringLiteral("Vertretungsfach ändern"));
+        v_->setFach(static_cast<Fach*>(gewaehlt));
+    } else {
+        store::Context::Action aktion(context(), QStringLiteral("Vertretungsraum ändern"));
+        Zuweisung(v_).trageRaumEin(static_cast<Raum*>(gewaehlt), antwort);
+    }
+}
+
+// A cancelled lesson needs nobody: the substitute (with the lesson he left), subject and room go;
+// the counters follow the record.
+void VertretungsWahlFenster::setzeFrei(bool frei)
+{
+    store::Context::Action aktion(context(), QStringLiteral("Vertretung frei ändern"));
+    v_->setFrei(frei);
+    if (frei) {
+        v_->nimmLehrerAb();
+        v_->setFach(nullptr);
+        v_->setRaum(nullptr);
+    }
+    v_->setInfoGeaendert(false);
+    v_->fuelleBemerkung();
+}
+
+void VertretungsWahlFenster::setzeAngerechnet(bool angerechnet)
+{
+    store::Context::Action aktion(context(), QStringLiteral("Vertretung anrechnen ändern"));
+    v_->setAngerechnet(angerechnet);
+}
+
+void VertretungsWahlFenster::schritt(int richtung)
+{
+    std::vector<Vertretung*> liste;
+    for (Vertretung* v : schule()->vertretungenAnDatum(v_->datum()))
+        if (v->gueltig() && v->setzung())
+            liste.push_back(v);
+    Vertretungsordnung::ordne(liste, einstellungen().zahl(QStringLiteral("vSortArt")));
+    if (Vertretung* ziel = Vertretungsordnung::naechste(liste, v_, richtung))
+        fensteroeffner::wahlfenster(ziel, this);
+}
+
+// The substitute gives this lesson instead of one of his own in the four weeks around it.
+void VertretungsWahlFenster::stattMenue()
+{
+    Lehrer* t = v_->lehrer();
+    const Setzung* s = v_->setzung();
+    if (!t || !s)
+        return;
+    QMenu menue(this);
+    const QDate start = v_->datum().addDays(-(s->tag() + 6));
+    for (int woche = 0; woche < 4; ++woche) {
+        if (woche)
+            menue.addSeparator();
+        for (int tag = 1; tag <= schule()->maximaleTage(); ++tag) {
+            const QDate d = start.addDays(7 * woche + tag - 1);
+            QMenu* unter = menue.addMenu(QLocale(QLocale::German, QLocale::Germany).toString(d, QStringLiteral("ddd, dd. MMM")));
+            unter->setEnabled(!Kalender::ferienAnDatum(d));
+            for (int k = 1; k <= 16; ++k) {
+                const std::vector<Setzung*> dort = nachNr(t->setzungenInWoche(schule()->versionAnDatum(d), tag, k));
+                if (dort.empty() || dort.front()->wirdVertretenAnDatum(d) || t->vertrittSchonAnDatum(d, k))
+                    continue;
+                Setzung* eigen = dort.front();
+                unter->addAction(schule()->zeitFuerStunde(k, d) + QLatin1Char(' ') + eigen->kurzZeileMitRaum(), this,
+                                 [this, eigen, d] {
+                                     store::Context::Action aktion(context(), QStringLiteral("Stattvertretung eintragen"));
+                                     Zuweisung(v_).trageStattEin(eigen, d);
+                                 });
+            }
+            if (unter->isEmpty())
+                unter->setEnabled(false);
+        }
+    }
+    menue.exec(QCursor::pos());
+}
+
+// Settles this lesson as the same lesson was settled a week or two before, or a week after.
+void VertretungsWahlFenster::wieAmMenue()
+{
+    QMenu menue(this);
+    for (int tage : {-14, -7, 7}) {
+        const QDate d = v_->datum().addDays(tage);
+        Vertretung* g = v_->setzung() ? v_->setzung()->vertretungAnDatum(d) : nullptr;
+        QAction* a = menue.addAction(QLocale(QLocale::German, QLocale::Germany).toString(d, QStringLiteral("ddd, dd. MMM")));
+        a->setEnabled(g);
+        connect(a, &QAction::triggered, this, [this, g] {
+            if (g->frei() && !v_->frei()) {
+                setzeFrei(true);
+            } else if (g->lehrer() && g->lehrer() != v_->lehrer()) {
+                store::Context::Action aktion(context(), QStringLiteral("Vertretungslehrer ändern"));
+                Zuweisung(v_).trageLehrerEin(g->lehrer(), [this](const QString& m, const QString& i) { return frage(m, i); });
+            } else if (g->raum() && g->raum() != v_->raum()) {
+                store::Context::Action aktion(context(), QStringLiteral("Vertretungsraum ändern"));
+                Zuweisung(v_).trageRaumEin(g->raum(), [this](const QString& m, const QString& i) { return frage(m, i); });
+            }
+        });
+    }
+    menue.exec(QCursor::pos());
+}
+
+std::vector<Setzung*> VertretungsWahlFenster::planSetzungen(int stunde) const
+{
+    const Kandidaten k(v_);
+    return element_ ? nachNr(element_->setzungenInWoche(k.woche(), k.tag(), stunde)) : std::vector<Setzung*>{};
+}
+
+// Which course of a coupling the plans show; with Alt the menu names the courses' info too.
+void VertretungsWahlFenster::planMenue(const QPoint& punkt)
+{
+    const int zeile = plan_->rowAt(punkt.y());
+    const std::vector<Setzung*> dort = zeile < 0 ? std::vector<Setzung*>{} : planSetzungen(zeile + 1);
+    if (dort.empty())
+        return;
+    const bool mitInfo = QApplication::keyboardModifiers() & Qt::AltModifier;
+    QMenu menue(QStringLiteral("VPlan Contextmenu"), this);
+    for (Setzung* s : dort) {
+        Kurs* kurs = s->kurs();
+        menue.addAction(mitInfo ? s->kurzZeileMitRaumUndInfo() : s->kurzZeileMitRaum(), this, [this, kurs] {
+            if (!kurs || !kurs->kopplung())
+                return;
+            const bool dabei = element_ && (element_->is<Lehrer>()
+                                                ? kurs->lehrer().contains(static_cast<const Lehrer*>(element_))
+                                                : kurs->klassen().contains(static_cast<const Klasse*>(element_)));
+            if (!dabei)
+                return;
+            store::Context::Action aktion(context(), QStringLiteral("Anzeige ändern"));
+            kurs->kopplung()->setAngezeigterKurs(kurs);
+        });
+    }
+    menue.exec(plan_->viewport()->mapToGlobal(punkt));
+}
+
+// A teacher who has the class at the edge of a day may bring that lesson into this slot.
+void VertretungsWahlFenster::verlegenMenue(int zeile)
+{
+    if (zeile < 0 || zeile >= static_cast<int>(kandidaten_.size()))
+        return;
+    auto* l = dynamic_cast<Lehrer*>(kandidaten_[static_cast<std::size_t>(zeile)]);
+    const std::vector<Kandidaten::Verlegung> eintraege = l ? Kandidaten(v_).verlegungen(l) : std::vector<Kandidaten::Verlegung>{};
+    if (eintraege.empty())
+        return;
+    QMenu menue(this);
+    const std::size_t jeWoche = eintraege.size() / 4;
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        if (i && jeWoche && i % jeWoche == 0)
+            menue.addSeparator();
+        const Kandidaten::Verlegung e = eintraege[i];
+        QAction* a = menue.addAction(QStringLiteral("%1 %2 %3").arg(
+            QLocale(QLocale::German, QLocale::Germany).toString(e.datum, QStringLiteral("ddd, dd. MMM")),
+            schule()->zeitFuerStunde(e.setzung->stunde(), e.datum), e.setzung->kurzZeileMitRaum()));
+        a->setEnabled(e.moeglich);
+        connect(a, &QAction::triggered, this, [this, l, e] {
+            store::Context::Action aktion(context(), QStringLiteral("Vertretungslehrer ändern"));
+            Zuweisung(v_).trageVerlegtEin(l, e.setzung, e.datum);
+        });
+    }
+    menue.exec(QCursor::pos());
+}

@@ -1,0 +1,89 @@
+#include "ZaehlerFenster.h"
+
+#include "Records.h"
+
+#include "NachNr.h"
+#include "VStdTransformer.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <cmath>
+
+ZaehlerFenster::ZaehlerFenster(Schule* schule, QWidget* parent)
+    : Dokumentfenster(schule, parent)
+{
+    setzeTitel(QStringLiteral("Vertretene Stunden"));
+    auto* mitte = new QWidget(this);
+    auto* layout = new QVBoxLayout(mitte);
+    tabelle_ = new QTableWidget(0, 3, mitte);
+    tabelle_->setHorizontalHeaderLabels(
+        {QStringLiteral("Lehrer"), QStringLiteral("Vertretungsstunden 1"), QStringLiteral("Vertretungsstunden 2")});
+    tabelle_->verticalHeader()->hide();
+    tabelle_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(tabelle_, 1);
+    auto* knoepfe = new QHBoxLayout;
+    for (int z = 1; z <= 2; ++z) {
+        auto* b = new QPushButton(QStringLiteral("Zähler %1 zurücksetzen").arg(z), mitte);
+        connect(b, &QPushButton::clicked, this, [this, z] { ruecksetzen(z); });
+        knoepfe->addWidget(b);
+    }
+    layout->addLayout(knoepfe);
+    setCentralWidget(mitte);
+    resize(420, 520);
+    connect(tabelle_, &QTableWidget::cellChanged, this, &ZaehlerFenster::geaendert);
+    liste();
+}
+
+void ZaehlerFenster::aktualisiere(const store::ChangeSet&)
+{
+    liste();
+}
+
+void ZaehlerFenster::liste()
+{
+    const VStdTransformer zahl(schule()->wertFormat().isEmpty() ? QStringLiteral("0") : schule()->wertFormat(),
+                               schule()->teiler());
+    const std::vector<Lehrer*> lehrer = nachNr(schule()->lehrer());
+    fuelltGerade_ = true;
+    tabelle_->setRowCount(static_cast<int>(lehrer.size()));
+    for (std::size_t i = 0; i < lehrer.size(); ++i) {
+        auto* name = new QTableWidgetItem(lehrer[i]->kuerzel());
+        name->setFlags(Qt::ItemIsEnabled);
+        tabelle_->setItem(static_cast<int>(i), 0, name);
+        tabelle_->setItem(static_cast<int>(i), 1, new QTableWidgetItem(zahl.text(lehrer[i]->vStunden1())));
+        tabelle_->setItem(static_cast<int>(i), 2, new QTableWidgetItem(zahl.text(lehrer[i]->vStunden2())));
+    }
+    fuelltGerade_ = false;
+}
+
+// Typed in lessons, kept in parts of the school's divisor; a text that is no number changes
+// nothing.
+void ZaehlerFenster::geaendert(int zeile, int spalte)
+{
+    if (fuelltGerade_ || spalte < 1)
+        return;
+    const std::vector<Lehrer*> lehrer = nachNr(schule()->lehrer());
+    if (zeile < 0 || zeile >= static_cast<int>(lehrer.size()))
+        return;
+    bool ok = false;
+    const double wert = QLocale(QLocale::German, QLocale::Germany).toDouble(tabelle_->item(zeile, spalte)->text(), &ok);
+    if (!ok) {
+        liste();
+        return;
+    }
+    const int teile = static_cast<int>(std::lround(wert * std::max(1, schule()->teiler())));
+    store::Context::Action aktion(context(), QStringLiteral("Vertretungsstundenzahl ändern"));
+    Lehrer* l = lehrer[static_cast<std::size_t>(zeile)];
+    spalte == 1 ? l->setVStunden1(teile) : l->setVStunden2(teile);
+}
+
+void ZaehlerFenster::ruecksetzen(int zaehler)
+{
+    store::Context::Action aktion(context(), QStringLiteral("Vertretungsstundenzahl ändern"));
+    for (Lehrer* l : schule()->lehrer())
+        zaehler == 1 ? l->setVStunden1(0) : l->setVStunden2(0);
+}

@@ -1,0 +1,176 @@
+#include "Vertretungsschule.h"
+
+#include "FehlFenster.h"
+#include "Fenstermenge.h"
+#include "Fensteroeffner.h"
+#include "Vertretungsfenster.h"
+#include "UebersichtFenster.h"
+#include "VertretungenFenster.h"
+#include "TerminFenster.h"
+#include "VertretungsWahlFenster.h"
+#include "ZaehlerFenster.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+using store::Context;
+
+// A teaches 5a on Monday in periods 2 and 3 (factor 2); every window is worked through one
+// typical edit and its undo, as the planner would.
+class FensterTest : public Vertretungsschule {
+protected:
+    void SetUp() override
+    {
+        Vertretungsschule::SetUp();
+        for (const char* schluessel : {"vInaktivAusblenden", "vwFreie", "vwRand", "vwVStdNr1", "vwLePlanAnzeige"})
+            setze(schluessel, false);
+        setze("vwElemAnzeigeArt", 0);
+        Context::Action aufbau(ctx, "Aufbau");
+        Kurs* c = kurs({a}, {k5a}, 2);
+        setzung(c, 1, 2, r1);
+        setzung(c, 1, 3, r1);
+    }
+};
+
+TEST_F(FensterTest, TagesfensterListetSortiertUndLoescht)
+{
+    fehltUndErzeugt(a, 0xFFFF);
+    VertretungenFenster fenster(schule, montag);
+    ASSERT_EQ(fenster.liste().size(), 2u);
+    EXPECT_EQ(fenster.tabelle()->item(0, 0)->text(), QStringLiteral("2"));
+    fenster.sortiereNachSpalte(1);
+    fenster.sortiereNachSpalte(1);
+    EXPECT_EQ(fenster.tabelle()->item(0, 0)->text(), QStringLiteral("3")) << "a second click sorts descending";
+    fenster.markiere(fenster.liste().front());
+    fenster.loescheAuswahl();
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.liste().size(), 1u);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Vertretung löschen"));
+    ctx.undo();
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.liste().size(), 2u);
+    Vertretung* v = fenster.liste().front();
+    // A choose-substitute window opening elsewhere selects its substitution here.
+    registriereVertretungsfenster();
+    ctx.service<Fenstermenge>().anmelden(schule, &fenster, QStringLiteral("Vertretungen"));
+    fenster.tabelle()->clearSelection();
+    QWidget* wahl = fensteroeffner::wahlfenster(fenster.liste().back());
+    ASSERT_NE(wahl, nullptr);
+    EXPECT_EQ(fenster.tabelle()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(fenster.tabelle()->selectionModel()->selectedRows().front().row(), 1);
+    wahl->close();
+    ctx.service<Fenstermenge>().abmelden(&fenster);
+    EXPECT_EQ(VertretungenFenster::kontextEintraege(v, 2), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(VertretungenFenster::kontextEintraege(v, 3), QStringList{QStringLiteral("5a")});
+    EXPECT_TRUE(VertretungenFenster::kontextEintraege(v, 7).isEmpty());
+    EXPECT_TRUE(VertretungenFenster::kontextEintraege(v, 8).isEmpty());
+    fenster.setzeDatum(montag.addDays(1));
+    EXPECT_TRUE(fenster.liste().empty());
+}
+
+TEST_F(FensterTest, FehlfensterStundenZiehen)
+{
+    {
+        Context::Action aktion(ctx, "Test");
+        fehl(a, montag, 0);
+    }
+    FehlFenster fenster(schule, montag, 1);
+    ASSERT_EQ(fenster.liste().size(), 1u);
+    // Press on period 2, release on period 3: both become absent and get their substitutions.
+    fenster.drueckeStunden(0, 4 + 13 + 5, Qt::NoModifier);
+    fenster.lasseLos(4 + 26 + 5);
+    EXPECT_EQ(fenster.liste().front()->maske(), stunde(2) | stunde(3));
+    EXPECT_EQ(schule->vertretungenAnDatum(montag).size(), 2u);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Fehlzeit ändern"));
+    fenster.drueckeStunden(0, 0, Qt::ShiftModifier);
+    EXPECT_EQ(fenster.liste().front()->maske(), 0);
+    EXPECT_TRUE(schule->vertretungenAnDatum(montag).empty());
+    ctx.undo();
+    EXPECT_EQ(schule->vertretungenAnDatum(montag).size(), 2u);
+    EXPECT_EQ(FehlFenster::titelFuer(5), QStringLiteral("fehlende Räume"));
+}
+
+TEST_F(FensterTest, WahlfensterNimmtKandidatUndFrei)
+{
+    fehltUndErzeugt(a, stunde(3));
+    Vertretung* v = vertretungen().at(0);
+    VertretungsWahlFenster fenster(v);
+    ASSERT_EQ(fenster.kandidaten(), (std::vector<Planelement*>{b, k}));
+    fenster.nimmKandidat(1);
+    EXPECT_EQ(v->lehrer(), k);
+    EXPECT_EQ(k->vStunden1(), 2);
+    fenster.aktualisiereJetzt();
+    EXPECT_FALSE(fenster.planTabelle()->item(2, 1)->text().isEmpty()) << "the class's day shows the lesson in hand";
+    EXPECT_EQ(fenster.planTabelle()->item(2, 1)->foreground().color(), QColor(Qt::red));
+    fenster.setzeFrei(true);
+    EXPECT_EQ(v->lehrer(), nullptr);
+    EXPECT_EQ(k->vStunden1(), 0);
+    ctx.undo();
+    EXPECT_EQ(v->lehrer(), k);
+    EXPECT_EQ(k->vStunden1(), 2);
+}
+
+// Of a coupling's lessons in one period the plan pane shows the coupling's displayed course.
+TEST_F(FensterTest, PlanZeigtDenAngezeigtenKursDerKopplung)
+{
+    Kurs* zweiter = nullptr;
+    {
+        Context::Action aufbau(ctx, "Aufbau");
+        Kopplung* ko = element<Kopplung>("K1", 1);
+        zweiter = kurs({b}, {k5a});
+        zweiter->setFach(element<Fach>("E", 2));
+        setzung(zweiter, 1, 3, r2);
+        for (Kurs* x : schule->kurse())
+            x->setKopplung(ko);
+        ko->setAngezeigterKurs(zweiter);
+    }
+    fehltUndErzeugt(a, stunde(3));
+    Vertretung* v = nullptr;
+    for (Vertretung* x : vertretungen())
+        if (x->setzung()->kurs() != zweiter)
+            v = x;
+    ASSERT_NE(v, nullptr);
+    VertretungsWahlFenster fenster(v);
+    EXPECT_TRUE(fenster.planTabelle()->item(2, 1)->text().contains(QStringLiteral("E"))) << "the class's plan";
+}
+
+TEST_F(FensterTest, ZaehlerUndUebersicht)
+{
+    fehltUndErzeugt(a, stunde(3), montag);
+    {
+        Context::Action aktion(ctx, "Test");
+        vertretungen().at(0)->trageLehrerEinOhnePruefung(k);
+    }
+    ZaehlerFenster zaehler(schule);
+    zaehler.ruecksetzen(1);
+    EXPECT_EQ(k->vStunden1(), 0);
+    EXPECT_EQ(k->vStunden2(), 2);
+    ctx.undo();
+    EXPECT_EQ(k->vStunden1(), 2);
+
+    UebersichtFenster uebersicht(schule, Vertretungsuebersicht::Art::Lehrer);
+    uebersicht.setzeBereich(montag, montag);
+    uebersicht.rechne();
+    ASSERT_EQ(uebersicht.zeilen().size(), 2u);
+    EXPECT_EQ(uebersicht.tabelle()->item(1, 3)->text(), QStringLiteral("vertritt"));
+}
+
+} // namespace
+
+namespace {
+TEST_F(FensterTest, TermineSuchenUndDrucktext)
+{
+    TerminFenster fenster(schule);
+    EXPECT_FALSE(fenster.suchenKnopf()->isEnabled()) << "no teacher chosen yet";
+    fenster.setzeLehrer({a, k});
+    EXPECT_TRUE(fenster.suchenKnopf()->isEnabled());
+    fenster.setzeBereich(montag, montag);
+    fenster.suche();
+    EXPECT_EQ(fenster.termine().size(), 16u) << "this school keeps no grids: every period is free";
+    const QString text = fenster.drucktext();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Gemeinsame Termine für\nLehrer: A K \n\nTermine:\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\t1. Stunde\n")));
+}
+} // namespace

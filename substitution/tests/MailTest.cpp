@@ -1,0 +1,120 @@
+#include "Vertretungsschule.h"
+
+#include "Mailnachricht.h"
+#include "Mailversand.h"
+#include "Mailvorlage.h"
+#include "Vertretungsbenachrichtigung.h"
+#include "Zuweisung.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+using store::Context;
+
+class Aufnahme : public Mailversand {
+public:
+    std::vector<Mailnachricht> gesendet;
+    QString scheitertBei;
+    bool sende(const Mailnachricht& n, QString& fehler) override
+    {
+        if (n.adresse == scheitertBei) {
+            fehler = QStringLiteral("abgelehnt");
+            return false;
+        }
+        gesendet.push_back(n);
+        return true;
+    }
+};
+
+TEST(MailnachrichtTest, NurEineSchlichteAdresse)
+{
+    for (const char* gut : {"k@schule.de", "a.b+c@x-y.example.org"})
+        EXPECT_TRUE(Mailnachricht::gueltigeAdresse(QString::fromUtf8(gut))) << gut;
+    for (const char* schlecht : {"", "k", "K <k@schule.de>", "a@x.de, b@x.de", "a@x.de\nBcc: b@x.de", "a @x.de",
+                                 "-oQ/tmp@x.de", "a@x"})
+        EXPECT_FALSE(Mailnachricht::gueltigeAdresse(QString::fromUtf8(schlecht))) << schlecht;
+
+    Mailnachricht n{QStringLiteral("k@schule.de"), QStringLiteral("Jürgen\r\nBcc: x@y.de"),
+                    QStringLiteral("Sie haben\nVertretung"), QStringLiteral("Text \"mit\" \\ Zeichen")};
+    const QByteArray mime = n.alsMime();
+    EXPECT_TRUE(mime.startsWith("To: =?UTF-8?B?"));
+    EXPECT_FALSE(mime.contains("\nBcc:"));
+    EXPECT_TRUE(mime.contains("Subject: Sie haben Vertretung\r\n"));
+    const QByteArray koerper = mime.mid(mime.indexOf("\r\n\r\n") + 4);
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(koerper)), n.text);
+}
+
+TEST(MailvorlageTest, PlatzhalterInEinemDurchgang)
+{
+    EXPECT_EQ(Mailvorlage::fuelle(QStringLiteral("<nnnn>: <vvvv> am <dddd>, <nnnn>"), QStringLiteral("Herr <dddd>"),
+                                  QStringLiteral("Montag"), QStringLiteral("\n1 <nnnn>")),
+              QStringLiteral("Herr <dddd>: \n1 <nnnn> am Montag, Herr <dddd>"));
+    EXPECT_EQ(Mailvorlage::fuelle(QStringLiteral("ohne"), QStringLiteral("x"), {}, {}), QStringLiteral("ohne"));
+    QStandardPaths::setTestModeEnabled(true);
+    EXPECT_TRUE(Mailvorlage::lade().contains(QStringLiteral("<vvvv>"))) << "the shipped default";
+    const QString eigene = QStringLiteral("Hallo <nnnn>\n<vvvv>");
+    ASSERT_TRUE(Mailvorlage::speichere(eigene));
+    EXPECT_EQ(Mailvorlage::lade(), eigene) << "the user's copy";
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Vertretungsmail.txt"));
+}
+
+TEST(MailversandTest, FehlendesProgrammIstNichtGesendet)
+{
+    SendmailVersand versand(QStringLiteral("/nonexistent/sendmail"));
+    QString fehler;
+    EXPECT_FALSE(versand.sende({QStringLiteral("k@schule.de"), {}, {}, {}}, fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_FALSE(versand.sende({QStringLiteral("-x@y.de"), {}, {}, {}}, fehler));
+}
+
+class BenachrichtigungTest : public Vertretungsschule {};
+
+// K gets one mail with his three lines by period; B has no valid address and is skipped; a
+// refused mail is reported as not sent.
+TEST_F(BenachrichtigungTest, EineMailJeLehrer)
+{
+    Lehrer* d = nullptr;
+    {
+        Context::Action aktion(ctx, "Test");
+        d = element<Lehrer>("D", 4);
+        k->setEmail(QStringLiteral("k@schule.de"));
+        k->setInfo(QStringLiteral("Herr K"));
+        b->setEmail(QStringLiteral("B <b@schule.de>"));
+        d->setEmail(QStringLiteral("d@schule.de"));
+        Kurs* c = kurs({a}, {k5a});
+        for (int h : {4, 2, 3, 5, 6})
+            setzung(c, 1, h, r1);
+        fehl(a, montag, 0xFFFF)->erzeugeVertretungen();
+        const std::vector<Vertretung*> v = schule->vertretungenAnDatum(montag);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            Zuweisung(v[i]).trageLehrerEin(i < 3 ? k : i == 3 ? b : d, {});
+        v[4]->setAdhocDatum(montag.addDays(-3));
+    }
+    Aufnahme versand;
+    versand.scheitertBei = QStringLiteral("d@schule.de");
+    Vertretungsbenachrichtigung mail(schule, versand);
+    mail.sende(montag, false, QStringLiteral("Hallo <nnnn>,<vvvv>"), QDateTime(montag, QTime(8, 0)));
+    ASSERT_EQ(versand.gesendet.size(), 1u);
+    const Mailnachricht& n = versand.gesendet.front();
+    EXPECT_EQ(n.adresse, QStringLiteral("k@schule.de"));
+    EXPECT_EQ(n.betreff, QStringLiteral("Sie haben Vertretung"));
+    EXPECT_TRUE(n.text.startsWith(QStringLiteral("Hallo Herr K,\n2. Stunde ")));
+    EXPECT_EQ(n.text.count(QLatin1Char('\n')), 4);
+    EXPECT_TRUE(n.text.indexOf(QStringLiteral("3. Stunde")) < n.text.indexOf(QStringLiteral("4. Stunde")));
+    EXPECT_TRUE(mail.protokoll().contains(QStringLiteral("keine gültige Emailadresse")));
+    EXPECT_TRUE(mail.protokoll().contains(QStringLiteral("nicht gesendet: abgelehnt")));
+    EXPECT_EQ(mail.gesendet(), 1);
+    EXPECT_EQ(mail.fehlgeschlagen(), 1);
+
+    Aufnahme kurzfristig;
+    Vertretungsbenachrichtigung nurNeue(schule, kurzfristig);
+    nurNeue.sende(montag, true, QStringLiteral("<vvvv>"), QDateTime(montag, QTime(8, 0)));
+    EXPECT_EQ(kurzfristig.gesendet.size(), 1u) << "D's substitution is three days old";
+    Vertretungsbenachrichtigung leer(schule, kurzfristig);
+    leer.sende(montag.addDays(1), false, QString());
+    EXPECT_TRUE(leer.protokoll().contains(QStringLiteral("Es sind keine Vertretungen mit Vertretungslehrern vorhanden.")));
+}
+
+} // namespace
