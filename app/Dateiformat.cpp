@@ -4,6 +4,7 @@
 #include "Model.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -15,8 +16,9 @@ constexpr int kopfLaenge = 100;
 
 bool Dateiformat::wirdUmgestellt(const QString& pfad, const store::Model& model)
 {
+    // Only a regular file is read: a pipe would wait for a writer.
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
         return false;
     const QByteArray kopf = datei.read(kopfLaenge);
     if (kopf.size() < kopfLaenge || !kopf.startsWith(QByteArray("SQLite format 3\0", 16)))

@@ -81,13 +81,13 @@ QString Dokument::sicherungskopie() const
 
 bool Dokument::hatAenderungen() const
 {
-    return datei_ ? context_->hasUnsavedChanges() : context_->revision() != revisionNachDemLaden_;
+    return brauchtNamen() ? context_->revision() != revisionNachDemLaden_ : context_->hasUnsavedChanges();
 }
 
 void Dokument::sichere()
 {
     autosaveTimer_.stop();
-    if (!datei_ || !context_->hasUnsavedChanges())
+    if (brauchtNamen() || !context_->hasUnsavedChanges())
         return;
     if (Einstellungen::instanz().flag(QStringLiteral("speichernZeigen")))
         emit sichertGleich();
@@ -100,9 +100,15 @@ void Dokument::sichereUnter(const QString& pfad)
     autosaveTimer_.stop();
     if (Einstellungen::instanz().flag(QStringLiteral("speichernZeigen")))
         emit sichertGleich();
-    datei_ = store::DocumentFile::saveAs(pfad, *context_);
+    datei_ = store::DocumentFile::saveAs(pfad, *context_, datei_.get());
     autosaveGescheitert_ = false;
     context_->service<Dokumentname>().setze(anzeigeName());
+}
+
+void Dokument::gibDateiFrei()
+{
+    autosaveTimer_.stop();
+    datei_.reset();
 }
 
 void Dokument::merkeFenster()
@@ -113,7 +119,7 @@ void Dokument::merkeFenster()
 
 void Dokument::gehoert()
 {
-    if (datei_)
+    if (!brauchtNamen())
         autosaveTimer_.start();
     emit geaendert();
 }

@@ -35,6 +35,11 @@ public:
     void ladeDaten(const QDate& heute);
 
     bool ohneTitel() const { return !datei_; }
+    // Opened for reading only (a write-protected file, or one another program holds): nothing is
+    // saved into it, and keeping changes needs a new name, as for an untitled school.
+    bool nurLesen() const { return datei_ && datei_->isReadOnly(); }
+    QString nurLesenGrund() const { return datei_ ? datei_->readOnlyReason() : QString(); }
+    bool brauchtNamen() const { return !datei_ || datei_->isReadOnly(); }
     QString pfad() const;
     // "Ohne Titel", or the file's name without its extension.
     QString anzeigeName() const;
@@ -43,12 +48,16 @@ public:
     // Whether something the user did is held by no file yet.
     bool hatAenderungen() const;
 
-    // Saves what changed since the last save; does nothing for an untitled document. Throws
+    // Saves what changed since the last save; does nothing for an untitled or read-only document. Throws
     // store::FileError; nothing is lost then and the next save tries again.
     void sichere();
     // Writes the whole school into a new file, which the document keeps from then on. Throws
     // store::FileError; the document stays as it was then.
     void sichereUnter(const QString& pfad);
+
+    // Ends the work with the file at once, so that another document, or another program, can take
+    // it: no more saves, and the lock beside it is gone. For a document that is being closed.
+    void gibDateiFrei();
 
     // The open windows of every element, the school and every substitution go into their
     // remembered lists, for the next opening.

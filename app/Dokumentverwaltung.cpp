@@ -56,6 +56,8 @@ void Dokumentverwaltung::neu()
         uebernimm(Dokument::neu());
 }
 
+// The new file is checked and read whole first; only a school that can be opened replaces the
+// open one, after the usual question about its changes.
 bool Dokumentverwaltung::oeffne(const QString& pfad)
 {
     if (dokument_ && !dokument_->ohneTitel() &&
@@ -64,8 +66,19 @@ bool Dokumentverwaltung::oeffne(const QString& pfad)
         hauptfenster_->activateWindow();
         return true;
     }
-    if (!schliesse())
+    std::unique_ptr<Dokument> geoeffnet = lies(pfad);
+    if (!geoeffnet || (geoeffnet->nurLesen() && !nurZumLesen(geoeffnet->nurLesenGrund())))
         return false;
+    if (dokument_ && !darfSchliessen(false))
+        return false;
+    entferneDokument();
+    Zuletztgeoeffnet::hinzufuegen(pfad);
+    uebernimm(std::move(geoeffnet));
+    return true;
+}
+
+std::unique_ptr<Dokument> Dokumentverwaltung::lies(const QString& pfad)
+{
     QPointer<Fortschrittsfenster> umstellung;
     if (Dateiformat::wirdUmgestellt(pfad, datenmodell())) {
         umstellung = Fortschrittsfenster::umstellen();
@@ -81,13 +94,28 @@ bool Dokumentverwaltung::oeffne(const QString& pfad)
     if (umstellung)
         umstellung->schliesse();
     if (!geoeffnet) {
-        QMessageBox::warning(aktivesFenster(), QStringLiteral("Öffnen nicht möglich"), fehler);
+        QMessageBox meldung(QMessageBox::Warning, QStringLiteral("Öffnen nicht möglich"), fehler, QMessageBox::Ok,
+                            aktivesFenster());
+        meldung.setTextFormat(Qt::PlainText);
+        meldung.exec();
         zeigeStartfenster();
-        return false;
     }
-    Zuletztgeoeffnet::hinzufuegen(pfad);
-    uebernimm(std::move(geoeffnet));
-    return true;
+    return geoeffnet;
+}
+
+bool Dokumentverwaltung::nurZumLesen(const QString& grund)
+{
+    QMessageBox frage(QMessageBox::Warning, QStringLiteral("Nur zum Lesen"), grund, QMessageBox::NoButton,
+                      aktivesFenster());
+    frage.setTextFormat(Qt::PlainText);
+    frage.setInformativeText(QStringLiteral("Die Schule kann nur zum Lesen geöffnet werden: Änderungen werden nicht "
+                                            "in diese Datei gesichert. Mit „Sichern unter …“ legen Sie eine Kopie "
+                                            "an, in die gesichert wird."));
+    QPushButton* lesen = frage.addButton(QStringLiteral("Nur zum Lesen öffnen"), QMessageBox::AcceptRole);
+    frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    frage.setDefaultButton(lesen);
+    frage.exec();
+    return frage.clickedButton() == lesen;
 }
 
 void Dokumentverwaltung::oeffneMitDialog()
@@ -113,7 +141,7 @@ void Dokumentverwaltung::sichern()
 {
     if (!dokument_)
         return;
-    if (dokument_->ohneTitel()) {
+    if (dokument_->brauchtNamen()) {
         sichernUnterMitDialog();
         return;
     }
@@ -155,13 +183,15 @@ void Dokumentverwaltung::zeigeStartfenster()
 
 bool Dokumentverwaltung::darfSchliessen(bool fensterMerken)
 {
-    if (dokument_->ohneTitel()) {
+    if (dokument_->brauchtNamen()) {
         if (!dokument_->hatAenderungen())
             return true;
         QMessageBox frage(QMessageBox::Warning, QStringLiteral("Sichern"),
                           QStringLiteral("Sollen die Änderungen an „%1“ gesichert werden?").arg(dokument_->anzeigeName()),
                           QMessageBox::NoButton, aktivesFenster());
-        frage.setInformativeText(QStringLiteral("Ohne Sichern gehen die Daten dieser Schule verloren."));
+        frage.setInformativeText(dokument_->nurLesen()
+                                     ? QStringLiteral("Ohne Sichern unter neuem Namen gehen die Änderungen verloren.")
+                                     : QStringLiteral("Ohne Sichern gehen die Daten dieser Schule verloren."));
         QPushButton* ja = frage.addButton(QStringLiteral("Sichern …"), QMessageBox::AcceptRole);
         QPushButton* nein = frage.addButton(QStringLiteral("Nicht sichern"), QMessageBox::DestructiveRole);
         frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
@@ -250,6 +280,7 @@ void Dokumentverwaltung::entferneDokument()
         hauptfenster_->deleteLater();
     }
     hauptfenster_ = nullptr;
+    dokument_->gibDateiFrei();
     dokument_.release()->deleteLater();
     emit dokumentGewechselt();
 }

@@ -51,6 +51,9 @@ signals:
 
 private:
     bool darfSchliessen(bool fensterMerken);
+    // The document of the file, or null after telling the user why it cannot be opened.
+    std::unique_ptr<Dokument> lies(const QString& pfad);
+    bool nurZumLesen(const QString& grund);
     bool frageNachFehlschlag(const QString& meldung);
     bool sichernUnterMitDialog();
     void uebernimm(std::unique_ptr<Dokument> dokument);

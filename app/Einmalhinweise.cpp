@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 namespace {
 const QString schluessel = QStringLiteral("meldung");
@@ -106,14 +107,21 @@ void Einmalhinweise::zeigeFaellige(const std::function<bool(const Einmalhinweis&
             e.setzeWert(schluessel, hinweis.nr);
 }
 
+// The informative text has no text format of its own: it goes in as rich text that shows the
+// lines exactly.
+QString Einmalhinweise::informativerText(const Einmalhinweis& hinweis)
+{
+    return Qt::convertFromPlainText(hinweis.zeilen.join(QLatin1Char('\n')), Qt::WhiteSpaceNormal);
+}
+
 void Einmalhinweise::zeigeFaellige(QWidget* hauptFenster)
 {
     zeigeFaellige([hauptFenster](const Einmalhinweis& hinweis) {
         QMessageBox box(QMessageBox::Information, hinweis.titel, hinweis.titel, QMessageBox::NoButton, hauptFenster);
         box.setWindowModality(Qt::ApplicationModal);
-        box.setInformativeText(hinweis.zeilen.join(QLatin1Char('\n')));
         // The notices name HTML tags, which rich text would swallow.
         box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(informativerText(hinweis));
         box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
         auto* nichtMehr = new QCheckBox(QStringLiteral("Diese Meldung nicht mehr anzeigen"), &box);
         box.setCheckBox(nichtMehr);

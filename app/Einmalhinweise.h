@@ -28,6 +28,8 @@ public:
     static void zeigeFaellige(const std::function<bool(const Einmalhinweis&)>& zeige);
     // The same with application-modal message boxes.
     static void zeigeFaellige(QWidget* hauptFenster);
+    // The lines of a notice as the message box's informative text, HTML tags in them shown as written.
+    static QString informativerText(const Einmalhinweis& hinweis);
 
     // Where the working copy of the HTML style sheet lies on this system.
     static QString stilvorlagenOrdner();

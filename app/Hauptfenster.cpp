@@ -100,7 +100,8 @@ Schule* Hauptfenster::schule() const
 
 void Hauptfenster::titelSetzen()
 {
-    setWindowTitle(dokument_.anzeigeName());
+    setWindowTitle(dokument_.nurLesen() ? QStringLiteral("%1 (nur zum Lesen)").arg(dokument_.anzeigeName())
+                                        : dokument_.anzeigeName());
 }
 
 void Hauptfenster::richteEin()

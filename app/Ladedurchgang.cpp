@@ -30,8 +30,10 @@ auto erstesMitglied(const Menge& menge)
 
 void Ladedurchgang::ladeDaten(Schule* schule, const QDate& heute)
 {
+    // A lesson outside the school's versions is removed by the repair pass, unnumbered.
     for (Setzung* s : schule->setzungen())
-        s->setNr(setzungsNr(s->woche(), s->tag(), s->stunde()));
+        if (s->woche() >= 1 && s->woche() <= schule->maximaleWochen())
+            s->setNr(setzungsNr(s->woche(), s->tag(), s->stunde()));
     kurseVorbereiten(schule);
     nummeriere(schule->lehrer());
     nummeriere(schule->klassen());
@@ -83,10 +85,10 @@ void Ladedurchgang::entferneVerwaisteKopplungen(store::Context& context)
 
 void Ladedurchgang::setzeAktuelleWoche(Schule* schule, const QDate& heute)
 {
-    // 0 means the calendar names no existing version for today: then the stored one stays, if
-    // it is one.
+    // 0 means the calendar names no existing version for today, and a calendar may name one the
+    // school does not have: then the stored one stays, if it is one.
     const int version = schule->versionAnDatum(heute);
-    if (version >= 1)
+    if (version >= 1 && version <= schule->maximaleWochen())
         schule->setAktuelleWoche(version);
     else if (schule->aktuelleWoche() < 1 || schule->aktuelleWoche() > schule->maximaleWochen())
         schule->setAktuelleWoche(1);

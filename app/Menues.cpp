@@ -8,7 +8,6 @@
 #include "Zuletztgeoeffnet.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -94,9 +93,11 @@ void Menues::aktualisiere()
 void Menues::fuelleZuletzt()
 {
     zuletzt_->clear();
-    for (const QString& pfad : Zuletztgeoeffnet::liste())
-        zuletzt_->addAction(QFileInfo(pfad).fileName(), &verwaltung_, [this, pfad] { verwaltung_.oeffne(pfad); })
-            ->setToolTip(pfad);
+    const QStringList pfade = Zuletztgeoeffnet::liste();
+    const QStringList namen = Zuletztgeoeffnet::anzeigeNamen(pfade);
+    for (qsizetype i = 0; i < pfade.size(); ++i)
+        zuletzt_->addAction(namen[i], &verwaltung_, [this, pfad = pfade[i]] { verwaltung_.oeffne(pfad); })
+            ->setToolTip(pfade[i]);
     if (!zuletzt_->isEmpty())
         zuletzt_->addSeparator();
     QAction* leeren = zuletzt_->addAction(QStringLiteral("Liste leeren"), this, [] { Zuletztgeoeffnet::leeren(); });

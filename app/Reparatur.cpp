@@ -1,6 +1,7 @@
 #include "Reparatur.h"
 
 #include "Context.h"
+#include "Datenmodell.h"
 #include "Records.h"
 
 #include <QColor>
@@ -101,18 +102,19 @@ bool Reparatur::istFarbe(const QString& farbe)
     return QColor(sechsZiffern.match(text).hasMatch() ? QLatin1Char('#') + text : text).isValid();
 }
 
+// Removals first, then what is missing: so a second run finds nothing to do.
 void Reparatur::datenKorrigieren(Schule* schule)
 {
-    const int wochen = std::max(1, schule->maximaleWochen());
-    schriften(schule);
+    const int wochen = std::clamp(schule->maximaleWochen(), 1, hoechstePlanversionen);
+    ausserhalb(schule, wochen);
     vorlagenEinmal(schule, wochen);
+    verwaisteDaten(schule, wochen);
+    kalender(schule);
+    schriften(schule);
     fehlendeVorlagen(schule, wochen);
     fehlendeElementdaten(schule, wochen);
     kursfarben(schule);
-    verwaisteDaten(schule, wochen);
     zeiten(schule, wochen);
-    kalender(schule);
-    ausserhalb(schule, wochen);
 }
 
 void Reparatur::schriften(Schule* schule)
@@ -210,13 +212,16 @@ void Reparatur::verwaisteDaten(const Schule* schule, int wochen)
     entferneWenn(c, schule->stunden(), [](const Stunde* s) { return !s->sollelement() && !s->kurs(); });
 }
 
+// Only a missing period gets its default text; the school's own texts stay.
 void Reparatur::zeiten(Schule* schule, int wochen)
 {
-    if (static_cast<int>(schule->zeiten().size()) / zeitenProWoche == wochen)
-        return;
-    entferneWenn(*schule->context(), schule->zeiten(), [](const Zeit*) { return true; });
+    std::set<std::pair<int, int>> vorhanden;
+    for (const Zeit* z : schule->zeiten())
+        vorhanden.emplace(z->woche(), z->nr());
     for (int w = 1; w <= wochen; ++w)
         for (int nr = 1; nr <= zeitenProWoche; ++nr) {
+            if (vorhanden.count({w, nr}))
+                continue;
             auto* z = schule->context()->insert<Zeit>();
             z->setNr(nr);
             z->speichereText(QStringLiteral("%1. Stunde").arg(nr));

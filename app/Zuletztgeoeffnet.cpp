@@ -2,6 +2,7 @@
 
 #include "Einstellungen.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -22,6 +23,19 @@ void Zuletztgeoeffnet::hinzufuegen(const QString& pfad)
     while (l.size() > hoechstens)
         l.removeLast();
     Einstellungen::instanz().setzeWert(schluessel, l);
+}
+
+QStringList Zuletztgeoeffnet::anzeigeNamen(const QStringList& pfade)
+{
+    QStringList namen;
+    for (const QString& pfad : pfade)
+        namen << QFileInfo(pfad).fileName();
+    QStringList ergebnis;
+    for (qsizetype i = 0; i < pfade.size(); ++i)
+        ergebnis << (namen.count(namen[i]) > 1
+                         ? QStringLiteral("%1 – %2").arg(namen[i], QDir::toNativeSeparators(QFileInfo(pfade[i]).path()))
+                         : namen[i]);
+    return ergebnis;
 }
 
 void Zuletztgeoeffnet::leeren()

@@ -11,4 +11,7 @@ public:
     static QStringList liste();
     static void hinzufuegen(const QString& pfad);
     static void leeren();
+    // The menu's text for each path: the file's name, and its folder too where another path of
+    // the list has the same name.
+    static QStringList anzeigeNamen(const QStringList& pfade);
 };

@@ -37,6 +37,16 @@ void oeffnenSqlite(benchmark::State& state)
     }
 }
 
+// SQLite's own check of the file alone, the costliest of the checks that opening makes.
+void pruefenQuickCheck(benchmark::State& state)
+{
+    const QString datei = GrosseSchule::instanz().datei();
+    for (auto _ : state) {
+        RohSqlite db(datei, false);
+        benchmark::DoNotOptimize(db.zahl("PRAGMA quick_check(1)"));
+    }
+}
+
 // Only the save is timed; the change before it moves the lesson to another cell every time.
 void sichernEineStundeStore(benchmark::State& state)
 {
@@ -108,6 +118,7 @@ void registriereDokumentBenchmarks()
 {
     benchmark::RegisterBenchmark("Oeffnen/Store", oeffnenStore)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Oeffnen/SQLite", oeffnenSqlite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PruefenQuickCheck", pruefenQuickCheck)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SichernEineStunde/Store", sichernEineStundeStore)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SichernEineStunde/SQLite", sichernEineStundeSqlite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SichernUnter/Store", sichernUnterStore)->Unit(benchmark::kMillisecond);

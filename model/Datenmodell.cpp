@@ -3,6 +3,36 @@
 #include "Reaktionen.h"
 #include "Records.h"
 
+namespace {
+
+constexpr std::int64_t anzahlen = 1'000'000;
+constexpr std::int64_t zaehler = 1'000'000'000;
+
+// A plan version's number on a lesson, grid, number or period time is not limited here: the
+// repair pass removes what lies outside the school's versions.
+std::vector<store::FieldRange> wertebereiche()
+{
+    return {
+        {"Schule", "maximaleWochen", 1, hoechstePlanversionen},
+        {"Schule", "maximaleTage", 1, 7},
+        {"Schule", "teiler", 1, 10'000},
+        {"Schule", "vorkommaStellen", 0, 20},
+        {"Schule", "nachkommaStellen", 0, 20},
+        {"Setzung", "tag", 1, 7},
+        {"Setzung", "stunde", 1, 16},
+        {"Stunde", "wert", -anzahlen, anzahlen},
+        {"Kurs", "faktor", -anzahlen, anzahlen},
+        {"Kurs", "einzelstunden", -anzahlen, anzahlen},
+        {"Kurs", "stundenProTag", -anzahlen, anzahlen},
+        {"Lehrer", "vStunden1", -zaehler, zaehler},
+        {"Lehrer", "vStunden2", -zaehler, zaehler},
+        {"Kombi", "zeile", 0, anzahlen},
+        {"Kombi", "spalte", 0, anzahlen},
+    };
+}
+
+} // namespace
+
 const store::Model& datenmodell()
 {
     // Bump the version with every change of the records; add a migration step where new
@@ -32,6 +62,6 @@ const store::Model& datenmodell()
         &VGrund::entity(),
         &VBemAllg::entity(),
     },
-        {}, [](store::Context& context) { context.service<Reaktionen>(); });
+        {}, [](store::Context& context) { context.service<Reaktionen>(); }, wertebereiche());
     return model;
 }

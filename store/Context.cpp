@@ -47,20 +47,19 @@ Record* Context::insert(const Entity& entity)
 {
     if (!inAction())
         throw std::logic_error("insert outside an action");
-    Record* record = byId_[static_cast<std::size_t>(adopt(entity.instantiate(), nextId_))].get();
+    Record* record = adopt(entity.instantiate(), nextId_);
     journal(Change{.kind = Change::Kind::Insert, .record = record});
     return record;
 }
 
-std::int64_t Context::adopt(std::unique_ptr<Record> record, std::int64_t id)
+Record* Context::adopt(std::unique_ptr<Record> record, std::int64_t id)
 {
     record->context_ = this;
     record->id_ = id;
-    if (static_cast<std::size_t>(id) >= byId_.size())
-        byId_.resize(static_cast<std::size_t>(id) + 1);
-    byId_[static_cast<std::size_t>(id)] = std::move(record);
+    Record* adopted = record.get();
+    byId_[id] = std::move(record);
     nextId_ = std::max(nextId_, id + 1);
-    return id;
+    return adopted;
 }
 
 void Context::remove(Record* record)
@@ -107,10 +106,11 @@ const std::vector<Record*>& Context::all(const Entity& entity) const
 
 Record* Context::byId(std::int64_t id) const
 {
-    if (id <= 0 || static_cast<std::size_t>(id) >= byId_.size())
+    const auto found = byId_.find(id);
+    if (found == byId_.end())
         return nullptr;
-    Record* record = byId_[static_cast<std::size_t>(id)].get();
-    return record && record->live_ ? record : nullptr;
+    Record* record = found->second.get();
+    return record->live_ ? record : nullptr;
 }
 
 std::size_t Context::liveCount() const
@@ -445,7 +445,7 @@ void Context::freeDeadRecords()
             it = record->live_ ? deadCandidates_.erase(it) : std::next(it);
             continue;
         }
-        byId_[static_cast<std::size_t>(record->id_)].reset();
+        byId_.erase(record->id_);
         it = deadCandidates_.erase(it);
     }
 }

@@ -132,13 +132,15 @@ private:
     const RecordSet& allSet(const Entity& entity) const;
     void registerRecord(Record* record);
     void unregisterRecord(Record* record);
-    std::int64_t adopt(std::unique_ptr<Record> record, std::int64_t id);
+    Record* adopt(std::unique_ptr<Record> record, std::int64_t id);
     void forgetSteps(std::vector<Step>& steps, Change::Kind finalKind);
     void freeDeadRecords();
     static std::size_t nextServiceSlot();
 
     const Model& model_;
-    std::vector<std::unique_ptr<Record>> byId_; // index = record id; live and journalled dead ones
+    // Live and journalled dead records by id. A map, not a vector by id: a file's ids may lie far
+    // apart, and memory must follow the number of records, not the largest id.
+    std::unordered_map<std::int64_t, std::unique_ptr<Record>> byId_;
     std::unordered_map<const Entity*, RecordSet> live_;
     std::int64_t nextId_ = 1;
 

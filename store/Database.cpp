@@ -35,6 +35,27 @@ int storageClass(ValueType type)
 }
 } // namespace
 
+QString DatabaseError::description() const
+{
+    switch (code_ & 0xff) {
+    case SQLITE_CORRUPT: return QStringLiteral("der Inhalt der Datei ist zerstört");
+    case SQLITE_NOTADB: return QStringLiteral("die Datei ist keine lesbare Datenbank");
+    case SQLITE_CANTOPEN: return QStringLiteral("die Datei lässt sich nicht öffnen");
+    case SQLITE_PERM:
+    case SQLITE_READONLY: return QStringLiteral("die Datei darf nicht geschrieben werden");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("ein anderes Programm sperrt die Datei gerade");
+    case SQLITE_IOERR: return QStringLiteral("ein Lese- oder Schreibfehler des Datenträgers");
+    case SQLITE_FULL: return QStringLiteral("der Datenträger ist voll");
+    case SQLITE_NOMEM: return QStringLiteral("der Arbeitsspeicher reicht nicht");
+    case SQLITE_TOOBIG: return QStringLiteral("ein Eintrag ist zu groß");
+    case SQLITE_MISMATCH: return QStringLiteral("ein Eintrag hat die falsche Art");
+    case SQLITE_CONSTRAINT: return QStringLiteral("eine Regel der Datei verbietet die Änderung");
+    case SQLITE_ERROR: return QStringLiteral("die Datei ist nicht so aufgebaut wie erwartet");
+    default: return QStringLiteral("Datenbankfehler %1").arg(code_);
+    }
+}
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(sqlite3* db, const std::string& sql) : db_(db)
@@ -121,6 +142,12 @@ bool Statement::isNull(int column) const
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
 
+bool Statement::holds(int column, ValueType type) const
+{
+    const int actual = sqlite3_column_type(stmt_, column);
+    return actual == storageClass(type) || (type == ValueType::Double && actual == SQLITE_INTEGER);
+}
+
 std::int64_t Statement::integer(int column) const
 {
     return sqlite3_column_int64(stmt_, column);
@@ -128,35 +155,46 @@ std::int64_t Statement::integer(int column) const
 
 Value Statement::value(int column, ValueType type) const
 {
-    const int actual = sqlite3_column_type(stmt_, column);
-    if (actual == SQLITE_NULL)
-        return {};
-    // An integer in a REAL column is a number all the same.
-    if (actual != storageClass(type) && !(type == ValueType::Double && actual == SQLITE_INTEGER))
+    std::optional<Value> result = read(column, type);
+    if (!result)
         throw DatabaseError(SQLITE_MISMATCH, std::string("unexpected value in column ") +
                                                  sqlite3_column_name(stmt_, column));
+    return std::move(*result);
+}
+
+std::optional<Value> Statement::read(int column, ValueType type) const
+{
+    const int actual = sqlite3_column_type(stmt_, column);
+    if (actual == SQLITE_NULL)
+        return Value{};
+    // An integer in a REAL column is a number all the same.
+    if (actual != storageClass(type) && !(type == ValueType::Double && actual == SQLITE_INTEGER))
+        return std::nullopt;
     switch (type) {
-    case ValueType::Bool: return sqlite3_column_int64(stmt_, column) != 0;
-    case ValueType::Int: return static_cast<std::int64_t>(sqlite3_column_int64(stmt_, column));
-    case ValueType::Double: return sqlite3_column_double(stmt_, column);
+    case ValueType::Bool: return Value{sqlite3_column_int64(stmt_, column) != 0};
+    case ValueType::Int: return Value{static_cast<std::int64_t>(sqlite3_column_int64(stmt_, column))};
+    case ValueType::Double: return Value{sqlite3_column_double(stmt_, column)};
     case ValueType::String:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
-                                 sqlite3_column_bytes(stmt_, column));
-    case ValueType::Date: return QDate::fromJulianDay(sqlite3_column_int64(stmt_, column));
+        return Value{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
+                                       sqlite3_column_bytes(stmt_, column))};
+    case ValueType::Date: return Value{QDate::fromJulianDay(sqlite3_column_int64(stmt_, column))};
     case ValueType::DateTime:
-        return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(stmt_, column), Qt::UTC);
+        return Value{QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(stmt_, column), Qt::UTC)};
     case ValueType::Bytes:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
-                          sqlite3_column_bytes(stmt_, column));
+        return Value{QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
+                                sqlite3_column_bytes(stmt_, column))};
     }
-    return {};
+    return Value{};
 }
 
 // ---------------------------------------------------------------- Database
 
 Database::Database(const QString& path, Mode mode)
 {
-    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    // One connection is used by one thread at a time: SQLite need not lock around every call.
+    const int flags = SQLITE_OPEN_NOMUTEX | (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+                                                                    : SQLITE_OPEN_READWRITE |
+                                                                          (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0));
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);

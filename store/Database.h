@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,8 @@ class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
     int code() const { return code_; }
+    // What went wrong, in German words for the user: SQLite's own text is English.
+    QString description() const;
 
 private:
     int code_;
@@ -39,9 +42,15 @@ public:
     void reset();
 
     bool isNull(int column) const;
+    // Whether the column holds a value of the type's storage class (an integer also counts for a
+    // REAL column); false for NULL.
+    bool holds(int column, ValueType type) const;
     std::int64_t integer(int column) const;
     // Reads a column as the given type; throws DatabaseError on a value of another storage class.
     Value value(int column, ValueType type) const;
+    // The same without throwing: nothing for a value of another storage class, an empty value for
+    // NULL.
+    std::optional<Value> read(int column, ValueType type) const;
 
 private:
     sqlite3* db_ = nullptr;
@@ -51,7 +60,7 @@ private:
 // A connection to one SQLite file.
 class Database {
 public:
-    enum class Mode { OpenExisting, Create };
+    enum class Mode { OpenExisting, ReadOnly, Create };
 
     Database(const QString& path, Mode mode);
     Database(Database&& other) noexcept;

@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <fcntl.h>
 #include <unistd.h>
@@ -47,6 +49,34 @@ void configure(Database& db)
     db.exec("PRAGMA synchronous = FULL");
 }
 
+struct Lock {
+    std::unique_ptr<QLockFile> file;
+    QString holder; // who holds it, when another program does
+};
+
+// The lock of a document lies beside it. It is kept for the whole session (no stale time), and
+// taken over only when the program that left it is gone.
+Lock takeLock(const QString& path)
+{
+    const QFileInfo info(path);
+    auto lock = std::make_unique<QLockFile>(info.dir().filePath("." + info.fileName() + ".lock"));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return {std::move(lock), {}};
+    qint64 pid = 0;
+    QString host, program;
+    if (lock->error() != QLockFile::LockFailedError || !lock->getLockInfo(&pid, &host, &program))
+        return {};
+    return {nullptr, QStringLiteral("in einem anderen Programm geöffnet (%1 auf dem Rechner „%2“, Prozess %3)")
+                         .arg(FileError::printable(program), FileError::printable(host))
+                         .arg(pid)};
+}
+
+bool writable(const QFileInfo& info)
+{
+    return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+}
+
 // Makes a rename durable: the directory entry is flushed too.
 void syncDirectory(const QString& dir)
 {
@@ -67,33 +97,101 @@ DocumentFile::~DocumentFile() = default;
 
 LoadedDocument DocumentFile::open(const QString& path, const Model& model)
 {
-    if (!QFileInfo(path).isFile())
-        throw FileError::missing(path);
-    if (!Migration::hasSqliteHeader(path))
-        throw FileError::foreign(path);
+    Migration::checkFile(path);
+    const QFileInfo info(path);
+    const QString name = FileError::printable(info.fileName());
+    Lock lock;
+    QString readOnly;
+    if (!writable(info)) {
+        readOnly = QStringLiteral("Die Datei „%1“ ist schreibgeschützt.").arg(name);
+    } else {
+        lock = takeLock(path);
+        if (!lock.file)
+            readOnly = lock.holder.isEmpty()
+                           ? QStringLiteral("Die Datei „%1“ kann nicht für dieses Programm gesperrt werden.").arg(name)
+                           : QStringLiteral("Die Datei „%1“ ist schon %2.").arg(name, lock.holder);
+    }
     std::optional<Database> db;
     try {
-        db.emplace(path, Database::Mode::OpenExisting);
+        db.emplace(path, readOnly.isEmpty() ? Database::Mode::OpenExisting : Database::Mode::ReadOnly);
     } catch (const DatabaseError& e) {
-        throw FileError::unreadable(path, QString::fromStdString(e.what()));
+        throw FileError::unreadable(path, e.description());
     }
     try {
-        configure(*db);
+        if (readOnly.isEmpty())
+            configure(*db);
+        // The first read finishes a save that was cut off (SQLite rolls its journal back), before
+        // a second connection looks at the file.
+        db->queryInt("PRAGMA schema_version");
     } catch (const DatabaseError& e) {
-        throw FileError::damaged(path, QString::fromStdString(e.what()));
+        throw FileError::damaged(path, e.description());
     }
-    const QString backupPath = Migration::prepare(*db, path, model);
+    // SQLite's own check reads every page; it runs on a connection of its own while the records are
+    // read, and the file is refused all the same before anything is handed out.
+    std::future<QString> integrity = std::async(std::launch::async, [path] {
+        try {
+            Database check(path, Database::Mode::ReadOnly);
+            return Migration::integrityProblem(check);
+        } catch (const DatabaseError& e) {
+            return e.description();
+        }
+    });
+    const auto ensureIntact = [&] {
+        if (!integrity.valid())
+            return;
+        const QString problem = integrity.get();
+        if (!problem.isEmpty())
+            throw FileError::damaged(path, problem);
+    };
+    std::optional<Migration::Prepared> prepared;
     LoadedDocument loaded;
-    loaded.context = std::make_unique<Context>(model);
-    DocumentLoader(*db, *loaded.context, path).load();
+    try {
+        prepared = Migration::prepare(*db, path, model, !readOnly.isEmpty(), ensureIntact);
+        loaded.context = std::make_unique<Context>(model);
+        DocumentLoader(*db, *loaded.context, path).load();
+        ensureIntact();
+        if (prepared->migrating)
+            db->exec("COMMIT");
+    } catch (...) {
+        if (integrity.valid())
+            integrity.wait();
+        if (prepared && prepared->migrating) {
+            db->exec("ROLLBACK");
+            QFile::remove(prepared->backupPath);
+        }
+        try {
+            throw;
+        } catch (const FileError&) {
+            throw;
+        } catch (const DatabaseError& e) {
+            throw FileError::damaged(path, e.description());
+        } catch (const std::bad_alloc&) {
+            throw FileError::damaged(path, QStringLiteral("der Arbeitsspeicher reicht nicht"));
+        } catch (const std::exception&) {
+            throw FileError::damaged(path, QStringLiteral("ein unerwarteter Fehler beim Lesen"));
+        }
+    }
     loaded.file.reset(new DocumentFile(path, std::move(*db), *loaded.context));
-    loaded.file->backupPath_ = backupPath;
+    loaded.file->backupPath_ = prepared->backupPath;
+    loaded.file->readOnlyReason_ = readOnly;
+    loaded.file->lock_ = std::move(lock.file);
     return loaded;
 }
 
-std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context& context)
+std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context& context, DocumentFile* replacing)
 {
     const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        throw FileError::notSaved(path, QStringLiteral("die Datei ist schreibgeschützt"));
+    const bool sameFile = replacing && replacing->lock_ &&
+                          QFileInfo(replacing->path_).canonicalFilePath() == info.canonicalFilePath();
+    Lock lock;
+    if (sameFile)
+        lock.file = std::move(replacing->lock_);
+    else
+        lock = takeLock(path);
+    if (!lock.holder.isEmpty())
+        throw FileError::inUse(path, lock.holder);
     QTemporaryFile temporary(info.dir().filePath("." + info.fileName() + ".XXXXXX"));
     try {
         if (!temporary.open())
@@ -121,15 +219,19 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
         Database db(path, Database::Mode::OpenExisting);
         configure(db);
         std::unique_ptr<DocumentFile> file(new DocumentFile(path, std::move(db), context));
-        for (auto& record : context.byId_)
-            if (record)
-                record->persisted_ = record->live_;
+        file->lock_ = std::move(lock.file);
+        for (auto& entry : context.byId_)
+            entry.second->persisted_ = entry.second->live_;
         context.dirty_.clear();
         context.freeDeadRecords();
         return file;
     } catch (const DatabaseError& e) {
-        throw FileError::notSaved(path, QString::fromStdString(e.what()));
+        if (sameFile)
+            replacing->lock_ = std::move(lock.file);
+        throw FileError::notSaved(path, e.description());
     } catch (const FileError& e) {
+        if (sameFile)
+            replacing->lock_ = std::move(lock.file);
         throw FileError::notSaved(path, e.message());
     }
 }
@@ -138,6 +240,8 @@ void DocumentFile::save()
 {
     if (context_.dirty_.empty())
         return;
+    if (isReadOnly())
+        throw FileError::notSaved(path_, readOnlyReason_);
     std::vector<std::pair<Record*, bool>> persisted;
     try {
         db_.exec("BEGIN IMMEDIATE");
@@ -154,7 +258,7 @@ void DocumentFile::save()
         } catch (const DatabaseError&) {
             // SQLite may have rolled back already; the file is unchanged either way.
         }
-        throw FileError::notSaved(path_, QString::fromStdString(e.what()));
+        throw FileError::notSaved(path_, e.description());
     }
     for (const auto& [record, state] : persisted)
         record->persisted_ = state;

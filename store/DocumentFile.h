@@ -9,6 +9,8 @@
 #include <memory>
 #include <unordered_map>
 
+class QLockFile;
+
 namespace store {
 
 class Context;
@@ -24,16 +26,23 @@ public:
 
     ~DocumentFile();
 
+    // Checks the whole file before it reads it, and reads it whole before it hands anything out.
+    // A file that cannot be written, or that another program holds, is opened for reading only.
     // Throws FileError; a file that is refused is left as it was.
     static LoadedDocument open(const QString& path, const Model& model);
-    // Writes the whole graph into a new file that then replaces `path` at once. Throws FileError;
-    // the context keeps all its changes then.
-    static std::unique_ptr<DocumentFile> saveAs(const QString& path, Context& context);
+    // Writes the whole graph into a new file that then replaces `path` at once; `replacing`, the
+    // file the context was saved in so far, hands over its lock when it is the same file. Throws
+    // FileError; the context keeps all its changes then.
+    static std::unique_ptr<DocumentFile> saveAs(const QString& path, Context& context,
+                                                DocumentFile* replacing = nullptr);
     // Writes what changed since the last save. Throws FileError; nothing is lost then and the
     // next save tries again.
     void save();
 
     const QString& path() const { return path_; }
+    // Why the file is open for reading only, in German for the user; empty when it is writable.
+    const QString& readOnlyReason() const { return readOnlyReason_; }
+    bool isReadOnly() const { return !readOnlyReason_.isEmpty(); }
     // The copy made before an older file was migrated, empty otherwise.
     const QString& backupPath() const { return backupPath_; }
 
@@ -47,6 +56,9 @@ private:
 
     QString path_;
     QString backupPath_;
+    QString readOnlyReason_;
+    // Beside the file while this program may write it, so that a second program reads only.
+    std::unique_ptr<QLockFile> lock_;
     Database db_;
     Context& context_;
     std::unordered_map<const Entity*, std::unique_ptr<Statements>> statements_;

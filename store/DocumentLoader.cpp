@@ -5,7 +5,25 @@
 #include "DocumentFile.h"
 #include "TableLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace store {
+
+namespace {
+QString where(const Entity& entity, const Property& p)
+{
+    return QStringLiteral("im Feld „%1“ der Tabelle „%2“").arg(QLatin1String(p.name), QLatin1String(entity.name()));
+}
+} // namespace
+
+struct DocumentLoader::Column {
+    int key;
+    int index; // in the select
+    const Property* property;
+    std::int64_t min;
+    std::int64_t max;
+};
 
 DocumentLoader::DocumentLoader(Database& db, Context& context, const QString& path)
     : db_(db), context_(context), path_(path)
@@ -23,6 +41,18 @@ void DocumentLoader::load()
     for (const Entity* entity : context_.model().concreteEntities())
         layouts.push_back(TableLayout::of(*entity));
     try {
+        // Sized once: growing the id map row by row costs more than counting the rows. Where the
+        // ids lie close together, as in every file this program writes, links are looked up by
+        // position, which is quicker than the map.
+        std::int64_t rows = 0;
+        std::int64_t largest = 0;
+        for (const auto& layout : layouts) {
+            rows += db_.queryInt("SELECT count(*) FROM " + Database::quoted(layout.table));
+            largest = std::max(largest, db_.queryInt("SELECT max(id) FROM " + Database::quoted(layout.table)));
+        }
+        context_.byId_.reserve(static_cast<std::size_t>(rows));
+        if (largest <= denseFactor * rows + denseSlack)
+            dense_.resize(static_cast<std::size_t>(largest) + 1);
         for (const auto& layout : layouts)
             readTable(layout);
         resolveLinks();
@@ -30,39 +60,79 @@ void DocumentLoader::load()
             for (const auto& join : layout.joins)
                 readJoin(layout, join.key, join.table);
     } catch (const DatabaseError& e) {
-        damaged(QString::fromStdString(e.what()));
+        damaged(e.description());
     }
 }
 
 void DocumentLoader::readTable(const TableLayout& layout)
 {
     const Entity& entity = *layout.entity;
+    std::vector<Column> columns;
+    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+        const int key = layout.columns[i];
+        const auto [min, max] = context_.model().range(entity, key);
+        columns.push_back({key, static_cast<int>(i) + 1, &entity.property(key), min, max});
+    }
     Statement select = db_.prepare(layout.selectSql());
     while (select.step()) {
         const std::int64_t id = select.integer(0);
-        if (id <= 0 || (static_cast<std::size_t>(id) < context_.byId_.size() && context_.byId_[id]))
-            damaged(QStringLiteral("doppelte Nummer %1 in %2").arg(id).arg(entity.name()));
-        Record* record = context_.byId_[context_.adopt(entity.instantiate(), id)].get();
-        for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-            const int key = layout.columns[i];
-            const int column = static_cast<int>(i) + 1;
-            const Property& p = entity.property(key);
-            if (!p.isRelation())
-                record->values_[key] = select.value(column, p.type);
-            else if (!select.isNull(column))
-                links_.push_back({record, key, select.integer(column)});
-        }
+        if (id <= 0 || id > maxId)
+            damaged(QStringLiteral("ungültige Nummer %1 in der Tabelle „%2“").arg(id).arg(QLatin1String(entity.name())));
+        if (context_.byId_.count(id))
+            damaged(QStringLiteral("doppelte Nummer %1 in der Tabelle „%2“").arg(id).arg(QLatin1String(entity.name())));
+        Record* record = context_.adopt(entity.instantiate(), id);
+        if (static_cast<std::uint64_t>(id) < dense_.size())
+            dense_[static_cast<std::size_t>(id)] = record;
+        for (const Column& column : columns)
+            readValue(record, select, column);
         context_.registerRecord(record);
         record->persisted_ = true;
     }
 }
 
+void DocumentLoader::readValue(Record* record, const Statement& select, const Column& column)
+{
+    const Property& p = *column.property;
+    if (p.isRelation()) {
+        const std::optional<Value> link = select.read(column.index, ValueType::Int);
+        if (!link)
+            damaged(QStringLiteral("ungültiger Verweis %1").arg(where(record->entity(), p)));
+        if (const auto* id = std::get_if<std::int64_t>(&*link))
+            links_.push_back({record, column.key, *id});
+        return;
+    }
+    std::optional<Value> value = select.read(column.index, p.type);
+    if (!value)
+        damaged(QStringLiteral("ein Eintrag der falschen Art %1").arg(where(record->entity(), p)));
+    if (p.type == ValueType::Int) {
+        // An empty number reads as 0, and must be a valid one as well.
+        const auto* stored = std::get_if<std::int64_t>(&*value);
+        const std::int64_t number = stored ? *stored : 0;
+        if (number < column.min || number > column.max)
+            damaged(QStringLiteral("ungültiger Wert %1 %2 (erlaubt: %3 bis %4)")
+                        .arg(number)
+                        .arg(where(record->entity(), p))
+                        .arg(column.min)
+                        .arg(column.max));
+    } else if (const double* d = std::get_if<double>(&*value); d && !std::isfinite(*d)) {
+        damaged(QStringLiteral("ungültige Zahl %1").arg(where(record->entity(), p)));
+    }
+    record->values_[column.key] = std::move(*value);
+}
+
+Record* DocumentLoader::find(std::int64_t id) const
+{
+    if (dense_.empty())
+        return context_.byId(id);
+    return id >= 0 && static_cast<std::uint64_t>(id) < dense_.size() ? dense_[static_cast<std::size_t>(id)] : nullptr;
+}
+
 Record* DocumentLoader::target(Record* record, int key, std::int64_t id) const
 {
     const Property& p = record->entity().property(key);
-    Record* target = context_.byId(id);
+    Record* target = find(id);
     if (!target || !target->entity().isKindOf(p.targetEntity()))
-        damaged(QStringLiteral("%1.%2 verweist auf einen fehlenden Datensatz").arg(record->entity().name(), p.name));
+        damaged(QStringLiteral("Verweis auf einen fehlenden Datensatz %1").arg(where(record->entity(), p)));
     return target;
 }
 
@@ -77,7 +147,7 @@ void DocumentLoader::resolveLinks()
             other->sets_[back.setSlot].insert(link.record);
         } else {
             if (other->toOne(inverse))
-                damaged(QStringLiteral("%1.%2 ist doppelt vergeben").arg(other->entity().name(), back.name));
+                damaged(QStringLiteral("doppelt vergebener Verweis %1").arg(where(other->entity(), back)));
             other->values_[inverse] = link.record;
         }
     }
@@ -89,9 +159,10 @@ void DocumentLoader::readJoin(const TableLayout& layout, int key, const std::str
     const Property& p = layout.entity->property(key);
     Statement select = db_.prepare("SELECT a, b FROM " + Database::quoted(table));
     while (select.step()) {
-        Record* owner = context_.byId(select.integer(0));
+        Record* owner = find(select.integer(0));
         if (!owner || &owner->entity() != layout.entity)
-            damaged(QStringLiteral("%1 verweist auf einen fehlenden Datensatz").arg(QString::fromStdString(table)));
+            damaged(QStringLiteral("Verweis auf einen fehlenden Datensatz in der Tabelle „%1“")
+                        .arg(QString::fromStdString(table)));
         Record* other = target(owner, key, select.integer(1));
         owner->sets_[p.setSlot].insert(other);
         other->sets_[other->entity().property(p.inverse).setSlot].insert(owner);

@@ -2,9 +2,12 @@
 
 #include "Value.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace store {
@@ -33,6 +36,11 @@ struct Property {
     const char* inverseName = ""; // empty: the target's relation that names this one back
     DeleteRule deleteRule = DeleteRule::Nullify;
 
+    // The whole numbers a stored integer may hold: the range of the C++ type the record reads it
+    // as, unless the model narrows it (Model::FieldRange).
+    std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    std::int64_t max = std::numeric_limits<std::int64_t>::max();
+
     // Filled in when the model is finalised.
     int inverse = -1;
     int setSlot = -1; // index into the record's to-many slots
@@ -44,6 +52,10 @@ struct Property {
         p.name = name;
         p.type = ValueTraits<T>::type;
         p.defaultValue = ValueTraits<T>::toValue(defaultValue);
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            p.min = std::numeric_limits<T>::min();
+            p.max = std::numeric_limits<T>::max();
+        }
         return p;
     }
     static Property relation(PropertyKind kind, const char* name, EntityGetter target, const char* inverse,

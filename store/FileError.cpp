@@ -7,13 +7,41 @@ namespace store {
 namespace {
 QString name(const QString& path)
 {
-    return QFileInfo(path).fileName();
+    return FileError::printable(QFileInfo(path).fileName());
 }
+
+constexpr qsizetype printableLength = 60;
 } // namespace
+
+QString FileError::printable(const QString& text)
+{
+    QString result;
+    for (const QChar c : text) {
+        if (result.size() >= printableLength)
+            return result + QStringLiteral("…");
+        if (c.isPrint() && !c.isSurrogate())
+            result += c;
+        else
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return result;
+}
 
 FileError FileError::missing(const QString& path)
 {
     return FileError(QStringLiteral("Die Datei „%1“ gibt es nicht.").arg(name(path)));
+}
+
+FileError FileError::folder(const QString& path)
+{
+    return FileError(QStringLiteral("„%1“ ist ein Ordner und kein Stundenplan-Dokument.").arg(name(path)));
+}
+
+FileError FileError::special(const QString& path)
+{
+    return FileError(QStringLiteral("„%1“ ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein "
+                                    "Socket, und kann nicht als Stundenplan-Dokument geöffnet werden.")
+                         .arg(name(path)));
 }
 
 FileError FileError::unreadable(const QString& path, const QString& detail)
@@ -61,6 +89,12 @@ FileError FileError::notSaved(const QString& path, const QString& detail)
     return FileError(QStringLiteral("Die Datei „%1“ konnte nicht gesichert werden (%2). Die Änderungen bleiben "
                                     "im Programm erhalten.")
                          .arg(name(path), detail));
+}
+
+FileError FileError::inUse(const QString& path, const QString& holder)
+{
+    return FileError(QStringLiteral("Die Datei „%1“ ist %2 geöffnet und kann nicht überschrieben werden.")
+                         .arg(name(path), holder));
 }
 
 } // namespace store

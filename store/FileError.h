@@ -13,6 +13,9 @@ public:
     const QString& message() const { return message_; }
 
     static FileError missing(const QString& path);
+    static FileError folder(const QString& path);
+    // A pipe, device or socket: reading it could wait for ever.
+    static FileError special(const QString& path);
     static FileError unreadable(const QString& path, const QString& detail);
     static FileError foreign(const QString& path);
     static FileError damaged(const QString& path, const QString& detail);
@@ -20,6 +23,11 @@ public:
     static FileError noBackup(const QString& path);
     static FileError notMigrated(const QString& path, const QString& detail);
     static FileError notSaved(const QString& path, const QString& detail);
+    static FileError inUse(const QString& path, const QString& holder);
+
+    // A text from a damaged file as it may be shown: control and other invisible characters as
+    // escaped as hexadecimal code points, and not longer than a line.
+    static QString printable(const QString& text);
 
 private:
     QString message_;

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace store {
@@ -18,6 +20,15 @@ struct MigrationStep {
     std::function<void(Database&)> run;
 };
 
+// The whole numbers an integer field may hold in a file that is opened: the field of the named
+// record kind and of every kind derived from it. Opening refuses a file with a value outside.
+struct FieldRange {
+    const char* entity;
+    const char* field;
+    std::int64_t min;
+    std::int64_t max;
+};
+
 // The record kinds of one document format and its version.
 class Model {
 public:
@@ -26,7 +37,7 @@ public:
     // `setup` runs for every new context of this model, before any record exists: the place for
     // the model's reactions.
     Model(int version, std::vector<const Entity*> entities, std::vector<MigrationStep> steps = {},
-          Setup setup = {});
+          Setup setup = {}, std::vector<FieldRange> ranges = {});
 
     int version() const { return version_; }
     const std::vector<const Entity*>& entities() const { return entities_; }
@@ -34,12 +45,15 @@ public:
     const std::vector<MigrationStep>& steps() const { return steps_; }
     const Entity* find(const QString& name) const;
     void setUp(Context& context) const;
+    // The narrowest of the field's own range and the model's ranges for it.
+    std::pair<std::int64_t, std::int64_t> range(const Entity& entity, int key) const;
 
 private:
     int version_;
     std::vector<const Entity*> entities_;
     std::vector<MigrationStep> steps_;
     Setup setup_;
+    std::vector<FieldRange> ranges_;
 };
 
 } // namespace store

@@ -60,16 +60,28 @@ std::string TableLayout::columnType(int key) const
 
 std::string TableLayout::createSql() const
 {
-    std::string sql = "CREATE TABLE " + Database::quoted(table) + " (id INTEGER PRIMARY KEY";
-    for (int key : columns)
-        sql += ", " + columnName(key) + " " + columnType(key);
-    sql += ");\n";
-    for (const Join& join : joins) {
-        const std::string name = Database::quoted(join.table);
-        sql += "CREATE TABLE " + name + " (a INTEGER NOT NULL, b INTEGER NOT NULL);\n";
-        sql += "CREATE INDEX " + Database::quoted(join.table + "_a") + " ON " + name + " (a);\n";
-    }
+    std::string sql = tableSql(columns) + ";\n";
+    for (const Join& join : joins)
+        sql += joinSql(join) + ";\n" + joinIndexSql(join) + ";\n";
     return sql;
+}
+
+std::string TableLayout::tableSql(const std::vector<int>& columnKeys) const
+{
+    std::string sql = "CREATE TABLE " + Database::quoted(table) + " (id INTEGER PRIMARY KEY";
+    for (int key : columnKeys)
+        sql += ", " + columnName(key) + " " + columnType(key);
+    return sql + ")";
+}
+
+std::string TableLayout::joinSql(const Join& join)
+{
+    return "CREATE TABLE " + Database::quoted(join.table) + " (a INTEGER NOT NULL, b INTEGER NOT NULL)";
+}
+
+std::string TableLayout::joinIndexSql(const Join& join)
+{
+    return "CREATE INDEX " + Database::quoted(joinIndexName(join)) + " ON " + Database::quoted(join.table) + " (a)";
 }
 
 std::string TableLayout::selectSql() const

@@ -27,6 +27,12 @@ struct TableLayout {
     static bool storedHere(const Property& property);
 
     std::string createSql() const;
+    // The statements as SQLite keeps them in the schema, one each: the table with its columns in
+    // the given order (a migrated file has its added columns last), a join table and its index.
+    std::string tableSql(const std::vector<int>& columnKeys) const;
+    static std::string joinSql(const Join& join);
+    static std::string joinIndexSql(const Join& join);
+    static std::string joinIndexName(const Join& join) { return join.table + "_a"; }
     std::string selectSql() const;
     std::string insertSql() const;
     std::string updateSql() const;

@@ -154,6 +154,21 @@ TEST_F(DokumentTest, EineAeltereDateiWirdNachEinerSicherungskopieUmgestellt)
     EXPECT_FALSE(Dateiformat::wirdUmgestellt(pfad, spaeteresModell()));
 }
 
+// Out of the school's versions, however far, a lesson is removed on loading, never numbered.
+TEST_F(DokumentTest, EineLektionWeitAusserhalbDerVersionenWirdBeimLadenEntfernt)
+{
+    const QString pfad = datei(QStringLiteral("fern.tavo"));
+    neueSchule()->sichereUnter(pfad);
+    store::Database(pfad, store::Database::Mode::OpenExisting)
+        .exec("INSERT INTO Setzung (id, woche, tag, stunde, schule) SELECT 999999, 2147483647, 7, 16, id FROM Schule;"
+              "INSERT INTO Setzung (id, woche, tag, stunde, schule) SELECT 999998, -2147483648, 1, 1, id FROM Schule");
+    auto dokument = Dokument::oeffne(pfad);
+    dokument->findeSchule();
+    EXPECT_EQ(dokument->schule()->setzungen().size(), 2u);
+    dokument->ladeDaten(heute);
+    EXPECT_TRUE(dokument->schule()->setzungen().empty());
+}
+
 struct Abgelehnt {
     const char* name;
     std::function<void(const QString& pfad, const QString& vorlage)> mache;
@@ -185,15 +200,74 @@ TEST_P(AbgelehnteDatei, WirdMitDeutscherMeldungAbgelehntUndNichtGeschrieben)
     } catch (const store::FileError& e) {
         EXPECT_TRUE(e.message().contains(QString::fromUtf8(GetParam().meldung))) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("pruefling.tavo")));
+        for (const char* englisch : {"unexpected", "malformed", "database", "column"})
+            EXPECT_FALSE(e.message().contains(QLatin1String(englisch))) << e.message().toStdString();
     }
     EXPECT_EQ(inhalt(pfad), vorher);
     EXPECT_EQ(QFileInfo(pfad).lastModified(), geaendert);
     EXPECT_EQ(QDir(QFileInfo(pfad).path()).entryList(QDir::Files), dateien);
 }
 
+// A copy of the template school changed by SQL, as with an SQLite shell.
+std::function<void(const QString&, const QString&)> mitSql(const std::string& sql)
+{
+    return [sql](const QString& pfad, const QString& vorlage) {
+        QFile::copy(vorlage, pfad);
+        store::Database(pfad, store::Database::Mode::OpenExisting).exec(sql);
+    };
+}
+
+// A page of the first index filled with zeros: SQLite's own check finds it.
+void nullseiteImIndex(const QString& pfad, const QString& vorlage)
+{
+    QFile::copy(vorlage, pfad);
+    std::int64_t seite = 0, groesse = 0;
+    {
+        store::Database db(pfad, store::Database::Mode::OpenExisting);
+        seite = db.queryInt("SELECT rootpage FROM sqlite_master WHERE type = 'index' ORDER BY name LIMIT 1");
+        groesse = db.queryInt("PRAGMA page_size");
+    }
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek((seite - 1) * groesse);
+    f.write(QByteArray(groesse, '\0'));
+}
+
+const char* const lektion = "INSERT INTO Setzung (id, woche, tag, stunde) VALUES ";
+
 INSTANTIATE_TEST_SUITE_P(
     Dateien, AbgelehnteDatei,
     ::testing::Values(
+        Abgelehnt{"nummerWeitJenseitsDerZeilen", mitSql("UPDATE Schule SET id = 4611686018427387905"),
+                  "ungültige Nummer 4611686018427387905 in der Tabelle „Schule“"},
+        Abgelehnt{"nummerNull", mitSql("UPDATE Zeit SET id = 0 WHERE nr = 3"), "ungültige Nummer 0"},
+        Abgelehnt{"nummerNegativ", mitSql("UPDATE Zeit SET id = -5 WHERE nr = 3"), "ungültige Nummer -5"},
+        Abgelehnt{"nummerZweimal",
+                  mitSql("INSERT INTO Lehrer (id, kuerzel) SELECT id, 'Mül' FROM Schule"), "doppelte Nummer"},
+        Abgelehnt{"planversionenOhneEnde", mitSql("UPDATE Schule SET maximaleWochen = 1000000"),
+                  "ungültiger Wert 1000000 im Feld „maximaleWochen“ der Tabelle „Schule“"},
+        Abgelehnt{"planversionenGroesstesInt", mitSql("UPDATE Schule SET maximaleWochen = 2147483647"),
+                  "ungültiger Wert 2147483647"},
+        Abgelehnt{"tagNahe2hoch31", mitSql(std::string(lektion) + "(999999, 1, 2147483647, 1)"),
+                  "ungültiger Wert 2147483647 im Feld „tag“ der Tabelle „Setzung“ (erlaubt: 1 bis 7)"},
+        Abgelehnt{"stundeNahe2hoch31", mitSql(std::string(lektion) + "(999999, 1, 1, -2147483648)"),
+                  "im Feld „stunde“ der Tabelle „Setzung“"},
+        Abgelehnt{"stundenzahlNahe2hoch31", mitSql("INSERT INTO Stunde (id, wert, woche) VALUES (999999, 2147483647, 1)"),
+                  "im Feld „wert“ der Tabelle „Stunde“"},
+        Abgelehnt{"zahlJenseitsVonInt", mitSql("UPDATE Schule SET aktuelleWoche = 1099511627776"),
+                  "im Feld „aktuelleWoche“"},
+        Abgelehnt{"fremderTrigger",
+                  mitSql("CREATE TRIGGER weg AFTER UPDATE ON Schule BEGIN DELETE FROM Kurs; END"),
+                  "fremder Eintrag in der Datei: Auslöser (Trigger) „weg“"},
+        Abgelehnt{"fremderEindeutigerIndex", mitSql("CREATE UNIQUE INDEX einmal ON Zeit (nr)"),
+                  "fremder Eintrag in der Datei: Index „einmal“"},
+        Abgelehnt{"fremdeSicht", mitSql("CREATE VIEW sicht AS SELECT * FROM Zeit"), "Sicht (View) „sicht“"},
+        Abgelehnt{"fremdeTabelleMitSteuerzeichen", mitSql("CREATE TABLE \"x\x01y\" (a)"), "Tabelle „x\\u0001y“"},
+        Abgelehnt{"fremdeSpalte", mitSql("ALTER TABLE Zeit ADD COLUMN extra INTEGER NOT NULL DEFAULT 0"),
+                  "unbekannte Spalte „extra“ in der Tabelle „Zeit“"},
+        Abgelehnt{"zerstoerteIndexseite", nullseiteImIndex, "beschädigt"},
+        Abgelehnt{"textStattZahl", mitSql("UPDATE Zeit SET nr = 'drei' WHERE nr = 3"),
+                  "ein Eintrag der falschen Art im Feld „nr“ der Tabelle „Zeit“"},
         Abgelehnt{"neuer",
                   [](const QString& pfad, const QString& vorlage) {
                       QFile::copy(vorlage, pfad);

@@ -1,6 +1,7 @@
 #include "AppUmgebung.h"
 
 #include "Anwendung.h"
+#include "Database.h"
 #include "Dokument.h"
 #include "Dokumentverwaltung.h"
 #include "Einmalhinweise.h"
@@ -12,6 +13,7 @@
 #include "Hauptfenster.h"
 #include "InfoFenster.h"
 #include "Menues.h"
+#include "Zuletztgeoeffnet.h"
 #include "Records.h"
 
 #include <QAbstractButton>
@@ -20,10 +22,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -183,19 +190,73 @@ TEST_F(HauptfensterTest, DokumenteWerdenErsetztUndFehlerGemeldet)
     EXPECT_EQ(verwaltung_.hauptfenster()->windowTitle(), QStringLiteral("schule"));
     EXPECT_EQ(verwaltung_.schule()->lehrer().size(), 2u) << "die letzte Änderung wurde vor dem Schließen gesichert";
 
-    {
+    // A file that cannot be opened leaves the open school as it was.
+    Dokument* offen = verwaltung_.dokument();
+    const QString kaputt = datei(QStringLiteral("kaputt.tavo"));
+    QFile::copy(pfad, kaputt);
+    store::Database(kaputt, store::Database::Mode::OpenExisting).exec("INSERT INTO Setzung (id, tag) VALUES (1000000, 9)");
+    QDir(datei(QString())).mkdir(QStringLiteral("ordner.tavo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(datei(QStringLiteral("rohr.tavo"))).constData(), 0600), 0);
+    for (const auto& [name, meldung] : {std::pair(QStringLiteral("gibtEsNicht.tavo"), "gibt es nicht"),
+                                        std::pair(QStringLiteral("kaputt.tavo"), "ungültiger Wert 9"),
+                                        std::pair(QStringLiteral("ordner.tavo"), "ist ein Ordner"),
+                                        std::pair(QStringLiteral("rohr.tavo"), "keine gewöhnliche Datei")}) {
         Antwort ok(QStringLiteral("OK"));
-        EXPECT_FALSE(verwaltung_.oeffne(datei(QStringLiteral("gibtEsNicht.tavo"))));
-        EXPECT_TRUE(ok.text().contains(QStringLiteral("gibt es nicht")));
+        EXPECT_FALSE(verwaltung_.oeffne(datei(name)));
+        EXPECT_TRUE(ok.text().contains(QString::fromUtf8(meldung))) << ok.text().toStdString();
+        EXPECT_EQ(verwaltung_.dokument(), offen);
+        EXPECT_TRUE(verwaltung_.hauptfenster()->isVisible());
     }
-    EXPECT_EQ(verwaltung_.dokument(), nullptr);
-    EXPECT_TRUE(verwaltung_.aktivesFenster()->isVisible()) << "das Startfenster steht für das Dokument";
 
-    ASSERT_TRUE(verwaltung_.oeffne(pfad));
     verwaltung_.hauptfenster()->close();
     loescheGeschlossene();
     EXPECT_EQ(verwaltung_.dokument(), nullptr);
     EXPECT_EQ(verwaltung_.hauptfenster(), nullptr);
+}
+
+// A file that another running program holds is opened for reading only, or not at all.
+TEST_F(HauptfensterTest, EineAnderswoGeoeffneteDateiWirdNurGelesen)
+{
+    verwaltung_.neu();
+    neuerLehrer();
+    const QString pfad = datei(QStringLiteral("geteilt.tavo"));
+    verwaltung_.dokument()->sichereUnter(pfad);
+
+    Dokumentverwaltung zweite;
+    {
+        Antwort abbrechen(QStringLiteral("Abbrechen"));
+        EXPECT_FALSE(zweite.oeffne(pfad));
+        EXPECT_TRUE(abbrechen.text().contains(QStringLiteral("in einem anderen Programm geöffnet")))
+            << abbrechen.text().toStdString();
+    }
+    EXPECT_EQ(zweite.dokument(), nullptr);
+    {
+        Antwort lesen(QStringLiteral("Nur zum Lesen öffnen"));
+        ASSERT_TRUE(zweite.oeffne(pfad));
+    }
+    ASSERT_TRUE(zweite.dokument()->nurLesen());
+    EXPECT_TRUE(zweite.hauptfenster()->windowTitle().contains(QStringLiteral("nur zum Lesen")));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    {
+        store::Context::Action action(zweite.dokument()->context(), QStringLiteral("Neuer Lehrer"));
+        zweite.dokument()->context().insert<Lehrer>()->setSchule(zweite.schule());
+    }
+    QDeadlineTimer frist(4 * Dokument::autosaveMs);
+    while (!frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    f.seek(0);
+    EXPECT_EQ(f.readAll(), vorher) << "kein Autosave in eine Datei, die ein anderer hält";
+    EXPECT_TRUE(zweite.dokument()->hatAenderungen());
+}
+
+TEST_F(HauptfensterTest, GleichnamigeZuletztGeoeffneteZeigenIhrenOrdner)
+{
+    EXPECT_EQ(Zuletztgeoeffnet::anzeigeNamen({QStringLiteral("/a/schule.tavo"), QStringLiteral("/b/plan.tavo"),
+                                              QStringLiteral("/c/schule.tavo")}),
+              (QStringList{QStringLiteral("schule.tavo – /a"), QStringLiteral("plan.tavo"),
+                           QStringLiteral("schule.tavo – /c")}));
 }
 
 // The quit command remembers the open windows and saves; the next opening brings them back.
@@ -264,6 +325,10 @@ TEST_F(HauptfensterTest, EinmalhinweiseBisZumAngekreuzten)
     EXPECT_EQ(zeige(7), (std::vector<int>{5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(e.zahl(QStringLiteral("meldung")), 7);
     EXPECT_EQ(zeige(0), (std::vector<int>{8, 9, 10}));
+
+    QTextDocument dargestellt;
+    dargestellt.setHtml(Einmalhinweise::informativerText(Einmalhinweise::alle()[1]));
+    EXPECT_TRUE(dargestellt.toPlainText().contains(QStringLiteral("mit <DIV>-Tags."))) << "kein Rich Text";
 
     for (const Einmalhinweis& h : Einmalhinweise::alle())
         for (const QString& zeile : h.zeilen) {

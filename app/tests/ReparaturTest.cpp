@@ -1,6 +1,7 @@
 #include "AppUmgebung.h"
 #include "Schulfixture.h"
 
+#include "Datenmodell.h"
 #include "Reparatur.h"
 #include "Schriften.h"
 
@@ -128,26 +129,50 @@ TEST_F(ReparaturTest, HerrenloseGitterNurBeiUeberschuss)
     }
 }
 
-TEST_F(ReparaturTest, ZeitenWerdenNurBeiFalscherZahlNeuAngelegt)
+// One missing period text gets its default; the school's own texts of every version stay.
+TEST_F(ReparaturTest, NurFehlendeZeitenWerdenAngelegt)
 {
-    {
-        Schulfixture f(3);
-        vieleMitWoche<Zeit>(f, 40, 1);
-        repariere(f);
-        EXPECT_EQ(f.schule->zeiten().size(), 48u);
-        for (int w = 1; w <= 3; ++w) {
-            const std::vector<Zeit*> zeiten = f.schule->zeitenFuerWoche(w);
-            ASSERT_EQ(zeiten.size(), 16u);
-            EXPECT_EQ(zeiten.front()->text(), QStringLiteral("1. Stunde"));
-            EXPECT_EQ(zeiten.back()->text(), QStringLiteral("16. Stunde"));
-        }
-    }
-    {
-        Schulfixture f(3);
-        vieleMitWoche<Zeit>(f, 50, 1);
-        repariere(f);
-        EXPECT_EQ(f.schule->zeiten().size(), 50u);
-    }
+    Schulfixture f(3);
+    repariere(f);
+    ASSERT_EQ(f.schule->zeiten().size(), 48u);
+    f.aendere([&] {
+        for (Zeit* z : f.schule->zeiten())
+            z->speichereText(QStringLiteral("eigen %1").arg(z->nr()));
+        f.ctx.remove(f.schule->zeitInWoche(2, 5));
+    });
+    repariere(f);
+    EXPECT_EQ(f.schule->zeiten().size(), 48u);
+    EXPECT_EQ(f.schule->zeitInWoche(2, 5)->text(), QStringLiteral("5. Stunde"));
+    EXPECT_EQ(f.schule->zeitInWoche(2, 6)->text(), QStringLiteral("eigen 6"));
+    EXPECT_EQ(f.schule->zeitInWoche(1, 5)->text(), QStringLiteral("eigen 5"));
+}
+
+// Records out of range go before what is missing is counted: a teacher whose grids all lie
+// beyond the school's versions gets new ones in the same run, and a second run finds nothing.
+TEST_F(ReparaturTest, EinZweiterLaufAendertNichts)
+{
+    Schulfixture f(2);
+    Lehrer* l = lehrer(f, 2, 0);
+    f.aendere([&] {
+        int w = 3;
+        for (Sperrung* s : l->sperrung())
+            s->setWoche(w++);
+    });
+    repariere(f);
+    ASSERT_EQ(l->sperrung().size(), 2u);
+    EXPECT_EQ(l->sollStunden().size(), 2u);
+    for (const Sperrung* s : l->sperrung())
+        EXPECT_LE(s->woche(), 2);
+    const auto stand = f.ctx.revision();
+    repariere(f);
+    EXPECT_EQ(f.ctx.revision(), stand);
+}
+
+TEST_F(ReparaturTest, UnzaehligePlanversionenEndenBeimHoechstwert)
+{
+    Schulfixture f(2147483647);
+    repariere(f);
+    EXPECT_EQ(f.schule->zeiten().size(), 16u * hoechstePlanversionen);
 }
 
 TEST_F(ReparaturTest, DoppelteKalenderwochenErstAb530Eintraegen)

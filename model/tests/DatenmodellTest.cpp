@@ -51,7 +51,12 @@ void fillEveryField(Context& ctx)
             const store::Property& p = e.property(key);
             ++n;
             if (!p.isRelation()) {
-                r->setValue(key, sample(p.type, n));
+                store::Value v = sample(p.type, n);
+                // A number must lie in the range that opening accepts.
+                const auto [min, max] = model.range(e, key);
+                if (auto* i = std::get_if<std::int64_t>(&v); i && (*i < min || *i > max))
+                    *i = min + n % (max - min + 1);
+                r->setValue(key, v);
                 continue;
             }
             const auto& candidates = ctx.all(*concreteKindOf(model, p.targetEntity()));

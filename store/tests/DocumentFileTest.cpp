@@ -7,10 +7,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using store::Context;
 using store::DocumentFile;
@@ -148,6 +154,14 @@ TEST_F(DocumentFileTest, RefusedFilesAreLeftUntouched)
         {"dangling link", [&] { stamp("UPDATE Teil SET halter = 999"); }, "beschädigt"},
         {"wrong value", [&] { stamp("UPDATE Teil SET wert = x'00'"); }, "beschädigt"},
         {"truncated", [&] { QFile f(own); f.open(QIODevice::ReadWrite); f.resize(f.size() / 2); }, "beschädigt"},
+        {"wal mode", [&] { stamp("PRAGMA journal_mode = WAL"); }, "Dateikopf"},
+        {"id beyond bound", [&] { stamp("UPDATE Marke SET id = 4611686018427387905"); }, "ungültige Nummer"},
+        {"int beyond its type", [&] { stamp("UPDATE Teil SET nr = 1099511627776"); }, "ungültiger Wert 1099511627776"},
+        {"infinite number", [&] { stamp("UPDATE Teil SET wert = 9e999"); }, "ungültige Zahl"},
+        {"link of text", [&] { stamp("UPDATE Teil SET halter = 'eins'"); }, "ungültiger Verweis"},
+        {"check constraint", [&] { stamp("DROP TABLE Marke; CREATE TABLE \"Marke\" (id INTEGER PRIMARY KEY, "
+                                         "\"titel\" TEXT CHECK (length(titel) < 2), \"halter\" INTEGER)"); },
+         "anders angelegt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +177,84 @@ TEST_F(DocumentFileTest, RefusedFilesAreLeftUntouched)
         EXPECT_EQ(hashOf(path), before);
     }
     EXPECT_THROW(DocumentFile::open(dir.filePath("fehlt.tavo"), testModel()), FileError);
+}
+
+TEST_F(DocumentFileTest, IdsFarApartNeedNoMemoryForTheGap)
+{
+    DocumentFile::saveAs(path, ctx);
+    stamp("INSERT INTO Marke (id, titel) VALUES (1000000000, 'fern')");
+    auto loaded = reopen();
+    ASSERT_NE(loaded.context->byId(1000000000), nullptr);
+    Context::Action action(*loaded.context, "Neu");
+    EXPECT_EQ(loaded.context->insert<Marke>()->id(), 1000000001);
+}
+
+TEST_F(DocumentFileTest, ASecondOpenReadsOnlyUntilTheFirstLetsGo)
+{
+    auto first = DocumentFile::saveAs(path, ctx);
+    auto second = reopen();
+    ASSERT_TRUE(second.file->isReadOnly());
+    EXPECT_TRUE(second.file->readOnlyReason().contains(QStringLiteral("in einem anderen Programm geöffnet")));
+    EXPECT_TRUE(second.file->readOnlyReason().contains(QString::number(::getpid())));
+    {
+        Context::Action action(*second.context, "Ändern");
+        static_cast<Halter*>(second.context->all(Halter::entity()).front())->setZahl(1);
+    }
+    const QByteArray before = hashOf(path);
+    EXPECT_THROW(second.file->save(), FileError);
+    EXPECT_THROW(DocumentFile::saveAs(path, *second.context), FileError) << "never both writing";
+    EXPECT_EQ(hashOf(path), before);
+
+    first.reset();
+    EXPECT_FALSE(reopen().file->isReadOnly());
+}
+
+TEST_F(DocumentFileTest, ALockLeftByAProgramThatIsGoneIsTakenOver)
+{
+    DocumentFile::saveAs(path, ctx);
+    const QString lockPath = dir.filePath(".schule.tavo.lock");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0);
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFile::exists(lockPath));
+    EXPECT_FALSE(reopen().file->isReadOnly());
+}
+
+TEST_F(DocumentFileTest, AWriteProtectedFileOpensForReadingOnly)
+{
+    DocumentFile::saveAs(path, ctx);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    if (QFileInfo(path).isWritable())
+        GTEST_SKIP() << "this user may write every file";
+    auto loaded = reopen();
+    EXPECT_TRUE(loaded.file->readOnlyReason().contains(QStringLiteral("schreibgeschützt")));
+}
+
+TEST(DocumentKinds, OnlyRegularFilesAreOpenedAndNothingWaits)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("rohr.tavo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::vector<std::pair<QString, QString>> cases = {
+        {dir.path(), QStringLiteral("ist ein Ordner")},
+        {pipe, QStringLiteral("keine gewöhnliche Datei")},
+        {QStringLiteral("/dev/null"), QStringLiteral("keine gewöhnliche Datei")},
+        {dir.filePath("fehlt.tavo"), QStringLiteral("gibt es nicht")},
+    };
+    for (const auto& [path, words] : cases) {
+        try {
+            DocumentFile::open(path, testModel());
+            ADD_FAILURE() << path.toStdString();
+        } catch (const FileError& e) {
+            EXPECT_TRUE(e.message().contains(words)) << e.message().toStdString();
+        }
+    }
 }
 
 // The same records in an older format: no Marke table, no Halter.zahl column, and one step that
@@ -208,6 +300,32 @@ TEST(Migration, OlderFileIsMigratedAfterABackup)
 
     store::Database db(path, store::Database::Mode::OpenExisting);
     EXPECT_EQ(db.queryInt("PRAGMA user_version"), 3);
+}
+
+TEST(Migration, ARefusedOlderFileStaysAsItWasWithoutACopy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("alt.tavo");
+    {
+        store::Model old(1, {&Alt::entity()});
+        Context ctx(old);
+        {
+            Context::Action action(ctx, "Anlegen");
+            ctx.insert<Alt>()->setName("vorher");
+        }
+        DocumentFile::saveAs(path, ctx);
+    }
+    store::Database(path, store::Database::Mode::OpenExisting).exec("INSERT INTO Halter (id, name) VALUES (-5, 'x')");
+    const QByteArray original = hashOf(path);
+    const store::Model current(2, testModel().entities());
+    try {
+        DocumentFile::open(path, current);
+        FAIL() << "opened";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ungültige Nummer -5"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(hashOf(path), original);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.tavo"});
 }
 
 } // namespace
