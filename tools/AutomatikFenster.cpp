@@ -1,6 +1,7 @@
 #include "AutomatikFenster.h"
 
 #include "Einstellungen.h"
+#include "Fensterfabrik.h"
 #include "KuerzelOhneController.h"
 #include "Planloeschung.h"
 #include "Records.h"
@@ -93,6 +94,10 @@ AutomatikFenster::AutomatikFenster(Schule* schule, std::vector<Kurs*> kurse, QWi
     connect(liste_, &QTableWidget::itemSelectionChanged, this,
             [this] { rechnen_->setEnabled(!gewaehlteKurse().empty()); });
     connect(rechnen_, &QPushButton::clicked, this, &AutomatikFenster::rechne);
+    connect(liste_, &QTableWidget::cellDoubleClicked, this, [this](int zeile) {
+        if (zeile >= 0 && zeile < static_cast<int>(gezeigt_.size()))
+            Fensterfabrik::instanz().kursfenster(gezeigt_[static_cast<std::size_t>(zeile)]);
+    });
     fuelle();
 }
 
