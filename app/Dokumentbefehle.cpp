@@ -1,4 +1,5 @@
 #include "Dokumentbefehle.h"
+#include "Schulfenster.h"
 
 #include "AndererTagDialog.h"
 #include "Dokument.h"
@@ -60,10 +61,7 @@ QWidget* Dokumentbefehle::erzeuge(const QString& kennung, const Fensterangaben& 
 
 QWidget* Dokumentbefehle::oeffne(const QString& kennung, const Fensterangaben& angaben) const
 {
-    QWidget* fenster = erzeuge(kennung, angaben);
-    if (fenster)
-        fenster->show();
-    return fenster;
+    return oeffneSchulfenster(schule(), kennung, angaben);
 }
 
 QWidget* Dokumentbefehle::vertretungstag(int tageNachHeute) const

@@ -5,12 +5,14 @@
 #include "Elementfenster.h"
 #include "Elementfensterbefehl.h"
 #include "Fensterfabrik.h"
+#include "Fensterkennung.h"
 #include "Kachelung.h"
 #include "Kursaktionen.h"
 #include "Kursbearbeitung.h"
 #include "Kursdialoge.h"
 #include "Nachbarn.h"
 #include "Records.h"
+#include "Schulfenster.h"
 #include "Sperrungsmatrix.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,6 +32,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 using kursbearbeitung::Kursangabe;
@@ -66,6 +71,15 @@ Kursfenster::Kursfenster(Kurs* kurs, store::Record* element, QWidget* parent)
                       [this] { naechster(); });
     leiste->addAction(style()->standardIcon(QStyle::SP_DialogDiscardButton), QStringLiteral("Stunden im Plan löschen"),
                       this, &Kursfenster::setzungenLoeschen);
+    for (const auto& [titel, kennung, aufruf] :
+         {std::tuple{QStringLiteral("Manuelles Rechnen"), fensterkennung::manuell,
+                     QStringLiteral("Aufruf des Manuellfensters nicht möglich.")},
+          std::tuple{QStringLiteral("Automatisches Rechnen"), fensterkennung::automatik,
+                     QStringLiteral("Aufruf des Automatikfensters nicht möglich.")}}) {
+        QAction* a = leiste->addAction(style()->standardIcon(QStyle::SP_MediaPlay), titel, this,
+                                       [this, k = kennung, t = aufruf] { rechne(k, t); });
+        a->setEnabled(Fensterfabrik::instanz().hatSchulfenster(kennung));
+    }
     QAction* alle = leiste->addAction(style()->standardIcon(QStyle::SP_DesktopIcon), QStringLiteral("Alle Beteiligten"),
                                       this, &Kursfenster::alleBeteiligtenAnzeigen);
     alle->setEnabled(Fensterfabrik::instanz().hatElementfenster(QStringLiteral("Plan")));
@@ -218,6 +232,22 @@ void Kursfenster::kopplungsWahl() { Kursaktionen(this, dialoge_).kopplung(*kurs_
 void Kursfenster::setzeStunden(int n)
 {
     kursbearbeitung::setzeStundenzahl(*kurs_, n, Einstellungen::instanz().aktionenGleichzeitig());
+}
+
+// A course not to be planned opens neither placement window.
+void Kursfenster::rechne(const QString& kennung, const QString& aufruf)
+{
+    if (kurs_->nichtVerplanen()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tavo"), aufruf, QMessageBox::NoButton, this);
+        box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
+        box.setInformativeText(QStringLiteral("Dieser Kurs soll nicht verplant werden."));
+        box.setWindowModality(Qt::WindowModal);
+        box.exec();
+        return;
+    }
+    Fensterangaben angaben;
+    angaben.kurse = {kurs_};
+    oeffneSchulfenster(schule(), kennung, angaben);
 }
 
 void Kursfenster::setzungenLoeschen()

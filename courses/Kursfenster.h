@@ -33,6 +33,8 @@ public:
     bool naechster() { return schritt(1); }
     bool voriger() { return schritt(-1); }
     void setzungenLoeschen();
+    // The manual or automatic placement window for this course; `aufruf` is the refusal's message.
+    void rechne(const QString& kennung, const QString& aufruf);
     void alleBeteiligtenAnzeigen();
 
     // The grid box's width for the school's days per week (188, 210 or 234 points); -1 keeps it.

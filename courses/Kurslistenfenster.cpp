@@ -10,6 +10,7 @@
 #include "Kursdialoge.h"
 #include "Kursloeschung.h"
 #include "Records.h"
+#include "Schulfenster.h"
 #include "Tabellenmasse.h"
 
 #include <QActionGroup>
@@ -46,6 +47,10 @@ Kurslistenfenster::Kurslistenfenster(Schule* schule, QWidget* parent)
     auswahlKnoepfe_.push_back(knopf(QStringLiteral("Kurse löschen"), QStyle::SP_TrashIcon, [this] { kurseLoeschen(); }));
     auswahlKnoepfe_.push_back(
         knopf(QStringLiteral("Im Plan löschen"), QStyle::SP_DialogDiscardButton, [this] { setzungenLoeschen(); }));
+    for (const auto& [titel, kennung] : {std::pair{QStringLiteral("Manuelles Rechnen"), fensterkennung::manuell},
+                                         std::pair{QStringLiteral("Automatisches Rechnen"), fensterkennung::automatik}})
+        if (Fensterfabrik::instanz().hatSchulfenster(kennung))
+            auswahlKnoepfe_.push_back(knopf(titel, QStyle::SP_MediaPlay, [this, k = kennung] { rechne(k); }));
     QAction* drucken = knopf(QStringLiteral("Drucken"), QStyle::SP_DialogSaveButton, [this] { drucke(); });
     drucken->setEnabled(Fensterfabrik::instanz().hatSchulfenster(fensterkennung::depDruck));
 }
@@ -130,6 +135,14 @@ void Kurslistenfenster::kurseLoeschen()
 void Kurslistenfenster::setzungenLoeschen()
 {
     kursbearbeitung::loescheAktuelleSetzungen(ansicht_->gewaehlteKurse(), QStringLiteral("im Plan löschen"));
+}
+
+void Kurslistenfenster::rechne(const QString& kennung)
+{
+    Fensterangaben angaben;
+    angaben.kurse = ansicht_->gewaehlteKurse();
+    if (!angaben.kurse.empty())
+        oeffneSchulfenster(schule(), kennung, angaben);
 }
 
 void Kurslistenfenster::oeffneKurs(Kurs* kurs)

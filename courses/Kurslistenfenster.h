@@ -28,6 +28,8 @@ public:
     void neuerKurs();
     void kurseLoeschen();
     void setzungenLoeschen();
+    // A manual or automatic placement window for the selected courses.
+    void rechne(const QString& kennung);
 
 protected:
     Kurslistenfenster(Schule* schule, QWidget* parent);

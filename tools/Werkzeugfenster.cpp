@@ -12,8 +12,9 @@
 void registriereWerkzeugfenster()
 {
     Fensterfabrik& fabrik = Fensterfabrik::instanz();
-    fabrik.registriereSchulfenster(fensterkennung::automatik, [](Schule* schule, const Fensterangaben&) {
-        return new AutomatikFenster(schule, schule->kurse().toVector());
+    // From the menu for every course, from a course window or list for the courses handed over.
+    fabrik.registriereSchulfenster(fensterkennung::automatik, [](Schule* schule, const Fensterangaben& angaben) {
+        return new AutomatikFenster(schule, angaben.kurse.empty() ? schule->kurse().toVector() : angaben.kurse);
     });
     fabrik.registriereSchulfenster(fensterkennung::kombi,
                                    [](Schule* schule, const Fensterangaben&) { return new KombiFenster(schule); });

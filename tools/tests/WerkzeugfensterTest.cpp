@@ -1,4 +1,7 @@
 #include "AutomatikFenster.h"
+#include "Fensterkennung.h"
+#include "Schulfenster.h"
+#include "Werkzeugfenster.h"
 #include "KombiFenster.h"
 #include "KombiLoesBogen.h"
 #include "KomprimierDialog.h"
@@ -182,6 +185,21 @@ TEST_F(WerkzeugfensterTest, CombinationsAreEnteredByModeAndTheSolverSeparatesSha
     fenster.doppelklick({KombiGitter::Bereich::Titel, -1, 1});
     EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopplungen löschen"));
     ctx.undo();
+}
+
+TEST_F(WerkzeugfensterTest, AutomaticPlacementOpensForTheCoursesHandedOverElseForAll)
+{
+    registriereWerkzeugfenster();
+    Fensterangaben angaben;
+    angaben.kurse = {y};
+    auto* fuerY = qobject_cast<AutomatikFenster*>(oeffneSchulfenster(schule, fensterkennung::automatik, angaben));
+    ASSERT_NE(fuerY, nullptr);
+    EXPECT_EQ(fuerY->auswahl().kurse(), std::vector<Kurs*>{y});
+    auto* alle = qobject_cast<AutomatikFenster*>(oeffneSchulfenster(schule, fensterkennung::automatik));
+    ASSERT_NE(alle, nullptr);
+    EXPECT_EQ(alle->auswahl().kurse().size(), 2u);
+    fuerY->close();
+    alle->close();
 }
 
 } // namespace

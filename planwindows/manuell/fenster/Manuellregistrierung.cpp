@@ -53,10 +53,12 @@ void registriereManuellfenster()
             letzterPlan() = plan;
     });
     Fensterfabrik::instanz().registriereSchulfenster(
-        fensterkennung::manuell, [](Schule* schule, const Fensterangaben&) -> QWidget* {
+        fensterkennung::manuell, [](Schule* schule, const Fensterangaben& angaben) -> QWidget* {
+            // The courses handed over by a course window or list, else the selection of the plan.
             const Plangitterfenster* plan = letzterPlan();
-            const std::vector<Kurs*> kurse =
-                plan && plan->schule() == schule ? kurseDerAuswahl(*plan) : std::vector<Kurs*>{};
+            const std::vector<Kurs*> kurse = !angaben.kurse.empty() ? angaben.kurse
+                                             : plan && plan->schule() == schule ? kurseDerAuswahl(*plan)
+                                                                                 : std::vector<Kurs*>{};
             if (!Manuellsitzung::oeffenbar(kurse)) {
                 hinweis(QApplication::activeWindow());
                 return nullptr;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Fensterzustand.h"
+#include "ModelFwd.h"
+
+#include <QString>
+
+class QWidget;
+
+// Opens a new window of the school by its identifier from any window: made by the subsystem that
+// registered it, put into the school's open windows and shown. Null where none opened.
+QWidget* oeffneSchulfenster(Schule* schule, const QString& kennung, const Fensterangaben& angaben = {});
