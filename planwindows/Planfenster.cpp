@@ -1,6 +1,6 @@
 #include "Planfenster.h"
 
-#include "Druckfenster.h"
+#include "Druckknopf.h"
 #include "Einstellungen.h"
 #include "Elementfenster.h"
 #include "Elementfensterbefehl.h"
@@ -57,7 +57,13 @@ void Planfenster::baueLeiste()
         alle->setToolTip(raster_.art() == 1 ? QStringLiteral("alle beteiligten Klassenpläne anzeigen")
                                             : QStringLiteral("alle beteiligten Lehrerpläne anzeigen"));
     }
-    l->addAction(QStringLiteral("Drucken"), this, [this] { drucken(); });
+    namespace fk = fensterkennung;
+    const int art = raster_.art();
+    druckknopf(*l, schule(), art == 1 ? fk::lePlnDruck : art == 2 ? fk::klPlnDruck : fk::raPlnDruck, [art] {
+        Fensterangaben angaben;
+        angaben.art = art;
+        return angaben;
+    });
 }
 
 void Planfenster::passeGroesseAn()
@@ -159,13 +165,4 @@ void Planfenster::alleBeteiligtenAnzeigen()
         fenster[i]->setGeometry(neu[i]->adjusted(innen.left() - aussen.left(), innen.top() - aussen.top(),
                                                  innen.right() - aussen.right(), innen.bottom() - aussen.bottom()));
     }
-}
-
-void Planfenster::drucken()
-{
-    namespace fk = fensterkennung;
-    const QString& kennung = raster_.art() == 1 ? fk::lePlnDruck : raster_.art() == 2 ? fk::klPlnDruck : fk::raPlnDruck;
-    Fensterangaben angaben;
-    angaben.art = raster_.art();
-    oeffneDruckfenster(schule(), kennung, angaben);
 }

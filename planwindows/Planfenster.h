@@ -28,7 +28,6 @@ protected:
 private:
     void baueLeiste();
     void passeGroesseAn();
-    void drucken();
 
     Planraster raster_;
 };

@@ -1,6 +1,6 @@
 #include "Uebersichtsfenster.h"
 
-#include "Druckfenster.h"
+#include "Druckknopf.h"
 #include "Einstellungen.h"
 #include "Fensterkennung.h"
 #include "PlanelementBild.h"
@@ -27,7 +27,8 @@ Uebersichtsfenster::Uebersichtsfenster(Schule* schule, int art, QWidget* parent)
     : Plangitterfenster(schule, Plangitter::Form::uebersicht, parent), art_(art == 1 || art == 2 ? art : 5)
 {
     setzeTitel(QStringLiteral("Übersicht für %1").arg(artTitel(art_)));
-    leiste()->addAction(QStringLiteral("Drucken"), this, [this] { drucken(); });
+    namespace fk = fensterkennung;
+    druckknopf(*leiste(), schule, art_ == 1 ? fk::leUebDruck : art_ == 2 ? fk::klUebDruck : fk::raUebDruck);
     connect(gitter(), &Plangitter::kopfDoppelklick, this, [this](int spalte) {
         if (spalte >= 0 && static_cast<std::size_t>(spalte) < spalten_.size())
             planZeigen(spalten_[static_cast<std::size_t>(spalte)]->element());
@@ -94,11 +95,4 @@ void Uebersichtsfenster::aktualisiere(const store::ChangeSet& aenderungen)
     for (const std::unique_ptr<Planraster>& r : spalten_)
         if (r->betroffen(aenderungen))
             gitter()->zeichneNeu(r.get(), r->fuelle(&aenderungen));
-}
-
-void Uebersichtsfenster::drucken()
-{
-    namespace fk = fensterkennung;
-    const QString& kennung = art_ == 1 ? fk::leUebDruck : art_ == 2 ? fk::klUebDruck : fk::raUebDruck;
-    oeffneDruckfenster(schule(), kennung, {});
 }

@@ -25,7 +25,6 @@ protected:
 
 private:
     void baueSpalten();
-    void drucken();
 
     int art_;
     std::vector<std::unique_ptr<Planraster>> spalten_;

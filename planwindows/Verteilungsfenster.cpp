@@ -1,6 +1,6 @@
 #include "Verteilungsfenster.h"
 
-#include "Druckfenster.h"
+#include "Druckknopf.h"
 #include "Elementfenster.h"
 #include "Fensterkennung.h"
 #include "PlanelementBild.h"
@@ -43,10 +43,10 @@ Verteilungsfenster::Verteilungsfenster(Schule* schule, QWidget* parent)
     knopf(haelften_, QStringLiteral("1–8"), 1);
     knopf(haelften_, QStringLiteral("9–16"), 0);
     leiste->addSeparator();
-    leiste->addAction(QStringLiteral("Drucken"), this, [this] {
+    druckknopf(*leiste, schule, fensterkennung::vertDruck, [this] {
         Fensterangaben angaben;
         angaben.art = art_;
-        oeffneDruckfenster(this->schule(), fensterkennung::vertDruck, angaben);
+        return angaben;
     });
     arten_->button(1)->setChecked(true);
     haelften_->button(1)->setChecked(true);

@@ -312,6 +312,46 @@ TEST_F(Fenster, OffenePlaeneUndUebersichtenKommenBeimNaechstenOeffnenWieder)
     Fensterfabrik::instanz().vergissAlle();
 }
 
+// The print command names the kind it prints, and stays disabled while that printing is not built.
+TEST_F(Fenster, DruckenOeffnetDenDruckdialogSeinerArt)
+{
+    Lehrer* l = lehrer("Ma");
+    bereit();
+    const auto drucken = [](QWidget& f) -> QAction* {
+        for (QAction* a : f.findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Drucken"))
+                return a;
+        return nullptr;
+    };
+    {
+        Planfenster ohne(l);
+        ASSERT_TRUE(drucken(ohne));
+        EXPECT_FALSE(drucken(ohne)->isEnabled());
+    }
+    namespace fk = fensterkennung;
+    using Geoeffnet = std::vector<std::pair<QString, int>>;
+    Geoeffnet geoeffnet;
+    for (const QString& kennung : {fk::lePlnDruck, fk::raUebDruck, fk::vertDruck}) {
+        const auto macher = [&geoeffnet, kennung](Schule*, const Fensterangaben& a) {
+            geoeffnet.emplace_back(kennung, a.art);
+            auto* dialog = new QWidget;
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            return dialog;
+        };
+        Fensterfabrik::instanz().registriereSchulfenster(kennung, macher);
+    }
+    Planfenster plan(l);
+    Uebersichtsfenster raeume(schule, 5);
+    Verteilungsfenster verteilung(schule);
+    verteilung.setzeArt(2);
+    for (QWidget* f : std::initializer_list<QWidget*>{&plan, &raeume, &verteilung})
+        drucken(*f)->trigger();
+    EXPECT_EQ(geoeffnet, (Geoeffnet{{fk::lePlnDruck, 1}, {fk::raUebDruck, 0}, {fk::vertDruck, 2}}));
+    for (QWidget* f : ctx.service<Fenstermenge>().alle())
+        f->close();
+    Fensterfabrik::instanz().vergissAlle();
+}
+
 TEST_F(Fenster, DerPlanZeigtDieBearbeiteteVersionUndFolgtIhremWechsel)
 {
     Lehrer* l = lehrer("Ma");
