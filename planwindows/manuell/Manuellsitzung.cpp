@@ -114,9 +114,12 @@ bool Manuellsitzung::wechsleZumNaechstenNichtGesetzten()
 
 bool Manuellsitzung::vergiss(const std::vector<store::Record*>& geloescht)
 {
-    const auto weg = [&](const Kurs* k) {
-        return std::find(geloescht.begin(), geloescht.end(), static_cast<const store::Record*>(k)) != geloescht.end();
+    const auto weg = [&](const store::Record* r) {
+        return std::find(geloescht.begin(), geloescht.end(), r) != geloescht.end();
     };
+    // Placing into a deleted room would be refused by the store in the middle of the action.
+    if (weg(raum_))
+        raum_ = nullptr;
     const bool aktuellerWeg = weg(kurs_);
     kurse_.erase(std::remove_if(kurse_.begin(), kurse_.end(), weg), kurse_.end());
     if (kurse_.empty())

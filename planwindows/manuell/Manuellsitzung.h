@@ -42,7 +42,7 @@ public:
     // When the current course has nothing left to place, the next one in the list (wrapping)
     // that has becomes current. True when the current course changed.
     bool wechsleZumNaechstenNichtGesetzten();
-    // Drops courses deleted from the school; false when none is left.
+    // Drops courses and the current room deleted from the school; false when no course is left.
     bool vergiss(const std::vector<store::Record*>& geloescht);
     // The room menu: a room the course may not use leaves no current room.
     void waehleRaum(Raum* raum);

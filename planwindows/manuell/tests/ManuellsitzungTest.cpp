@@ -267,6 +267,27 @@ TEST_F(Planschule, ManualSessionForgetsDeletedCourses)
     EXPECT_FALSE(m.vergiss({k2}));
 }
 
+// The current room is deleted elsewhere while the window is open: the next placement goes
+// without a room rather than into the deleted one.
+TEST_F(Planschule, ManualSessionForgetsADeletedCurrentRoom)
+{
+    Raum* r = raum("R");
+    Kurs* k = kurs({lehrer("A")}, {}, {r});
+    aufbau([&] { k->setAngezeigterRaum(r); });
+    Manuellsitzung m({k});
+    ASSERT_EQ(m.aktuellerRaum(), r);
+    action.emplace(ctx, QStringLiteral("Raum löschen"));
+    ctx.remove(r);
+    action.reset();
+    EXPECT_TRUE(m.vergiss({r}));
+    m.fuelle(true, false);
+    EXPECT_EQ(m.aktuellerRaum(), nullptr);
+    EXPECT_EQ(m.bereiche()[1], nullptr);
+    Antworten keine;
+    EXPECT_EQ(m.setze(1, 1, keine, stand()), Ausgang::ausgefuehrt);
+    EXPECT_EQ(k->aktuelleSetzungAnTag(1, 1)->raum(), nullptr);
+}
+
 TEST_F(Planschule, ManualConflictMenuIsOrderedByKindVersionAndNumber)
 {
     Kurs* k = kurs({lehrer("A")}, {}, {});
