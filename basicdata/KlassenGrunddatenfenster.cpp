@@ -1,6 +1,7 @@
 #include "KlassenGrunddatenfenster.h"
 
 #include "Elementarten.h"
+#include "Fensterfabrik.h"
 #include "Klassendaten.h"
 #include "KuerzelMit.h"
 #include "KuerzelOhneController.h"
@@ -37,6 +38,10 @@ KlassenGrunddatenfenster::KlassenGrunddatenfenster(Klasse* klasse, QWidget* pare
     kurse_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     kurse_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(kurse_, &QWidget::customContextMenuRequested, this, &KlassenGrunddatenfenster::zeigeGekoppelte);
+    connect(kurse_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (Kurs* kurs = kursIn(kurse_->row(item)))
+            Fensterfabrik::instanz().kursfenster(kurs, this->klasse());
+    });
     auto* knoepfe = new QHBoxLayout;
     auto* neu = new QPushButton(QStringLiteral("Neuer Kurs"), centralWidget());
     loeschen_ = new QPushButton(QStringLiteral("Kurse löschen"), centralWidget());
@@ -52,8 +57,8 @@ KlassenGrunddatenfenster::KlassenGrunddatenfenster(Klasse* klasse, QWidget* pare
     knoepfe->addWidget(uebernahme);
     inhalt()->addWidget(kurse_);
     inhalt()->addLayout(knoepfe);
-    hinweis(QStringLiteral("Die Kurse der Klasse stehen in der Reihenfolge ihrer Fächer. Ein Rechtsklick auf einen "
-                           "Kurs zeigt die Kurse, mit denen er gekoppelt ist."));
+    hinweis(QStringLiteral("Die Kurse der Klasse stehen in der Reihenfolge ihrer Fächer. Ein Doppelklick öffnet einen "
+                           "Kurs, ein Rechtsklick zeigt die Kurse, mit denen er gekoppelt ist."));
     aktualisiereSoll({});
 }
 

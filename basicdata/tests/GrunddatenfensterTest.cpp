@@ -65,15 +65,35 @@ TEST_F(GrunddatenfensterTest, TeacherGridDragUndoAndVersionChange)
     EXPECT_FALSE(knopf(&fenster, QStringLiteral("Plan"))->isEnabled()) << "no plan window is built";
 }
 
-TEST_F(GrunddatenfensterTest, ClassWindowMakesACourseAndUndoTakesItBack)
+TEST_F(GrunddatenfensterTest, ClassWindowMakesACourseOpensItAndUndoTakesItBack)
 {
     Klasse* k = klasse("5a");
     fertig();
+    std::vector<std::pair<Kurs*, store::Record*>> geoeffnet;
+    Fensterfabrik::instanz().registriereKursfenster([&](Kurs* kurs, store::Record* element) -> QWidget* {
+        geoeffnet.emplace_back(kurs, element);
+        return nullptr;
+    });
     KlassenGrunddatenfenster fenster(k);
     knopf(&fenster, QStringLiteral("Neuer Kurs"))->click();
     fenster.aktualisiereJetzt();
     EXPECT_EQ(fenster.kursListe()->count(), 1);
     EXPECT_EQ(ctx.undoName(), QStringLiteral("neuer Kurs"));
+
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QListWidget* liste = fenster.kursListe();
+    // An item view takes a double click only after the press that chose the row.
+    const auto doppelklick = [liste](QPoint punkt) {
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, punkt);
+    };
+    doppelklick(liste->visualItemRect(liste->item(0)).center());
+    ASSERT_EQ(geoeffnet.size(), 1u) << "a double click opens the course with the class";
+    EXPECT_EQ(geoeffnet[0].first, k->alleKurse().front());
+    EXPECT_EQ(geoeffnet[0].second, k);
+    doppelklick(QPoint(5, liste->viewport()->height() - 3));
+    EXPECT_EQ(geoeffnet.size(), 1u) << "below the rows nothing opens";
     ctx.undo();
     fenster.aktualisiereJetzt();
     EXPECT_EQ(fenster.kursListe()->count(), 0);
