@@ -91,12 +91,11 @@ void Datenaustausch::fuehreImportAus(const Importformat& format, const QByteArra
         return;
     }
     // The plan cells fit the new abbreviations; the import stays the end of the undo history.
-    store::Context& context = dokument_.context();
     {
-        store::Context::Action action(context, QStringLiteral("Breiten berechnen"));
+        store::Context::Action action(dokument_.context(), QStringLiteral("Breiten berechnen"));
         Breitenberechnung::breitenBerechnen(dokument_.schule());
     }
-    context.clearUndo();
+    dokument_.vergissWiderrufen();
 }
 
 void Datenaustausch::exportiere(std::shared_ptr<const Exportformat> format)

@@ -64,6 +64,12 @@ void Dokument::ladeDaten(const QDate& heute)
     revisionNachDemLaden_ = context_->revision();
 }
 
+void Dokument::vergissWiderrufen()
+{
+    context_->clearUndo();
+    emit geaendert();
+}
+
 QString Dokument::pfad() const
 {
     return datei_ ? datei_->path() : QString();

@@ -33,6 +33,9 @@ public:
     // The load and repair passes. Nothing they change can be undone, and opening a document
     // leaves nothing to undo.
     void ladeDaten(const QDate& heute);
+    // After a change that cannot be undone (an import that replaced the school): nothing before it
+    // can be undone either, and the Edit menu says so at once.
+    void vergissWiderrufen();
 
     bool ohneTitel() const { return !datei_; }
     // Opened for reading only (a write-protected file, or one another program holds): nothing is

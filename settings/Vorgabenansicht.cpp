@@ -18,6 +18,10 @@ Vorgabenansicht::Vorgabenansicht(store::Context& context, Schule& schule, Vorgab
 
 void Vorgabenansicht::lade()
 {
+    // Filling the list anew would close a row being typed into, and every change the window
+    // hears of (the new row itself, too) brings a refresh.
+    if (zeigtSchon(liste_.zeilen()))
+        return;
     laedt_ = true;
     const int gewaehlt = currentRow();
     clear();
@@ -28,6 +32,16 @@ void Vorgabenansicht::lade()
     }
     setCurrentRow(std::min(gewaehlt, count() - 1));
     laedt_ = false;
+}
+
+bool Vorgabenansicht::zeigtSchon(const std::vector<store::Record*>& zeilen) const
+{
+    if (zeilen != zeilen_ || count() != static_cast<int>(zeilen.size()))
+        return false;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->text() != liste_.text(zeilen[static_cast<std::size_t>(i)]))
+            return false;
+    return true;
 }
 
 void Vorgabenansicht::neueZeile()

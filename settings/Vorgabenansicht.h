@@ -24,6 +24,8 @@ protected:
 private:
     // The gap a drop at the point falls into, or -1 on a row itself.
     int luecke(const QPoint& punkt) const;
+    // Whether the list already shows these rows with their texts.
+    bool zeigtSchon(const std::vector<store::Record*>& zeilen) const;
 
     Vorgabenliste liste_;
     std::vector<store::Record*> zeilen_;

@@ -192,12 +192,17 @@ TEST_F(DatenaustauschTest, TheFormatGetsTheFileOnceTheEventLoopHasTurned)
     EXPECT_FALSE(kvl_->daten) << "the import waits until the file dialog is gone";
 
     const double breite = dokument_->schule()->planBreite();
+    // The Edit menu follows this signal; its last word must be that nothing can be undone.
+    std::optional<bool> zuletztWiderrufbar;
+    QObject::connect(dokument_.get(), &Dokument::geaendert,
+                     [&] { zuletztWiderrufbar = dokument_->context().canUndo(); });
     warte(2 * Datenaustausch::importVerzoegerungMs);
     EXPECT_EQ(kvl_->daten, kvl);
     EXPECT_EQ(kvl_->schule, dokument_->schule());
     EXPECT_TRUE(protokoll_.schritte.filter(QStringLiteral("fehler")).isEmpty());
     EXPECT_GT(dokument_->schule()->planBreite(), breite) << "plan cells fit the new abbreviations";
     EXPECT_FALSE(dokument_->context().canUndo());
+    EXPECT_EQ(zuletztWiderrufbar, std::optional<bool>(false)) << "the Edit menu offers nothing to undo";
 }
 
 TEST_F(DatenaustauschTest, ARefusedFileIsToldInTheFormatsWords)

@@ -142,6 +142,10 @@ TEST_F(EinstellungsfensterTest, RemarksAndPreferencesFollowTheirControls)
     auto* vertretung = zeige<Vertretungsseite>("Vertretung");
     vertretung->bemerkungen()->neueZeile();
     ASSERT_EQ(schule->vBemerkung().size(), 1u);
+    // The refresh that follows the new row leaves it open for typing.
+    fenster->aktualisiereJetzt();
+    const auto* eingabe = vertretung->bemerkungen()->findChild<QLineEdit*>();
+    EXPECT_TRUE(eingabe && !eingabe->isHidden()) << "the new row is being edited";
     vertretung->bemerkungen()->item(0)->setText(QStringLiteral("Aufgaben im Klassenbuch"));
     EXPECT_EQ((*schule->vBemerkung().begin())->bemerkung(), QStringLiteral("Aufgaben im Klassenbuch"));
     nachUndo();
