@@ -36,7 +36,7 @@ public:
     int wochenTag() const;
 
     // The last day of the run of daily absences of the same element that starts here (every
-    // calendar day counts), unless an end was chosen with setFehltBis.
+    // calendar day counts); an end chosen with setFehltBis while the run reaches it.
     QDate fehltBis() const;
     void setFehltBis(const QDate& bis) { fehltBis_ = bis; }
     // The latest day that may end a run: 100 days on.

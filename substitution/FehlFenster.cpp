@@ -66,6 +66,8 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
     auto* vorgabe = new QHBoxLayout;
     vorgabe->addWidget(new QLabel(QStringLiteral("neue Fehlzeiten:"), mitte));
     streifen_ = new TavoImageView(mitte);
+    // All 16 periods stay in view however narrow the window.
+    streifen_->setMinimumSize(streifen_->sizeHint());
     von_ = new QSpinBox(mitte);
     bis_ = new QSpinBox(mitte);
     for (QSpinBox* s : {von_, bis_})

@@ -83,6 +83,8 @@ FehltBisBlatt::FehltBisBlatt(Fehl* fehl, QWidget* parent)
     auto* info = new QLabel(this);
     datum_ = new QDateEdit(fehl->fehltBis(), this);
     datum_->setCalendarPopup(true);
+    datum_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    datum_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     datum_->setDateRange(fehl->datum(), fehl->fehltBisMax());
     const auto infoText = [info, fehl](const QDate& d) {
         info->setText(QStringLiteral("%1\nfehlt bis\n%2")

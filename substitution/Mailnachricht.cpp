@@ -9,15 +9,35 @@ QString einzeilig(QString wert)
     return wert.replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" "));
 }
 
+bool druckbaresAscii(const QString& zeile)
+{
+    for (QChar c : zeile)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
+            return false;
+    return true;
+}
+
 QByteArray kodiert(const QString& wert)
 {
     const QString zeile = einzeilig(wert);
-    bool ascii = true;
-    for (QChar c : zeile)
-        ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7F;
-    if (ascii)
+    if (druckbaresAscii(zeile))
         return zeile.toLatin1();
     return "=?UTF-8?B?" + zeile.toUtf8().toBase64() + "?=";
+}
+
+// A display name as a phrase: plain words stay, other ASCII is quoted (a comma would start a second
+// recipient), anything else is encoded.
+QByteArray anzeigename(const QString& name)
+{
+    static const QRegularExpression woerter(QStringLiteral("^[A-Za-z0-9!#$%&'*+/^_`{|}~ -]*$"));
+    const QString zeile = einzeilig(name);
+    if (!druckbaresAscii(zeile))
+        return kodiert(zeile);
+    QByteArray wert = zeile.toLatin1();
+    if (woerter.match(zeile).hasMatch())
+        return wert;
+    wert.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + wert + '"';
 }
 
 QByteArray zeilenweise(const QByteArray& base64)
@@ -40,7 +60,8 @@ bool Mailnachricht::gueltigeAdresse(const QString& adresse)
 QByteArray Mailnachricht::alsMime() const
 {
     QByteArray mime;
-    mime += "To: " + kodiert(name) + " <" + adresse.toLatin1() + ">\r\n";
+    const QByteArray phrase = anzeigename(name);
+    mime += "To: " + (phrase.trimmed().isEmpty() ? adresse.toLatin1() : phrase + " <" + adresse.toLatin1() + ">") + "\r\n";
     mime += "Subject: " + kodiert(betreff) + "\r\n";
     mime += "MIME-Version: 1.0\r\n";
     mime += "Content-Type: text/plain; charset=UTF-8\r\n";

@@ -116,7 +116,8 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
                                             : kontextEintraege(liste_[static_cast<std::size_t>(z)], tabelle_->columnAt(p.x()) + 1);
         if (eintraege.isEmpty())
             return;
-        tabelle_->selectRow(z);
+        tabelle_->selectionModel()->select(tabelle_->model()->index(z, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QMenu menue(QStringLiteral("Vertretungen Contextmenu"), this);
         for (const QString& e : eintraege)
             menue.addAction(e);
@@ -161,9 +162,7 @@ void VertretungenFenster::neuListen()
     tabelle_->setRowCount(static_cast<int>(liste_.size()));
     for (std::size_t i = 0; i < liste_.size(); ++i)
         zeile(static_cast<int>(i), liste_[i]);
-    tabelle_->clearSelection();
-    for (const Vertretung* v : vorher)
-        markiere(v);
+    waehleWieder(vorher);
     knoepfe();
 }
 
@@ -227,9 +226,16 @@ void VertretungenFenster::sortiereNachSpalte(int spalte)
     Vertretungsordnung::ordne(liste_, art, aufsteigend_[static_cast<std::size_t>(art) + 1]);
     for (std::size_t i = 0; i < liste_.size(); ++i)
         zeile(static_cast<int>(i), liste_[i]);
+    waehleWieder(vorher);
+}
+
+void VertretungenFenster::waehleWieder(const std::vector<Vertretung*>& vorher)
+{
     tabelle_->clearSelection();
     for (const Vertretung* v : vorher)
-        markiere(v);
+        if (const auto it = std::find(liste_.begin(), liste_.end(), v); it != liste_.end())
+            tabelle_->selectionModel()->select(tabelle_->model()->index(static_cast<int>(it - liste_.begin()), 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void VertretungenFenster::markiere(const Vertretung* vertretung)
@@ -239,7 +245,7 @@ void VertretungenFenster::markiere(const Vertretung* vertretung)
         return;
     const int z = static_cast<int>(it - liste_.begin());
     tabelle_->selectionModel()->select(tabelle_->model()->index(z, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     tabelle_->scrollToItem(tabelle_->item(z, 0));
 }
 

@@ -34,6 +34,7 @@ public:
     void sortiereNachSpalte(int spalte);
     // Opens the choose-substitute window of a listed row; an invalid substitution is refused.
     void waehle(int zeile);
+    // Selects that substitution alone and scrolls to it; one not listed leaves the selection.
     void markiere(const Vertretung* vertretung);
     void setzeKurzfristig(bool an);
     void loescheAuswahl();
@@ -50,6 +51,8 @@ private:
     void neuListen();
     void zeile(int z, Vertretung* v);
     std::vector<Vertretung*> auswahl() const;
+    // Brings back the selection after a relisting.
+    void waehleWieder(const std::vector<Vertretung*>& vorher);
     void knoepfe();
 
     QDate datum_;

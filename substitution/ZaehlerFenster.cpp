@@ -8,10 +8,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <cmath>
+
+namespace {
+// The largest counter a document file keeps.
+constexpr double groessterZaehler = 1'000'000'000;
+} // namespace
 
 ZaehlerFenster::ZaehlerFenster(Schule* schule, QWidget* parent)
     : Dokumentfenster(schule, parent)
@@ -60,8 +66,8 @@ void ZaehlerFenster::liste()
     fuelltGerade_ = false;
 }
 
-// Typed in lessons, kept in parts of the school's divisor; a text that is no number changes
-// nothing.
+// Typed in lessons, kept in parts of the school's divisor; a text that is no number, or one too
+// large to keep, is refused with a message and changes nothing.
 void ZaehlerFenster::geaendert(int zeile, int spalte)
 {
     if (fuelltGerade_ || spalte < 1)
@@ -69,16 +75,19 @@ void ZaehlerFenster::geaendert(int zeile, int spalte)
     const std::vector<Lehrer*> lehrer = nachNr(schule()->lehrer());
     if (zeile < 0 || zeile >= static_cast<int>(lehrer.size()))
         return;
+    const QString text = tabelle_->item(zeile, spalte)->text();
     bool ok = false;
-    const double wert = QLocale(QLocale::German, QLocale::Germany).toDouble(tabelle_->item(zeile, spalte)->text(), &ok);
-    if (!ok) {
+    const double wert = QLocale(QLocale::German, QLocale::Germany).toDouble(text, &ok);
+    const double teile = std::round(wert * std::max(1, schule()->teiler()));
+    if (!ok || !(std::abs(teile) <= groessterZaehler)) {
         liste();
+        QMessageBox::warning(this, QStringLiteral("Vertretene Stunden"),
+                             QStringLiteral("„%1“ ist keine gültige Zahl vertretener Stunden.").arg(text));
         return;
     }
-    const int teile = static_cast<int>(std::lround(wert * std::max(1, schule()->teiler())));
     store::Context::Action aktion(context(), QStringLiteral("Vertretungsstundenzahl ändern"));
     Lehrer* l = lehrer[static_cast<std::size_t>(zeile)];
-    spalte == 1 ? l->setVStunden1(teile) : l->setVStunden2(teile);
+    spalte == 1 ? l->setVStunden1(static_cast<int>(teile)) : l->setVStunden2(static_cast<int>(teile));
 }
 
 void ZaehlerFenster::ruecksetzen(int zaehler)

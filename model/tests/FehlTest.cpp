@@ -53,8 +53,10 @@ TEST_F(FehlTest, ArtWochentagUndFehltBis)
     EXPECT_EQ(f->wochenTag(), 5);
     EXPECT_EQ(f->fehltBis(), freitag.addDays(1));
     EXPECT_EQ(f->fehltBisMax(), QDate(2027, 3, 28));
+    f->setFehltBis(freitag);
+    EXPECT_EQ(f->fehltBis(), freitag) << "a chosen end within the run";
     f->setFehltBis(freitag.addDays(5));
-    EXPECT_EQ(f->fehltBis(), freitag.addDays(5));
+    EXPECT_EQ(f->fehltBis(), freitag.addDays(1)) << "an end the records do not reach";
 }
 
 TEST_F(FehlTest, LehrerOhneUnterrichtInDerStundeErzeugtNichts)

@@ -126,6 +126,19 @@ TEST_F(FehlbearbeitungTest, DauerVerlaengernUndKuerzen)
         EXPECT_TRUE(Fehlbearbeitung::fehleAm(a, freitag.addDays(tag)).empty()) << tag;
     EXPECT_EQ(vertretungenAm(dienstag), 0u);
     EXPECT_EQ(vertretungenAm(freitag), 1u);
+    // Undoing an extension takes its days back, and the same extension makes them again.
+    {
+        Context::Action aktion(ctx, "Änderung der Fehldauer");
+        Fehlbearbeitung::fehltBis(f, montag.addDays(7));
+    }
+    EXPECT_EQ(f->fehltBis(), montag.addDays(7));
+    ctx.undo();
+    EXPECT_EQ(f->fehltBis(), freitag);
+    {
+        Context::Action aktion(ctx, "Änderung der Fehldauer");
+        Fehlbearbeitung::fehltBis(f, montag.addDays(7));
+    }
+    EXPECT_EQ(vertretungenAm(montag.addDays(7)), 1u);
 }
 
 } // namespace

@@ -10,8 +10,11 @@
 #include "VertretungsWahlFenster.h"
 #include "ZaehlerFenster.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -52,10 +55,11 @@ TEST_F(FensterTest, TagesfensterListetSortiertUndLoescht)
     fenster.aktualisiereJetzt();
     EXPECT_EQ(fenster.liste().size(), 2u);
     Vertretung* v = fenster.liste().front();
-    // A choose-substitute window opening elsewhere selects its substitution here.
+    // A choose-substitute window opening elsewhere selects its substitution here, in place of
+    // what was selected.
     registriereVertretungsfenster();
     ctx.service<Fenstermenge>().anmelden(schule, &fenster, QStringLiteral("Vertretungen"));
-    fenster.tabelle()->clearSelection();
+    fenster.markiere(fenster.liste().front());
     QWidget* wahl = fensteroeffner::wahlfenster(fenster.liste().back());
     ASSERT_NE(wahl, nullptr);
     EXPECT_EQ(fenster.tabelle()->selectionModel()->selectedRows().size(), 1);
@@ -149,6 +153,21 @@ TEST_F(FensterTest, ZaehlerUndUebersicht)
     EXPECT_EQ(k->vStunden2(), 2);
     ctx.undo();
     EXPECT_EQ(k->vStunden1(), 2);
+    // Typed counters: a number is taken, anything else is refused with a message.
+    zaehler.tabelle()->item(2, 1)->setText(QStringLiteral("3"));
+    EXPECT_EQ(k->vStunden1(), 3);
+    for (const char* text : {"zwei", "1e300"}) {
+        QString meldung;
+        QTimer::singleShot(0, &zaehler, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                meldung = box->text();
+                box->accept();
+            }
+        });
+        zaehler.tabelle()->item(2, 1)->setText(QString::fromUtf8(text));
+        EXPECT_EQ(k->vStunden1(), 3) << text;
+        EXPECT_TRUE(meldung.contains(QStringLiteral("keine gültige Zahl"))) << text;
+    }
 
     UebersichtFenster uebersicht(schule, Vertretungsuebersicht::Art::Lehrer);
     uebersicht.setzeBereich(montag, montag);

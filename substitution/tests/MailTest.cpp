@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -44,6 +45,12 @@ TEST(MailnachrichtTest, NurEineSchlichteAdresse)
     EXPECT_TRUE(mime.contains("Subject: Sie haben Vertretung\r\n"));
     const QByteArray koerper = mime.mid(mime.indexOf("\r\n\r\n") + 4);
     EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(koerper)), n.text);
+
+    // An ASCII name with a comma or quote is one quoted phrase, not a second recipient.
+    n.name = QStringLiteral("Plan, \"Vertretung\"");
+    EXPECT_TRUE(n.alsMime().startsWith("To: \"Plan, \\\"Vertretung\\\"\" <k@schule.de>\r\n"));
+    n.name = QStringLiteral("Vertretungsplan");
+    EXPECT_TRUE(n.alsMime().startsWith("To: Vertretungsplan <k@schule.de>\r\n"));
 }
 
 TEST(MailvorlageTest, PlatzhalterInEinemDurchgang)
@@ -67,6 +74,40 @@ TEST(MailversandTest, FehlendesProgrammIstNichtGesendet)
     EXPECT_FALSE(versand.sende({QStringLiteral("k@schule.de"), {}, {}, {}}, fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_FALSE(versand.sende({QStringLiteral("-x@y.de"), {}, {}, {}}, fehler));
+}
+
+// A stand-in mail program records its arguments and standard input; the address reaches it as
+// one argument after "--", untouched by any shell.
+TEST(MailversandTest, SendmailBekommtAdresseAlsArgumentUndNachrichtAufStdin)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const auto programm = [&](const QString& name, const QByteArray& rumpf) {
+        const QString pfad = ordner.filePath(name);
+        QFile datei(pfad);
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("#!/bin/sh\n" + rumpf);
+        datei.close();
+        datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return pfad;
+    };
+    const QByteArray ziel = QFile::encodeName(ordner.path());
+    SendmailVersand gut(programm(QStringLiteral("sendmail"),
+                                 "printf '%s\\n' \"$@\" > '" + ziel + "/argumente'\ncat > '" + ziel + "/eingabe'\n"));
+    const Mailnachricht n{QStringLiteral("k'$HOME@schule.de"), QStringLiteral("Vertretungsplan"),
+                          QStringLiteral("Sie haben Vertretung"), QStringLiteral("Text")};
+    QString fehler;
+    ASSERT_TRUE(gut.sende(n, fehler)) << fehler.toStdString();
+    QFile argumente(ordner.filePath(QStringLiteral("argumente")));
+    ASSERT_TRUE(argumente.open(QIODevice::ReadOnly));
+    EXPECT_EQ(argumente.readAll(), QByteArray("-i\n--\nk'$HOME@schule.de\n"));
+    QFile eingabe(ordner.filePath(QStringLiteral("eingabe")));
+    ASSERT_TRUE(eingabe.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eingabe.readAll(), n.alsMime());
+
+    SendmailVersand schlecht(programm(QStringLiteral("kaputt"), "cat > /dev/null\necho 'Warteschlange voll' >&2\nexit 75\n"));
+    EXPECT_FALSE(schlecht.sende(n, fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Warteschlange voll"))) << fehler.toStdString();
 }
 
 class BenachrichtigungTest : public Vertretungsschule {};
