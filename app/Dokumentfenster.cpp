@@ -3,6 +3,8 @@
 #include "Dokumentname.h"
 #include "Records.h"
 
+#include <QAction>
+
 Dokumentfenster::Dokumentfenster(Schule* schule, QWidget* parent)
     : QMainWindow(parent), schule_(schule),
       abonnement_(schule->context()->subscribe([this](const store::ChangeSet& c) { gehoert(c); }))
@@ -54,4 +56,18 @@ void Dokumentfenster::aktualisiereJetzt()
     const store::ChangeSet aenderungen = std::move(wartend_);
     wartend_ = store::ChangeSet();
     aktualisiere(aenderungen);
+}
+
+void Dokumentfenster::widerrufTasten()
+{
+    for (const auto& [folge, vor] : {std::pair{QKeySequence::Undo, false}, std::pair{QKeySequence::Redo, true}}) {
+        auto* a = new QAction(this);
+        a->setShortcut(folge);
+        connect(a, &QAction::triggered, this, [this, vor = vor] {
+            store::Context& c = context();
+            if (!c.inAction() && (vor ? c.canRedo() : c.canUndo()))
+                vor ? c.redo() : c.undo();
+        });
+        addAction(a);
+    }
 }

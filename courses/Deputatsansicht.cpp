@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "Deputatsmodell.h"
 #include "Kursaktionen.h"
+#include "Kursdialoge.h"
 #include "KursNummer.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -220,7 +221,8 @@ std::vector<Kurs*> Deputatsansicht::fuegeEin()
     const QUuid dokument = schule_.context()->service<kursnummer::Dokumentkennung>().kennung();
     const auto ids = kursnummer::dekodiere(daten->data(kursnummer::mimeTyp), dokument);
     if (!ids) {
-        QApplication::beep();
+        dialoge_.hinweis(window(), QStringLiteral("Einsetzen nicht möglich."),
+                         QStringLiteral("Die Kurse im Zwischenspeicher gehören nicht zu diesem Dokument."));
         return {};
     }
     return kursbearbeitung::fuegeKopienEin(schule_, kursnummer::kurse(schule_, *ids));

@@ -28,7 +28,8 @@ public:
 
     std::vector<Kurs*> gewaehlteKurse() const;
 
-    // Copy and paste of whole courses; paste refuses what is not one of this document's references.
+    // Copy and paste of whole courses; paste refuses, with a notice, what is not one of this
+    // document's references.
     void kopiere();
     // The courses inserted; empty when the clipboard held none of this document's.
     std::vector<Kurs*> fuegeEin();

@@ -11,6 +11,7 @@
 #include "SchulGenerator.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,15 @@ protected:
 
     // What the windows hear after a user action.
     static void ereignisse() { QCoreApplication::processEvents(); }
+
+    // The undo key pressed in the window itself, as the planner does.
+    static void widerrufTaste(QWidget& fenster)
+    {
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        QTest::keySequence(&fenster, QKeySequence::Undo);
+    }
 
     template <class T>
     std::vector<T*> alle(const store::RecordSetView<T>& menge) const

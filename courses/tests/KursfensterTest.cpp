@@ -44,7 +44,7 @@ TEST_F(KursfensterTest, ChoosingTeachersWarnsOfADoubledTeacherAndUndoes)
     wahl.reset();
     fenster.klassenWahl();
     EXPECT_EQ(hinweise.size(), 1);
-    ctx.undo();
+    widerrufTaste(fenster);
     EXPECT_EQ(nachNr(k->lehrer()), vorher);
 }
 

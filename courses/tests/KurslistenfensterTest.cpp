@@ -47,7 +47,7 @@ TEST_F(KurslistenfensterTest, HeaderClickSortsRenumbersAndAnEditUndoes)
     EXPECT_EQ(ctx.undoName(), "Änderung der Stundenzahl");
     ereignisse();
     EXPECT_EQ(m.data(m.index(0, spalteVon(m, 3)), Qt::DisplayRole).toString(), QString::number(vorher + 2));
-    ctx.undo();
+    widerrufTaste(fenster);
     ereignisse();
     EXPECT_EQ(k->aktuellerStundenWert(), vorher);
     EXPECT_EQ(m.kurs(0), k);
@@ -70,7 +70,7 @@ TEST_F(KurslistenfensterTest, PasteInsertsCopiesAndRefusesAForeignPayload)
     ctx.undo();
     EXPECT_EQ(schule->kurse().size(), anzahl);
 
-    // Another document's references, and anything else under the type, paste nothing.
+    // Another document's references, and anything else under the type, paste nothing and say so.
     for (const QByteArray& fremd : {kursnummer::kodiere(QUuid::createUuid(), {schule->kurse().toVector().front()}),
                                     QByteArrayLiteral("<plist>Moid</plist>")}) {
         auto* daten = new QMimeData;
@@ -79,6 +79,7 @@ TEST_F(KurslistenfensterTest, PasteInsertsCopiesAndRefusesAForeignPayload)
         EXPECT_TRUE(ansicht.kannEinfuegen());
         EXPECT_TRUE(ansicht.fuegeEin().empty());
         EXPECT_EQ(schule->kurse().size(), anzahl);
+        EXPECT_EQ(hinweise.takeLast(), "Einsetzen nicht möglich.");
     }
 }
 

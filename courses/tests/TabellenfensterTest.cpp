@@ -57,7 +57,7 @@ TEST_F(TabellenfensterTest, SettingTeachersInAnEmptyCellCreatesACourseAndUndoes)
         fenster.klick(z2, s2, s2 * (m.zelle().width() + 1) + m.zelle().width() - 2);
     EXPECT_EQ(schule->kurse().size(), anzahl + 1);
 
-    ctx.undo();
+    widerrufTaste(fenster);
     fenster.aktualisiereJetzt();
     EXPECT_EQ(schule->kurse().size(), anzahl);
     EXPECT_EQ(m.kurs(m.index(z, s)), nullptr);

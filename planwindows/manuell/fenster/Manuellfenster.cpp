@@ -93,16 +93,7 @@ Manuellfenster::Manuellfenster(const std::vector<Kurs*>& kurse, QWidget* parent)
     setMinimumSize(layout_.minimum);
     resize(layout_.fenster);
 
-    for (auto [folge, vor] : {std::pair{QKeySequence::Undo, false}, {QKeySequence::Redo, true}}) {
-        auto* a = new QAction(this);
-        a->setShortcut(folge);
-        connect(a, &QAction::triggered, this, [this, vor = vor] {
-            store::Context& c = context();
-            if (!c.inAction() && (vor ? c.canRedo() : c.canUndo()))
-                vor ? c.redo() : c.undo();
-        });
-        addAction(a);
-    }
+    widerrufTasten();
     baue();
     waehlePane(1);
 }
