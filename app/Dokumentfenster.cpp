@@ -14,6 +14,7 @@ Dokumentfenster::Dokumentfenster(Schule* schule, QWidget* parent)
     takt_.setInterval(0);
     connect(&takt_, &QTimer::timeout, this, &Dokumentfenster::aktualisiereJetzt);
     connect(&context().service<Dokumentname>(), &Dokumentname::geaendert, this, &Dokumentfenster::titelErneuern);
+    widerrufTasten();
 }
 
 store::Context& Dokumentfenster::context() const

@@ -31,11 +31,11 @@ public:
 protected:
     // Once per turn of the event loop in which the school changed.
     virtual void aktualisiere(const store::ChangeSet& aenderungen) = 0;
-    // Undo and redo by their keys in this window, not only from the main window's menu. A window
-    // that has keys of its own for them does not call this.
-    void widerrufTasten();
 
 private:
+    // Undo and redo by their keys in every window, not only from the main window's menu; a text
+    // field with the focus keeps them for its own text.
+    void widerrufTasten();
     void gehoert(const store::ChangeSet& aenderungen);
     void titelErneuern();
 

@@ -62,7 +62,6 @@ Kursfenster::Kursfenster(Kurs* kurs, store::Record* element, QWidget* parent)
       dialoge_(kurs->context()->service<Kursdialoge>())
 {
     setzeTitel(QStringLiteral("Kurs %1").arg(kurs->langZeile()));
-    widerrufTasten();
     QToolBar* leiste = addToolBar(QStringLiteral("Werkzeuge"));
     leiste->setMovable(false);
     const bool symbol = Einstellungen::instanz().zahl(QStringLiteral("werkzeugDarstellung")) != 0;

@@ -27,7 +27,6 @@ Kurslistenfenster::Kurslistenfenster(Schule* schule, QWidget* parent)
       layout_(listenlayout::nummer(Einstellungen::instanz().zahl(QStringLiteral("werkzeugDarstellung")),
                                    Einstellungen::instanz().zahl(QStringLiteral("depSpaltenAnzeige"))))
 {
-    widerrufTasten();
     werkzeuge_ = addToolBar(QStringLiteral("Werkzeuge"));
     werkzeuge_->setMovable(false);
     werkzeuge_->setToolButtonStyle(layout_ >= 5 ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);

@@ -99,7 +99,6 @@ Tabellenfenster::Tabellenfenster(UV* uv, QWidget* parent)
       symbol_(Einstellungen::instanz().zahl(QStringLiteral("werkzeugDarstellung")) != 0)
 {
     setzeTitel(QStringLiteral("UV-Tabelle %1").arg(uv->kuerzel()));
-    widerrufTasten();
     QToolBar* leiste = addToolBar(QStringLiteral("Werkzeuge"));
     leiste->setMovable(false);
     modi_ = new QActionGroup(this);

@@ -105,34 +105,12 @@ Plangitterfenster::Plangitterfenster(Schule* schule, Plangitter::Form form, QWid
     });
     setzeMenuewahl({});
     zeigerErneuern({});
-    undoTasten();
     // Deleted lessons may be freed once the document has saved them away: the cells let go of
     // them within the same announcement, before anything could draw them.
     loeschungen_ = context().subscribe([this](const store::ChangeSet& c) {
         if (!c.deleted().empty())
             aktualisiereJetzt();
     });
-}
-
-// Undo and redo work from every plan window, not only from the main window's menu.
-void Plangitterfenster::undoTasten()
-{
-    const auto taste = [this](QKeySequence::StandardKey folge, bool vor) {
-        auto* a = new QAction(this);
-        a->setShortcut(folge);
-        connect(a, &QAction::triggered, this, [this, vor] {
-            store::Context& c = context();
-            if (c.inAction())
-                return;
-            if (vor && c.canRedo())
-                c.redo();
-            else if (!vor && c.canUndo())
-                c.undo();
-        });
-        addAction(a);
-    };
-    taste(QKeySequence::Undo, false);
-    taste(QKeySequence::Redo, true);
 }
 
 int Plangitterfenster::modus() const

@@ -51,7 +51,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void undoTasten();
     void hilfeZeigen();
     // The keys of an event, with Alt added while the toolbar's Alt switch is on: where the window
     // manager takes Alt with the mouse, the switch stands in for it.

@@ -93,7 +93,6 @@ Manuellfenster::Manuellfenster(const std::vector<Kurs*>& kurse, QWidget* parent)
     setMinimumSize(layout_.minimum);
     resize(layout_.fenster);
 
-    widerrufTasten();
     baue();
     waehlePane(1);
 }
