@@ -13,7 +13,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <future>
 #include <optional>
 #include <fcntl.h>
@@ -195,7 +194,7 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
     QTemporaryFile temporary(info.dir().filePath("." + info.fileName() + ".XXXXXX"));
     try {
         if (!temporary.open())
-            throw FileError(temporary.errorString());
+            throw FileError(QStringLiteral("im Ordner lässt sich keine Datei anlegen"));
         temporary.close();
         // A temporary file is private to its owner; a document is shared like any file the user saves.
         temporary.setPermissions(QFileInfo::exists(path) ? QFile::permissions(path)
@@ -213,7 +212,7 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
             writer.db_.exec("COMMIT");
         }
         if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-            throw FileError(QString::fromLocal8Bit(std::strerror(errno)));
+            throw FileError(FileError::systemReason(errno));
         temporary.setAutoRemove(false);
         syncDirectory(info.absolutePath());
         Database db(path, Database::Mode::OpenExisting);
