@@ -232,6 +232,20 @@ TEST_F(DocumentFileTest, ALockLeftByAProgramThatIsGoneIsTakenOver)
     EXPECT_FALSE(reopen().file->isReadOnly());
 }
 
+// A program that ended while it wrote its lock leaves the lock file empty.
+TEST_F(DocumentFileTest, AnEmptyLockIsTakenOverOnceItIsNotBrandNew)
+{
+    DocumentFile::saveAs(path, ctx);
+    QFile lock(dir.filePath(".schule.tavo.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(reopen().file->isReadOnly()) << "its writer may still be at it";
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    lock.close();
+    auto loaded = reopen();
+    EXPECT_FALSE(loaded.file->isReadOnly());
+    EXPECT_TRUE(reopen().file->isReadOnly()) << "the lock is this program's now";
+}
+
 // Opens the file for reading only and tries to save a change: 0 when that is refused with the
 // file left as it was.
 int openWriteProtected(const QString& path)
