@@ -6,7 +6,9 @@
 
 #include "Context.h"
 #include "Datenmodell.h"
+#include "Database.h"
 #include "DocumentFile.h"
+#include "Migration.h"
 #include "Records.h"
 
 #include <QFile>
@@ -44,6 +46,18 @@ void pruefenQuickCheck(benchmark::State& state)
     for (auto _ : state) {
         RohSqlite db(datei, false);
         benchmark::DoNotOptimize(db.zahl("PRAGMA quick_check(1)"));
+    }
+}
+
+// The checks before the records are read: the kind and header of the file, then its schema
+// against the model's.
+void pruefenDateiUndSchema(benchmark::State& state)
+{
+    const QString datei = GrosseSchule::instanz().datei();
+    store::Database db(datei, store::Database::Mode::ReadOnly);
+    for (auto _ : state) {
+        store::Migration::checkFile(datei);
+        benchmark::DoNotOptimize(store::Migration::prepare(db, datei, datenmodell(), true, [] {}));
     }
 }
 
@@ -119,6 +133,7 @@ void registriereDokumentBenchmarks()
     benchmark::RegisterBenchmark("Oeffnen/Store", oeffnenStore)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Oeffnen/SQLite", oeffnenSqlite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PruefenQuickCheck", pruefenQuickCheck)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PruefenDateiUndSchema", pruefenDateiUndSchema)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SichernEineStunde/Store", sichernEineStundeStore)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SichernEineStunde/SQLite", sichernEineStundeSqlite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SichernUnter/Store", sichernUnterStore)->Unit(benchmark::kMillisecond);

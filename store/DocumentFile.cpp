@@ -5,6 +5,7 @@
 #include "Migration.h"
 #include "Model.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <future>
 #include <optional>
 #include <fcntl.h>
@@ -54,19 +54,33 @@ struct Lock {
     QString holder; // who holds it, when another program does
 };
 
+// A lock file that says nothing readable was left by a program that ended while it wrote it. It is
+// taken over once it is no longer brand-new, when its writer may still be at it, and no running
+// program holds it.
+bool takeOverUnreadable(QLockFile& lock, const QString& lockPath)
+{
+    constexpr qint64 brandNewSeconds = 10;
+    const QDateTime written = QFileInfo(lockPath).lastModified();
+    return written.isValid() && written.secsTo(QDateTime::currentDateTime()) >= brandNewSeconds &&
+           lock.removeStaleLockFile() && lock.tryLock(0);
+}
+
 // The lock of a document lies beside it. It is kept for the whole session (no stale time), and
 // taken over only when the program that left it is gone.
 Lock takeLock(const QString& path)
 {
     const QFileInfo info(path);
-    auto lock = std::make_unique<QLockFile>(info.dir().filePath("." + info.fileName() + ".lock"));
+    const QString lockPath = info.dir().filePath("." + info.fileName() + ".lock");
+    auto lock = std::make_unique<QLockFile>(lockPath);
     lock->setStaleLockTime(0);
     if (lock->tryLock(0))
         return {std::move(lock), {}};
+    if (lock->error() != QLockFile::LockFailedError)
+        return {};
     qint64 pid = 0;
     QString host, program;
-    if (lock->error() != QLockFile::LockFailedError || !lock->getLockInfo(&pid, &host, &program))
-        return {};
+    if (!lock->getLockInfo(&pid, &host, &program))
+        return takeOverUnreadable(*lock, lockPath) ? Lock{std::move(lock), {}} : Lock{};
     return {nullptr, QStringLiteral("in einem anderen Programm geöffnet (%1 auf dem Rechner „%2“, Prozess %3)")
                          .arg(FileError::printable(program), FileError::printable(host))
                          .arg(pid)};
@@ -195,7 +209,7 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
     QTemporaryFile temporary(info.dir().filePath("." + info.fileName() + ".XXXXXX"));
     try {
         if (!temporary.open())
-            throw FileError(temporary.errorString());
+            throw FileError(QStringLiteral("im Ordner lässt sich keine Datei anlegen"));
         temporary.close();
         // A temporary file is private to its owner; a document is shared like any file the user saves.
         temporary.setPermissions(QFileInfo::exists(path) ? QFile::permissions(path)
@@ -213,7 +227,7 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
             writer.db_.exec("COMMIT");
         }
         if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-            throw FileError(QString::fromLocal8Bit(std::strerror(errno)));
+            throw FileError(FileError::systemReason(errno));
         temporary.setAutoRemove(false);
         syncDirectory(info.absolutePath());
         Database db(path, Database::Mode::OpenExisting);

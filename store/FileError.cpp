@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace store {
 
 namespace {
@@ -25,6 +27,26 @@ QString FileError::printable(const QString& text)
             result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     }
     return result;
+}
+
+QString FileError::systemReason(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return QStringLiteral("keine Berechtigung");
+    case ELOOP: return QStringLiteral("zu viele Verknüpfungen hintereinander");
+    case ENAMETOOLONG: return QStringLiteral("der Name ist zu lang");
+    case EIO: return QStringLiteral("ein Lese- oder Schreibfehler des Datenträgers");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("der Datenträger ist voll");
+    case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("zu viele Dateien sind geöffnet");
+    case ENOMEM: return QStringLiteral("der Arbeitsspeicher reicht nicht");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("die Datei wird gerade benutzt");
+    default: return QStringLiteral("Fehler %1 des Betriebssystems").arg(error);
+    }
 }
 
 FileError FileError::missing(const QString& path)
@@ -93,7 +115,7 @@ FileError FileError::notSaved(const QString& path, const QString& detail)
 
 FileError FileError::inUse(const QString& path, const QString& holder)
 {
-    return FileError(QStringLiteral("Die Datei „%1“ ist %2 geöffnet und kann nicht überschrieben werden.")
+    return FileError(QStringLiteral("Die Datei „%1“ ist %2 und kann nicht überschrieben werden.")
                          .arg(name(path), holder));
 }
 

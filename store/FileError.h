@@ -23,11 +23,14 @@ public:
     static FileError noBackup(const QString& path);
     static FileError notMigrated(const QString& path, const QString& detail);
     static FileError notSaved(const QString& path, const QString& detail);
+    // `holder` says where the file is open, as in "in einem anderen Programm geöffnet (…)".
     static FileError inUse(const QString& path, const QString& holder);
 
-    // A text from a damaged file as it may be shown: control and other invisible characters as
+    // A text from a damaged file as it may be shown: control and other invisible characters
     // escaped as hexadecimal code points, and not longer than a line.
     static QString printable(const QString& text);
+    // Why the system refused a file operation, in German: its own texts are English.
+    static QString systemReason(int error);
 
 private:
     QString message_;

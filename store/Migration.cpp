@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <map>
 
 #include <fcntl.h>
@@ -84,7 +83,7 @@ void Migration::checkFile(const QString& path)
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             throw FileError::missing(path);
-        throw FileError::unreadable(path, QString::fromLocal8Bit(std::strerror(error)));
+        throw FileError::unreadable(path, FileError::systemReason(error));
     }
     struct stat info {};
     const bool known = ::fstat(fd, &info) == 0;

@@ -202,7 +202,13 @@ TEST_F(DocumentFileTest, ASecondOpenReadsOnlyUntilTheFirstLetsGo)
     }
     const QByteArray before = hashOf(path);
     EXPECT_THROW(second.file->save(), FileError);
-    EXPECT_THROW(DocumentFile::saveAs(path, *second.context), FileError) << "never both writing";
+    try {
+        DocumentFile::saveAs(path, *second.context);
+        ADD_FAILURE() << "never both writing";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ist in einem anderen Programm geöffnet (")));
+        EXPECT_EQ(e.message().count(QStringLiteral("geöffnet")), 1) << e.message().toStdString();
+    }
     EXPECT_EQ(hashOf(path), before);
 
     first.reset();
@@ -226,14 +232,60 @@ TEST_F(DocumentFileTest, ALockLeftByAProgramThatIsGoneIsTakenOver)
     EXPECT_FALSE(reopen().file->isReadOnly());
 }
 
+// A program that ended while it wrote its lock leaves the lock file empty.
+TEST_F(DocumentFileTest, AnEmptyLockIsTakenOverOnceItIsNotBrandNew)
+{
+    DocumentFile::saveAs(path, ctx);
+    QFile lock(dir.filePath(".schule.tavo.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(reopen().file->isReadOnly()) << "its writer may still be at it";
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    lock.close();
+    auto loaded = reopen();
+    EXPECT_FALSE(loaded.file->isReadOnly());
+    EXPECT_TRUE(reopen().file->isReadOnly()) << "the lock is this program's now";
+}
+
+// Opens the file for reading only and tries to save a change: 0 when that is refused with the
+// file left as it was.
+int openWriteProtected(const QString& path)
+{
+    auto loaded = DocumentFile::open(path, testModel());
+    if (!loaded.file->readOnlyReason().contains(QStringLiteral("schreibgeschützt")))
+        return 1;
+    {
+        Context::Action action(*loaded.context, "Ändern");
+        static_cast<Halter*>(loaded.context->all(Halter::entity()).front())->setZahl(1);
+    }
+    const QByteArray before = hashOf(path);
+    try {
+        loaded.file->save();
+        return 2;
+    } catch (const FileError&) {
+        return hashOf(path) == before ? 0 : 3;
+    }
+}
+
 TEST_F(DocumentFileTest, AWriteProtectedFileOpensForReadingOnly)
 {
     DocumentFile::saveAs(path, ctx);
-    QFile::setPermissions(path, QFile::ReadOwner);
-    if (QFileInfo(path).isWritable())
-        GTEST_SKIP() << "this user may write every file";
-    auto loaded = reopen();
-    EXPECT_TRUE(loaded.file->readOnlyReason().contains(QStringLiteral("schreibgeschützt")));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!QFileInfo(path).isWritable()) {
+        EXPECT_EQ(openWriteProtected(path), 0);
+        return;
+    }
+    // The superuser may write every file: an ordinary user tries it.
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                          QFile::ExeOther);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int nobody = 65534;
+        ::_exit(::setgid(nobody) == 0 && ::setuid(nobody) == 0 ? openWriteProtected(path) : 4);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(DocumentKinds, OnlyRegularFilesAreOpenedAndNothingWaits)
@@ -246,7 +298,9 @@ TEST(DocumentKinds, OnlyRegularFilesAreOpenedAndNothingWaits)
         {pipe, QStringLiteral("keine gewöhnliche Datei")},
         {QStringLiteral("/dev/null"), QStringLiteral("keine gewöhnliche Datei")},
         {dir.filePath("fehlt.tavo"), QStringLiteral("gibt es nicht")},
+        {dir.filePath("schleife.tavo"), QStringLiteral("(zu viele Verknüpfungen hintereinander)")},
     };
+    QFile::link(dir.filePath("schleife.tavo"), dir.filePath("schleife.tavo"));
     for (const auto& [path, words] : cases) {
         try {
             DocumentFile::open(path, testModel());

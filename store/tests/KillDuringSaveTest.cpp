@@ -21,19 +21,27 @@ namespace {
 constexpr int teileProDatei = 60;
 
 // Saves forever: each round gives every part the round's number and adds one mark, so that a torn
-// save would show as parts with different numbers or a mark count that does not fit.
-[[noreturn]] void saveForever(const QString& path)
+// save would show as parts with different numbers or a mark count that does not fit. Says on
+// `ready` when the file is open: a kill while it opens, and takes the lock beside it, is not what
+// is tried here. Ends at once if it cannot save, without going back into the test.
+[[noreturn]] void saveForever(const QString& path, int ready)
 {
-    auto doc = DocumentFile::open(path, testModel());
-    Context& ctx = *doc.context;
-    for (int round = 1;; ++round) {
-        {
-            Context::Action action(ctx, "Runde");
-            for (store::Record* r : ctx.all(Teil::entity()))
-                static_cast<Teil*>(r)->setNr(round);
-            ctx.insert<Marke>()->setTitel(QString::number(round));
+    try {
+        auto doc = DocumentFile::open(path, testModel());
+        Context& ctx = *doc.context;
+        if (doc.file->isReadOnly() || ::write(ready, "1", 1) != 1)
+            ::_exit(1);
+        for (int round = 1;; ++round) {
+            {
+                Context::Action action(ctx, "Runde");
+                for (store::Record* r : ctx.all(Teil::entity()))
+                    static_cast<Teil*>(r)->setNr(round);
+                ctx.insert<Marke>()->setTitel(QString::number(round));
+            }
+            doc.file->save();
         }
-        doc.file->save();
+    } catch (...) {
+        ::_exit(1);
     }
 }
 
@@ -52,10 +60,19 @@ TEST(KillDuringSave, FileHoldsEitherTheOldOrTheNewContent)
     }
     int lastRound = 0;
     for (int attempt = 0; attempt < 25; ++attempt) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            saveForever(path);
+            saveForever(path, ready[1]);
+        ::close(ready[1]);
+        char opened = 0;
+        const bool started = ::read(ready[0], &opened, 1) == 1;
+        ::close(ready[0]);
+        if (!started)
+            waitpid(child, nullptr, 0);
+        ASSERT_TRUE(started) << "the child could not open the file for writing in attempt " << attempt;
         std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * attempt));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
