@@ -44,12 +44,13 @@ QWidget* Fenstermenge::letztesFenster(const store::Record* besitzer, const QStri
     return gefunden;
 }
 
-std::vector<QWidget*> Fenstermenge::alle() const
+std::vector<QWidget*> Fenstermenge::alle(const QString& kennung) const
 {
     aufraeumen();
     std::vector<QWidget*> result;
     for (const Eintrag& e : eintraege_)
-        result.push_back(e.fenster);
+        if (kennung.isEmpty() || e.kennung == kennung)
+            result.push_back(e.fenster);
     return result;
 }
 

@@ -33,8 +33,9 @@ public:
     std::vector<Eintrag> fensterVon(const store::Record* besitzer) const;
     // The last one registered with that identifier, or null.
     QWidget* letztesFenster(const store::Record* besitzer, const QString& kennung) const;
-    // Every open window of the document.
-    std::vector<QWidget*> alle() const;
+    // Every open window of the document, or those with the identifier given, whatever record
+    // they belong to.
+    std::vector<QWidget*> alle(const QString& kennung = QString()) const;
 
 private:
     void aufraeumen() const;

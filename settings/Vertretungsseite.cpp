@@ -1,7 +1,7 @@
 #include "Vertretungsseite.h"
 
+#include "Bereinigungsblatt.h"
 #include "Einstellungen.h"
-#include "Kalender.h"
 #include "Markierliste.h"
 #include "Praeferenzbindung.h"
 #include "Records.h"
@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -75,7 +74,7 @@ Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
     layout->addWidget(fehl);
     layout->addLayout(marken);
 
-    connect(entfernen, &QPushButton::clicked, this, &Vertretungsseite::altesEntfernen);
+    connect(entfernen, &QPushButton::clicked, this, [this] { Bereinigungsblatt::entferneAltes(this->schule(), this); });
     connect(setzen, &QPushButton::clicked, this, [this] {
         // The steppers count periods from 0: 0 and 15 are all periods.
         praeferenzbindung::schreibe(this, fehlZeiten, Vertretungsvorgaben::maskeVonBis(von_->value(), bis_->value()));
@@ -118,33 +117,4 @@ void Vertretungsseite::lade()
 void Vertretungsseite::fehlEintragen()
 {
     streifen_->setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().zahl(fehlZeiten)));
-}
-
-void Vertretungsseite::altesEntfernen()
-{
-    const auto alt =
-        Vertretungsvorgaben::alt(*schule(), Kalender::heute(), Einstellungen::instanz().zahl(QStringLiteral("vDauer")));
-    if (alt.leer()) {
-        QMessageBox hinweis(QMessageBox::Information,
-                            QStringLiteral("Veraltete Daten"),
-                            QStringLiteral("Veraltete Vertretungsbemerkungen,  Vertretungen und Fehlzeiten entfernen unnötig"),
-                            QMessageBox::NoButton, this);
-        hinweis.setInformativeText(
-            QStringLiteral("Es sind keine veralteten Vertretungsbemerkungen, Vertretungen und Fehlzeiten vorhanden."));
-        hinweis.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
-        hinweis.exec();
-        return;
-    }
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Veraltete Daten"),
-                      QStringLiteral("Es müssen %1 Vertretungsbemerkungen, %2 Vertretungen\nund %3 Fehlzeiten gelöscht "
-                                     "werden.")
-                          .arg(alt.bemerkungen.size())
-                          .arg(alt.vertretungen.size())
-                          .arg(alt.fehle.size()),
-                      QMessageBox::NoButton, this);
-    QPushButton* ok = frage.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    frage.exec();
-    if (frage.clickedButton() == ok)
-        Vertretungsvorgaben::entferne(context(), *schule(), alt);
 }

@@ -19,7 +19,6 @@ public:
 
 private:
     void lade() override;
-    void altesEntfernen();
     void fehlEintragen();
     QWidget* listenfeld(Vorgabenansicht* ansicht, const QString& titel);
 

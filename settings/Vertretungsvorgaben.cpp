@@ -19,16 +19,6 @@ std::vector<store::Record*> alsRecords(const Menge& menge)
     return r;
 }
 
-template <class T, class Menge>
-std::vector<T*> vor(const Menge& menge, const QDate& grenze)
-{
-    std::vector<T*> r;
-    for (T* t : menge)
-        if (t->datum().isValid() && t->datum() < grenze)
-            r.push_back(t);
-    return r;
-}
-
 } // namespace
 
 int Vertretungsvorgaben::maskeVonBis(int von, int bis)
@@ -38,31 +28,6 @@ int Vertretungsvorgaben::maskeVonBis(int von, int bis)
         if (von < i && i <= bis + 1)
             maske |= 1 << (stunden - i);
     return maske;
-}
-
-Vertretungsvorgaben::Altbestand Vertretungsvorgaben::alt(const Schule& schule, const QDate& heute, int tage)
-{
-    const QDate grenze = heute.addDays(-std::max(1, tage));
-    return {vor<Vertretung>(schule.vertretung(), grenze), vor<Fehl>(schule.fehle(), grenze),
-            vor<VBemAllg>(schule.vBemAllg(), grenze)};
-}
-
-void Vertretungsvorgaben::entferne(store::Context& context, Schule& schule, const Altbestand& alt)
-{
-    store::Context::Action a(context, QStringLiteral("Vertretungsbemerkungen, Vertretungen und Fehlzeiten löschen"));
-    for (VBemAllg* b : alt.bemerkungen)
-        if (b->isLive())
-            context.remove(b);
-    std::vector<Vertretung*> vertretungen;
-    for (Vertretung* v : alt.vertretungen)
-        if (v->isLive())
-            vertretungen.push_back(v);
-    schule.entferneVertretungen(vertretungen);
-    std::vector<Fehl*> fehle;
-    for (Fehl* f : alt.fehle)
-        if (f->isLive())
-            fehle.push_back(f);
-    schule.entferneFehle(fehle);
 }
 
 std::vector<store::Record*> Vertretungsvorgaben::kandidaten(const Schule& schule, Liste liste)

@@ -2,8 +2,6 @@
 
 #include "ModelFwd.h"
 
-#include <QDate>
-
 #include <vector>
 
 namespace store {
@@ -12,23 +10,11 @@ class Record;
 }
 
 // The defaults of substitution planning kept by the settings: the periods a new absence starts
-// with (a 16-bit mask, period h at bit 16 - h), the removal of old substitution data and the three
-// lists of marked elements.
+// with (a 16-bit mask, period h at bit 16 - h) and the three lists of marked elements.
 class Vertretungsvorgaben {
 public:
     // Periods v + 1 to b + 1 of two steppers that count periods from 0; none when v > b.
     static int maskeVonBis(int von, int bis);
-
-    struct Altbestand {
-        std::vector<Vertretung*> vertretungen;
-        std::vector<Fehl*> fehle;
-        std::vector<VBemAllg*> bemerkungen;
-        bool leer() const { return vertretungen.empty() && fehle.empty() && bemerkungen.empty(); }
-    };
-    // What is dated more than `tage` days (at least 1) before today.
-    static Altbestand alt(const Schule& schule, const QDate& heute, int tage);
-    // One undo step "Vertretungsbemerkungen, Vertretungen und Fehlzeiten löschen".
-    static void entferne(store::Context& context, Schule& schule, const Altbestand& alt);
 
     enum class Liste { Bereitschaft, Aufsicht, Standard };
     // The candidates of a list (subjects or teachers) and those marked now.

@@ -16,7 +16,7 @@ Bereinigung::Bereinigung(const Schule* schule, const QDate& heute, int dauer)
     vertretungen_ = schule->vertretungenZwischen(QDate(), letzter);
     fehle_ = schule->fehleZwischen(QDate(), letzter);
     for (VBemAllg* b : schule->vBemAllg())
-        if (b->datum() < grenze)
+        if (b->datum().isValid() && b->datum() < grenze)
             bemerkungen_.push_back(b);
 }
 

@@ -5,7 +5,6 @@
 #include "Einstellungen.h"
 #include "Fehlbearbeitung.h"
 #include "Fehlstundenblatt.h"
-#include "Kalender.h"
 #include "KuerzelWahlController.h"
 #include "NachNr.h"
 #include "TavoImageView.h"
@@ -47,18 +46,15 @@ QString FehlFenster::titelFuer(int art)
 }
 
 FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* parent)
-    : Dokumentfenster(schule, parent)
-    , datum_(datum.isValid() ? datum : Kalender::heute())
+    : Tagesfenster(schule, datum, parent)
     , art_(art == 1 || art == 2 ? art : 5)
 {
     setzeTitel(titelFuer(art_));
     auto* mitte = new QWidget(this);
     auto* layout = new QVBoxLayout(mitte);
     auto* kopf = new QHBoxLayout;
-    kalender_ = new TavoPicker(mitte);
-    kalender_->setDate(datum_);
     auto* waehlen = new QPushButton(QStringLiteral("Auswählen …"), mitte);
-    kopf->addWidget(kalender_);
+    kopf->addWidget(kalender());
     kopf->addWidget(waehlen);
     kopf->addStretch();
     layout->addLayout(kopf);
@@ -93,7 +89,6 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
     setCentralWidget(mitte);
     resize(620, 420);
 
-    connect(kalender_, &QDateEdit::dateChanged, this, &FehlFenster::setzeDatum);
     connect(waehlen, &QPushButton::clicked, this, &FehlFenster::waehleElemente);
     connect(streifen_, &TavoImageView::fehlEintragen, this, &FehlFenster::fehlEintragen);
     const auto stepper = [this] {
@@ -121,25 +116,9 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
 
 Fensterangaben FehlFenster::fensterangaben() const
 {
-    Fensterangaben a;
-    a.datum = datum_;
+    Fensterangaben a = Tagesfenster::fensterangaben();
     a.art = art_;
     return a;
-}
-
-void FehlFenster::setzeDatum(const QDate& datum)
-{
-    if (!datum.isValid())
-        return;
-    datum_ = datum;
-    if (kalender_->date() != datum)
-        kalender_->setDate(datum);
-    neuListen();
-}
-
-void FehlFenster::aktualisiere(const store::ChangeSet&)
-{
-    neuListen();
 }
 
 void FehlFenster::fehlEintragen()
@@ -150,7 +129,7 @@ void FehlFenster::fehlEintragen()
 void FehlFenster::neuListen()
 {
     liste_.clear();
-    for (Fehl* f : schule()->fehleAnDatum(datum_))
+    for (Fehl* f : schule()->fehleAnDatum(datum()))
         if (f->art() == art_)
             liste_.push_back(f);
     std::stable_sort(liste_.begin(), liste_.end(),
@@ -248,7 +227,7 @@ void FehlFenster::waehleElemente()
                                           : art_ == 2 ? elementeVon(schule()->klassen())
                                                       : elementeVon(schule()->raeume());
     std::vector<Element*> vorhanden;
-    for (Planelement* e : Fehlbearbeitung::fehlende(schule(), datum_, art_))
+    for (Planelement* e : Fehlbearbeitung::fehlende(schule(), datum(), art_))
         vorhanden.push_back(e);
     KuerzelWahlController wahl(schule(), angebot, vorhanden, this);
     if (wahl.exec() != QDialog::Accepted)
@@ -257,5 +236,5 @@ void FehlFenster::waehleElemente()
     for (Element* e : wahl.gewaehlteElemente())
         gewaehlt.push_back(static_cast<Planelement*>(e));
     store::Context::Action aktion(context(), undoName(art_));
-    Fehlbearbeitung::waehle(schule(), datum_, art_, gewaehlt, Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten")));
+    Fehlbearbeitung::waehle(schule(), datum(), art_, gewaehlt, Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten")));
 }

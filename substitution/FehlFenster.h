@@ -1,28 +1,22 @@
 #pragma once
 
-#include "Dokumentfenster.h"
-#include "Fensterzustand.h"
-
-#include <QDate>
+#include "Tagesfenster.h"
 
 #include <vector>
 
 class QSpinBox;
 class QTableWidget;
 class TavoImageView;
-class TavoPicker;
 
 // The absences of one day for one element kind (1 teachers, 2 classes, 5 rooms): choosing the
 // absent elements, editing each absence's periods by clicking and dragging over its period
 // picture, its reason and its last day, and the periods preset for new absences.
-class FehlFenster : public Dokumentfenster, public Fensterzustand {
+class FehlFenster : public Tagesfenster {
     Q_OBJECT
 public:
     FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* parent = nullptr);
 
-    QDate datum() const { return datum_; }
     int art() const { return art_; }
-    void setzeDatum(const QDate& datum);
     const std::vector<Fehl*>& liste() const { return liste_; }
     QTableWidget* tabelle() const { return tabelle_; }
     Fensterangaben fensterangaben() const override;
@@ -34,17 +28,14 @@ public:
     void waehleElemente();
 
 protected:
-    void aktualisiere(const store::ChangeSet& aenderungen) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    void neuListen();
+    void neuListen() override;
     void fehlEintragen();
     static int stundeBei(double x);
 
-    QDate datum_;
     int art_;
-    TavoPicker* kalender_ = nullptr;
     QTableWidget* tabelle_ = nullptr;
     TavoImageView* streifen_ = nullptr;
     QSpinBox* von_ = nullptr;

@@ -48,21 +48,19 @@ QString kuerzel(const E* e)
 } // namespace
 
 VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWidget* parent)
-    : Dokumentfenster(schule, parent)
-    , datum_(datum.isValid() ? datum : Kalender::heute())
+    : Tagesfenster(schule, datum, parent)
 {
     setzeTitel(QStringLiteral("Vertretungen"));
     auto* mitte = new QWidget(this);
     auto* layout = new QVBoxLayout(mitte);
     auto* kopf = new QHBoxLayout;
-    kalender_ = new TavoPicker(mitte);
     auto* heute = new QPushButton(QStringLiteral("Heute"), mitte);
     titel_ = new QLabel(mitte);
     unterrichtsfrei_ = new QLabel(QStringLiteral("Unterrichtsfreier Tag"), mitte);
     unterrichtsfrei_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 255); font-weight: bold; font-size: 18pt;"));
     inaktiv_ = new QCheckBox(QStringLiteral("ungültige ausblenden"), mitte);
     inaktiv_->setChecked(einstellungen().flag(QStringLiteral("vInaktivAusblenden")));
-    kopf->addWidget(kalender_);
+    kopf->addWidget(kalender());
     kopf->addWidget(heute);
     kopf->addWidget(titel_, 1);
     kopf->addWidget(unterrichtsfrei_);
@@ -98,9 +96,7 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     setCentralWidget(mitte);
     resize(900, 480);
 
-    kalender_->setDate(datum_);
-    connect(kalender_, &QDateEdit::dateChanged, this, [this](const QDate& d) { setzeDatum(d); });
-    connect(heute, &QPushButton::clicked, kalender_, &TavoPicker::heuteAction);
+    connect(heute, &QPushButton::clicked, kalender(), &TavoPicker::heuteAction);
     connect(inaktiv_, &QCheckBox::toggled, this, [this](bool an) {
         einstellungen().setzeWert(QStringLiteral("vInaktivAusblenden"), an);
         neuListen();
@@ -126,36 +122,14 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     neuListen();
 }
 
-Fensterangaben VertretungenFenster::fensterangaben() const
-{
-    Fensterangaben a;
-    a.datum = datum_;
-    return a;
-}
-
-void VertretungenFenster::setzeDatum(const QDate& datum)
-{
-    if (!datum.isValid())
-        return;
-    datum_ = datum;
-    if (kalender_->date() != datum)
-        kalender_->setDate(datum);
-    neuListen();
-}
-
-void VertretungenFenster::aktualisiere(const store::ChangeSet&)
-{
-    neuListen();
-}
-
 void VertretungenFenster::neuListen()
 {
-    titel_->setText(QLocale(QLocale::German, QLocale::Germany).toString(datum_, QStringLiteral("dddd, dd. MMMM")));
-    unterrichtsfrei_->setVisible(!Kalender::istSchultag(datum_, schule()->maximaleTage()));
+    titel_->setText(QLocale(QLocale::German, QLocale::Germany).toString(datum(), QStringLiteral("dddd, dd. MMMM")));
+    unterrichtsfrei_->setVisible(!Kalender::istSchultag(datum(), schule()->maximaleTage()));
     const std::vector<Vertretung*> vorher = auswahl();
     liste_.clear();
     const bool ohneUngueltige = einstellungen().flag(QStringLiteral("vInaktivAusblenden"));
-    for (Vertretung* v : schule()->vertretungenAnDatum(datum_))
+    for (Vertretung* v : schule()->vertretungenAnDatum(datum()))
         if (v->setzung() && (!ohneUngueltige || v->gueltig()))
             liste_.push_back(v);
     Vertretungsordnung::ordne(liste_, sortArt_, aufsteigend_[static_cast<std::size_t>(sortArt_) + 1] || sortArt_ == 0);
@@ -266,7 +240,7 @@ void VertretungenFenster::waehle(int zeile)
 void VertretungenFenster::oeffneFehlfenster(int art)
 {
     Fensterangaben angaben;
-    angaben.datum = datum_;
+    angaben.datum = datum();
     angaben.art = art;
     QPointer<QWidget>& offen = fehlfenster_[static_cast<std::size_t>(art)];
     const bool ersetzen = einstellungen().flag(QStringLiteral("vEinFehlFenster")) && offen;
@@ -336,7 +310,7 @@ void VertretungenFenster::mail()
 {
     for (;;) {
         QMessageBox frage(QMessageBox::Question, QStringLiteral("Vertretungsmail"),
-                          QStringLiteral("Datum: %1").arg(QLocale(QLocale::German, QLocale::Germany).toString(datum_, QLocale::LongFormat)),
+                          QStringLiteral("Datum: %1").arg(QLocale(QLocale::German, QLocale::Germany).toString(datum(), QLocale::LongFormat)),
                           QMessageBox::NoButton, this);
         QPushButton* senden = frage.addButton(QStringLiteral("Senden"), QMessageBox::AcceptRole);
         QPushButton* anpassen = frage.addButton(QStringLiteral("Vorlage bearbeiten …"), QMessageBox::ActionRole);
@@ -367,7 +341,7 @@ void VertretungenFenster::mail()
     const bool mitSendmail = !programm.isEmpty();
     Vertretungsbenachrichtigung benachrichtigung(schule(), mitSendmail ? static_cast<Mailversand&>(sendmail)
                                                                        : static_cast<Mailversand&>(composer));
-    benachrichtigung.sende(datum_, einstellungen().flag(QStringLiteral("eMailAdHoc")), Mailvorlage::lade());
+    benachrichtigung.sende(datum(), einstellungen().flag(QStringLiteral("eMailAdHoc")), Mailvorlage::lade());
     QDialog log(this);
     log.setWindowTitle(QStringLiteral("Vertretungsmail"));
     auto* lay = new QVBoxLayout(&log);

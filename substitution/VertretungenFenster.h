@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Dokumentfenster.h"
-#include "Fensterzustand.h"
+#include "Tagesfenster.h"
 
-#include <QDate>
 #include <QPointer>
 
 #include <array>
@@ -13,22 +11,18 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class TavoPicker;
 
 // The planner's desk for one day: the day's substitutions, the absence windows of teachers,
 // classes and rooms, short-notice marks, deletion, and the choose-substitute window by double
 // click.
-class VertretungenFenster : public Dokumentfenster, public Fensterzustand {
+class VertretungenFenster : public Tagesfenster {
     Q_OBJECT
 public:
     VertretungenFenster(Schule* schule, const QDate& datum, QWidget* parent = nullptr);
 
-    QDate datum() const { return datum_; }
-    void setzeDatum(const QDate& datum);
     // The listed substitutions in the order shown.
     const std::vector<Vertretung*>& liste() const { return liste_; }
     QTableWidget* tabelle() const { return tabelle_; }
-    Fensterangaben fensterangaben() const override;
 
     // Sorts by a column (identifiers 1 to 10); a second click on it flips the direction.
     void sortiereNachSpalte(int spalte);
@@ -44,19 +38,14 @@ public:
     // classes, the coupled courses, the absent rooms, the remarks; empty for any other column.
     static QStringList kontextEintraege(const Vertretung* vertretung, int spalte);
 
-protected:
-    void aktualisiere(const store::ChangeSet& aenderungen) override;
-
 private:
-    void neuListen();
+    void neuListen() override;
     void zeile(int z, Vertretung* v);
     std::vector<Vertretung*> auswahl() const;
     // Brings back the selection after a relisting.
     void waehleWieder(const std::vector<Vertretung*>& vorher);
     void knoepfe();
 
-    QDate datum_;
-    TavoPicker* kalender_ = nullptr;
     QLabel* titel_ = nullptr;
     QLabel* unterrichtsfrei_ = nullptr;
     QCheckBox* inaktiv_ = nullptr;

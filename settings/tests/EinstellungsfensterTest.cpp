@@ -1,7 +1,9 @@
 #include "Einstellungsschule.h"
 
+#include "Bereinigungsblatt.h"
 #include "Einstellungsfenster.h"
 #include "Einstellungsseite.h"
+#include "Kalender.h"
 #include "Kalenderseite.h"
 #include "Vertretungsseite.h"
 #include "Vorgabenansicht.h"
@@ -11,6 +13,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSlider>
 #include <QTimer>
 #include <QComboBox>
@@ -158,6 +161,50 @@ TEST_F(EinstellungsfensterTest, RemarksAndPreferencesFollowTheirControls)
     Einstellungen::instanz().setzeWert(QStringLiteral("vDauer"), 45);
     EXPECT_EQ(dauer->value(), 45);
     EXPECT_EQ(dauer->minimum(), 1) << "the declaration's range";
+}
+
+// The pane's removal of old data says when there is nothing to remove and otherwise runs the
+// clean-up sheet, which removes only what lies beyond the days kept.
+TEST_F(EinstellungsfensterTest, OldSubstitutionDataGoesThroughTheCleanUpSheet)
+{
+    auto* vertretung = zeige<Vertretungsseite>("Vertretung");
+    QPushButton* entfernen = knopf(vertretung, QStringLiteral("Veraltete Daten entfernen …"));
+    ASSERT_NE(entfernen, nullptr);
+    Einstellungen::instanz().setzeWert(QStringLiteral("vDauer"), 100);
+    const QDate heute = Kalender::heute();
+    const auto bemerkung = [&](int tageZurueck) {
+        auto* b = ctx.insert<VBemAllg>();
+        b->setSchule(schule);
+        b->setDatum(heute.addDays(-tageZurueck));
+    };
+    aufbau([&] { bemerkung(99); });
+    QString hinweis;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            hinweis = box->text() + QLatin1Char('|') + box->informativeText();
+            box->accept();
+        }
+    });
+    entfernen->click();
+    EXPECT_EQ(hinweis, QStringLiteral("Veraltete Vertretungsbemerkungen,  Vertretungen und Fehlzeiten entfernen unnötig|"
+                                      "Es sind keine veralteten Vertretungsbemerkungen, Vertretungen und Fehlzeiten "
+                                      "vorhanden."));
+
+    aufbau([&] { bemerkung(101); });
+    ASSERT_EQ(schule->vBemAllg().size(), 2u);
+    bool blattGezeigt = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* blatt = qobject_cast<Bereinigungsblatt*>(QApplication::activeModalWidget())) {
+            blattGezeigt = true;
+            blatt->starte();
+        }
+    });
+    entfernen->click();
+    EXPECT_TRUE(blattGezeigt);
+    ASSERT_EQ(schule->vBemAllg().size(), 1u);
+    EXPECT_EQ((*schule->vBemAllg().begin())->datum(), heute.addDays(-99));
+    nachUndo();
+    EXPECT_EQ(schule->vBemAllg().size(), 2u);
 }
 
 TEST_F(EinstellungsfensterTest, TemplateCopyIntoElementsIsOneUndoStep)

@@ -14,32 +14,9 @@ TEST(Vertretungsvorgaben, StepperRangesGiveTheirPeriods)
         EXPECT_EQ(Vertretungsvorgaben::maskeVonBis(f.von, f.bis), f.maske) << f.von << "," << f.bis;
 }
 
-class AlteDaten : public Einstellungsschule {};
+class Markierlisten : public Einstellungsschule {};
 
-TEST_F(AlteDaten, OnlyWhatLiesBeyondTheDaysGoesInOneStep)
-{
-    const QDate heute(2026, 12, 17);
-    aufbau([&] {
-        Lehrer* l = element<Lehrer>("L");
-        Setzung* s = setzung(kurs({l}, {}), 1, 1, 1);
-        Vertretung::erzeuge(schule, s, heute.addDays(-99));
-        Vertretung::erzeuge(schule, s, heute.addDays(-101));
-        auto* b = ctx.insert<VBemAllg>();
-        b->setSchule(schule);
-        b->setDatum(heute.addDays(-200));
-    });
-    const auto alt = Vertretungsvorgaben::alt(*schule, heute, 100);
-    EXPECT_EQ(alt.vertretungen.size(), 1u);
-    EXPECT_EQ(alt.bemerkungen.size(), 1u);
-    EXPECT_FALSE(alt.leer());
-    Vertretungsvorgaben::entferne(ctx, *schule, alt);
-    EXPECT_EQ(schule->vertretung().size(), 1u);
-    EXPECT_TRUE(schule->vBemAllg().empty());
-    EXPECT_EQ(ctx.undoName(), QStringLiteral("Vertretungsbemerkungen, Vertretungen und Fehlzeiten löschen"));
-    EXPECT_TRUE(Vertretungsvorgaben::alt(*schule, heute, 100).leer());
-}
-
-TEST_F(AlteDaten, MarkedListsAndStandardSubjects)
+TEST_F(Markierlisten, MarkedListsAndStandardSubjects)
 {
     Fach *de = nullptr, *ma = nullptr;
     Lehrer* l = nullptr;

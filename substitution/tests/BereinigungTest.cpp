@@ -10,7 +10,7 @@ using store::Context;
 class BereinigungTest : public Vertretungsschule {};
 
 // vDauer 1: yesterday lies on the cut-off and stays; the day before goes, with its absence and
-// remark, in one undo step and without touching the counters.
+// remark, in one undo step and without touching the counters. A remark without a date is never old.
 TEST_F(BereinigungTest, LoeschtVorDerGrenzeOhneZaehler)
 {
     const QDate heute = montag.addDays(2);
@@ -27,6 +27,7 @@ TEST_F(BereinigungTest, LoeschtVorDerGrenzeOhneZaehler)
         }
         for (Vertretung* v : vertretungen())
             Zuweisung(v).trageLehrerEin(k, {});
+        neu<VBemAllg>();
     }
     ASSERT_EQ(k->vStunden1(), 2);
     ctx.clearUndo();
@@ -43,7 +44,7 @@ TEST_F(BereinigungTest, LoeschtVorDerGrenzeOhneZaehler)
     EXPECT_EQ(vertretungen().size(), 1u);
     EXPECT_EQ(vertretungen().front()->datum(), montag.addDays(1));
     EXPECT_EQ(schule->fehle().size(), 1u);
-    EXPECT_EQ(schule->vBemAllg().size(), 1u);
+    EXPECT_EQ(schule->vBemAllg().size(), 2u);
     EXPECT_EQ(k->vStunden1(), 2);
     EXPECT_TRUE(Bereinigung(schule, heute, 1).leer());
     ctx.undo();

@@ -1,6 +1,8 @@
 #include "Vertretungsschule.h"
 
+#include "Bereinigungsblatt.h"
 #include "FehlFenster.h"
+#include "Fensterkennung.h"
 #include "Fenstermenge.h"
 #include "Fensteroeffner.h"
 #include "Vertretungsfenster.h"
@@ -12,6 +14,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -72,6 +76,49 @@ TEST_F(FensterTest, TagesfensterListetSortiertUndLoescht)
     EXPECT_TRUE(VertretungenFenster::kontextEintraege(v, 8).isEmpty());
     fenster.setzeDatum(montag.addDays(1));
     EXPECT_TRUE(fenster.liste().empty());
+}
+
+// The clean-up closes every window that shows substitutions or absences, one of a current day
+// too, before it deletes as one undo step; the counters stay open.
+TEST_F(FensterTest, BereinigungSchliesstVertretungsfensterZuerst)
+{
+    fehltUndErzeugt(a, 0xFFFF);
+    {
+        Context::Action aktion(ctx, "Bemerkung");
+        neu<VBemAllg>()->setDatum(montag);
+    }
+    const QDate heute = montag.addDays(2);
+    registriereVertretungsfenster();
+    namespace fk = fensterkennung;
+    Fensterangaben angaben;
+    angaben.datum = heute;
+    angaben.art = 1;
+    const std::vector<QPointer<QWidget>> zuSchliessen = {
+        fensteroeffner::schulfenster(schule, fk::vertretungen, angaben),
+        fensteroeffner::schulfenster(schule, fk::fehl, angaben),
+        fensteroeffner::wahlfenster(vertretungen().front()),
+        fensteroeffner::schulfenster(schule, fk::vUebLe, angaben),
+    };
+    QPointer<QWidget> zaehler = fensteroeffner::schulfenster(schule, fk::vertretungsstunden, angaben);
+
+    Bereinigungsblatt blatt(schule, Bereinigung(schule, heute, 1), nullptr);
+    blatt.starte();
+    EXPECT_EQ(blatt.result(), QDialog::Accepted);
+    for (const QPointer<QWidget>& f : zuSchliessen)
+        EXPECT_TRUE(f && !f->isVisible()) << (f ? f->objectName().toStdString() : "gone");
+    EXPECT_TRUE(zaehler && zaehler->isVisible());
+    EXPECT_EQ(blatt.fortschritt()->value(), 4);
+    EXPECT_EQ(blatt.fortschritt()->maximum(), 4);
+    EXPECT_TRUE(vertretungen().empty());
+    EXPECT_TRUE(schule->fehle().empty());
+    EXPECT_TRUE(schule->vBemAllg().empty());
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Vertretungsbemerkungen, Vertretungen und Fehlzeiten löschen"));
+    ctx.undo();
+    EXPECT_EQ(vertretungen().size(), 2u);
+    EXPECT_EQ(schule->fehle().size(), 1u);
+    EXPECT_EQ(schule->vBemAllg().size(), 1u);
+    zaehler->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(FensterTest, FehlfensterStundenZiehen)
