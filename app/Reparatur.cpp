@@ -1,5 +1,6 @@
 #include "Reparatur.h"
 
+#include "Automatiktabellen.h"
 #include "Context.h"
 #include "Datenmodell.h"
 #include "Records.h"
@@ -115,6 +116,10 @@ void Reparatur::datenKorrigieren(Schule* schule)
     fehlendeElementdaten(schule, wochen);
     kursfarben(schule);
     zeiten(schule, wochen);
+    // A slot-order table orders the cells of automatic placement by its ranks, so a damaged one
+    // gets every rank once again before anything reads it.
+    for (Automatik* tabelle : schule->automatik())
+        Automatiktabellen::repariere(*tabelle);
 }
 
 void Reparatur::schriften(Schule* schule)

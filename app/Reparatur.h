@@ -10,9 +10,10 @@ class Context;
 
 // Puts back, without asking, what every window takes for granted in a stored school: fonts, one
 // school-wide template per plan version, grids and numbers of every element, sixteen period
-// times per version, a calendar without duplicates, no records outside the version range and no
-// unusable course colours. It removes before it creates and creates only what is missing, so a
-// second run changes nothing. Runs inside the caller's action; reports nothing.
+// times per version, a calendar without duplicates, no records outside the version range, no
+// unusable course colours and slot-order tables with every rank once. It removes before it
+// creates and creates only what is missing, so a second run changes nothing. Runs inside the
+// caller's action; reports nothing.
 class Reparatur {
 public:
     static void datenKorrigieren(Schule* schule);

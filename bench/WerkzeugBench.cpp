@@ -12,6 +12,8 @@
 //   Kombisuche/Stopp/<r>         the time from the stop flag to the end of a search running on a thread
 //   Pruefung/<n>                 plan check n over the whole school, 4 plan versions
 //   Pruefung/Setzungen           reading version, day and period of every lesson once
+// The runs are driven step by step, as their windows drive them from the event loop; the longest
+// single step, which the window cannot cut short, is reported as "Schritt_ms".
 
 #include "GrosseSchule.h"
 
@@ -27,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -38,6 +41,20 @@ Schule* schule()
 {
     Einstellungen::verwendeDatei(QString());
     return GrosseSchule::instanz().schule();
+}
+
+// Runs `schritt` until it returns false; the longest step in milliseconds.
+template <class Schritt>
+double laufeSchrittweise(Schritt schritt)
+{
+    using Uhr = std::chrono::steady_clock;
+    Uhr::duration laengster{};
+    for (bool weiter = true; weiter;) {
+        const auto anfang = Uhr::now();
+        weiter = schritt();
+        laengster = std::max(laengster, Uhr::now() - anfang);
+    }
+    return std::chrono::duration<double, std::milli>(laengster).count();
 }
 
 int leereAktuellenPlan(Schule* s)
@@ -60,9 +77,9 @@ void automatik(benchmark::State& state)
         Automatiklauf::Optionen optionen;
         optionen.einzelUnwichtig = state.range(0) != 0;
         Automatiklauf lauf(s, s->kurse().toVector(), optionen);
-        while (lauf.schritt()) {
-        }
+        const double schritt = laufeSchrittweise([&] { return lauf.schritt(); });
         state.PauseTiming();
+        state.counters["Schritt_ms"] = schritt;
         int gesetzt = 0;
         for (const Kurs* k : s->kurse())
             gesetzt += k->anzahlAktuelleSetzungen();
@@ -118,9 +135,9 @@ void komprimierung(benchmark::State& state)
     const int vorher = alleHohlstunden(s);
     for (auto _ : state) {
         Komprimierung job(s, nachNr(s->klassen()).front(), {});
-        while (job.schritt()) {
-        }
+        const double schritt = laufeSchrittweise([&] { return job.schritt(); });
         state.PauseTiming();
+        state.counters["Schritt_ms"] = schritt;
         state.counters["Weniger"] = vorher - alleHohlstunden(s);
         s->context()->undo();
         state.ResumeTiming();
@@ -199,8 +216,10 @@ void pruefung(benchmark::State& state)
     for (auto _ : state) {
         Planpruefung p(s, static_cast<int>(state.range(0)));
         QStringList zeilen;
-        while (!p.fertig())
+        state.counters["Schritt_ms"] = laufeSchrittweise([&] {
             p.naechster(zeilen);
+            return !p.fertig();
+        });
         benchmark::DoNotOptimize(zeilen.size());
     }
     // Check 1 adds rooms to courses; the other cases see the school as it was.

@@ -1,5 +1,11 @@
 #include "Automatiktabellen.h"
 
+#include "Records.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
 namespace {
 // Periods 1 to 6, Monday to Sunday within a period.
 constexpr std::array<int, 42> tabelle1 = {
@@ -58,4 +64,38 @@ Automatiktabellen::Tabelle Automatiktabellen::eingebaut(int nr)
         break;
     }
     return t;
+}
+
+Automatiktabellen::Tabelle Automatiktabellen::zellenNachRang(const Automatik& tabelle)
+{
+    Tabelle rang{};
+    std::array<bool, zelle::anzahl + 1> vergeben{};
+    for (int i = 0; i < zelle::anzahl; ++i) {
+        const int r = std::abs(tabelle.eintrag(i));
+        const bool brauchbar = r >= 1 && r <= zelle::anzahl && !vergeben[static_cast<std::size_t>(r)];
+        if (brauchbar)
+            vergeben[static_cast<std::size_t>(r)] = true;
+        rang[static_cast<std::size_t>(i)] = brauchbar ? r : zelle::anzahl + 1;
+    }
+    Tabelle zellen{};
+    std::iota(zellen.begin(), zellen.end(), 0);
+    std::stable_sort(zellen.begin(), zellen.end(), [&](int a, int b) {
+        return rang[static_cast<std::size_t>(a)] < rang[static_cast<std::size_t>(b)];
+    });
+    return zellen;
+}
+
+bool Automatiktabellen::repariere(Automatik& tabelle)
+{
+    const Tabelle alt = tabelle.eintraege();
+    const Tabelle zellen = zellenNachRang(tabelle);
+    Tabelle neu{};
+    for (int r = 0; r < zelle::anzahl; ++r) {
+        const auto i = static_cast<std::size_t>(zellen[static_cast<std::size_t>(r)]);
+        neu[i] = alt[i] < 0 ? -(r + 1) : r + 1;
+    }
+    if (neu == alt && tabelle.tabelle().size() == zelle::anzahl)
+        return false;
+    tabelle.setzeEintraege(neu);
+    return true;
 }

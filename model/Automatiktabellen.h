@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModelFwd.h"
 #include "Zelle.h"
 
 #include <array>
@@ -14,6 +15,14 @@ public:
 
     // Table 1 to 4; an empty table (all 0) for any other number.
     static Tabelle eingebaut(int nr);
+
+    // The cells of a stored table by rank, 1 first. A rank that is not one of 1 to 112 or that
+    // another cell already holds (a damaged file) puts its cell last, in cell order, so the order
+    // is always whole.
+    static Tabelle zellenNachRang(const Automatik& tabelle);
+    // A damaged table gets the ranks 1 to 112 again in the order above, each cell keeping its
+    // link; a sound one is left as it is. True when it changed the table.
+    static bool repariere(Automatik& tabelle);
 
 private:
     static Tabelle mitSpaeterenStunden(const std::array<int, 42>& ersteSechs);

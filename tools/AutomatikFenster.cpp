@@ -192,8 +192,10 @@ void AutomatikFenster::fuelle()
         auto* rest = new QTableWidgetItem(QString::number(kurs->restStunden()));
         rest->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         liste_->setItem(zeile, 1, rest);
+        // Added to the selection: selecting row by row would keep only the last one.
         if (std::find(gewaehlt.begin(), gewaehlt.end(), kurs) != gewaehlt.end())
-            liste_->selectRow(zeile);
+            liste_->selectionModel()->select(liste_->model()->index(zeile, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     rechnen_->setEnabled(!gewaehlteKurse().empty());
 }

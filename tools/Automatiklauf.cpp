@@ -1,35 +1,30 @@
 #include "Automatiklauf.h"
 
+#include "Automatiktabellen.h"
+#include "NachNr.h"
 #include "Records.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
-// The cells in the order the course's table gives them. A table that is not one rank 1 to 112 per
-// cell (a damaged file) still gives a full order: unusable ranks go last, in cell order.
+// The cells in the order the course's table gives them; without a table, in cell order.
 std::array<int, zelle::anzahl> tabellenOrdnung(const Kurs* kurs)
 {
-    const Automatik* tabelle = kurs->schule() ? kurs->schule()->automatikNr(kurs->tabelle()) : nullptr;
-    std::array<int, zelle::anzahl> rang{};
-    for (int i = 0; i < zelle::anzahl; ++i) {
-        const int r = tabelle ? std::abs(tabelle->eintrag(i)) : 0;
-        rang[static_cast<std::size_t>(i)] = r >= 1 && r <= zelle::anzahl ? r : zelle::anzahl + 1;
-    }
+    if (const Automatik* tabelle = kurs->schule() ? kurs->schule()->automatikNr(kurs->tabelle()) : nullptr)
+        return Automatiktabellen::zellenNachRang(*tabelle);
     std::array<int, zelle::anzahl> ordnung{};
-    for (int i = 0; i < zelle::anzahl; ++i)
-        ordnung[static_cast<std::size_t>(i)] = i;
-    std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) {
-        return rang[static_cast<std::size_t>(a)] < rang[static_cast<std::size_t>(b)];
-    });
+    std::iota(ordnung.begin(), ordnung.end(), 0);
     return ordnung;
 }
 
-// One course placed along its table.
+// One course placed along its table. Where it takes lessons back to try again, it takes only
+// lessons the run placed itself and nobody fixed; the planner's own lessons stay.
 class Kurssetzer {
 public:
-    Kurssetzer(Kurs* kurs, const Automatiklauf::Optionen& optionen)
-        : kurs_(kurs), optionen_(optionen), ordnung_(tabellenOrdnung(kurs)),
+    Kurssetzer(Kurs* kurs, const Automatiklauf::Optionen& optionen, const std::unordered_set<const Setzung*>& vorhanden)
+        : kurs_(kurs), optionen_(optionen), vorhanden_(vorhanden), ordnung_(tabellenOrdnung(kurs)),
           tage_(std::clamp(kurs->schule()->maximaleTage(), 1, zelle::tage))
     {
     }
@@ -44,6 +39,27 @@ public:
 
 private:
     bool setzbar(int tag, int stunde) const { return kurs_->autoSetzbarAnTag(tag, stunde, true); }
+    bool loeschbar(const Setzung* s) const { return !s->fixiert() && !vorhanden_.contains(s); }
+
+    // A lesson that ends a block and that the run may take back together with its coupling's
+    // lessons at that slot.
+    const Setzung* hinterSetzung() const
+    {
+        const int woche = kurs_->aktuelleWoche();
+        for (const Setzung* s : nachNr(kurs_->aktuelleSetzungen())) {
+            const int tag = s->tag();
+            const int stunde = s->stunde();
+            if (!kurs_->besetztInWoche(woche, tag, stunde - 1) || kurs_->besetztInWoche(woche, tag, stunde + 1))
+                continue;
+            const auto kopplung = kurs_->gekoppelteKurse();
+            if (std::all_of(kopplung.begin(), kopplung.end(), [&](const Kurs* k) {
+                    const Setzung* dort = k->aktuelleSetzungAnTag(tag, stunde);
+                    return !dort || loeschbar(dort);
+                }))
+                return s;
+        }
+        return nullptr;
+    }
 
     // How many periods from this one on a block may cover: linked on to the next period while
     // the course may go there, never past the last period of the day.
@@ -99,7 +115,7 @@ private:
         while (kurs_->anzahlEinzelStunden() < gewuenscht) {
             if (kurs_->anzahlAktuelleSetzungen() <= kurs_->anzahlEinzelStunden())
                 return;
-            const Setzung* hinten = kurs_->hinterSetzung();
+            const Setzung* hinten = hinterSetzung();
             if (!hinten)
                 return;
             const int alterTag = hinten->tag();
@@ -127,16 +143,20 @@ private:
         return false;
     }
 
-    // A complete course whose single-lesson days still do not fit loses its lessons of this version.
+    // A complete course whose single-lesson days still do not fit loses the lessons of this version
+    // that the run may take back.
     void pruefeEinzelstunden()
     {
         if (kurs_->anzahlEinzelStunden() == kurs_->einzelstunden() || kurs_->nichtGanzGesetzt())
             return;
-        kurs_->loescheAktuelleSetzungen();
+        for (Setzung* s : kurs_->aktuelleSetzungen())
+            if (loeschbar(s))
+                kurs_->loescheSetzung(s);
     }
 
     Kurs* kurs_;
     const Automatiklauf::Optionen& optionen_;
+    const std::unordered_set<const Setzung*>& vorhanden_;
     const std::array<int, zelle::anzahl> ordnung_;
     const int tage_;
 };
@@ -151,6 +171,10 @@ bool enthaelt(const std::vector<Kurs*>& kurse, const Kurs* kurs)
 Automatiklauf::Automatiklauf(Schule* schule, std::vector<Kurs*> kurse, Optionen optionen)
     : schule_(schule), optionen_(optionen), kurse_(std::move(kurse))
 {
+    const int woche = schule_->aktuelleWoche();
+    for (const Setzung* s : schule_->setzungen())
+        if (s->woche() == woche)
+            vorhanden_.insert(s);
     kursMax_ = static_cast<int>(kurse_.size());
     for (const Kurs* kurs : kurse_)
         summe_ += kurs->restStunden();
@@ -160,10 +184,10 @@ Automatiklauf::Automatiklauf(Schule* schule, std::vector<Kurs*> kurse, Optionen 
 
 Automatiklauf::~Automatiklauf() = default;
 
-void Automatiklauf::setzeKurs(Kurs* kurs, const Optionen& optionen)
+void Automatiklauf::setzeKurs(Kurs* kurs)
 {
     if (kurs->schule())
-        Kurssetzer(kurs, optionen).setze();
+        Kurssetzer(kurs, optionen_, vorhanden_).setze();
 }
 
 bool Automatiklauf::schritt()
@@ -239,7 +263,7 @@ void Automatiklauf::setzeNaechsten()
                      : bewertet;
     if (!kurs)
         kurs = bewertet;
-    setzeKurs(kurs, optionen_);
+    setzeKurs(kurs);
     const Stunde* stunde = kurs->aktuelleStunde();
     stundenSeitBewertung_ += stunde ? stunde->wert() : 0;
     neuBewerten_ = stundenSeitBewertung_ > optionen_.neuBewertenNach;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,11 +45,9 @@ public:
     int fortschrittMax() const { return fortschrittMax_; }
     // The remaining lessons of the given courses at the start.
     int summe() const { return summe_; }
-    // The courses left incomplete, each once, in the order they were met.
+    // The courses left incomplete, each once, in the order they were met; a course marked
+    // "nichtVerplanen" never counts as incomplete.
     const std::vector<Kurs*>& nichtSetzbar() const { return nichtSetzbar_; }
-
-    // Places the lessons of one course along its table, as the run does; for the run and for tests.
-    static void setzeKurs(Kurs* kurs, const Optionen& optionen);
 
 private:
     enum class Phase { Bewerten, Setzen, Fertig };
@@ -58,11 +57,14 @@ private:
     void setzeNaechsten();
     void beende();
     void dropFertige();
+    void setzeKurs(Kurs* kurs);
 
     Schule* schule_;
     Optionen optionen_;
     std::optional<store::Context::Action> aktion_;
     std::atomic<bool> abbruch_{false};
+    // The lessons of the edited version before the run: never taken back by it.
+    std::unordered_set<const Setzung*> vorhanden_;
 
     Phase phase_ = Phase::Bewerten;
     QString info_;

@@ -29,11 +29,16 @@ const QString zeilenSchluessel = QStringLiteral("kombiZeilen");
 const QString spaltenSchluessel = QStringLiteral("kombiSpalten");
 const QString faecherSchluessel = QStringLiteral("kombiFaecher");
 
+int groesse(const QString& schluessel, int maximum)
+{
+    return std::clamp(Einstellungen::instanz().zahl(schluessel), 1, maximum);
+}
+
 QSpinBox* groessenFeld(const QString& schluessel, int maximum, QWidget* eltern)
 {
     auto* feld = new QSpinBox(eltern);
     feld->setRange(1, maximum);
-    feld->setValue(std::clamp(Einstellungen::instanz().zahl(schluessel), 1, maximum));
+    feld->setValue(groesse(schluessel, maximum));
     return feld;
 }
 
@@ -48,8 +53,12 @@ QImage kopfBild(QSize groesse, const QString& text, const QColor& farbe, const S
 
 } // namespace
 
+// The grid starts at its stored size: reading the records into a smaller one would delete those
+// outside it.
 KombiFenster::KombiFenster(Schule* schule, QWidget* parent)
-    : Dokumentfenster(schule, parent), raster_(std::make_unique<Kombiraster>(schule, 1, 1))
+    : Dokumentfenster(schule, parent),
+      raster_(std::make_unique<Kombiraster>(schule, groesse(zeilenSchluessel, Kombiraster::maxZeilen),
+                                            groesse(spaltenSchluessel, Kombiraster::maxSpalten)))
 {
     setzeTitel(QStringLiteral("Kombinationen von Kopplungen"));
     auto* inhalt = new QWidget(this);
@@ -162,8 +171,8 @@ void KombiFenster::setModus(Modus modus)
 
 void KombiFenster::fuelle()
 {
-    const Einstellungen& e = Einstellungen::instanz();
-    raster_->setGroesse(e.zahl(zeilenSchluessel), e.zahl(spaltenSchluessel));
+    raster_->setGroesse(groesse(zeilenSchluessel, Kombiraster::maxZeilen),
+                        groesse(spaltenSchluessel, Kombiraster::maxSpalten));
     spaltenFixiert_.resize(static_cast<std::size_t>(raster_->spalten()), false);
     const int breite = std::max(73, static_cast<int>(schule()->planBreite())) * (faecher_->isChecked() ? 2 : 1);
     const int hoehe = std::max(21, static_cast<int>(schule()->planHoehe()));
@@ -281,7 +290,7 @@ std::unique_ptr<QMenu> KombiFenster::stundenMenue(int zeile)
     const int stunden = std::clamp(Einstellungen::instanz().zahl(QStringLiteral("planStdProTag")), 1, zelle::stunden);
     const int tage = std::clamp(schule()->maximaleTage(), 1, zelle::tage);
     for (int tag = 1; tag <= tage; ++tag) {
-        QMenu* stundenmenue = menue->addMenu(QLocale().dayName(tag));
+        QMenu* stundenmenue = menue->addMenu(QLocale(QLocale::German).dayName(tag));
         for (int stunde = 1; stunde <= stunden; ++stunde) {
             const bool ueberall = std::all_of(kurse.begin(), kurse.end(),
                                               [&](const Kurs* k) { return k->setzbarAnTag(tag, stunde, false); });
@@ -303,6 +312,7 @@ std::unique_ptr<QMenu> KombiFenster::stundenMenue(int zeile)
 void KombiFenster::loese()
 {
     KombiLoesBogen bogen(*raster_, this);
+    connect(&bogen, &KombiLoesBogen::rasterGeaendert, gitter_, qOverload<>(&QWidget::update));
     bogen.exec();
     fuelle();
 }

@@ -108,6 +108,18 @@ void KombiLoesBogen::zeigeAnzahl()
     if (gesamt > 0)
         faerbe(this, gruen);
     info_->setText(QStringLiteral("Kombination Nr.: %1").arg(gesamt));
+    if (const std::vector<int> stand = suche_ ? suche_->stand() : std::vector<int>{}; !stand.empty()) {
+        raster_.zeigeVersuch(anordnung(stand));
+        emit rasterGeaendert();
+    }
+}
+
+std::vector<Kopplung*> KombiLoesBogen::anordnung(const std::vector<int>& zellen) const
+{
+    std::vector<Kopplung*> kopplungen;
+    for (const int i : zellen)
+        kopplungen.push_back(i == Kombisuche::leer ? nullptr : kopplungen_[static_cast<std::size_t>(i)]);
+    return kopplungen;
 }
 
 void KombiLoesBogen::laufEnde()
@@ -115,17 +127,16 @@ void KombiLoesBogen::laufEnde()
     if (arbeiter_.joinable())
         arbeiter_.join();
     anzeige_.stop();
+    const std::vector<int> loesung = suche_->loesung();
+    suche_.reset();
     zeigeAnzahl();
     anzahl_ += imLauf_;
     imLauf_ = 0;
-    const std::vector<int>& loesung = suche_->loesung();
-    if (!loesung.empty()) {
-        std::vector<Kopplung*> anordnung;
-        for (const int i : loesung)
-            anordnung.push_back(i == Kombisuche::leer ? nullptr : kopplungen_[static_cast<std::size_t>(i)]);
-        raster_.schreibeLoesung(anordnung);
-    }
-    suche_.reset();
+    if (loesung.empty())
+        raster_.lies();
+    else
+        raster_.schreibeLoesung(anordnung(loesung));
+    emit rasterGeaendert();
     zustand_ = zustand_ == Zustand::Haelt ? Zustand::Gestoppt : Zustand::Beendet;
     zeigeZustand();
 }

@@ -17,9 +17,10 @@ class QPushButton;
 
 // The solver sheet of the coupling combinations. A run copies the grid into plain numbers and
 // searches on a worker thread; the count of arrangements found comes back to the sheet, and when
-// the run has ended the last one found is written on this thread as one undo step. Start and
-// "Fertig" come back only after the worker has ended and its result is written; the sheet cannot
-// be closed while it runs.
+// the run has ended the last one found is written on this thread as one undo step. Meanwhile the
+// grid shows, now and then, the arrangement the search is trying. Start and "Fertig" come back
+// only after the worker has ended and its result is written; the sheet cannot be closed while it
+// runs.
 class KombiLoesBogen : public QDialog {
     Q_OBJECT
 public:
@@ -40,7 +41,13 @@ public:
 
     void reject() override;
 
+signals:
+    // The grid's cells changed without a record changing: the arrangement under trial, or the
+    // records again after a run.
+    void rasterGeaendert();
+
 private:
+    std::vector<Kopplung*> anordnung(const std::vector<int>& zellen) const;
     void zeigeAnzahl();
     void laufEnde();
     void zeigeZustand();

@@ -240,6 +240,14 @@ void Kombiraster::setzeKurse(Schule* schule, const std::vector<Kurs*>& kurse, in
         kurs->neueSetzungAnTag(tag, stunde, false);
 }
 
+void Kombiraster::zeigeVersuch(const std::vector<Kopplung*>& anordnung)
+{
+    if (anordnung.size() != zellen_.size())
+        return;
+    for (std::size_t i = 0; i < zellen_.size(); ++i)
+        zellen_[i].kopplung = anordnung[i];
+}
+
 void Kombiraster::schreibeLoesung(const std::vector<Kopplung*>& anordnung)
 {
     if (anordnung.size() != zellen_.size())

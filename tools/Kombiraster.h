@@ -63,6 +63,9 @@ public:
     // Replaces every record by the arrangement given cell by cell (row * spalten + column, null for
     // an empty cell); fixed cells stay fixed.
     void schreibeLoesung(const std::vector<Kopplung*>& anordnung);
+    // Shows an arrangement in the cells, in the same form, without touching a record; `lies`
+    // brings back what the records hold.
+    void zeigeVersuch(const std::vector<Kopplung*>& anordnung);
 
 private:
     Kombi* kombiAn(int zeile, int spalte) const;

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+namespace {
+// Every 4096th candidate: often enough for the eye, rare enough not to slow the search.
+constexpr std::int64_t standAbstand = 0xFFF;
+} // namespace
+
 Kombisuche::Kombisuche(Eingabe eingabe) : e_(std::move(eingabe))
 {
     for (const auto& lehrer : e_.lehrer)
@@ -85,7 +90,8 @@ void Kombisuche::loese(int spalte, int zeile)
             continue;
         erster = false;
         vorige = kopplung;
-        ++knoten_;
+        if ((++knoten_ & standAbstand) == 0)
+            zeigeStand();
         if (passt_[static_cast<std::size_t>(j * e_.zeilen + zeile)]) {
             benutzt_[quelle] = true;
             platziert_[ziel] = kopplung;
@@ -107,4 +113,18 @@ void Kombisuche::loese(int spalte, int zeile)
             platziert_[ziel] = e_.zellen[ziel];
         }
     }
+}
+
+// The search never waits for a reader: when the window is just reading, this showing is skipped.
+void Kombisuche::zeigeStand()
+{
+    const std::unique_lock<std::mutex> sperre(standSperre_, std::try_to_lock);
+    if (sperre.owns_lock())
+        stand_ = platziert_;
+}
+
+std::vector<int> Kombisuche::stand() const
+{
+    const std::lock_guard<std::mutex> sperre(standSperre_);
+    return stand_;
 }

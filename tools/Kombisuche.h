@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 // The search for arrangements of the coupling grid in which no row holds two couplings that share
@@ -33,6 +34,9 @@ public:
     std::int64_t knoten() const { return knoten_; }
     // The last arrangement found, cell by cell; empty when none was.
     const std::vector<int>& loesung() const { return loesung_; }
+    // The arrangement under trial as the search last showed it, now and then, so that a window
+    // can follow it; empty before. Safe from any thread while the search runs.
+    std::vector<int> stand() const;
 
 private:
     int zelle(int zeile, int spalte) const { return zeile * e_.spalten + spalte; }
@@ -41,6 +45,7 @@ private:
     void schliesseSpalteAb(int spalte);
     void oeffneSpalteWieder(int spalte);
     void loese(int spalte, int zeile);
+    void zeigeStand();
 
     Eingabe e_;
     const std::atomic<bool>* stopp_ = nullptr;
@@ -52,5 +57,7 @@ private:
     std::int64_t anzahl_ = 0;
     std::int64_t knoten_ = 0;
     std::vector<int> loesung_;
+    mutable std::mutex standSperre_;
+    std::vector<int> stand_;
     int lehrerZahl_ = 0;
 };

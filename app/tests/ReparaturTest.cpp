@@ -1,4 +1,5 @@
 #include "AppUmgebung.h"
+#include "Automatiktabellen.h"
 #include "Schulfixture.h"
 
 #include "Datenmodell.h"
@@ -6,6 +7,9 @@
 #include "Schriften.h"
 
 #include <QFontInfo>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -163,6 +167,48 @@ TEST_F(ReparaturTest, EinZweiterLaufAendertNichts)
     EXPECT_EQ(l->sollStunden().size(), 2u);
     for (const Sperrung* s : l->sperrung())
         EXPECT_LE(s->woche(), 2);
+    const auto stand = f.ctx.revision();
+    repariere(f);
+    EXPECT_EQ(f.ctx.revision(), stand);
+}
+
+// Ranks out of range, twice given or missing (a short table) are put last in cell order; cells
+// keep their order by rank and their links, and a sound table is left alone.
+TEST_F(ReparaturTest, BeschaedigteAutomatiktabellenBekommenJedenRangEinmal)
+{
+    Schulfixture f;
+    f.aendere([&] { f.schule->tabellenErzeugen(); });
+    Automatik* kaputt = f.schule->automatikNr(1);
+    Automatik* kurz = f.schule->automatikNr(2);
+    const QByteArray heil = f.schule->automatikNr(3)->tabelle();
+    f.aendere([&] {
+        std::array<int, zelle::anzahl> e{};
+        for (int i = 0; i < zelle::anzahl; ++i)
+            e[static_cast<std::size_t>(i)] = zelle::anzahl - i;
+        e[0] = -2;   // a link, and the rank of cell 110 once more
+        e[5] = 127;  // beyond every rank
+        e[9] = -128;
+        kaputt->setzeEintraege(e);
+        kurz->setTabelle(QByteArray(3, '\x01'));
+    });
+    repariere(f);
+    for (const Automatik* t : {kaputt, kurz}) {
+        auto raenge = t->eintraege();
+        for (int& r : raenge)
+            r = std::abs(r);
+        std::sort(raenge.begin(), raenge.end());
+        for (int i = 0; i < zelle::anzahl; ++i)
+            ASSERT_EQ(raenge[static_cast<std::size_t>(i)], i + 1) << t->nr();
+    }
+    // Cell 111 held rank 1 and stays first; cell 0 keeps rank 2, which cell 110 held too.
+    EXPECT_EQ(kaputt->eintrag(111), 1);
+    EXPECT_EQ(kaputt->eintrag(0), -2);
+    EXPECT_EQ(kaputt->eintrag(109), 3);
+    EXPECT_EQ(kaputt->eintrag(5), 110) << "unusable ranks go last, in cell order, with their links";
+    EXPECT_EQ(kaputt->eintrag(9), -111);
+    EXPECT_EQ(kaputt->eintrag(110), 112);
+    EXPECT_EQ(Automatiktabellen::zellenNachRang(*kurz)[0], 0);
+    EXPECT_EQ(f.schule->automatikNr(3)->tabelle(), heil);
     const auto stand = f.ctx.revision();
     repariere(f);
     EXPECT_EQ(f.ctx.revision(), stand);

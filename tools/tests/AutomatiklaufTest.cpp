@@ -15,6 +15,16 @@ protected:
         k = klasse("5a", 1);
     }
 
+    // Table 3, period by period, with a link from every cell to the next period.
+    void verbindeTabelle3()
+    {
+        Automatik* t = schule->automatikNr(3);
+        auto eintraege = t->eintraege();
+        for (int& e : eintraege)
+            e = -std::abs(e);
+        t->setzeEintraege(eintraege);
+    }
+
     std::vector<Kurs*> laufe(std::vector<Kurs*> kurse, Automatiklauf::Optionen optionen = {})
     {
         Automatiklauf lauf(schule, std::move(kurse), optionen);
@@ -44,11 +54,7 @@ TEST_F(AutomatiklaufTest, WithoutLinksSinglesGoApartAndMismatchedSingleDaysLoseT
 
 TEST_F(AutomatiklaufTest, ThreeLessonsTwoPerDayOneSingleDayGetADoubleAndASingleApart)
 {
-    Automatik* t = schule->automatikNr(3);
-    auto eintraege = t->eintraege();
-    for (int i = 0; i < zelle::anzahl; ++i)
-        eintraege[static_cast<std::size_t>(i)] = -std::abs(eintraege[static_cast<std::size_t>(i)]);
-    t->setzeEintraege(eintraege);
+    verbindeTabelle3();
     Kurs* c = kursMit(l, k, 3, 2, 1);
     fertig();
     EXPECT_TRUE(laufe({c}).empty());
@@ -62,16 +68,41 @@ TEST_F(AutomatiklaufTest, ThreeLessonsTwoPerDayOneSingleDayGetADoubleAndASingleA
 
 TEST_F(AutomatiklaufTest, FourLessonsTwoPerDayTwoSingleDaysSplitADouble)
 {
-    Automatik* t = schule->automatikNr(3);
-    auto eintraege = t->eintraege();
-    for (int i = 0; i < zelle::anzahl; ++i)
-        eintraege[static_cast<std::size_t>(i)] = -std::abs(eintraege[static_cast<std::size_t>(i)]);
-    t->setzeEintraege(eintraege);
+    verbindeTabelle3();
     Kurs* c = kursMit(l, k, 4, 2, 2);
     fertig();
     EXPECT_TRUE(laufe({c}).empty());
     EXPECT_EQ(c->anzahlEinzelStunden(), 2);
     EXPECT_EQ(c->anzahlAktuelleSetzungen(), 4);
+}
+
+// The run takes back only what it placed itself: the planner's lessons, fixed or not, stay where
+// they are, also where moving or clearing them would mend the single-lesson days.
+TEST_F(AutomatiklaufTest, RetriesSpareLessonsTheRunDidNotPlace)
+{
+    verbindeTabelle3();
+    // Two doubles where two single days are wanted: one lesson that ends a double must move.
+    Kurs* teilen = kursMit(l, k, 4, 2, 2);
+    Setzung* eigen1 = setzung(teilen, 1, 1);
+    Setzung* eigen2 = setzung(teilen, 1, 2);
+    // Singles without links where one single day is wanted: the single-lesson test clears the course.
+    Kurs* leeren = kursMit(lehrer("B", 2), klasse("6a", 2), 3, 2, 1, 4);
+    Setzung* fest = setzung(leeren, 5, 8, nullptr, 1, true);
+    fertig();
+    {
+        store::Context::Action nummern(ctx, QStringLiteral("Nummern"));
+        // Lowest numbers: a choice by number alone would take these first.
+        eigen1->setNr(1);
+        eigen2->setNr(2);
+    }
+    const auto nicht = laufe({teilen, leeren});
+    EXPECT_TRUE(eigen1->isLive() && eigen2->isLive());
+    EXPECT_EQ(tage(teilen)[1], (std::vector<int>{1, 2}));
+    EXPECT_EQ(teilen->anzahlAktuelleSetzungen(), 4);
+    EXPECT_EQ(teilen->anzahlEinzelStunden(), 2);
+    EXPECT_TRUE(fest->isLive());
+    EXPECT_EQ(leeren->anzahlAktuelleSetzungen(), 1) << "only the run's own lessons go";
+    EXPECT_EQ(nicht, std::vector<Kurs*>{leeren});
 }
 
 TEST_F(AutomatiklaufTest, BlocksEndWithTheLastPeriodOfTheDay)

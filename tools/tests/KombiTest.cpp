@@ -67,6 +67,32 @@ TEST(KombisucheTest, RunsOfEmptyCellsAreTriedOnceAndAStopBeforeTheFirstFindsNone
     EXPECT_TRUE(gestoppt.loesung().empty());
 }
 
+// Eight rows of two columns where every coupling of column 1 shares a teacher with every row:
+// no arrangement fits, and the search goes through every order of column 0.
+TEST(KombisucheTest, ALongSearchShowsTheArrangementItTries)
+{
+    std::vector<int> zellen;
+    std::vector<std::vector<int>> lehrer;
+    for (int zeile = 0; zeile < 8; ++zeile) {
+        zellen.push_back(zeile);
+        zellen.push_back(8 + zeile);
+    }
+    for (int i = 0; i < 8; ++i)
+        lehrer.push_back({i});
+    for (int i = 0; i < 8; ++i)
+        lehrer.push_back({0, 1, 2, 3, 4, 5, 6, 7});
+    Kombisuche s(eingabe(8, 2, zellen, lehrer));
+    EXPECT_TRUE(s.stand().empty());
+    EXPECT_EQ(suche(s), 0);
+    const std::vector<int> stand = s.stand();
+    ASSERT_EQ(stand.size(), zellen.size());
+    for (int zeile = 0; zeile < 8; ++zeile) {
+        const int vorn = stand[static_cast<std::size_t>(2 * zeile)];
+        EXPECT_TRUE(vorn >= 0 && vorn < 8) << "a coupling stays in its column";
+        EXPECT_EQ(stand[static_cast<std::size_t>(2 * zeile + 1)], 8 + zeile) << "column 1 never fits";
+    }
+}
+
 class KombirasterTest : public Werkzeugschule {
 protected:
     Lehrer* a = nullptr;

@@ -60,6 +60,29 @@ TEST_F(KomprimierungTest, TheLastLessonOfAnotherDayFillsAGapAndTheJobIsOneUndoSt
     EXPECT_EQ(luecken(), 2);
 }
 
+// A kept move frees the moved course's teacher from substitutions at the lesson's new slot; the
+// slot it left keeps its substitutions.
+TEST_F(KomprimierungTest, AKeptMoveCleansSubstitutionsAtItsNewSlotOnly)
+{
+    Lehrer* b = einzeln->lehrer().toVector().front();
+    auto vertretung = [&](Setzung* vertreten) {
+        auto* v = ctx.insert<Vertretung>();
+        v->setSchule(schule);
+        v->setSetzung(vertreten);
+        v->setDatum(QDate(2026, 1, 5));
+        v->setGueltig(true);
+        v->setLehrer(b);
+        return v;
+    };
+    Vertretung* amZiel = vertretung(setzung(kurs({lehrer("C", 3)}, {klasse("6a", 2)}, {}, 1), 1, 2));
+    Vertretung* amStart = vertretung(setzung(kurs({lehrer("D", 4)}, {klasse("6b", 3)}, {}, 1), 2, 1));
+    fertig();
+    komprimiere();
+    ASSERT_TRUE(einzeln->besetztAnTag(1, 2));
+    EXPECT_EQ(amZiel->lehrer(), nullptr);
+    EXPECT_EQ(amStart->lehrer(), b);
+}
+
 TEST_F(KomprimierungTest, CoupledFixedAndBlockedNeverMove)
 {
     fertig();

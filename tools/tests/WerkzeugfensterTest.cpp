@@ -12,6 +12,7 @@
 #include "Sperrungsmatrix.h"
 #include "Werkzeugschule.h"
 
+#include <QMenu>
 #include <QTableWidget>
 
 namespace {
@@ -47,6 +48,10 @@ TEST_F(WerkzeugfensterTest, AutomaticPlacementRunsOnTheSelectedCoursesAsOneUndoS
     AutomatikFenster fenster(schule, {x, y});
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Automatisches Rechnen    [Ohne Titel]"));
     ASSERT_EQ(fenster.liste()->rowCount(), 2);
+    fenster.liste()->selectAll();
+    aendere([&] { y->setNr(5); });
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(fenster.liste()->selectionModel()->selectedRows().size(), 2) << "a refill keeps every selected row";
     fenster.liste()->selectRow(0);
     fenster.setLauf([](RechenBogen& bogen) {
         bogen.laufeZuEnde();
@@ -159,7 +164,19 @@ TEST_F(WerkzeugfensterTest, CombinationsAreEnteredByModeAndTheSolverSeparatesSha
     });
     Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 2);
     Einstellungen::instanz().setzeWert(QStringLiteral("kombiSpalten"), 2);
+    Kombi* stehtSchon = nullptr;
+    aendere([&] {
+        stehtSchon = ctx.insert<Kombi>();
+        stehtSchon->setSchule(schule);
+        stehtSchon->setZeile(1);
+        stehtSchon->setSpalte(1);
+        stehtSchon->setKopplung(k2);
+    });
     KombiFenster fenster(schule);
+    EXPECT_TRUE(stehtSchon->isLive()) << "opening keeps the records inside the stored grid size";
+    EXPECT_EQ(fenster.raster().zelle(1, 1).kopplung, k2);
+    aendere([&] { ctx.remove(stehtSchon); });
+    fenster.aktualisiereJetzt();
     std::vector<Element*> angeboten = {k1, k2};
     fenster.setModus(KombiFenster::Setzen);
     fenster.setAuswahl([&](const std::vector<Element*>&) { return angeboten.front(); });
@@ -185,6 +202,39 @@ TEST_F(WerkzeugfensterTest, CombinationsAreEnteredByModeAndTheSolverSeparatesSha
     fenster.doppelklick({KombiGitter::Bereich::Titel, -1, 1});
     EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopplungen löschen"));
     ctx.undo();
+}
+
+// In set mode a row without teacher conflicts offers the days and, under each, the periods where
+// every unplaced course of the row may go; one choice places one lesson of each as one step.
+TEST_F(WerkzeugfensterTest, TheConflictColumnPlacesARowsOpenCoursesAtAChosenPeriod)
+{
+    aendere([&] {
+        koppeln({x});
+        sperre(a, 1, 1);
+    });
+    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 1);
+    Einstellungen::instanz().setzeWert(QStringLiteral("kombiSpalten"), 1);
+    Einstellungen::instanz().setzeWert(QStringLiteral("planStdProTag"), 8);
+    KombiFenster fenster(schule);
+    fenster.setModus(KombiFenster::Setzen);
+    fenster.setAuswahl([&](const std::vector<Element*>&) -> Element* { return x->kopplung(); });
+    fenster.klick({KombiGitter::Bereich::Raster, 0, 0});
+    const auto menue = fenster.menue({KombiGitter::Bereich::Konflikt, 0, -1}, false);
+    ASSERT_NE(menue, nullptr);
+    EXPECT_EQ(menue->title(), QStringLiteral("Kombi Tagemenu"));
+    const QList<QAction*> tagEintraege = menue->actions();
+    ASSERT_GE(tagEintraege.size(), 5);
+    EXPECT_EQ(tagEintraege.front()->text(), QStringLiteral("Montag"));
+    QMenu* montag = tagEintraege.front()->menu();
+    ASSERT_NE(montag, nullptr);
+    ASSERT_FALSE(montag->actions().isEmpty());
+    // Period 1 is blocked for the course's teacher: the first offer is period 2.
+    montag->actions().front()->trigger();
+    EXPECT_EQ(tage(x)[1], std::vector<int>{2});
+    EXPECT_EQ(x->anzahlAktuelleSetzungen(), 1);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Kurse setzen"));
+    ctx.undo();
+    EXPECT_EQ(x->anzahlAktuelleSetzungen(), 0);
 }
 
 TEST_F(WerkzeugfensterTest, AutomaticPlacementOpensForTheCoursesHandedOverElseForAll)
