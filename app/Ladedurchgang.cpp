@@ -67,12 +67,11 @@ void Ladedurchgang::entferneKombis(const Schule* schule)
     const Einstellungen& e = Einstellungen::instanz();
     const int zeilen = e.zahl(QStringLiteral("kombiZeilen"));
     const int spalten = e.zahl(QStringLiteral("kombiSpalten"));
-    // Without a usable grid size nothing is known to lie outside it; deleting on a guess would
-    // throw away the user's combinations.
-    if (zeilen < 1 || spalten < 1)
-        return;
+    // Without a usable grid size nothing is known to lie beyond it; deleting on a guess would
+    // throw away the user's combinations. A negative place lies in no grid.
+    const bool rasterBekannt = zeilen >= 1 && spalten >= 1;
     for (Kombi* k : schule->kombis().toVector())
-        if (k->zeile() >= zeilen || k->spalte() >= spalten)
+        if (k->zeile() < 0 || k->spalte() < 0 || (rasterBekannt && (k->zeile() >= zeilen || k->spalte() >= spalten)))
             schule->context()->remove(k);
 }
 

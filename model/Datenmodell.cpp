@@ -26,8 +26,8 @@ std::vector<store::FieldRange> wertebereiche()
         {"Kurs", "stundenProTag", -anzahlen, anzahlen},
         {"Lehrer", "vStunden1", -zaehler, zaehler},
         {"Lehrer", "vStunden2", -zaehler, zaehler},
-        {"Kombi", "zeile", 0, anzahlen},
-        {"Kombi", "spalte", 0, anzahlen},
+        {"Kombi", "zeile", -anzahlen, anzahlen},
+        {"Kombi", "spalte", -anzahlen, anzahlen},
     };
 }
 

@@ -81,7 +81,7 @@ TEST_F(LadedurchgangTest, KombinationenAusserhalbDesRastersWerdenGeloescht)
 {
     Schulfixture f;
     std::vector<Kombi*> kombis;
-    for (auto [zeile, spalte] : {std::pair(2, 0), std::pair(0, 3), std::pair(1, 2)}) {
+    for (auto [zeile, spalte] : {std::pair(2, 0), std::pair(0, 3), std::pair(1, 2), std::pair(-1, 0), std::pair(0, -2)}) {
         kombis.push_back(f.neu<Kombi>());
         f.aendere([&, zeile = zeile, spalte = spalte] {
             kombis.back()->setZeile(zeile);
@@ -92,7 +92,9 @@ TEST_F(LadedurchgangTest, KombinationenAusserhalbDesRastersWerdenGeloescht)
     e.setzeWert(QStringLiteral("kombiZeilen"), 0);
     e.setzeWert(QStringLiteral("kombiSpalten"), 3);
     lade(f);
-    EXPECT_EQ(f.schule->kombis().size(), 3u) << "ohne Rastergröße wird nichts geraten";
+    EXPECT_EQ(f.schule->kombis().size(), 3u) << "ohne Rastergröße wird nur Negatives gelöscht";
+    EXPECT_FALSE(kombis[3]->isLive());
+    EXPECT_FALSE(kombis[4]->isLive());
 
     e.setzeWert(QStringLiteral("kombiZeilen"), 2);
     lade(f);
