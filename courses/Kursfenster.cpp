@@ -102,6 +102,8 @@ Kursfenster::Kursfenster(Kurs* kurs, store::Record* element, QWidget* parent)
         form->addRow(QString::fromUtf8(titel), knopf);
     stunden_ = new QSpinBox(mitte);
     stunden_->setRange(-100, 100);
+    // A typed number is one undo step when it is entered, not one per digit.
+    stunden_->setKeyboardTracking(false);
     connect(stunden_, &QSpinBox::valueChanged, this, [this](int n) {
         if (!zeigt_)
             setzeStunden(n);
@@ -124,6 +126,7 @@ Kursfenster::Kursfenster(Kurs* kurs, store::Record* element, QWidget* parent)
     for (const Feld& f : zahlFelder) {
         auto* box = new QSpinBox(weitere_);
         box->setRange(0, 999);
+        box->setKeyboardTracking(false);
         connect(box, &QSpinBox::valueChanged, this, [this, f](int w) {
             if (!zeigt_ && w != kursbearbeitung::angabe(*kurs_, f.angabe))
                 kursbearbeitung::setzeAngabe(*kurs_, f.angabe, w);

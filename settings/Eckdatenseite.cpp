@@ -31,6 +31,8 @@ QSpinBox* zahlFeld(QWidget* eltern, int von, int bis)
 {
     auto* f = new QSpinBox(eltern);
     f->setRange(von, bis);
+    // A typed number is one change of the school when it is entered, not one per digit.
+    f->setKeyboardTracking(false);
     return f;
 }
 

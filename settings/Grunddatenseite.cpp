@@ -91,6 +91,7 @@ QDoubleSpinBox* Grunddatenseite::sollFeld(bool lehrer)
     auto* f = new QDoubleSpinBox(this);
     f->setRange(0, 999);
     f->setDecimals(3);
+    f->setKeyboardTracking(false);
     connect(f, &QDoubleSpinBox::valueChanged, this, [this, lehrer](double wert) {
         Stunde* s = lehrer ? schule()->aktuelleLehrerSollStunde() : schule()->aktuelleKlassenSollStunde();
         const int neu = qRound(wert * schule()->teiler());

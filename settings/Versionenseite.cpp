@@ -52,6 +52,7 @@ Versionenseite::Versionenseite(Schule* schule, QWidget* parent)
     layout->addWidget(anzahl);
     layout->addStretch();
 
+    aktuelle_->setKeyboardTracking(false);
     connect(aktuelle_, &QSpinBox::valueChanged, this, [this](int v) {
         if (bedient() && v != this->schule()->aktuelleWoche())
             aendere(QStringLiteral("Planversion wechseln"), [&] { this->schule()->setAktuelleWoche(v); });

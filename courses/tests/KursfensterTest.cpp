@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -86,6 +88,25 @@ TEST_F(KursfensterTest, WeeklyLessonsInAllVersionsKeepThePlacedOnes)
     for (const Stunde* s : k->stunden())
         EXPECT_EQ(s->wert(), k->anzahlSetzungenInWoche(s->woche()));
     Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), false);
+}
+
+TEST_F(KursfensterTest, ATypedNumberOfLessonsIsOneStepWhenEntered)
+{
+    Kurs* k = nachNr(schule->kurse()).front();
+    const int vorher = k->aktuellerStundenWert();
+    Kursfenster fenster(k, nullptr);
+    QSpinBox* stunden = nullptr;
+    for (QSpinBox* b : fenster.findChildren<QSpinBox*>())
+        if (b->maximum() == 100)
+            stunden = b;
+    ASSERT_TRUE(stunden);
+    stunden->selectAll();
+    QTest::keyClicks(stunden, QStringLiteral("12"));
+    EXPECT_EQ(k->aktuellerStundenWert(), vorher) << "nothing changes while the number is typed";
+    QTest::keyClick(stunden, Qt::Key_Return);
+    EXPECT_EQ(k->aktuellerStundenWert(), 12);
+    ctx.undo();
+    EXPECT_EQ(k->aktuellerStundenWert(), vorher) << "one undo step for the whole number";
 }
 
 } // namespace
