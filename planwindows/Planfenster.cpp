@@ -36,9 +36,14 @@ Planfenster::Planfenster(Planelement* element, QWidget* parent)
     passeGroesseAn();
 }
 
+// The element's commands get a row of their own under the edit modes, so that the window needs
+// little more than its days' width and several plans fit side by side.
 void Planfenster::baueLeiste()
 {
-    QToolBar* l = leiste();
+    addToolBarBreak();
+    QToolBar* l = addToolBar(QString());
+    l->setMovable(false);
+    befehle_ = l;
     l->addAction(QStringLiteral("◀"), this, [this] { schritt(false, QGuiApplication::keyboardModifiers()); });
     l->addAction(QStringLiteral("▶"), this, [this] { schritt(true, QGuiApplication::keyboardModifiers()); });
     const auto weiter = [this](QWidget* (*finde)(Element*)) {
@@ -76,9 +81,10 @@ void Planfenster::passeGroesseAn()
     ch = std::max(ch, 15);
     const int tw = 70;
     gitter()->setzeStil(stil, QSize(cw, ch), QSize(tw, 20));
-    // Wide enough for the days and for every command of the toolbar.
-    const int breite = std::max({raster_.tage() * (cw + 1) + 1 + tw + 40, 350, leiste()->sizeHint().width()});
-    const int hoehe = raster_.stunden() * (ch + 1) + 1 + 20 + 80;
+    // Wide enough for the days and for every command of both rows.
+    const int breite = std::max({raster_.tage() * (cw + 1) + 1 + tw + 40, 350, leiste()->sizeHint().width(),
+                                 befehle_->sizeHint().width()});
+    const int hoehe = raster_.stunden() * (ch + 1) + 1 + 20 + 80 + befehle_->sizeHint().height();
     const QScreen* schirm = QGuiApplication::primaryScreen();
     resize(schirm ? std::min(breite, schirm->availableGeometry().width()) : breite, hoehe);
 }

@@ -30,4 +30,5 @@ private:
     void passeGroesseAn();
 
     Planraster raster_;
+    QToolBar* befehle_ = nullptr;
 };
