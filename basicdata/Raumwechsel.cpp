@@ -43,10 +43,8 @@ void ersetzeInKursen(Sollelement& element, Raum* alt, Raum* neu)
 void waehle(Sollelement& element, Raum* neu, const Frage& frage)
 {
     Raum* alt = element.raum();
-    if (alt == neu) {
-        store::Context::Action aktion(*element.context(), QStringLiteral("Raum ändern"));
+    if (alt == neu)
         return;
-    }
     const Antwort a = frage(nachricht(element), fragetext(element, alt, neu));
     if (a == Antwort::Abbrechen)
         return;

@@ -23,8 +23,8 @@ QString nachricht(const Sollelement& element);
 // unless the course holds a lesson of the version being edited in it.
 void ersetzeInKursen(Sollelement& element, Raum* alt, Raum* neu);
 
-// Gives the element its new home room as one undo step: "Raum ändern" when it stays the same,
-// otherwise "Raum tauschen" after asking (no step at all after "Abbrechen").
+// Gives the element its new home room as one undo step "Raum tauschen" after asking; the same
+// room again, or "Abbrechen", changes nothing and makes no step.
 void waehle(Sollelement& element, Raum* neu, const Frage& frage);
 
 } // namespace raumwechsel

@@ -16,7 +16,7 @@ void VerhaeltnisReporter::ReportRuns(const std::vector<Run>& runs)
         if (!messung || run.error_occurred || run.iterations == 0)
             continue;
         const double sekunden = run.real_accumulated_time / static_cast<double>(run.iterations);
-        const auto [eintrag, neu] = sekunden_.emplace(run.run_name.function_name, sekunden);
+        const auto [eintrag, neu] = sekunden_[run.run_name.function_name].emplace(run.run_name.args, sekunden);
         if (!neu)
             eintrag->second = std::min(eintrag->second, sekunden);
     }
@@ -51,12 +51,12 @@ void VerhaeltnisReporter::Finalize()
 // A target of 0 means the ratio is only reported.
 void VerhaeltnisReporter::verhaeltnis(const std::string& fall, double ziel, const std::string& basis) const
 {
-    const auto store = sekunden_.find(fall + "/Store");
-    const auto roh = sekunden_.find(fall + "/" + basis);
-    if (store == sekunden_.end() || roh == sekunden_.end())
+    const std::optional<double> store = langsamste(fall + "/Store");
+    const std::optional<double> roh = langsamste(fall + "/" + basis);
+    if (!store || !roh)
         return;
-    const double faktor = store->second / roh->second;
-    std::printf("  %-40s %8.3f ms / %8.3f ms = %5.2fx", fall.c_str(), store->second * 1e3, roh->second * 1e3, faktor);
+    const double faktor = *store / *roh;
+    std::printf("  %-40s %8.3f ms / %8.3f ms = %5.2fx", fall.c_str(), *store * 1e3, *roh * 1e3, faktor);
     if (ziel > 0)
         std::printf("  (<= %.0fx: %s)", ziel, faktor <= ziel ? "erfüllt" : "VERFEHLT");
     std::printf("\n");
@@ -64,10 +64,21 @@ void VerhaeltnisReporter::verhaeltnis(const std::string& fall, double ziel, cons
 
 void VerhaeltnisReporter::grenze(const std::string& name, double millisekunden) const
 {
-    const auto fall = sekunden_.find(name);
-    if (fall == sekunden_.end())
+    const std::optional<double> sekunden = langsamste(name);
+    if (!sekunden)
         return;
-    const double ms = fall->second * 1e3;
+    const double ms = *sekunden * 1e3;
     std::printf("  %-40s %8.4f ms  (< %.0f ms: %s)\n", name.c_str(), ms, millisekunden,
                 ms < millisekunden ? "erfüllt" : "VERFEHLT");
+}
+
+std::optional<double> VerhaeltnisReporter::langsamste(const std::string& name) const
+{
+    const auto fall = sekunden_.find(name);
+    if (fall == sekunden_.end() || fall->second.empty())
+        return std::nullopt;
+    double hoechste = 0;
+    for (const auto& [argumente, sekunden] : fall->second)
+        hoechste = std::max(hoechste, sekunden);
+    return hoechste;
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 // The console report, followed by what the figures are for: each store case as a multiple of
@@ -17,8 +18,10 @@ public:
 private:
     void verhaeltnis(const std::string& fall, double ziel, const std::string& basis = "SQLite") const;
     void grenze(const std::string& name, double millisekunden) const;
+    // The slowest of a benchmark's arguments, so that a limit holds for each of them.
+    std::optional<double> langsamste(const std::string& name) const;
 
-    // Seconds per iteration by benchmark name: the best of several repetitions, or their median
-    // when only aggregates are reported.
-    std::map<std::string, double> sekunden_;
+    // Seconds per iteration by benchmark name and argument: the best of several repetitions, or
+    // their median when only aggregates are reported.
+    std::map<std::string, std::map<std::string, double>> sekunden_;
 };

@@ -47,9 +47,6 @@ int Fehl::wochenTag() const
     return datum().isValid() ? datum().dayOfWeek() : 0;
 }
 
-// A chosen end holds only while the run still reaches it: undoing an extension takes the copies
-// back but not the choice, and an end the records no longer bear out would keep the duration
-// sheet from making them again.
 QDate Fehl::fehltBis() const
 {
     std::set<QDate> tage;
@@ -57,7 +54,7 @@ QDate Fehl::fehltBis() const
         for (const Fehl* f : e->fehl())
             tage.insert(f->datum());
     QDate ende = datum();
-    while (ende.isValid() && tage.count(ende.addDays(1)) && (!fehltBis_ || ende < *fehltBis_))
+    while (ende.isValid() && tage.count(ende.addDays(1)))
         ende = ende.addDays(1);
     return ende;
 }

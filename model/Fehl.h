@@ -5,7 +5,6 @@
 
 #include <QImage>
 
-#include <optional>
 
 // An absence of a teacher, class or room on one date, in the periods of a 16-bit mask: period h
 // is bit 16 - h, so period 1 is 0x8000 and 0xFFFF the whole day. Writing the periods of an
@@ -36,9 +35,9 @@ public:
     int wochenTag() const;
 
     // The last day of the run of daily absences of the same element that starts here (every
-    // calendar day counts); an end chosen with setFehltBis while the run reaches it.
+    // calendar day counts). Worked out from the records on every read, so that undo, redo and other
+    // absences added or deleted are always seen.
     QDate fehltBis() const;
-    void setFehltBis(const QDate& bis) { fehltBis_ = bis; }
     // The latest day that may end a run: 100 days on.
     QDate fehltBisMax() const;
 
@@ -56,7 +55,4 @@ public:
     // The absent teacher or room stops giving the substitutions it is entered on in the period.
     void gibVertretungenAb(int stunde);
     void entferneVertretungFuerStunde(int stunde);
-
-private:
-    std::optional<QDate> fehltBis_;
 };

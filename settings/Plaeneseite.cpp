@@ -34,6 +34,8 @@ Plaeneseite::Plaeneseite(Schule* schule, QWidget* parent)
     layout->addStretch();
     setMinimumWidth(360);
 
+    // One change of the school when the slider is let go, not one per step of the drag.
+    breite_->setTracking(false);
     connect(breite_, &QSlider::valueChanged, this, [this](int wert) {
         if (bedient() && wert != qRound(this->schule()->planBreite()))
             aendere(QStringLiteral("Planbreite ändern"), [&] { this->schule()->setPlanBreite(wert); });

@@ -50,6 +50,8 @@ QSpinBox* zahl(QWidget* eltern, const QString& name)
     };
     lies();
     Einstellungen::instanz().beobachte(feld, name, lies);
+    // The preference is written once the number is entered, not once per digit.
+    feld->setKeyboardTracking(false);
     QObject::connect(feld, &QSpinBox::valueChanged, feld, [feld, name](int wert) {
         if (Einstellungen::instanz().zahl(name) != wert)
             schreibe(feld->window(), name, wert);

@@ -126,5 +126,4 @@ void Fehlbearbeitung::fehltBis(Fehl* fehl, const QDate& bis)
         f->setGrund(fehl->grund());
         f->erzeugeVertretungen();
     }
-    fehl->setFehltBis(bis);
 }

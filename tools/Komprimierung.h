@@ -76,7 +76,6 @@ private:
     std::vector<Klasse*> klassen_;
     std::size_t start_ = 0;
     std::size_t aktuell_ = 0;
-    bool ersteRunde_ = true;
     Klasse* klasse_ = nullptr;
     int tage_ = 5;
     std::vector<std::pair<int, int>> quellen_; // period 16 down to 1, day 1 up within a period

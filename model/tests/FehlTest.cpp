@@ -53,10 +53,8 @@ TEST_F(FehlTest, ArtWochentagUndFehltBis)
     EXPECT_EQ(f->wochenTag(), 5);
     EXPECT_EQ(f->fehltBis(), freitag.addDays(1));
     EXPECT_EQ(f->fehltBisMax(), QDate(2027, 3, 28));
-    f->setFehltBis(freitag);
-    EXPECT_EQ(f->fehltBis(), freitag) << "a chosen end within the run";
-    f->setFehltBis(freitag.addDays(5));
-    EXPECT_EQ(f->fehltBis(), freitag.addDays(1)) << "an end the records do not reach";
+    fehl(a, freitag.addDays(2), 0xFFFF);
+    EXPECT_EQ(f->fehltBis(), freitag.addDays(3)) << "a day added later joins the run at once";
 }
 
 TEST_F(FehlTest, LehrerOhneUnterrichtInDerStundeErzeugtNichts)

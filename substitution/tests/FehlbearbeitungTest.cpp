@@ -126,6 +126,10 @@ TEST_F(FehlbearbeitungTest, DauerVerlaengernUndKuerzen)
         EXPECT_TRUE(Fehlbearbeitung::fehleAm(a, freitag.addDays(tag)).empty()) << tag;
     EXPECT_EQ(vertretungenAm(dienstag), 0u);
     EXPECT_EQ(vertretungenAm(freitag), 1u);
+    ctx.undo();
+    EXPECT_EQ(f->fehltBis(), dienstag) << "undoing a shortening brings the old end back";
+    ctx.redo();
+    EXPECT_EQ(f->fehltBis(), freitag);
     // Undoing an extension takes its days back, and the same extension makes them again.
     {
         Context::Action aktion(ctx, "Änderung der Fehldauer");

@@ -34,7 +34,6 @@ public:
     const Konfliktkarte& karte() const { return karte_; }
     const Planraster* raster(int nr) const { return raster_.at(static_cast<std::size_t>(nr - 1)).get(); }
     Manuellgitter* gitter(int nr) const { return gitter_.at(static_cast<std::size_t>(nr - 1)); }
-    int aktuelleNr() const { return aktuelleNr_; }
     int modus() const;
     void setzeModus(int modus);
 
