@@ -1,5 +1,6 @@
 #include "Aktionshilfen.h"
 
+#include "Konfliktblaetter.h"
 #include "Records.h"
 
 namespace aktionshilfen {
@@ -45,6 +46,45 @@ std::vector<Setzung*> gekoppelte(const Setzung& setzung, int tag, int stunde, bo
         }
     }
     return result;
+}
+
+void Verdraengte::nimm(Setzung* s)
+{
+    if (s && gesehen_.insert(s).second)
+        reihe_.push_back(s);
+}
+
+void Verdraengte::loesche(const std::function<void(Kurs*)>& melde) const
+{
+    for (Setzung* s : reihe_) {
+        if (!s->kurs())
+            continue;
+        if (melde)
+            melde(s->kurs());
+        s->kurs()->loescheSetzung(s);
+    }
+}
+
+std::optional<Verdraengte> frageVerdraengte(const Konfliktmenge& konflikte, int tag, int stunde, Rueckfrage& frage,
+                                            bool gleichzeitig)
+{
+    Verdraengte verdraengte;
+    for (const Konflikt& k : konflikte) {
+        Setzung* opfer = k.kArt() == static_cast<std::int64_t>(KonfliktArt::keinRaumFrei) ? nullptr : k.setzung();
+        if (!opfer || !opfer->kurs())
+            continue;
+        verdraengte.nimm(opfer);
+        if (opfer->kurs()->gekoppelteKurse().size() < 2)
+            continue;
+        const int antwort = frage.frage(konfliktblaetter::kopplung(*opfer, tag, stunde, gleichzeitig));
+        if (antwort == antwort::kopplung) {
+            for (const Kurs* c : opfer->kurs()->gekoppelteKurse())
+                verdraengte.nimm(c->setzungInWoche(opfer->woche(), tag, stunde));
+        } else if (antwort != antwort::kurs) {
+            return std::nullopt;
+        }
+    }
+    return verdraengte;
 }
 
 } // namespace aktionshilfen

@@ -13,55 +13,6 @@ namespace {
 using planaktion::Ausgang;
 using planaktion::Verschiebeauftrag;
 
-// The lessons to delete before a move, each once, whatever version it stands in and however
-// many conflicts name it.
-class Verdraengte {
-public:
-    void nimm(Setzung* s)
-    {
-        if (s && gesehen_.insert(s).second)
-            reihe_.push_back(s);
-    }
-    void loesche(const std::function<void(Kurs*)>& melde) const
-    {
-        for (Setzung* s : reihe_) {
-            if (!s->kurs())
-                continue;
-            if (melde)
-                melde(s->kurs());
-            s->kurs()->loescheSetzung(s);
-        }
-    }
-
-private:
-    std::unordered_set<const Setzung*> gesehen_;
-    std::vector<Setzung*> reihe_;
-};
-
-// Asks, for every coupled lesson in the way, whether its coupling goes with it. Nothing when the
-// planner cancels one of these questions.
-std::optional<Verdraengte> frageVerdraengte(const Konfliktmenge& konflikte, int tag, int stunde, Rueckfrage& frage,
-                                            bool gleichzeitig)
-{
-    Verdraengte verdraengte;
-    for (const Konflikt& k : konflikte) {
-        Setzung* opfer = k.kArt() == static_cast<std::int64_t>(KonfliktArt::keinRaumFrei) ? nullptr : k.setzung();
-        if (!opfer || !opfer->kurs())
-            continue;
-        verdraengte.nimm(opfer);
-        if (opfer->kurs()->gekoppelteKurse().size() < 2)
-            continue;
-        const int antwort = frage.frage(konfliktblaetter::kopplung(*opfer, tag, stunde, gleichzeitig));
-        if (antwort == antwort::kopplung) {
-            for (const Kurs* c : opfer->kurs()->gekoppelteKurse())
-                verdraengte.nimm(c->setzungInWoche(opfer->woche(), tag, stunde));
-        } else if (antwort != antwort::kurs) {
-            return std::nullopt;
-        }
-    }
-    return verdraengte;
-}
-
 // One move from the dragged lesson's slot to the target, in its three forms.
 class Zug {
 public:
@@ -160,7 +111,7 @@ Ausgang verschieben(const Verschiebeauftrag& auftrag, Rueckfrage& frage, const P
     }
     if (frage.frage(konfliktblaetter::schwacheKonflikte(*gezogen, tag, stunde, konflikte)) != antwort::setzen)
         return Ausgang::abgebrochen;
-    const std::optional<Verdraengte> verdraengte = frageVerdraengte(konflikte, tag, stunde, frage, stand.gleichzeitig);
+    const std::optional<aktionshilfen::Verdraengte> verdraengte = aktionshilfen::frageVerdraengte(konflikte, tag, stunde, frage, stand.gleichzeitig);
     if (!verdraengte)
         return Ausgang::abgebrochen;
 

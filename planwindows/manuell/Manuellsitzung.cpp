@@ -1,5 +1,6 @@
 #include "Manuellsitzung.h"
 
+#include "Aktionshilfen.h"
 #include "Konfliktblaetter.h"
 #include "Records.h"
 #include "Zelle.h"
@@ -13,20 +14,19 @@ namespace {
 const QString setzenName = QStringLiteral("Setzen");
 const QString verdraengenName = QStringLiteral("Setzen und Verdrängen");
 
-std::vector<Kurs*> bereinigt(const std::vector<Kurs*>& kurse)
-{
-    std::vector<Kurs*> liste;
-    for (Kurs* k : kurse)
-        if (k && std::find(liste.begin(), liste.end(), k) == liste.end())
-            liste.push_back(k);
-    return liste;
-}
-
 template <class T>
 void einmal(std::vector<T*>& liste, T* wert)
 {
     if (wert && std::find(liste.begin(), liste.end(), wert) == liste.end())
         liste.push_back(wert);
+}
+
+std::vector<Kurs*> bereinigt(const std::vector<Kurs*>& kurse)
+{
+    std::vector<Kurs*> liste;
+    for (Kurs* k : kurse)
+        einmal(liste, k);
+    return liste;
 }
 
 Blatt ohneRaumHinweis(const Setzung& setzung)
@@ -176,21 +176,19 @@ planaktion::Ausgang Manuellsitzung::setze(int tag, int stunde, Rueckfrage& frage
         frage.frage(konfliktblaetter::starkeKonflikte(*kurs_, tag, stunde, konflikte));
         return Ausgang::abgelehnt;
     }
-    std::vector<Setzung*> verdraengt;
+    std::optional<aktionshilfen::Verdraengte> verdraengt;
     if (!konflikte.empty()) {
         if (frage.frage(konfliktblaetter::schwacheKonflikte(*kurs_, tag, stunde, konflikte)) != antwort::setzen)
             return Ausgang::abgebrochen;
-        if (!opfer(konflikte, tag, stunde, frage, stand, verdraengt))
+        verdraengt = aktionshilfen::frageVerdraengte(konflikte, tag, stunde, frage, stand.gleichzeitig);
+        if (!verdraengt)
             return Ausgang::abgebrochen;
     }
     std::vector<Setzung*> ohneRaum;
     {
         store::Context::Action action(*kurs_->context(), konflikte.empty() ? setzenName : verdraengenName);
-        for (Setzung* s : verdraengt) {
-            Kurs* k = s->kurs();
-            haengeAn(k);
-            k->loescheSetzung(s);
-        }
+        if (verdraengt)
+            verdraengt->loesche([this](Kurs* k) { haengeAn(k); });
         ohneRaum = platziere(tag, stunde, stand);
     }
     for (const Setzung* s : ohneRaum)
@@ -198,26 +196,6 @@ planaktion::Ausgang Manuellsitzung::setze(int tag, int stunde, Rueckfrage& frage
     fuelle(true, false);
     wechsleZumNaechstenNichtGesetzten();
     return Ausgang::ausgefuehrt;
-}
-
-bool Manuellsitzung::opfer(const Konfliktmenge& konflikte, int tag, int stunde, Rueckfrage& frage,
-                           const Planstand& stand, std::vector<Setzung*>& verdraengt) const
-{
-    for (const Konflikt& k : konflikte) {
-        Setzung* s = k.kArt() == static_cast<int>(KonfliktArt::keinRaumFrei) ? nullptr : k.setzung();
-        if (!s)
-            continue;
-        einmal(verdraengt, s);
-        if (s->kurs()->gekoppelteKurse().size() < 2)
-            continue;
-        const int code = frage.frage(konfliktblaetter::kopplung(*s, tag, stunde, stand.gleichzeitig));
-        if (code == antwort::abbrechen)
-            return false;
-        if (code == antwort::kopplung)
-            for (Kurs* c : s->kurs()->gekoppelteKurse())
-                einmal(verdraengt, c->aktuelleSetzungAnTag(tag, stunde));
-    }
-    return true;
 }
 
 std::vector<Setzung*> Manuellsitzung::platziere(int tag, int stunde, const Planstand& stand)

@@ -75,9 +75,6 @@ public:
 
 private:
     void haengeAn(Kurs* kurs);
-    // The lessons the weak conflicts displace, each once; false when the planner cancelled.
-    bool opfer(const Konfliktmenge& konflikte, int tag, int stunde, Rueckfrage& frage, const Planstand& stand,
-               std::vector<Setzung*>& verdraengt) const;
     // Places without any test and says which coupled lessons found no room.
     std::vector<Setzung*> platziere(int tag, int stunde, const Planstand& stand);
 
