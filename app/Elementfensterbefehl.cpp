@@ -30,31 +30,42 @@ void setzeRahmen(QWidget* fenster, const QRect& rahmen)
     fenster->setGeometry(rahmen.marginsRemoved(rand));
 }
 
-void kachele(const std::vector<Element*>& elemente, int fensterArt)
+using Anordnung = Kachelung::Rahmen (*)(const QRect&, const Kachelung::Rahmen&, double);
+
+void lege(const std::vector<QWidget*>& fenster, Anordnung anordnung)
 {
-    std::vector<QWidget*> fenster;
     Kachelung::Rahmen rahmen;
-    for (Element* e : elemente) {
-        QWidget* f = Elementfenster::nachFensterArt(e, fensterArt);
-        fenster.push_back(f);
+    for (QWidget* f : fenster)
         rahmen.push_back(f ? std::optional(f->frameGeometry()) : std::nullopt);
-    }
     const auto offen = std::find_if(fenster.begin(), fenster.end(), [](const QWidget* f) { return f != nullptr; });
-    const double titelleiste = Elementfensterbefehl::titelleistenHoehe(offen == fenster.end() ? nullptr : *offen);
-    const QRect bereich = Elementfensterbefehl::sichtbarerBereich();
-    Kachelung::Rahmen neu;
-    if (fensterArt != 1)
-        neu = Kachelung::raster(bereich, rahmen, titelleiste);
-    else if (elemente.front()->is<UV>())
-        neu = Kachelung::kaskade(bereich, rahmen, titelleiste);
-    else
-        neu = Kachelung::deputatRaster(bereich, rahmen, titelleiste);
+    if (offen == fenster.end())
+        return;
+    const Kachelung::Rahmen neu =
+        anordnung(Elementfensterbefehl::sichtbarerBereich(), rahmen, Elementfensterbefehl::titelleistenHoehe(*offen));
     for (std::size_t i = 0; i < fenster.size(); ++i)
         if (fenster[i] && neu[i])
             setzeRahmen(fenster[i], *neu[i]);
 }
 
+void kacheleNachArt(const std::vector<Element*>& elemente, int fensterArt)
+{
+    std::vector<QWidget*> fenster;
+    for (Element* e : elemente)
+        fenster.push_back(Elementfenster::nachFensterArt(e, fensterArt));
+    if (fensterArt != 1)
+        lege(fenster, &Kachelung::raster);
+    else if (elemente.front()->is<UV>())
+        lege(fenster, &Kachelung::kaskade);
+    else
+        lege(fenster, &Kachelung::deputatRaster);
+}
+
 } // namespace
+
+void Elementfensterbefehl::kachele(const std::vector<QWidget*>& fenster)
+{
+    lege(fenster, &Kachelung::raster);
+}
 
 void Elementfensterbefehl::neuesElementFenster(int tag, Schule* schule, QWidget* hauptFenster)
 {
@@ -105,7 +116,7 @@ void Elementfensterbefehl::zeige(const std::vector<Element*>& elemente, int fens
     if (elemente.empty())
         return;
     if (elemente.size() > 1) {
-        kachele(nachNr(elemente), fensterArt);
+        kacheleNachArt(nachNr(elemente), fensterArt);
         return;
     }
     if (QWidget* fenster = Elementfenster::nachFensterArt(elemente.front(), fensterArt)) {

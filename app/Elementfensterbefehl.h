@@ -34,6 +34,10 @@ public:
     // (the plan of a subject) get none.
     static void zeige(const std::vector<Element*>& elemente, int fensterArt);
 
+    // The windows in the order given, in rows and columns of the first one's size over the
+    // screen; missing ones (null) keep no place.
+    static void kachele(const std::vector<QWidget*>& fenster);
+
     // The height of a window's title bar as the platform draws it.
     static double titelleistenHoehe(const QWidget* fenster);
     // The screen area free for windows.

@@ -6,7 +6,6 @@
 #include "Elementfensterbefehl.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
-#include "Kachelung.h"
 #include "Kursaktionen.h"
 #include "Kursbearbeitung.h"
 #include "Kursdialoge.h"
@@ -273,31 +272,15 @@ bool Kursfenster::schritt(int richtung)
 
 void Kursfenster::alleBeteiligtenAnzeigen()
 {
-    std::vector<Planelement*> beteiligte;
-    for (Lehrer* l : kurs_->lehrer())
-        beteiligte.push_back(l);
-    for (Klasse* k : kurs_->klassen())
-        beteiligte.push_back(k);
-    for (Raum* r : kurs_->raeume())
-        beteiligte.push_back(r);
     std::vector<QWidget*> fenster;
-    Kachelung::Rahmen rahmen;
-    for (Planelement* p : beteiligte) {
-        QWidget* f = Elementfenster::planFenster(p);
-        fenster.push_back(f);
-        rahmen.push_back(f ? std::optional(f->frameGeometry()) : std::nullopt);
-    }
-    const auto erstes = std::find_if(fenster.begin(), fenster.end(), [](const QWidget* f) { return f; });
-    if (erstes == fenster.end())
-        return;
-    // At least one row and one column, even for a plan window larger than the screen.
-    const Kachelung::Rahmen neu = Kachelung::raster(Elementfensterbefehl::sichtbarerBereich(), rahmen,
-                                                    Elementfensterbefehl::titelleistenHoehe(*erstes));
-    for (std::size_t i = 0; i < fenster.size(); ++i)
-        if (fenster[i] && neu[i]) {
-            fenster[i]->move(neu[i]->topLeft());
-            fenster[i]->resize(fenster[i]->size());
-        }
+    const auto oeffne = [&fenster](const auto& elemente) {
+        for (Planelement* p : elemente)
+            fenster.push_back(Elementfenster::planFenster(p));
+    };
+    oeffne(kurs_->lehrer());
+    oeffne(kurs_->klassen());
+    oeffne(kurs_->raeume());
+    Elementfensterbefehl::kachele(fenster);
 }
 
 void Kursfenster::farbeWaehlen()

@@ -5,7 +5,6 @@
 #include "Elementfenster.h"
 #include "Elementfensterbefehl.h"
 #include "Fensterkennung.h"
-#include "Kachelung.h"
 #include "NachNr.h"
 #include "Planelemente.h"
 #include "Records.h"
@@ -156,19 +155,7 @@ void Planfenster::schritt(bool vorwaerts, Qt::KeyboardModifiers tasten)
 void Planfenster::alleBeteiligtenAnzeigen()
 {
     std::vector<QWidget*> fenster{this};
-    Kachelung::Rahmen rahmen{frameGeometry()};
-    for (Planelement* e : beteiligte(element())) {
-        QWidget* f = Elementfenster::planFenster(e);
-        fenster.push_back(f);
-        rahmen.push_back(f ? std::optional(f->frameGeometry()) : std::nullopt);
-    }
-    const Kachelung::Rahmen neu = Kachelung::raster(Elementfensterbefehl::sichtbarerBereich(), rahmen,
-                                                    Elementfensterbefehl::titelleistenHoehe(this));
-    for (std::size_t i = 0; i < fenster.size(); ++i) {
-        if (!fenster[i] || !neu[i])
-            continue;
-        const QRect innen = fenster[i]->geometry(), aussen = fenster[i]->frameGeometry();
-        fenster[i]->setGeometry(neu[i]->adjusted(innen.left() - aussen.left(), innen.top() - aussen.top(),
-                                                 innen.right() - aussen.right(), innen.bottom() - aussen.bottom()));
-    }
+    for (Planelement* e : beteiligte(element()))
+        fenster.push_back(Elementfenster::planFenster(e));
+    Elementfensterbefehl::kachele(fenster);
 }
