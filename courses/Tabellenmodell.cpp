@@ -39,11 +39,14 @@ QVariant Tabellenmodell::data(const QModelIndex& index, int role) const
     if (role != bildRolle)
         return {};
     if (!k) {
-        QImage leer(zelle_, QImage::Format_ARGB32_Premultiplied);
-        QColor grund = QPalette().color(QPalette::Window);
-        grund.setAlphaF(0.6f);
-        leer.fill(grund);
-        return leer;
+        // One picture serves every empty cell of a size; copies of it share its pixels.
+        if (leer_.size() != zelle_) {
+            leer_ = QImage(zelle_, QImage::Format_ARGB32_Premultiplied);
+            QColor grund = QPalette().color(QPalette::Window);
+            grund.setAlphaF(0.6f);
+            leer_.fill(grund);
+        }
+        return leer_;
     }
     const bool italic = tabelle_.zelle(index.row(), index.column()).italic;
     return tabelle_.fachorientiert() ? k->uvImage(zelle_, mitKopplung_, italic) : k->lkImage(zelle_, mitKopplung_, italic);

@@ -3,6 +3,7 @@
 #include "Verteilungstabelle.h"
 
 #include <QAbstractTableModel>
+#include <QImage>
 #include <QSize>
 
 // A distribution table as an item model: the course cells with the model's pictures, the row and
@@ -38,5 +39,6 @@ private:
 
     Verteilungstabelle tabelle_;
     QSize zelle_;
+    mutable QImage leer_;
     bool mitKopplung_ = false;
 };
