@@ -1,5 +1,6 @@
-// Writes a generated small school into a document file, for trying the program by hand:
-//   tavo_beispielschule schule.tavo
+// Writes a generated school into a document file, for trying the program by hand:
+//   tavo_beispielschule schule.tavo          a small school
+//   tavo_beispielschule schule.tavo gross    the large school of the benchmarks
 #include "Context.h"
 #include "Datenmodell.h"
 #include "DocumentFile.h"
@@ -15,12 +16,13 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: %s DATEI\n", argv[0]);
+    const bool gross = argc == 3 && qstrcmp(argv[2], "gross") == 0;
+    if (argc != 2 && !gross) {
+        std::fprintf(stderr, "Aufruf: %s DATEI [gross]\n", argv[0]);
         return 2;
     }
     store::Context context(datenmodell());
-    SchulGenerator::erzeuge(context, SchulGroesse::klein());
+    SchulGenerator::erzeuge(context, gross ? SchulGroesse::gross() : SchulGroesse::klein());
     try {
         store::DocumentFile::saveAs(QString::fromLocal8Bit(argv[1]), context);
     } catch (const store::FileError& e) {
