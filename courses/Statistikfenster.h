@@ -49,6 +49,8 @@ public:
 
 protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void summenLesen();

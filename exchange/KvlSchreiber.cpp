@@ -7,6 +7,7 @@ namespace {
 class Puffer {
 public:
     QByteArray daten;
+    QString* fehlend = nullptr;
 
     void wort(int wert)
     {
@@ -20,10 +21,14 @@ public:
     }
     void wahr(bool b) { daten.append(b ? '\1' : '\0'); }
 
-    // Cut to what the field holds; characters the encoding lacks are written as '?'.
+    // Cut to what the field holds; characters the encoding lacks are written as '?' and named in
+    // `fehlend` when they stand in the field.
     void text(const QString& text, int breite)
     {
-        const QByteArray bytes = MacRoman::kodiere(text).left(breite - 1);
+        const QList<uint> zeichen = text.toUcs4().first(std::min<qsizetype>(text.size(), breite - 1));
+        const QByteArray bytes = MacRoman::kodiere(QString::fromUcs4(reinterpret_cast<const char32_t*>(zeichen.data()),
+                                                                     zeichen.size()),
+                                                   fehlend);
         daten.append(static_cast<char>(bytes.size()));
         daten.append(bytes);
         daten.append(breite - 1 - bytes.size(), '\0');
@@ -152,9 +157,10 @@ void schreibeKurs(Puffer& p, const kvl::Kurs& k)
 
 } // namespace
 
-QByteArray KvlSchreiber::schreibe(const kvl::Schule& s)
+QByteArray KvlSchreiber::schreibe(const kvl::Schule& s, QString* fehlend)
 {
     Puffer p;
+    p.fehlend = fehlend;
     p.daten.reserve(10000);
     p.wort(kvl::versionsWort);
     // What the older editions keep in the settings block means nothing here; they read ones.
