@@ -218,6 +218,13 @@ Statistikfenster::Statistikfenster(Schule* schule, const Statistikart& art, QWid
     positioniere();
 }
 
+// The table still tells its header and scroll changes while the widgets go; there is nothing left
+// to place then.
+Statistikfenster::~Statistikfenster()
+{
+    summenLeiste_ = nullptr;
+}
+
 void Statistikfenster::positioniere()
 {
     if (!summenLeiste_)

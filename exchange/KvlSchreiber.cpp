@@ -25,13 +25,17 @@ public:
     // `fehlend` when they stand in the field.
     void text(const QString& text, int breite)
     {
-        const QList<uint> zeichen = text.toUcs4().first(std::min<qsizetype>(text.size(), breite - 1));
-        const QByteArray bytes = MacRoman::kodiere(QString::fromUcs4(reinterpret_cast<const char32_t*>(zeichen.data()),
-                                                                     zeichen.size()),
-                                                   fehlend);
+        const QByteArray bytes = MacRoman::kodiere(text.size() < breite ? text : gekuerzt(text, breite - 1), fehlend);
         daten.append(static_cast<char>(bytes.size()));
         daten.append(bytes);
         daten.append(breite - 1 - bytes.size(), '\0');
+    }
+    // The first `zeichen` characters; one outside the Basic Multilingual Plane counts once.
+    static QString gekuerzt(const QString& text, int zeichen)
+    {
+        QList<uint> ucs = text.toUcs4();
+        ucs.resize(std::min<qsizetype>(ucs.size(), zeichen));
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs.constData()), ucs.size());
     }
     void raster(const kvl::Raster& r)
     {

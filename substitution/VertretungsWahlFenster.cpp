@@ -475,7 +475,7 @@ QMenu* VertretungsWahlFenster::erzeugeStattMenue()
     const QDate start = v_->datum().addDays(-(s->tag() + 6));
     for (int woche = 0; woche < 4; ++woche) {
         if (woche)
-            menue.addSeparator();
+            menue->addSeparator();
         for (int tag = 1; tag <= schule()->maximaleTage(); ++tag) {
             const QDate d = start.addDays(7 * woche + tag - 1);
             QMenu* unter = menue->addMenu(QLocale(QLocale::German, QLocale::Germany).toString(d, QStringLiteral("ddd, dd. MMM")));

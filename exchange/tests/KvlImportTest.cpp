@@ -73,6 +73,7 @@ TEST_F(KvlImportTest, ElementsAndCoursesKeepTheFilesNumbersFromOne)
     kvl::Schule s = datei(1);
     s.kuerzel[kvl::LehrerArt] = {QStringLiteral("AB"), QStringLiteral("CD")};
     s.kuerzel[kvl::FachArt] = {QStringLiteral("M")};
+    s.faecher = {QString()};
     s.lehrer = {lehrer(1), lehrer(1)};
     s.kurse = {kurs(1), kurs(1), kurs(1)};
     s.kurse[2].lehrer = 2;
@@ -86,8 +87,8 @@ TEST_F(KvlImportTest, ElementsAndCoursesKeepTheFilesNumbersFromOne)
     std::sort(nummern.begin(), nummern.end());
     EXPECT_EQ(nummern, (std::vector<int>{1, 2, 3}));
     for (const Kurs* k : schule->kurse())
-        if (k->nr() == 3)
-            EXPECT_EQ(k->angezeigterLehrer(), mitKuerzel<Lehrer>(QStringLiteral("CD")));
+        EXPECT_EQ(k->angezeigterLehrer() != nullptr, k->nr() == 3) << "the third course names teacher 2";
+    EXPECT_EQ(mitKuerzel<Lehrer>(QStringLiteral("CD"))->alleKurse().size(), 1u);
 }
 
 TEST_F(KvlImportTest, LessonsBeyondTheFilesWeekOrVersionsRaiseTheSchool)

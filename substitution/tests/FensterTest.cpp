@@ -11,6 +11,7 @@
 #include "TerminFenster.h"
 #include "VertretungsWahlFenster.h"
 #include "ZaehlerFenster.h"
+#include "Ziehrahmen.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -189,9 +190,9 @@ TEST_F(FensterTest, WahlfensterBemerkungenUndStattTag)
         Context::Action aktion(ctx, "Vorgaben");
         const char* titel[] = {"Aufgaben", "Buch S. 12"};
         for (int i = 0; i < 2; ++i) {
-            auto* b = neu<VBemerkung>();
-            b->setBemerkung(QString::fromUtf8(titel[i]));
-            b->setNr(1 - i);
+            auto* vorgabe = neu<VBemerkung>();
+            vorgabe->setBemerkung(QString::fromUtf8(titel[i]));
+            vorgabe->setNr(1 - i);
         }
     }
     fehltUndErzeugt(a, stunde(3));
