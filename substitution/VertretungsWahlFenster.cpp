@@ -480,7 +480,8 @@ QMenu* VertretungsWahlFenster::erzeugeStattMenue()
             const QDate d = start.addDays(7 * woche + tag - 1);
             QMenu* unter = menue->addMenu(QLocale(QLocale::German, QLocale::Germany).toString(d, QStringLiteral("ddd, dd. MMM")));
             unter->setEnabled(!Kalender::ferienAnDatum(d));
-            unter->menuAction()->setCheckable(true);
+            // Only the substitution's own day carries a mark, so the others show no empty box.
+            unter->menuAction()->setCheckable(d == v_->datum());
             unter->menuAction()->setChecked(d == v_->datum());
             for (int k = 1; k <= 16; ++k) {
                 const std::vector<Setzung*> dort = nachNr(t->setzungenInWoche(schule()->versionAnDatum(d), tag, k));
