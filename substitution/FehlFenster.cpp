@@ -11,6 +11,7 @@
 #include "NachNr.h"
 #include "TavoImageView.h"
 #include "TavoPicker.h"
+#include "Vertretungsbilder.h"
 #include "Ziehrahmen.h"
 
 #include <QHBoxLayout>
@@ -142,13 +143,15 @@ void FehlFenster::neuListen()
                      [](const Fehl* a, const Fehl* b) { return a->planelement()->nr() < b->planelement()->nr(); });
     fuelltGerade_ = true;
     tabelle_->setRowCount(static_cast<int>(liste_.size()));
+    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("fehlKursfarbe"));
     for (std::size_t i = 0; i < liste_.size(); ++i) {
         const Fehl* f = liste_[i];
         const int z = static_cast<int>(i);
         auto* kuerzel = new QTableWidgetItem(f->planelement()->kuerzel());
         kuerzel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         kuerzel->setForeground(f->planelement()->fehlFarbe());
-        auto* bild = new QTableWidgetItem(QIcon(QPixmap::fromImage(f->bild())), QString());
+        const QPixmap streifen = QPixmap::fromImage(Vertretungsbilder::fehlBild(*f, mitKursfarbe));
+        auto* bild = new QTableWidgetItem(QIcon(streifen), QString());
         bild->setFlags(Qt::ItemIsEnabled);
         auto* bis = new QTableWidgetItem(QLocale(QLocale::German, QLocale::Germany).toString(f->fehltBis(), QLocale::ShortFormat));
         bis->setFlags(Qt::ItemIsEnabled);

@@ -12,6 +12,7 @@
 #include "NachNr.h"
 #include "TavoPicker.h"
 #include "Vertretungsbenachrichtigung.h"
+#include "Vertretungsbilder.h"
 #include "Vertretungsordnung.h"
 #include "VertretungsWahlFenster.h"
 
@@ -167,7 +168,7 @@ void VertretungenFenster::zeile(int z, Vertretung* v)
         auto* item = new QTableWidgetItem(texte[c]);
         item->setForeground(farben[c]);
         if (c == 0)
-            item->setIcon(QIcon(QPixmap::fromImage(v->bild())));
+            item->setIcon(QIcon(QPixmap::fromImage(Vertretungsbilder::vertretungBild(*v))));
         if (!v->gueltig() && Einstellungen::instanz().flag(QStringLiteral("vertrKursfarbe")))
             item->setBackground(QColor(211, 211, 211, 77));
         else if (kurs && Einstellungen::instanz().flag(QStringLiteral("vertrKursfarbe")))

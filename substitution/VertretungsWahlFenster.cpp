@@ -249,6 +249,7 @@ void VertretungsWahlFenster::kandidatenListe()
                                schule()->teiler());
     const bool erster = zaehler_->currentIndex() == 0;
     kandidatenTabelle_->setRowCount(static_cast<int>(kandidaten_.size()));
+    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("vwKursfarbe"));
     for (std::size_t i = 0; i < kandidaten_.size(); ++i) {
         const Planelement* c = kandidaten_[i];
         const int z = static_cast<int>(i);
@@ -260,8 +261,8 @@ void VertretungsWahlFenster::kandidatenListe()
             name->setFont(f);
         }
         kandidatenTabelle_->setItem(z, 0, name);
-        kandidatenTabelle_->setItem(
-            z, 1, new QTableWidgetItem(QIcon(QPixmap::fromImage(PlanelementBild(*c).bildFuerVertretung(*v_))), QString()));
+        const QImage streifen = PlanelementBild(*c).bildFuerVertretung(*v_, mitKursfarbe);
+        kandidatenTabelle_->setItem(z, 1, new QTableWidgetItem(QIcon(QPixmap::fromImage(streifen)), QString()));
         kandidatenTabelle_->setItem(
             z, 2, new QTableWidgetItem(l ? zahl.text(erster ? l->vStunden1() : l->vStunden2()) : QString()));
     }
