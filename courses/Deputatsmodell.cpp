@@ -166,7 +166,7 @@ bool Deputatsmodell::klick(int column)
     beginResetModel();
     ordne(kurse_);
     endResetModel();
-    // The model change comes back as an announcement, which sorts by the same key again.
+    // The numbers now follow the rows; the announcement of the renumbering leaves them in place.
     kursbearbeitung::nummeriere(kurse_);
     return true;
 }

@@ -109,8 +109,8 @@ void Kurslistenfenster::baue()
 
 void Kurslistenfenster::aktualisiere(const store::ChangeSet& aenderungen)
 {
+    // The buttons follow through the view's notice of its selection.
     ansicht_->behalteStelle([&] { modell_->aktualisiere(aenderungen); });
-    knoepfeAnpassen();
     nachAenderung();
 }
 

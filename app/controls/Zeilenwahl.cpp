@@ -1,11 +1,11 @@
 #include "Zeilenwahl.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QItemSelection>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <iterator>
 
 namespace zeilenwahl {
 
@@ -31,10 +31,11 @@ void setze(QAbstractItemView& ansicht, const std::vector<int>& zeilen)
     QItemSelectionModel* modell = ansicht.selectionModel();
     if (!daten || !modell)
         return;
-    std::vector<int> z = zeilen;
+    const int anzahl = daten->rowCount(ansicht.rootIndex());
+    std::vector<int> z;
+    std::copy_if(zeilen.begin(), zeilen.end(), std::back_inserter(z), [anzahl](int i) { return i >= 0 && i < anzahl; });
     std::sort(z.begin(), z.end());
     z.erase(std::unique(z.begin(), z.end()), z.end());
-    const int anzahl = daten->rowCount(ansicht.rootIndex());
     const int letzteSpalte = std::max(daten->columnCount(ansicht.rootIndex()) - 1, 0);
     // Neighbouring rows as one range each, so that the selection holds a few ranges, not one per row.
     QItemSelection auswahl;
@@ -42,8 +43,7 @@ void setze(QAbstractItemView& ansicht, const std::vector<int>& zeilen)
         std::size_t j = i;
         while (j + 1 < z.size() && z[j + 1] == z[j] + 1)
             ++j;
-        if (z[i] >= 0 && z[j] < anzahl)
-            auswahl.append(QItemSelectionRange(daten->index(z[i], 0, ansicht.rootIndex()),
+        auswahl.append(QItemSelectionRange(daten->index(z[i], 0, ansicht.rootIndex()),
                                                daten->index(z[j], letzteSpalte, ansicht.rootIndex())));
         i = j + 1;
     }
@@ -56,18 +56,14 @@ void setze(QAbstractItemView& ansicht, const std::vector<int>& zeilen)
 
 void beendeBearbeitung(QWidget* fenster)
 {
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fenster || !fokus || !fenster->isAncestorOf(fokus))
+    if (!fenster)
         return;
-    // An open editor lies in the viewport of its view.
-    for (QWidget* w = fokus; w && w != fenster; w = w->parentWidget()) {
-        auto* ansicht = qobject_cast<QAbstractItemView*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
-        if (ansicht && w->parentWidget() == ansicht->viewport() && ansicht->indexWidget(ansicht->currentIndex()) != w) {
-            QMetaObject::invokeMethod(ansicht, "commitData", Q_ARG(QWidget*, w));
-            QMetaObject::invokeMethod(ansicht, "closeEditor", Q_ARG(QWidget*, w),
-                                      Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-            return;
-        }
+    for (QAbstractItemView* ansicht : fenster->findChildren<QAbstractItemView*>()) {
+        // An item view answers with the open editor of an index. The editor stays open: the
+        // refresh that follows closes it where the rows change, and elsewhere it shows what was
+        // written.
+        if (QWidget* editor = ansicht->indexWidget(ansicht->currentIndex()))
+            QMetaObject::invokeMethod(ansicht, "commitData", Q_ARG(QWidget*, editor));
     }
 }
 

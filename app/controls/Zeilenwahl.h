@@ -43,8 +43,9 @@ void setzeEintraege(QAbstractItemView& ansicht, const std::vector<T*>& gezeigt, 
     setze(ansicht, z);
 }
 
-// Ends the edit in progress in a list of this window, keeping what was typed: a toolbar button
-// takes no focus, so without this the open editor would be dropped by the refresh the button causes.
+// Writes what was typed into an open cell editor of a list of this window: a toolbar button takes
+// no focus, so without this the editor would be dropped, text and all, by the refresh the button
+// causes.
 void beendeBearbeitung(QWidget* fenster);
 
 } // namespace zeilenwahl

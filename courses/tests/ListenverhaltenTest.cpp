@@ -8,6 +8,7 @@
 #include "Zeilenwahl.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolBar>
@@ -73,7 +74,7 @@ TEST_F(ListenverhaltenTest, SelectionCurrentRowAndScrollPositionSurviveRefreshes
     zeilenwahl::setze(ansicht, zeilen);
     const std::vector<Kurs*> gewaehlt = ansicht.gewaehlteKurse();
     ASSERT_EQ(gewaehlt.size(), zeilen.size());
-    ansicht.setCurrentIndex(m.index(3, 0));
+    ansicht.selectionModel()->setCurrentIndex(m.index(3, 0), QItemSelectionModel::NoUpdate);
     Kurs* aktuell = m.kurs(3);
     ansicht.verticalScrollBar()->setValue(ansicht.verticalScrollBar()->maximum() / 2);
     const int oben = ansicht.verticalScrollBar()->value();
@@ -113,7 +114,7 @@ TEST_F(ListenverhaltenTest, TextTypedIntoACellIsKeptWhenAToolbarButtonIsPressedB
     Kurs* kurs = m.kurs(0);
     ansicht.setCurrentIndex(info);
     ansicht.edit(info);
-    auto* editor = ansicht.viewport()->findChild<QLineEdit*>();
+    auto* editor = qobject_cast<QLineEdit*>(ansicht.indexWidget(info));
     ASSERT_NE(editor, nullptr);
     editor->setFocus();
     editor->setText(QStringLiteral("getippt"));
