@@ -267,10 +267,12 @@ void import(benchmark::State& state, bool mitFenstern)
             automatik->liste()->selectAll();
         }
         state.ResumeTiming();
-        // As the program does: the windows of the school it replaces close first.
+        // As the program does: the windows of the school it replaces close first, and are gone
+        // when the import starts from the event loop.
         for (const QPointer<QWidget>& f : fenster)
             if (f)
                 f->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::optional<Austauschfehler> fehler;
         if (mitFenstern) {
             Fortschrittsanzeige anzeige;
@@ -283,7 +285,6 @@ void import(benchmark::State& state, bool mitFenstern)
         if (fehler)
             state.SkipWithError("the file was refused");
         state.PauseTiming();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dokument = {};
         state.ResumeTiming();
     }

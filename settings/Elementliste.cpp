@@ -26,8 +26,12 @@ void Elementliste::zeige(const std::vector<store::Record*>& eintraege)
         const QSignalBlocker sperre(this);
         clear();
         eintraege_ = eintraege;
-        for (store::Record* r : eintraege_)
-            new QListWidgetItem(zeile(r), this);
+        // All rows in one insertion: item by item, the view lays itself out again at every row.
+        QStringList zeilen;
+        zeilen.reserve(static_cast<qsizetype>(eintraege_.size()));
+        for (const store::Record* r : eintraege_)
+            zeilen << zeile(r);
+        addItems(zeilen);
         zeilenwahl::setzeEintraege(*this, eintraege_, vorher);
     }
     if (vorher.size() != gewaehlt().size())

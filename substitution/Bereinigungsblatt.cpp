@@ -73,6 +73,7 @@ void Bereinigungsblatt::starte()
             }
         });
     }
+    fortschritt_->setValue(fortschritt_->maximum());
     accept();
 }
 
