@@ -15,6 +15,7 @@
 #include "Vertretungsbilder.h"
 #include "Vertretungsordnung.h"
 #include "VertretungsWahlFenster.h"
+#include "Zeilenwahl.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -179,16 +180,12 @@ void VertretungenFenster::zeile(int z, Vertretung* v)
 
 std::vector<Vertretung*> VertretungenFenster::auswahl() const
 {
-    std::vector<Vertretung*> result;
-    for (const QModelIndex& i : tabelle_->selectionModel()->selectedRows())
-        if (i.row() < static_cast<int>(liste_.size()))
-            result.push_back(liste_[static_cast<std::size_t>(i.row())]);
-    return result;
+    return zeilenwahl::eintraege(*tabelle_, liste_);
 }
 
 void VertretungenFenster::knoepfe()
 {
-    const bool etwas = !tabelle_->selectionModel()->selectedRows().isEmpty();
+    const bool etwas = tabelle_->selectionModel()->hasSelection();
     for (QPushButton* b : auswahlKnoepfe_)
         b->setEnabled(etwas);
 }
@@ -211,11 +208,8 @@ void VertretungenFenster::sortiereNachSpalte(int spalte)
 
 void VertretungenFenster::waehleWieder(const std::vector<Vertretung*>& vorher)
 {
-    tabelle_->clearSelection();
-    for (const Vertretung* v : vorher)
-        if (const auto it = std::find(liste_.begin(), liste_.end(), v); it != liste_.end())
-            tabelle_->selectionModel()->select(tabelle_->model()->index(static_cast<int>(it - liste_.begin()), 0),
-                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    zeilenwahl::setzeEintraege(*tabelle_, liste_, vorher);
+    knoepfe();
 }
 
 void VertretungenFenster::markiere(const Vertretung* vertretung)
