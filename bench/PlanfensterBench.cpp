@@ -11,6 +11,7 @@
 
 #include "Bildzeichner.h"
 #include "Blatt.h"
+#include "Breitenberechnung.h"
 #include "Einstellungen.h"
 #include "NachNr.h"
 #include "Planaktionen.h"
@@ -46,6 +47,17 @@ void anwendung()
     // The preferences in memory, with the usual ten periods a day.
     Einstellungen::verwendeDatei(QString());
     Einstellungen::instanz().setzeWert(QStringLiteral("planStdProTag"), 10);
+    // The plan cells measured from the font, as the program does when it opens the school.
+    static const bool gemessen = [] {
+        Schule* schule = GrosseSchule::instanz().schule();
+        {
+            store::Context::Action messen(*schule->context(), QStringLiteral("Laden"));
+            Breitenberechnung::breitenBerechnen(schule);
+        }
+        schule->context()->clearUndo();
+        return true;
+    }();
+    (void)gemessen;
 }
 
 Zellstil stil(const Schule* schule)

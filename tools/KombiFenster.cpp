@@ -3,6 +3,7 @@
 #include "Bildzeichner.h"
 #include "Einstellungen.h"
 #include "Elementfenster.h"
+#include "Hilfeseiten.h"
 #include "KombiLoesBogen.h"
 #include "KuerzelMit.h"
 #include "NachNr.h"
@@ -76,6 +77,7 @@ KombiFenster::KombiFenster(Schule* schule, QWidget* parent)
         return wahl.exec() == 1 ? wahl.gewaehltesElement() : nullptr;
     };
     gitter_->setBild([this](KombiGitter::Bereich b, int z, int s, QSize g) { return bild(b, z, s, g); });
+    gitter_->setZeiger([this](KombiGitter::Bereich b) { return zeiger(modus(), b).cursor(); });
     gitter_->setZiehbar([this](int z, int s) {
         return modus() == Schieben && raster_->zelle(z, s).kopplung && !raster_->zelle(z, s).fixiert;
     });
@@ -132,6 +134,7 @@ QWidget* KombiFenster::kopfleiste()
         layout->addWidget(knopf);
     }
     modi_->button(Zeigen)->setChecked(true);
+    connect(modi_, &QButtonGroup::idClicked, this, [this] { gitter_->zeigerErneuern(); });
     zeilen_ = groessenFeld(zeilenSchluessel, Kombiraster::maxZeilen, leiste);
     spalten_ = groessenFeld(spaltenSchluessel, Kombiraster::maxSpalten, leiste);
     faecher_ = new QCheckBox(QStringLiteral("Fächer"), leiste);
@@ -145,8 +148,12 @@ QWidget* KombiFenster::kopfleiste()
     layout->addWidget(spalten_);
     layout->addWidget(faecher_);
     layout->addStretch();
+    auto* info = new QPushButton(QStringLiteral("?"), leiste);
+    info->setToolTip(QStringLiteral("Was ein Klick in jeder Bearbeitungsart tut"));
     layout->addWidget(neu);
     layout->addWidget(loesen);
+    layout->addWidget(info);
+    connect(info, &QPushButton::clicked, this, [this, info] { hilfeZeigen(info); });
     connect(zeilen_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));
     connect(spalten_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));
     connect(faecher_, &QCheckBox::toggled, this, [this](bool an) {
@@ -154,7 +161,7 @@ QWidget* KombiFenster::kopfleiste()
         fuelle();
         passeGroesseAn();
     });
-    connect(neu, &QPushButton::clicked, this, &KombiFenster::fuelle);
+    connect(neu, &QPushButton::clicked, this, [this] { fuelle(); });
     connect(loesen, &QPushButton::clicked, this, &KombiFenster::loese);
     return leiste;
 }
@@ -167,12 +174,48 @@ KombiFenster::Modus KombiFenster::modus() const
 void KombiFenster::setModus(Modus modus)
 {
     modi_->button(modus)->setChecked(true);
+    gitter_->zeigerErneuern();
 }
 
-void KombiFenster::fuelle()
+Zeiger KombiFenster::zeiger(Modus modus, KombiGitter::Bereich bereich)
+{
+    switch (bereich) {
+    case KombiGitter::Bereich::Raster: return Zeiger::fuerKombination(modus, Zeiger::Kombispalte::raster);
+    case KombiGitter::Bereich::Titel: return Zeiger::fuerKombination(modus, Zeiger::Kombispalte::titel);
+    case KombiGitter::Bereich::Konflikt: return Zeiger::fuerKombination(modus, Zeiger::Kombispalte::konflikt);
+    case KombiGitter::Bereich::Keiner: break;
+    }
+    return Zeiger{};
+}
+
+void KombiFenster::hilfeZeigen(QWidget* knopf)
+{
+    hilfeseiten::zeige(
+        {{QStringLiteral("Zeigen"),
+          QStringLiteral("Doppelklick auf eine Kopplung: ihr Deputatsfenster.\nRechtsklick auf eine Kopplung: ihre "
+                         "Kurse (Alt: mit Info).\nKlick in die Konfliktspalte: die Fächer der Zeile mit der Zahl "
+                         "ihrer Kurse.")},
+         {QStringLiteral("Setzen"),
+          QStringLiteral("Klick auf ein Feld: eine Kopplung eintragen.\nKlick auf einen Spaltentitel: die "
+                         "Kopplungen einer Klasse füllen die Spalte von oben.\nKlick in die Konfliktspalte: die "
+                         "Lehrer, die in der Zeile doppelt wären; ohne solche Lehrer die Tage und Stunden, an denen "
+                         "die offenen Kurse der Zeile gesetzt werden können.")},
+         {QStringLiteral("Schieben"),
+          QStringLiteral("Eine nicht fixierte Kopplung auf ein anderes Feld ziehen: sie wird dorthin verschoben; "
+                         "eine Kopplung dort wird entfernt.")},
+         {QStringLiteral("Fixieren"),
+          QStringLiteral("Doppelklick auf eine Kopplung: fixieren oder lösen; die Lösungssuche lässt fixierte "
+                         "Kopplungen stehen.\nDoppelklick auf einen Spaltentitel: die ganze Spalte.")},
+         {QStringLiteral("Löschen"),
+          QStringLiteral("Doppelklick auf eine Kopplung: aus dem Feld entfernen.\nDoppelklick auf einen "
+                         "Spaltentitel: alle Kopplungen der Spalte.")}},
+        modus(), knopf);
+}
+
+void KombiFenster::fuelle(Kombiraster::Draussen draussen)
 {
     raster_->setGroesse(groesse(zeilenSchluessel, Kombiraster::maxZeilen),
-                        groesse(spaltenSchluessel, Kombiraster::maxSpalten));
+                        groesse(spaltenSchluessel, Kombiraster::maxSpalten), draussen);
     spaltenFixiert_.resize(static_cast<std::size_t>(raster_->spalten()), false);
     const int breite = std::max(73, static_cast<int>(schule()->planBreite())) * (faecher_->isChecked() ? 2 : 1);
     const int hoehe = std::max(21, static_cast<int>(schule()->planHoehe()));
@@ -317,9 +360,11 @@ void KombiFenster::loese()
     fuelle();
 }
 
-void KombiFenster::aktualisiere(const store::ChangeSet&)
+void KombiFenster::aktualisiere(const store::ChangeSet& aenderungen)
 {
-    fuelle();
+    // Deleting here after an undo would be a new step that clears the redo and traps the undo.
+    fuelle(aenderungen.origin() == store::ChangeSet::Origin::Action ? Kombiraster::Draussen::loeschen
+                                                                    : Kombiraster::Draussen::lassen);
 }
 
 void KombiFenster::keyPressEvent(QKeyEvent* event)
@@ -329,5 +374,7 @@ void KombiFenster::keyPressEvent(QKeyEvent* event)
         setModus(static_cast<Modus>(text[0].unicode() - u'1'));
         return;
     }
+    if (text.size() == 1)
+        gitter_->zeigerErneuern();
     Dokumentfenster::keyPressEvent(event);
 }
