@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString zeilenSchluessel = QStringLiteral("kombiZeilen");
@@ -105,6 +107,12 @@ KombiFenster::KombiFenster(Schule* schule, QWidget* parent)
         Einstellungen::instanz().setzeWert(spaltenSchluessel, spalten_->value());
         fuelle();
         passeGroesseAn();
+    });
+    // The refresh hears the changes of several steps at once, named after the first: whether an
+    // undo or redo was among them is heard here.
+    widerrufe_ = context().subscribe([this](const store::ChangeSet& c) {
+        if (c.origin() != store::ChangeSet::Origin::Action)
+            widerrufen_ = true;
     });
     fuelle();
     passeGroesseAn();
@@ -360,11 +368,10 @@ void KombiFenster::loese()
     fuelle();
 }
 
-void KombiFenster::aktualisiere(const store::ChangeSet& aenderungen)
+void KombiFenster::aktualisiere(const store::ChangeSet&)
 {
     // Deleting here after an undo would be a new step that clears the redo and traps the undo.
-    fuelle(aenderungen.origin() == store::ChangeSet::Origin::Action ? Kombiraster::Draussen::loeschen
-                                                                    : Kombiraster::Draussen::lassen);
+    fuelle(std::exchange(widerrufen_, false) ? Kombiraster::Draussen::lassen : Kombiraster::Draussen::loeschen);
 }
 
 void KombiFenster::keyPressEvent(QKeyEvent* event)

@@ -66,4 +66,7 @@ private:
     QCheckBox* faecher_ = nullptr;
     // A run of quick size changes is taken once.
     QTimer groessenTakt_;
+    // An undo or redo was announced since the last refill.
+    bool widerrufen_ = false;
+    store::Context::Subscription widerrufe_;
 };

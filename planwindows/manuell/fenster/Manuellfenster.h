@@ -52,7 +52,7 @@ public:
     void waehlePane(int nr);
     // The pane a choice of element replaces.
     int aktuelleNr() const { return aktuelleNr_; }
-    QWidget* bereich(int nr) const { return box_.at(static_cast<std::size_t>(nr - 1)); }
+    QFrame* bereich(int nr) const { return box_.at(static_cast<std::size_t>(nr - 1)); }
     QLabel* titel(int nr) const { return titel_.at(static_cast<std::size_t>(nr - 1)); }
 
 protected:

@@ -3,6 +3,8 @@
 #include "Planschule.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QTest>
 
 #include <stdexcept>
