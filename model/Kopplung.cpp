@@ -69,7 +69,7 @@ QImage Kopplung::kombiImage(QSize groesse, bool mitFixiert) const
     QImage bild = Bildzeichner::bild(groesse, Bildzeichner::weissDurchscheinend());
     QPainter painter(&bild);
     Bildzeichner z(painter, groesse.height());
-    z.text(5, groesse.height() - Bildzeichner::planHoehe(schule()), text, schrift,
+    z.text(5, Bildzeichner::mittigeZeile(groesse.height(), schrift), text, schrift,
            ganzGesetzt() ? Bildzeichner::textFarbe() : Bildzeichner::rot());
     return bild;
 }

@@ -131,7 +131,7 @@ QImage PlanelementBild::peImage(QSize groesse) const
     const QString t2 = QStringLiteral("[%1] ").arg(hohl);
     const int a = Bildzeichner::breite(t1, schrift);
     const int b = Bildzeichner::breite(t2, schrift);
-    const int y = groesse.height() - Bildzeichner::planHoehe(schule);
+    const double y = Bildzeichner::mittigeZeile(groesse.height(), schrift);
 
     QImage bild = Bildzeichner::bild(groesse, Bildzeichner::kopfGrund());
     QPainter painter(&bild);

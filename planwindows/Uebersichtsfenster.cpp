@@ -1,5 +1,6 @@
 #include "Uebersichtsfenster.h"
 
+#include "Bildzeichner.h"
 #include "Druckknopf.h"
 #include "Einstellungen.h"
 #include "Fensterkennung.h"
@@ -72,7 +73,8 @@ void Uebersichtsfenster::baueSpalten()
     const int b = static_cast<int>(stil.spaltenBreite), h = static_cast<int>(stil.zeilenHoehe);
     const int cw = std::max(stil.untereinander ? b + tw : std::max(b * n, b + tw), 52);
     const int ch = std::max(stil.untereinander ? h * n : h, 21);
-    const QSize kopf(stil.untereinander ? 50 : 100, 20);
+    // The element heads hold one line of the plan font.
+    const QSize kopf(stil.untereinander ? 50 : 100, std::max(20, Bildzeichner::zeilenFeld(stil.schrift)));
 
     std::vector<QImage> koepfe;
     for (const Planraster* r : zeiger)

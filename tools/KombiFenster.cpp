@@ -49,8 +49,8 @@ QImage kopfBild(QSize groesse, const QString& text, const QColor& farbe, const S
 {
     QImage bild = Bildzeichner::bild(groesse, Bildzeichner::kopfGrund());
     QPainter painter(&bild);
-    Bildzeichner(painter, groesse.height())
-        .text(5, groesse.height() - Bildzeichner::planHoehe(schule), text, Bildzeichner::planSchrift(schule), farbe);
+    const QFont schrift = Bildzeichner::planSchrift(schule);
+    Bildzeichner(painter, groesse.height()).text(5, Bildzeichner::mittigeZeile(groesse.height(), schrift), text, schrift, farbe);
     return bild;
 }
 
@@ -226,7 +226,9 @@ void KombiFenster::fuelle(Kombiraster::Draussen draussen)
                         groesse(spaltenSchluessel, Kombiraster::maxSpalten), draussen);
     spaltenFixiert_.resize(static_cast<std::size_t>(raster_->spalten()), false);
     const int breite = std::max(73, static_cast<int>(schule()->planBreite())) * (faecher_->isChecked() ? 2 : 1);
-    const int hoehe = std::max(21, static_cast<int>(schule()->planHoehe()));
+    // Every title, count and coupling wholly inside its cell, whatever the stored line height.
+    const int hoehe = std::max({21, static_cast<int>(schule()->planHoehe()),
+                                Bildzeichner::zeilenFeld(Bildzeichner::planSchrift(schule()))});
     const int konflikt = static_cast<int>(Schriften::stundenBreiteFuerFont(Bildzeichner::planSchrift(schule())));
     gitter_->setGroesse(raster_->zeilen(), raster_->spalten(), QSize(breite, hoehe), std::max(20, konflikt));
     gitter_->update();

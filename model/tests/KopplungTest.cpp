@@ -126,3 +126,25 @@ TEST_F(KopplungTest, FixierteKopplungWirdUnterstrichen)
 }
 
 } // namespace
+
+// The coupling's name stands wholly inside its cell, from the font's measures, also where the
+// stored line height is lower than the font's line (a school measured with another font).
+TEST_F(KopplungTest, KombibildHaeltDenNamenGanzInDerZelle)
+{
+    gui();
+    schule->setPlanHoehe(4);
+    Kopplung* ko = kopplung("KÄ", {});
+    const QImage bild = ko->kombiImage(QSize(60, 21), false);
+    const auto dunkel = [&](int y) {
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y).lightness() < 128)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(dunkel(0)) << "the top of the name is not cut off";
+    EXPECT_FALSE(dunkel(bild.height() - 1));
+    int zeilen = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        zeilen += dunkel(y) ? 1 : 0;
+    EXPECT_GT(zeilen, 5) << "the name is drawn";
+}
