@@ -92,7 +92,11 @@ Plangitterfenster::Plangitterfenster(Schule* schule, Plangitter::Form form, QWid
                                           "nur den Raum löschen"));
     connect(wahltaste_, &QAction::toggled, this, [this] { zeigerErneuern(QGuiApplication::queryKeyboardModifiers()); });
     QAction* info = leiste_->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Info"));
-    connect(info, &QAction::triggered, this, [this, info] { hilfeZeigen(leiste_->widgetForAction(info)); });
+    connect(info, &QAction::triggered, this, [this, info] {
+        // Behind the toolbar's extension button the popup opens under the toolbar.
+        QWidget* infoKnopf = leiste_->widgetForAction(info);
+        hilfeZeigen(infoKnopf && infoKnopf->isVisible() ? infoKnopf : leiste_);
+    });
     modi_->button(zeigen)->setChecked(true);
     klko_->button(0)->setChecked(true);
     connect(modi_, &QButtonGroup::idClicked, this, [this] { zeigerErneuern(QGuiApplication::queryKeyboardModifiers()); });
