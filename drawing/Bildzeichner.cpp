@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 Bildzeichner::Bildzeichner(QPainter& painter, double hoehe)
@@ -92,6 +93,16 @@ int Bildzeichner::planHoehe(const Schule* schule, const QFont& schrift)
 int Bildzeichner::planWertBreite(const Schule* schule)
 {
     return schule ? punkte(schule->planWertBreite()) : 0;
+}
+
+double Bildzeichner::mittigeZeile(int hoehe, const QFont& schrift)
+{
+    return std::max(0.0, (hoehe - QFontMetricsF(schrift).height()) / 2.0);
+}
+
+int Bildzeichner::zeilenFeld(const QFont& schrift)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(schrift).height())) + 2;
 }
 
 int Bildzeichner::breite(const QString& text, const QFont& schrift)

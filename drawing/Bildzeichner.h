@@ -36,6 +36,11 @@ public:
     static int planWertBreite(const Schule* schule);
     // Drawn width of a text, cut to whole points.
     static int breite(const QString& text, const QFont& schrift);
+    // The y (from the bottom) at which a line of the font stands in the middle of a cell of that
+    // height, wholly inside it as long as the cell is at least a line high.
+    static double mittigeZeile(int hoehe, const QFont& schrift);
+    // The height a one-line cell needs for the font: its line and a point above and below.
+    static int zeilenFeld(const QFont& schrift);
 
     // The standard colours of the pictures.
     static QColor gruen() { return QColor(0, 255, 0); }

@@ -81,7 +81,7 @@ QImage Kursbilder::kombiImage(const Kopplung& kopplung, QSize groesse, bool mitF
     QImage bild = Bildzeichner::bild(groesse, Bildzeichner::weissDurchscheinend());
     QPainter painter(&bild);
     Bildzeichner z(painter, groesse.height());
-    z.text(5, groesse.height() - stil.zeilenHoehe, text, schrift,
+    z.text(5, Bildzeichner::mittigeZeile(groesse.height(), schrift), text, schrift,
            kopplung.ganzGesetzt() ? Bildzeichner::textFarbe() : Bildzeichner::rot());
     return bild;
 }

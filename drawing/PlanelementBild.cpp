@@ -122,7 +122,7 @@ void PlanelementBild::zeichneKopf(QPainter& painter, double hoehe, const Bildsti
     const QString t2 = QStringLiteral("[%1] ").arg(hohl);
     const int a = Bildzeichner::breite(t1, schrift);
     const int b = Bildzeichner::breite(t2, schrift);
-    const double y = static_cast<int>(hoehe) - stil.zeilenHoehe;
+    const double y = Bildzeichner::mittigeZeile(static_cast<int>(hoehe), schrift);
 
     Bildzeichner z(painter, hoehe);
     z.text(1, y, t1, schrift, offen > 0 ? Bildzeichner::rot() : Bildzeichner::textFarbe());

@@ -66,4 +66,25 @@ TEST_F(KombibildTest, FixierteKopplungWirdUnterstrichen)
               dunkleZeilen(Kursbilder::kombiImage(*ko, QSize(60, 20), false, false, stil())));
 }
 
+// The coupling's name stands wholly inside its cell, from the font's measures, also where the
+// stored line height is lower than the font's line (a school measured with another font).
+TEST_F(KombibildTest, HaeltDenNamenGanzInDerZelle)
+{
+    schule->setPlanHoehe(4);
+    Kopplung* ko = kopplung("KÄ", {});
+    const QImage bild = Kursbilder::kombiImage(*ko, QSize(60, 21), false, false, stil());
+    const auto dunkel = [&](int y) {
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y).lightness() < 128)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(dunkel(0)) << "the top of the name is not cut off";
+    EXPECT_FALSE(dunkel(bild.height() - 1));
+    int zeilen = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        zeilen += dunkel(y) ? 1 : 0;
+    EXPECT_GT(zeilen, 5) << "the name is drawn";
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "Einstellungen.h"
 #include "KuerzelMit.h"
 #include "Manuellhilfe.h"
+#include "Modusknopf.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Schriften.h"
@@ -122,12 +123,17 @@ QWidget* Manuellfenster::baueBereich(int nr, const Manuellgitter::Masse& masse)
     const auto i = static_cast<std::size_t>(nr - 1);
     auto* box = new QFrame;
     box->setFrameShape(QFrame::StyledPanel);
+    box->setAutoFillBackground(true);
+    box_[i] = box;
     auto* spalte = new QVBoxLayout(box);
     auto* kopf = new QHBoxLayout;
     titel_[i] = new QLabel;
     QFont fett = titel_[i]->font();
     fett.setBold(true);
     titel_[i]->setFont(fett);
+    // A click on the pane's frame or title makes it current as a click in its grid does.
+    box->installEventFilter(this);
+    titel_[i]->installEventFilter(this);
     kopf->addWidget(titel_[i], 1);
     anzeige_[i] = new QButtonGroup(box);
     for (int segment : {0, 1}) {
@@ -159,13 +165,8 @@ void Manuellfenster::baueLeiste()
     QToolBar* leiste = addToolBar(QStringLiteral("Manuell"));
     leiste->setMovable(false);
     modi_ = new QButtonGroup(this);
-    const QString namen[] = {QStringLiteral("Zeigen"), QStringLiteral("Setzen"), QStringLiteral("Schieben"),
-                             QStringLiteral("Fixieren"), QStringLiteral("Löschen")};
-    for (int m = 0; m < 5; ++m) {
-        auto* knopf = new QToolButton;
-        knopf->setCheckable(true);
-        knopf->setText(namen[m]);
-        knopf->setToolTip(QStringLiteral("Taste %1").arg(m + 1));
+    for (int m = zeigen; m <= loeschen; ++m) {
+        QToolButton* knopf = modusknopf(m, vorgaben_.symbol);
         modi_->addButton(knopf, m);
         leiste->addWidget(knopf);
     }
@@ -234,7 +235,7 @@ void Manuellfenster::baueKursleiste(QToolBar* leiste)
     }, elemente([](const Schule& s) { return s.raeume(); }));
     knopf(QStringLiteral("Kopplung"), manuellmenue::kopplung, [this](const Manuellpunkt& p) {
         if (p.kurs)
-            sitzung_.wechsleZumKurs(p.kurs);
+            sitzung_.waehleGekoppelten(p.kurs);
         else
             sitzung_.ohneKopplung();
         baue();
@@ -358,6 +359,23 @@ void Manuellfenster::waehlePane(int nr)
     aktuelleNr_ = nr;
     for (Manuellgitter* g : gitter_)
         g->setzeAktiv(g->nr() == nr);
+    for (std::size_t i = 0; i < box_.size(); ++i) {
+        QPalette farben = palette();
+        if (static_cast<int>(i) + 1 == nr) {
+            farben.setColor(QPalette::Window, farben.color(QPalette::Highlight));
+            farben.setColor(QPalette::WindowText, farben.color(QPalette::HighlightedText));
+        }
+        box_[i]->setPalette(farben);
+    }
+}
+
+bool Manuellfenster::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        for (std::size_t i = 0; i < box_.size(); ++i)
+            if (objekt == box_[i] || objekt == titel_[i])
+                waehlePane(static_cast<int>(i) + 1);
+    return Dokumentfenster::eventFilter(objekt, event);
 }
 
 Setzung* Manuellfenster::gezeigt(int nr, int tag, int stunde) const
