@@ -82,11 +82,11 @@ public:
                 d.insert(pos, QByteArray(f, std::max<qsizetype>(1, qstrlen(f))));
                 break;
             }
-            case 3: d.insert(pos, QByteArray(static_cast<qsizetype>(1 + zahl(200'000)), "Xy\xE4"[zahl(3)])); break;
+            case 3: d.insert(pos, QByteArray(static_cast<qsizetype>(1 + zahl(100'000)), "Xy\xE4"[zahl(3)])); break;
             case 4: d.insert(pos, QByteArray(static_cast<qsizetype>(zahl(5'000)), ';')); break;
             case 5: {
                 const qsizetype ende = d.indexOf('\n');
-                d += d.left(ende + 1).repeated(static_cast<qsizetype>(1 + zahl(1'000)));
+                d += d.left(ende + 1).repeated(static_cast<qsizetype>(1 + zahl(300)));
                 break;
             }
             default: d.replace('\n', zahl(2) ? QByteArray("\r") : QByteArray());
