@@ -15,6 +15,11 @@ QString FieldRule::where() const
     return QStringLiteral("im Feld „%1“ der Tabelle „%2“").arg(QLatin1String(property->name), QLatin1String(entity->name()));
 }
 
+// The alternatives of Value follow the value types, after "empty".
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(ValueType::Bool) + 1, Value>, bool>);
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(ValueType::Bytes) + 1, Value>,
+                             QByteArray>);
+
 QString FieldRule::problem(const Value& value) const
 {
     const Property& p = *property;
@@ -32,7 +37,6 @@ QString FieldRule::problem(const Value& value) const
             return QStringLiteral("Verweis auf einen fehlenden Datensatz %1").arg(where());
         return {};
     }
-    // The alternatives of Value follow the value types, after "empty".
     if (value.index() != static_cast<std::size_t>(p.type) + 1)
         return QStringLiteral("ein Eintrag der falschen Art %1").arg(where());
     if (const auto* n = std::get_if<std::int64_t>(&value); n && (*n < min || *n > max))
