@@ -2,7 +2,6 @@
 
 #include "Austauschdialoge.h"
 #include "Austauschformat.h"
-#include "Breitenberechnung.h"
 #include "Dokument.h"
 #include "Exportschreiber.h"
 #include "Fensterkennung.h"
@@ -11,6 +10,7 @@
 #include "StandardAustauschdialoge.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,18 +84,10 @@ void Datenaustausch::fuehreImportAus(const Importformat& format, const QByteArra
     std::optional<Austauschfehler> fehler;
     {
         Fortschrittsanzeige anzeige(hauptFenster_);
-        fehler = format.importiere(daten, *dokument_.schule(), anzeige);
+        fehler = dokument_.importiere(format, daten, anzeige, QDate::currentDate());
     }
-    if (fehler) {
+    if (fehler)
         dialoge_->fehler(fehler->titel, fehler->text);
-        return;
-    }
-    // The plan cells fit the new abbreviations; the import stays the end of the undo history.
-    {
-        store::Context::Action action(dokument_.context(), QStringLiteral("Breiten berechnen"));
-        Breitenberechnung::breitenBerechnen(dokument_.schule());
-    }
-    dokument_.vergissWiderrufen();
 }
 
 void Datenaustausch::exportiere(std::shared_ptr<const Exportformat> format)

@@ -261,4 +261,37 @@ TEST_F(KvlImportTest, ADamagedFileIsRefusedWithWhatIsWrong)
     EXPECT_FALSE(KvlImport().importiere(d, *schule, still)) << "the undamaged file passes";
 }
 
+// What the file brings is held to the rules by which the document is opened again; a surplus
+// record, which the import passes over, is not.
+TEST_F(KvlImportTest, AValueNoDocumentMayHoldRefusesTheFileNamingRecordAndField)
+{
+    kvl::Schule gut = datei(1);
+    gut.kuerzel[kvl::LehrerArt] = {QStringLiteral("AB"), QStringLiteral("CD")};
+    gut.lehrer = {lehrer(1), lehrer(1), lehrer(1)};
+    gut.lehrer[2].vStunden1 = 2147483647;
+    const struct {
+        const char* name;
+        std::function<void(kvl::Schule&)> aendere;
+        const char* text;
+    } faelle[] = {
+        {"counter", [](kvl::Schule& s) { s.lehrer[1].vStunden1 = 2147483647; },
+         "Lehrer 2 „CD“: ungültiger Wert 2147483647 im Feld „vStunden1“ der Tabelle „Lehrer“ (erlaubt: -1000000000 "
+         "bis 1000000000). Es wurde nichts importiert."},
+        {"negative counter", [](kvl::Schule& s) { s.lehrer[0].vStunden2 = -2147483647 - 1; },
+         "Lehrer 1 „AB“: ungültiger Wert -2147483648 im Feld „vStunden2“"},
+    };
+    aktion([&] { neu<Lehrer>(QStringLiteral("ALT")); });
+    const auto revision = ctx->revision();
+    for (const auto& fall : faelle) {
+        kvl::Schule s = gut;
+        fall.aendere(s);
+        const auto fehler = importiere(s);
+        ASSERT_TRUE(fehler) << fall.name;
+        EXPECT_EQ(fehler->titel, KvlImport().texte().fehler);
+        EXPECT_TRUE(fehler->text.startsWith(QString::fromUtf8(fall.text))) << fehler->text.toStdString();
+    }
+    EXPECT_EQ(ctx->revision(), revision);
+    EXPECT_FALSE(importiere(gut));
+}
+
 } // namespace
