@@ -6,3 +6,4 @@ void registriereDokumentBenchmarks();
 void registriereAktionBenchmarks();
 void registriereAustauschBenchmarks();
 void registriereVertretungBenchmarks();
+void registriereWebexportBenchmarks();

@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     registriereAktionBenchmarks();
     registriereAustauschBenchmarks();
     registriereVertretungBenchmarks();
+    registriereWebexportBenchmarks();
     VerhaeltnisReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

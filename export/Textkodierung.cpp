@@ -1,5 +1,6 @@
 #include "Textkodierung.h"
 
+#include "Austauschformat.h"
 #include "Windows1252.h"
 
 #include <QList>
@@ -49,4 +50,11 @@ QString Textkodierung::mitZeichenreferenzen(const QString& text) const
             ergebnis += QStringLiteral("&#%1;").arg(static_cast<quint32>(z));
     }
     return ergebnis;
+}
+
+Exportdatei Textkodierung::datei(const QString& text, bool mitReferenzen) const
+{
+    Exportdatei d;
+    d.daten = kodiere(mitReferenzen ? mitZeichenreferenzen(text) : text, &d.fehlendeZeichen);
+    return d;
 }

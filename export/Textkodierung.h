@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+struct Exportdatei;
+
 // The encoding a planner chooses for an export file, stored as a number: 0 UTF-8 without
 // byte-order mark, 1 UTF-16 in the machine's byte order with a byte-order mark, any other value
 // Windows-1252.
@@ -25,6 +27,10 @@ public:
     // Replaces every character the encoding lacks by a numeric character reference, so that a
     // page or XML file loses nothing in Windows-1252.
     QString mitZeichenreferenzen(const QString& text) const;
+
+    // The file of an exported text. XML and HTML keep every character as a reference; other
+    // texts name the characters they lack, which stand as '?' then.
+    Exportdatei datei(const QString& text, bool mitReferenzen) const;
 
 private:
     Art art_;
