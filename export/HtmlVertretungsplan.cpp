@@ -170,7 +170,7 @@ QString Seiten::kopf(const QString& titel, const QString& ueberschrift) const
     for (int i = 1; i < a_.seiten.leerzeilen; ++i)
         s += QLatin1String("<br>\n");
     s += QLatin1String("<h3>") + sauber(a_.seiten.schulName) + QLatin1String("</h3>\n<h3>") + ueberschrift +
-         QLatin1String(" für ") + sauber(datumText(a_.tag)) + QLatin1String("</h3>\n<hr>\n");
+         QStringLiteral(" für ") + sauber(datumText(a_.tag)) + QLatin1String("</h3>\n<hr>\n");
     return s;
 }
 
@@ -218,7 +218,7 @@ QString Seiten::vp() const
     else
         gruppiert(s, le_, true, k_.vpMatrix);
     if (a_.seiten.gemeinsam == 0 && !k_.gemischt) {
-        s += QLatin1String("<hr>\n<h3>Ersatzraumplan für ") + sauber(datumText(a_.tag)) + QLatin1String("</h3>\n<hr>\n");
+        s += QStringLiteral("<hr>\n<h3>Ersatzraumplan für ") + sauber(datumText(a_.tag)) + QLatin1String("</h3>\n<hr>\n");
         if (ra_.empty())
             s += QLatin1String("Es sind keine Ersatzraumdaten vorhanden.\n");
         else if (k_.vpMatrix == 0)
@@ -350,17 +350,17 @@ void Seiten::zeile(QString& s, const Vertretung* v, const Klasse* klasse, bool a
     const QString auf = markiert ? QStringLiteral("<div class=\"Adhoc\">\n") : QString();
     const QString zu = markiert ? QStringLiteral("</div>\n") : QString();
     const auto zelle = [&](const char* art, const QString& inhalt) {
-        s += QLatin1String("<td><div class=\"") + QLatin1String(art) + QLatin1String("\">") + auf + sauber(inhalt) +
+        s += QLatin1String("<td><div class=\"") + QLatin1String(art) + QLatin1String("\">") + auf + inhalt +
              zu + QLatin1String("</div></td>");
     };
     Vertretung::Elemente original{k_.orLe, k_.orKl, k_.mitKo, k_.orFa, k_.orRa, k_.mitLeName, klasse};
     Vertretung::Elemente vertretend{k_.veLe, k_.veKl, k_.mitKo, k_.veFa, k_.veRa, k_.mitLeName, klasse};
     s += QLatin1String("<tr>");
-    zelle("Eins", v->zeitKurzZeile2());
-    zelle("Zwei", v->originalElemente(original));
+    zelle("Eins", sauber(v->zeitKurzZeile2()));
+    zelle("Zwei", sauber(v->originalElemente(original)));
     zelle("Drei", QStringLiteral("==>"));
-    zelle("Vier", v->vertretungsElemente(vertretend, alsVP));
-    zelle("Fuenf", k_.mitBemSchueler ? v->klassenInfo() : v->lehrerInfo());
+    zelle("Vier", sauber(v->vertretungsElemente(vertretend, alsVP)));
+    zelle("Fuenf", sauber(k_.mitBemSchueler ? v->klassenInfo() : v->lehrerInfo()));
     s += QLatin1String("</tr>\n");
 }
 

@@ -45,7 +45,7 @@ private:
     Webablage ablage_;
 };
 
-const QLatin1String zurueckZumIndex("<br><br><a href=\"index.html\">zurück</a>\n");
+const QString zurueckZumIndex = QStringLiteral("<br><br><a href=\"index.html\">zurück</a>\n");
 
 QString Lauf::rahmen(const QString& titel, const QString& kopf, const QString& inhalt) const
 {
@@ -73,7 +73,7 @@ QString Lauf::elementseite(const Art& a, const std::vector<T*>& alle, std::size_
     const T& vor = *alle[(i + alle.size() - 1) % alle.size()];
     const T& nach = *alle[(i + 1) % alle.size()];
     inhalt += QLatin1String("<br><br><a href=\"") + htmltext::seite(vor) + QLatin1String("\"><--</a>\n<a href=\"") +
-              QLatin1String(a.liste) + QLatin1String("\">zurück</a>\n<a href=\"") + htmltext::seite(nach) +
+              QLatin1String(a.liste) + QStringLiteral("\">zurück</a>\n<a href=\"") + htmltext::seite(nach) +
               QLatin1String("\">--></a>\n");
     return rahmen(name, name, inhalt);
 }

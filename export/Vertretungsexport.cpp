@@ -102,6 +102,7 @@ void vertretung(Xmltext& x, const Vertretung& v)
     }
     if (const Vertretung* von = v.von())
         verknuepft(x, "verlegtAuf", *von);
+    x.zu("vertretung");
 }
 
 void fehle(Xmltext& x, const char* liste, const char* tag, const char* art, const std::vector<Fehl*>& f)

@@ -21,7 +21,7 @@ protected:
             Fehl* f = neu<Fehl>();
             f->setPlanelement(le0);
             f->setDatum(montag);
-            f->setZeit(0b10011 << 1);
+            f->setZeit((1 << 15) | (1 << 14) | (1 << 11)); // periods 1, 2 and 5
         });
     }
 

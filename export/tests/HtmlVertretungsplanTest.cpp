@@ -18,7 +18,6 @@ protected:
         aktion([&] {
             v = Vertretung::erzeuge(schule, montag2, tag);
             v->setLehrer(le2);
-            v->setRaum(nullptr);
             v->setKlassenInfo(QStringLiteral("Buch <S. 5> & Heft"));
             Fehl* f = neu<Fehl>();
             f->setPlanelement(le0);
@@ -61,6 +60,7 @@ TEST_F(HtmlVertretungsplan_, ListsTheRowsPerClassWithEveryTextEscaped)
     EXPECT_TRUE(vp.contains(QStringLiteral("Buch &lt;S. 5&gt; &amp; Heft")));
     EXPECT_TRUE(vp.contains(QStringLiteral("&lt;i&gt;Heute&lt;/i&gt; Wandertag<hr>")));
     EXPECT_TRUE(vp.contains(QStringLiteral("fehlende Lehrer\n<table>")));
+    EXPECT_TRUE(vp.contains(QStringLiteral("<h3>Vertretungsplan für Montag, 2. März 2026</h3>")));
     EXPECT_TRUE(vp.contains(QStringLiteral("<div class=\"Vier\">../x")));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("index.html"))));
 }

@@ -24,15 +24,15 @@ protected:
 TEST_F(Stundenplanseiten_, WritesEveryPageWithNavigationAndLinksOnlyPagesThatExist)
 {
     ASSERT_EQ(exportiere(ordner.path()), QString());
-    const QString le0 = lies(QStringLiteral("lpl0.html"));
-    EXPECT_TRUE(le0.startsWith(QStringLiteral("<html>\n<head>\n<title>Lehrerplan MUE Müller</title>\n"
+    const QString seite = lies(QStringLiteral("lpl0.html"));
+    EXPECT_TRUE(seite.startsWith(QStringLiteral("<html>\n<head>\n<title>Lehrerplan MUE Müller</title>\n"
                                               "<meta charset=\"UTF-8\">\n")));
-    EXPECT_TRUE(le0.contains(QStringLiteral("<a href=\"lpl2.html\"><--</a>\n<a href=\"le.html\">zurück</a>\n"
+    EXPECT_TRUE(seite.contains(QStringLiteral("<a href=\"lpl2.html\"><--</a>\n<a href=\"le.html\">zurück</a>\n"
                                             "<a href=\"lpl1.html\">--></a>\n")));
     EXPECT_TRUE(lies(QStringLiteral("lpl2.html")).contains(QStringLiteral("<a href=\"lpl0.html\">--></a>")));
-    EXPECT_TRUE(le0.endsWith(QStringLiteral("</body>\n</html>")));
+    EXPECT_TRUE(seite.endsWith(QStringLiteral("</body>\n</html>")));
     // One line per class of the course, each with subject and room.
-    EXPECT_TRUE(le0.contains(QStringLiteral("<a href=\"kpl1.html\">5a</a> <a href=\"fa1.html\">MA</a> "
+    EXPECT_TRUE(seite.contains(QStringLiteral("<a href=\"kpl1.html\">5a</a> <a href=\"fa1.html\">MA</a> "
                                             "<a href=\"rpl1.html\">R1</a> \n<br><a href=\"kpl2.html\">a/b</a> ")));
     // The single coupling links to itself both ways.
     EXPECT_TRUE(lies(QStringLiteral("ko1.html")).contains(QStringLiteral("<a href=\"ko1.html\"><--</a>")));
