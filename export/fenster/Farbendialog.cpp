@@ -13,7 +13,7 @@
 namespace {
 
 const char* const namen[Stilvorlage::farbAnzahl] = {
-    "Überschriften", "Sperrungen, Änderungen", "Geplant", "Pfeil", "Hintergrund", "Vertretung", "Bemerkung", "Rahmen"};
+    "Überschriften", "Änderungen", "Geplant", "Pfeil", "Hintergrund", "Vertretung", "Bemerkung", "Rahmen"};
 
 QString schluessel(int n)
 {
