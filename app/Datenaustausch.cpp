@@ -1,5 +1,7 @@
 #include "Datenaustausch.h"
 
+#include "Fortschrittsanzeige.h"
+
 #include "Austauschdialoge.h"
 #include "Austauschformat.h"
 #include "Dokument.h"
@@ -37,22 +39,6 @@ QString mitEndung(const QString& pfad, const QString& endung)
         return pfad;
     return pfad + QLatin1Char('.') + endung;
 }
-
-// The progress window over the main window while a reader or writer works; it shows each stage
-// at once, since the event loop does not run meanwhile.
-class Fortschrittsanzeige : public Austauschfortschritt {
-public:
-    explicit Fortschrittsanzeige(QWidget* hauptFenster) : fenster_(new Fortschrittsfenster(QString(), hauptFenster))
-    {
-        fenster_->zeigeSofort();
-    }
-    ~Fortschrittsanzeige() override { fenster_->schliesse(); }
-    void stufe(const QString& text) override { fenster_->setzeText(text); }
-    void stand(int wert, int maximum) override { fenster_->setzeStand(wert, maximum); }
-
-private:
-    Fortschrittsfenster* fenster_;
-};
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "Exportschreiber.h"
 
 #include "Austauschdialoge.h"
+#include "Dateischreiber.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 bool Exportschreiber::schreibe(Austauschdialoge& dialoge, const QString& fehlerTitel, const QString& pfad,
                                const Exportdatei& datei)
@@ -13,11 +13,8 @@ bool Exportschreiber::schreibe(Austauschdialoge& dialoge, const QString& fehlerT
         return false;
     }
     const QString name = QDir::toNativeSeparators(pfad);
-    QSaveFile ziel(pfad);
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(datei.daten) != datei.daten.size() || !ziel.commit()) {
-        dialoge.fehler(fehlerTitel, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden; eine schon "
-                                                   "vorhandene Datei dieses Namens ist unverändert.")
-                                        .arg(name));
+    if (const QString fehler = Dateischreiber::schreibe(pfad, datei.daten); !fehler.isEmpty()) {
+        dialoge.fehler(fehlerTitel, fehler);
         return false;
     }
     if (!datei.fehlendeZeichen.isEmpty()) {

@@ -7,3 +7,4 @@ void registriereAktionBenchmarks();
 void registriereAustauschBenchmarks();
 void registriereVertretungBenchmarks();
 void registriereFensterBenchmarks();
+void registriereWebexportBenchmarks();

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     registriereAustauschBenchmarks();
     registriereVertretungBenchmarks();
     registriereFensterBenchmarks();
+    registriereWebexportBenchmarks();
     VerhaeltnisReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

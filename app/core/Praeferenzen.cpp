@@ -80,6 +80,21 @@ QList<Praeferenz> tabelle()
     for (const char* z : {"meldung", "kueFensterArt", "zeitenInAlleVersionen", "versCopyArt", "depNullAnzeige",
                           "werkzeugDarstellung", "vSortArt", "vwElemAnzeigeArt", "planManuellArt"})
         t.append(art(z, T::Zahl));
+    // The web and list exports: options of the HTML site, the day's HTML substitution plan, and the
+    // course and substitution files. Encodings: 0 UTF-8, 1 UTF-16, any other Windows-1252.
+    for (const char* flag : {"htmlMitSperrungen", "htmlMitInfos", "htmlMitTeam", "HTMLvMitTagesordner", "HTMLvMitCSS",
+                             "HTMLvAutomatisch", "HTMLvNurVertreteneStunden", "vertrExportDateiArt",
+                             "vertrExpoMitFehlLe", "vertrExpoMitFehlKl", "vertrExpoMitFehlRa", "kursExportDateiArt"})
+        t.append(art(flag, T::Flag));
+    for (const char* z : {"htmlExportCodierung", "HTMLvGemeinsam", "vertrExportCodierung", "vertrExportEinTag",
+                          "kursExportCodierung"})
+        t.append(art(z, T::Zahl));
+    // The self-scrolling page's pause, step and reload; out of range they read as 0, which the
+    // page treats as its own safe value.
+    t.append(zahl("HTMLvMillisekunden", S::Nie, 0, 0, 60000));
+    t.append(zahl("HTMLvPixel", S::Nie, 0, 0, 1000));
+    t.append(zahl("HTMLvMinuten", S::Nie, 0, 0, 1440));
+    t.append(zahl("HTMLvLeerzeilen", S::Nie, 0, 0, 100));
     t.append(art("generalKennwort", T::Text));
     t.append(art("GPCFerienVon", T::Datum));
     t.append(art("GPCFerienBis", T::Datum));
