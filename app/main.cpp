@@ -7,6 +7,7 @@
 #include "Kursregister.h"
 #include "Einstellungsfenster.h"
 #include "Vertretungsfenster.h"
+#include "Druckfensterregistrierung.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     registriereEinstellungen();
     registriereManuellfenster();
     registriereVertretungsfenster();
+    registriereDruckfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();

@@ -13,15 +13,20 @@ const Setzung* eineSetzung(const Planelement& element, int tag, int stunde)
     return erste;
 }
 
+QColor kursFarbe(const Kurs& kurs)
+{
+    const QColor c = kurs.zellFarbe();
+    const double a = c.alphaF();
+    auto auf = [a](int kanal) { return qRound(255 - a * (255 - kanal)); };
+    return QColor(auf(c.red()), auf(c.green()), auf(c.blue()));
+}
+
 Druckzelle besetzt(const Setzung& setzung, const Regeln& regeln)
 {
     const Kurs& kurs = *setzung.kurs();
     Druckzelle z;
-    if (regeln.mitFarbe) {
-        QColor farbe = kurs.zellFarbe();
-        farbe.setAlpha(255);
-        z.fuellung = farbe;
-    }
+    if (regeln.mitFarbe)
+        z.fuellung = kursFarbe(kurs);
     z.fett = (regeln.koFett && kurs.kopplung()) ||
              (regeln.mehrereFett && (kurs.klassen().size() >= 2 || kurs.lehrer().size() >= 2));
     return z;

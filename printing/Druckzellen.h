@@ -22,6 +22,8 @@ struct Regeln {
 // The lesson an occupied cell shows (the first by number), or null: a cell whose grid says
 // occupied but whose lessons lie in another version is then drawn free.
 const Setzung* eineSetzung(const Planelement& element, int tag, int stunde);
+// The course's colour as its plan cells show it on screen, laid on white paper.
+QColor kursFarbe(const Kurs& kurs);
 // Course colour and bold type of a lesson's cell, no lines yet.
 Druckzelle besetzt(const Setzung& setzung, const Regeln& regeln);
 // A free cell: grey where the element blocks it and blocks are printed.
