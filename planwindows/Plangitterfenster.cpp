@@ -152,6 +152,8 @@ Zellstil Plangitterfenster::zellstil() const
     stil.spaltenBreite = punkte(schule()->planBreite());
     stil.untereinander = e.flag(QStringLiteral("planUntereinander"));
     stil.raumAnzeigen = e.flag(QStringLiteral("raumAnzeigen"));
+    stil.gekoppelteFett = e.flag(QStringLiteral("gekoppelteKurseFett"));
+    stil.mehrereFett = e.flag(QStringLiteral("kurseMitMehrerenFett"));
     return stil;
 }
 

@@ -23,6 +23,8 @@ Manuellvorgaben Manuellvorgaben::lies(const Schule& schule, const Einstellungen&
     v.symbol = einstellungen.zahl(QStringLiteral("werkzeugDarstellung")) != 0;
     v.raumAnzeigen = einstellungen.flag(QStringLiteral("raumAnzeigen"));
     v.untereinander = einstellungen.flag(QStringLiteral("planUntereinander"));
+    v.gekoppelteFett = einstellungen.flag(QStringLiteral("gekoppelteKurseFett"));
+    v.mehrereFett = einstellungen.flag(QStringLiteral("kurseMitMehrerenFett"));
     v.planBreite = schule.planBreite();
     v.planHoehe = schule.planHoehe();
     v.tage = schule.maximaleTage();
