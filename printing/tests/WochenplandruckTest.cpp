@@ -148,3 +148,9 @@ TEST_F(Druckschule, ZellenSternFettSperrungUndBesetztOhneSetzung)
     EXPECT_TRUE(r->plaene()[0].zellen[static_cast<std::size_t>(b.index(4, 4))].zeilen.empty());
     setze("aktionenGleichzeitig", false);
 }
+
+TEST_F(Druckschule, PdfOhneSchreibbarenOrtIstEinFehler)
+{
+    auto d = Wochenplandruck::erstelle(1, {ma}, {1, 5, 1, 8}, Wochenplanoptionen{}, grundlage());
+    EXPECT_FALSE(Druckausgabe::schreibePdf(*d, ordner.filePath(QStringLiteral("fehlt/plan.pdf")), Druckausgabe::standardSeite()));
+}
