@@ -20,10 +20,12 @@ bool Exportschreiber::schreibe(Austauschdialoge& dialoge, const QString& fehlerT
                                         .arg(name));
         return false;
     }
-    if (!datei.fehlendeZeichen.isEmpty())
+    if (!datei.fehlendeZeichen.isEmpty()) {
+        dialoge.piep();
         dialoge.hinweis(QStringLiteral("Nicht alle Zeichen konnten übernommen werden."),
-                        QStringLiteral("Die Zeichen „%1“ gibt es in der Kodierung Windows-1252 nicht; in der Datei "
-                                       "„%2“ stehen dafür Fragezeichen.")
-                            .arg(datei.fehlendeZeichen, name));
+                        QStringLiteral("Die Zeichen „%1“ gibt es in der Kodierung %2 nicht; in der Datei "
+                                       "„%3“ stehen dafür Fragezeichen.")
+                            .arg(datei.fehlendeZeichen, datei.kodierung, name));
+    }
     return true;
 }

@@ -17,6 +17,7 @@
 #include "Planfenster.h"
 #include "Planraster.h"
 #include "Records.h"
+#include "Schriften.h"
 #include "Uebersichtsfenster.h"
 #include "Zellzeichner.h"
 
@@ -51,8 +52,8 @@ void anwendung()
 Zellstil stil(const Schule* schule)
 {
     Zellstil s;
-    s.schrift = Bildzeichner::planSchrift(schule);
-    s.zeilenHoehe = Bildzeichner::planHoehe(schule);
+    s.schrift = Schriften::schrift(schule->planSchrift());
+    s.zeilenHoehe = Bildzeichner::planHoehe(schule, s.schrift);
     s.spaltenBreite = schule->planBreite();
     return s;
 }

@@ -50,12 +50,15 @@ const Austauschtexte& KvlExport::texte() const
 
 Exportdatei KvlExport::exportiere(const Schule& schule, Austauschfortschritt& fortschritt) const
 {
-    if (const auto grund = KvlAbbild::passtNicht(schule))
-        return {{}, {}, Austauschfehler{texte().fehler, *grund}};
+    Exportdatei datei;
+    if (const auto grund = KvlAbbild::passtNicht(schule)) {
+        datei.fehler = Austauschfehler{texte().fehler, *grund};
+        return datei;
+    }
     fortschritt.stufe(QStringLiteral("Kürzel werden exportiert."));
     const kvl::Schule daten = KvlAbbild::von(schule);
     fortschritt.stufe(QStringLiteral("Kurse werden exportiert."));
-    Exportdatei datei;
-    datei.daten = KvlSchreiber::schreibe(daten);
+    datei.daten = KvlSchreiber::schreibe(daten, &datei.fehlendeZeichen);
+    datei.kodierung = QStringLiteral("Mac OS Roman");
     return datei;
 }

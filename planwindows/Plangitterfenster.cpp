@@ -6,6 +6,7 @@
 #include "Planaktionen.h"
 #include "Planmenues.h"
 #include "Records.h"
+#include "Schriften.h"
 #include "Zeiger.h"
 #include "Ziehentscheidung.h"
 
@@ -147,8 +148,8 @@ Zellstil Plangitterfenster::zellstil() const
 {
     const Einstellungen& e = Einstellungen::instanz();
     Zellstil stil;
-    stil.schrift = Bildzeichner::planSchrift(schule());
-    stil.zeilenHoehe = Bildzeichner::planHoehe(schule());
+    stil.schrift = Schriften::schrift(schule()->planSchrift());
+    stil.zeilenHoehe = Bildzeichner::planHoehe(schule(), stil.schrift);
     stil.spaltenBreite = punkte(schule()->planBreite());
     stil.untereinander = e.flag(QStringLiteral("planUntereinander"));
     stil.raumAnzeigen = e.flag(QStringLiteral("raumAnzeigen"));

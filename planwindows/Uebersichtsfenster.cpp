@@ -67,8 +67,9 @@ void Uebersichtsfenster::baueSpalten()
     const QSize kopf(stil.untereinander ? 50 : 100, 20);
 
     std::vector<QImage> koepfe;
+    const Bildstil kopfStil = Bildstil::fuer(schule(), stil.schrift);
     for (const Planraster* r : zeiger)
-        koepfe.push_back(PlanelementBild(*r->element()).peImage(QSize(cw, kopf.height())));
+        koepfe.push_back(PlanelementBild(*r->element()).peImage(QSize(cw, kopf.height()), kopfStil));
     QStringList zeilen;
     const QString form = stil.untereinander ? QStringLiteral("%1\n%2") : QStringLiteral("%1 %2");
     for (int t = 1; t <= tage; ++t)

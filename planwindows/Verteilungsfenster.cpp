@@ -1,6 +1,7 @@
 #include "Verteilungsfenster.h"
 
 #include "Druckknopf.h"
+#include "Einstellungen.h"
 #include "Elementfenster.h"
 #include "Fensterkennung.h"
 #include "PlanelementBild.h"
@@ -109,11 +110,12 @@ void Verteilungsfenster::baueZeilen()
 void Verteilungsfenster::zeichneBilder()
 {
     const bool frueh = vormittag();
+    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("vtKursfarbe"));
     for (std::size_t z = 0; z < elemente_.size(); ++z) {
         const PlanelementBild bild(*elemente_[z]);
         for (int t = 1; t < tabelle_->columnCount(); ++t) {
             auto* zelle = new QTableWidgetItem;
-            zelle->setData(Qt::DecorationRole, QPixmap::fromImage(bild.bildFuerVerteilung(frueh, t)));
+            zelle->setData(Qt::DecorationRole, QPixmap::fromImage(bild.bildFuerVerteilung(frueh, t, mitKursfarbe)));
             tabelle_->setItem(static_cast<int>(z), t, zelle);
         }
     }

@@ -6,12 +6,15 @@
 #include "Fensterkennung.h"
 #include "Fensteroeffner.h"
 #include "Kalender.h"
+#include "Legende.h"
 #include "Mailversand.h"
 #include "Mailvorlage.h"
 #include "NachNr.h"
 #include "TavoPicker.h"
 #include "Vertretungsbenachrichtigung.h"
+#include "Vertretungsbilder.h"
 #include "Vertretungsordnung.h"
+#include "VertretungsWahlFenster.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -92,6 +95,8 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     auswahlKnoepfe_[1] = knopf(QStringLiteral("Adhoc löschen"), [this] { setzeKurzfristig(false); });
     auswahlKnoepfe_[2] = knopf(QStringLiteral("Löschen"), [this] { loescheAuswahl(); });
     knopf(QStringLiteral("Email …"), [this] { mail(); });
+    auto* symbole = knopf(QStringLiteral("Symbole …"), [] {});
+    connect(symbole, &QPushButton::clicked, this, [symbole] { legende::zeige(symbole, legende::tagesfenster()); });
     layout->addLayout(fuss);
     setCentralWidget(mitte);
     resize(900, 480);
@@ -132,7 +137,7 @@ void VertretungenFenster::neuListen()
     for (Vertretung* v : schule()->vertretungenAnDatum(datum()))
         if (v->setzung() && (!ohneUngueltige || v->gueltig()))
             liste_.push_back(v);
-    Vertretungsordnung::ordne(liste_, sortArt_, aufsteigend_[static_cast<std::size_t>(sortArt_) + 1] || sortArt_ == 0);
+    Vertretungsordnung::ordne(liste_, sortArt_, sortAufsteigend_);
     tabelle_->setRowCount(static_cast<int>(liste_.size()));
     for (std::size_t i = 0; i < liste_.size(); ++i)
         zeile(static_cast<int>(i), liste_[i]);
@@ -163,7 +168,7 @@ void VertretungenFenster::zeile(int z, Vertretung* v)
         auto* item = new QTableWidgetItem(texte[c]);
         item->setForeground(farben[c]);
         if (c == 0)
-            item->setIcon(QIcon(QPixmap::fromImage(v->bild())));
+            item->setIcon(QIcon(QPixmap::fromImage(Vertretungsbilder::vertretungBild(*v))));
         if (!v->gueltig() && Einstellungen::instanz().flag(QStringLiteral("vertrKursfarbe")))
             item->setBackground(QColor(211, 211, 211, 77));
         else if (kurs && Einstellungen::instanz().flag(QStringLiteral("vertrKursfarbe")))
@@ -195,9 +200,10 @@ void VertretungenFenster::sortiereNachSpalte(int spalte)
     const int art = sortArten[static_cast<std::size_t>(spalte - 1)];
     aufsteigend_[static_cast<std::size_t>(art) + 1] = !aufsteigend_[static_cast<std::size_t>(art) + 1];
     sortArt_ = art;
+    sortAufsteigend_ = aufsteigend_[static_cast<std::size_t>(art) + 1];
     einstellungen().setzeWert(QStringLiteral("vSortArt"), art);
     const std::vector<Vertretung*> vorher = auswahl();
-    Vertretungsordnung::ordne(liste_, art, aufsteigend_[static_cast<std::size_t>(art) + 1]);
+    Vertretungsordnung::ordne(liste_, art, sortAufsteigend_);
     for (std::size_t i = 0; i < liste_.size(); ++i)
         zeile(static_cast<int>(i), liste_[i]);
     waehleWieder(vorher);
@@ -234,7 +240,15 @@ void VertretungenFenster::waehle(int zeile)
         return;
     }
     const bool ersetzen = einstellungen().flag(QStringLiteral("vEinWahlFenster")) && wahlfenster_;
-    wahlfenster_ = fensteroeffner::wahlfenster(v, ersetzen ? wahlfenster_.data() : nullptr);
+    setzeWahlfenster(qobject_cast<VertretungsWahlFenster*>(
+        fensteroeffner::wahlfenster(v, ersetzen ? wahlfenster_.data() : nullptr)));
+}
+
+void VertretungenFenster::setzeWahlfenster(VertretungsWahlFenster* fenster)
+{
+    wahlfenster_ = fenster;
+    if (fenster)
+        fenster->setzeTagesfenster(this);
 }
 
 void VertretungenFenster::oeffneFehlfenster(int art)

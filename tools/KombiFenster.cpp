@@ -5,6 +5,7 @@
 #include "Elementfenster.h"
 #include "KombiLoesBogen.h"
 #include "KuerzelMit.h"
+#include "Kursbilder.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Schriften.h"
@@ -42,12 +43,17 @@ QSpinBox* groessenFeld(const QString& schluessel, int maximum, QWidget* eltern)
     return feld;
 }
 
+Bildstil bildstil(const Schule* schule)
+{
+    return Bildstil::fuer(schule, Schriften::schrift(schule->planSchrift()));
+}
+
 QImage kopfBild(QSize groesse, const QString& text, const QColor& farbe, const Schule* schule)
 {
+    const Bildstil stil = bildstil(schule);
     QImage bild = Bildzeichner::bild(groesse, Bildzeichner::kopfGrund());
     QPainter painter(&bild);
-    Bildzeichner(painter, groesse.height())
-        .text(5, groesse.height() - Bildzeichner::planHoehe(schule), text, Bildzeichner::planSchrift(schule), farbe);
+    Bildzeichner(painter, groesse.height()).text(5, groesse.height() - stil.zeilenHoehe, text, stil.schrift, farbe);
     return bild;
 }
 
@@ -176,7 +182,7 @@ void KombiFenster::fuelle()
     spaltenFixiert_.resize(static_cast<std::size_t>(raster_->spalten()), false);
     const int breite = std::max(73, static_cast<int>(schule()->planBreite())) * (faecher_->isChecked() ? 2 : 1);
     const int hoehe = std::max(21, static_cast<int>(schule()->planHoehe()));
-    const int konflikt = static_cast<int>(Schriften::stundenBreiteFuerFont(Bildzeichner::planSchrift(schule())));
+    const int konflikt = static_cast<int>(Schriften::stundenBreiteFuerFont(bildstil(schule()).schrift));
     gitter_->setGroesse(raster_->zeilen(), raster_->spalten(), QSize(breite, hoehe), std::max(20, konflikt));
     gitter_->update();
 }
@@ -192,7 +198,8 @@ QImage KombiFenster::bild(KombiGitter::Bereich bereich, int zeile, int spalte, Q
     }
     case KombiGitter::Bereich::Raster:
         if (const Kopplung* k = raster_->zelle(zeile, spalte).kopplung)
-            return k->kombiImage(groesse, raster_->zelle(zeile, spalte).fixiert);
+            return Kursbilder::kombiImage(*k, groesse, raster_->zelle(zeile, spalte).fixiert,
+                                          Einstellungen::instanz().flag(faecherSchluessel), bildstil(schule()));
         return Bildzeichner::bild(groesse, Bildzeichner::weissDurchscheinend());
     case KombiGitter::Bereich::Keiner:
         break;

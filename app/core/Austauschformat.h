@@ -65,6 +65,7 @@ struct Exportdatei {
     QByteArray daten;
     QString fehlendeZeichen;
     std::optional<Austauschfehler> fehler;
+    QString kodierung = QStringLiteral("Windows-1252");
 };
 
 // A file format the school is written to; the school is only read.

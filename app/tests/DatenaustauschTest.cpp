@@ -272,15 +272,24 @@ TEST_F(DatenaustauschTest, AFailedWriteOrAFileThatCannotBeMadeIsToldNotPassedOve
     EXPECT_TRUE(protokoll_.schritte.filter(QStringLiteral("hinweis")).isEmpty());
 }
 
-TEST_F(DatenaustauschTest, CharactersTheEncodingLacksAreToldAfterTheWrite)
+TEST_F(DatenaustauschTest, CharactersTheEncodingLacksAreToldWithABeepAfterTheWrite)
 {
     csv_->datei.fehlendeZeichen = QStringLiteral("→Łź");
-    protokoll_.datei = datei(QStringLiteral("Daten.csv"));
-    austausch_->exportiere(csv_);
-    ASSERT_EQ(protokoll_.schritte.size(), 3);
-    EXPECT_TRUE(protokoll_.schritte[2].startsWith("hinweis: Nicht alle Zeichen konnten übernommen werden. | "
-                                                   "Die Zeichen „→Łź“"))
-        << protokoll_.schritte[2].toStdString();
+    kvlExport_->datei.fehlendeZeichen = QStringLiteral("Ł");
+    kvlExport_->datei.kodierung = QStringLiteral("Mac OS Roman");
+    for (const auto& [format, name, kodierung] :
+         {std::tuple(csv_, QStringLiteral("Daten.csv"), QStringLiteral("Windows-1252 nicht")),
+          std::tuple(kvlExport_, QStringLiteral("Daten.kvl"), QStringLiteral("Mac OS Roman nicht"))}) {
+        protokoll_.schritte.clear();
+        protokoll_.datei = datei(name);
+        austausch_->exportiere(format);
+        ASSERT_EQ(protokoll_.schritte.size(), 4) << protokoll_.schritte.join('\n').toStdString();
+        EXPECT_EQ(protokoll_.schritte[2], QStringLiteral("piep"));
+        EXPECT_TRUE(protokoll_.schritte[3].startsWith("hinweis: Nicht alle Zeichen konnten übernommen werden. | "
+                                                       "Die Zeichen „" + format->datei.fehlendeZeichen + "“"))
+            << protokoll_.schritte[3].toStdString();
+        EXPECT_TRUE(protokoll_.schritte[3].contains(kodierung));
+    }
 }
 
 } // namespace

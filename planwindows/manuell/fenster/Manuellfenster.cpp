@@ -6,6 +6,7 @@
 #include "Manuellhilfe.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Schriften.h"
 #include "Zeiger.h"
 
 #include <QAction>
@@ -100,8 +101,8 @@ Manuellfenster::Manuellfenster(const std::vector<Kurs*>& kurse, QWidget* parent)
 Manuellgitter::Masse Manuellfenster::masse() const
 {
     Manuellgitter::Masse m;
-    m.stil.schrift = Bildzeichner::planSchrift(schule());
-    m.stil.zeilenHoehe = Bildzeichner::planHoehe(schule());
+    m.stil.schrift = Schriften::schrift(schule()->planSchrift());
+    m.stil.zeilenHoehe = Bildzeichner::planHoehe(schule(), m.stil.schrift);
     m.stil.spaltenBreite = vorgaben_.planBreite;
     m.stil.untereinander = vorgaben_.untereinander;
     m.stil.raumAnzeigen = vorgaben_.raumAnzeigen;
@@ -109,7 +110,7 @@ Manuellgitter::Masse Manuellfenster::masse() const
     m.stil.mehrereFett = vorgaben_.mehrereFett;
     m.zelle = layout_.zelle;
     m.kopfBreite = layout_.kopfBreite;
-    m.zeichen = Bildzeichner::planHoehe(schule()) / 3;
+    m.zeichen = static_cast<int>(m.stil.zeilenHoehe) / 3;
     for (int t = 1; t <= vorgaben_.tage; ++t)
         m.tage << Schule::titelFuerTag(t);
     m.stunden = stundenTitel(*schule(), vorgaben_.stunden);

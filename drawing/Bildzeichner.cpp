@@ -1,7 +1,6 @@
 #include "Bildzeichner.h"
 
 #include "Records.h"
-#include "Schriften.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -76,11 +75,6 @@ QImage Bildzeichner::bild(QSize groesse, const QColor& grund)
     return b;
 }
 
-QFont Bildzeichner::planSchrift(const Schule* schule)
-{
-    return Schriften::schrift(schule ? schule->planSchrift() : QString());
-}
-
 namespace {
 // A measure read from the document, as a whole number of points; damaged values give 0.
 int punkte(double wert)
@@ -89,10 +83,10 @@ int punkte(double wert)
 }
 } // namespace
 
-int Bildzeichner::planHoehe(const Schule* schule)
+int Bildzeichner::planHoehe(const Schule* schule, const QFont& schrift)
 {
     const int hoehe = schule ? punkte(schule->planHoehe()) : 0;
-    return hoehe > 0 ? hoehe : static_cast<int>(QFontMetricsF(planSchrift(schule)).height());
+    return hoehe > 0 ? hoehe : static_cast<int>(QFontMetricsF(schrift).height());
 }
 
 int Bildzeichner::planWertBreite(const Schule* schule)
@@ -102,5 +96,5 @@ int Bildzeichner::planWertBreite(const Schule* schule)
 
 int Bildzeichner::breite(const QString& text, const QFont& schrift)
 {
-    return static_cast<int>(Schriften::textBreite(schrift, text));
+    return static_cast<int>(QFontMetricsF(schrift).horizontalAdvance(text));
 }
