@@ -95,6 +95,28 @@ QList<Praeferenz> tabelle()
     t.append(zahl("HTMLvPixel", S::Nie, 0, 0, 1000));
     t.append(zahl("HTMLvMinuten", S::Nie, 0, 0, 1440));
     t.append(zahl("HTMLvLeerzeilen", S::Nie, 0, 0, 100));
+    // The options of the timetable prints: "druck" + the print's short name + the option.
+    const auto druck = [&t](const char* kurzname, std::initializer_list<const char*> flags, bool mitAbDatum) {
+        const QString praefix = QLatin1String("druck") + QLatin1String(kurzname);
+        for (const char* flag : flags)
+            t.append(art(qPrintable(praefix + QLatin1String(flag)), T::Flag));
+        for (const char* flag : {"MitKoBold", "MitMehreren", "MitFarbe", "MitSperrungen", "MitDatum", "MitSeite"})
+            t.append(art(qPrintable(praefix + QLatin1String(flag)), T::Flag));
+        t.append(art(qPrintable(praefix + QLatin1String("Bemerkung")), T::Text));
+        if (mitAbDatum) {
+            t.append(art(qPrintable(praefix + QLatin1String("AllePlaene")), T::Flag));
+            t.append(art(qPrintable(praefix + QLatin1String("AbDatum")), T::Datum));
+        }
+    };
+    druck("KlPln", {"MitLe", "MitFa", "MitRa", "MitKo", "KoStattLe", "Nebeneinander", "EineSeite"}, true);
+    druck("LePln", {"MitKl", "MitFa", "MitRa", "MitKo", "KoStattKl", "Nebeneinander", "EineSeite"}, true);
+    druck("RaPln", {"MitKl", "MitLe", "MitFa", "MitKo", "KoStattKl", "Nebeneinander", "EineSeite"}, true);
+    druck("KlUeb", {"MitLe", "MitFa", "MitRa", "MitKo", "KoStattLe", "Untereinander"}, false);
+    druck("RaUeb", {"MitLe", "MitKl", "MitFa", "MitKo", "KoStattKl", "Untereinander"}, false);
+    druck("LeUeb", {"MitKl", "MitFa", "MitRa", "MitKo", "KoStattKl", "Untereinander"}, false);
+    druck("KoLePln", {"MitKoBez", "MitKursInfo"}, true);
+    druck("KoKlPln", {"MitKoBez", "MitKursInfo", "MitTeam"}, true);
+    druck("KoUeb", {"Untereinander"}, false);
     t.append(art("generalKennwort", T::Text));
     t.append(art("GPCFerienVon", T::Datum));
     t.append(art("GPCFerienBis", T::Datum));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The options of one print, kept as preferences named "druck" + the print's short name + the
+// option ("druckKlPlnMitDatum"): read here once when the user prints, written by the dialog's
+// controls. An option never set is off, a remark never typed empty.
+class Druckoptionen {
+public:
+    explicit Druckoptionen(QString kurzname) : praefix_(QStringLiteral("druck") + kurzname) {}
+
+    QString schluessel(const QString& option) const { return praefix_ + option; }
+    bool flag(const char* option) const;
+    QString text(const char* option) const;
+    QDate datum(const char* option) const;
+
+private:
+    QString praefix_;
+};
