@@ -11,7 +11,6 @@
 
 #include "Druckausgabe.h"
 #include "Druckgrundlage.h"
-#include "Einstellungen.h"
 #include "NachNr.h"
 #include "Rasterdruck.h"
 #include "Records.h"
