@@ -244,6 +244,26 @@ QCheckBox* Druckdialog::option(const QString& titel, const QString& schluessel)
     return box;
 }
 
+void Druckdialog::zellUndKopfOptionen(const Druckoptionen& optionen)
+{
+    const auto k = [&optionen](const char* name) { return optionen.schluessel(QLatin1String(name)); };
+    option(QStringLiteral("gekoppelte Kurse fett"), k("MitKoBold"));
+    option(QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett"), k("MitMehreren"));
+    option(QStringLiteral("mit Kursfarbe"), k("MitFarbe"));
+    option(QStringLiteral("mit Sperrungen"), k("MitSperrungen"));
+    option(QStringLiteral("mit Datum"), k("MitDatum"));
+    option(QStringLiteral("mit Seitenzahl"), k("MitSeite"));
+}
+
+std::vector<Planelement*> Druckdialog::plaene() const
+{
+    std::vector<Planelement*> plaene;
+    for (Element* e : elemente_)
+        if (auto* p = dynamic_cast<Planelement*>(e))
+            plaene.push_back(p);
+    return plaene;
+}
+
 QCheckBox* Druckdialog::optionsFeld(const QString& schluessel) const
 {
     return findChild<QCheckBox*>(schluessel);

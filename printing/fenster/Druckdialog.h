@@ -2,6 +2,7 @@
 
 #include "Dokumentfenster.h"
 #include "Druckgrundlage.h"
+#include "Druckoptionen.h"
 #include "Planbereich.h"
 
 #include <QDate>
@@ -57,6 +58,10 @@ protected:
     void zeitbereich();
     QCheckBox* option(const QString& titel, const QString& schluessel);
     void bemerkung(const QString& schluessel);
+    // The options every timetable print ends with (bold, colour, blocking, head), then its remark.
+    void zellUndKopfOptionen(const Druckoptionen& optionen);
+    // The chosen elements that have a plan, in the list's order.
+    std::vector<Planelement*> plaene() const;
     // The all-plans box with the date of the changed plans.
     void allePlaene(const QString& titel, const QString& allePlaeneSchluessel, const QString& abDatumSchluessel);
     // Coupling instead of the first kind, or the coupling field, brings the first kind with it;

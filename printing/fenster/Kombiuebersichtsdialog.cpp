@@ -38,12 +38,7 @@ Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, QWidget* parent)
     auto k = [&d](const char* name) { return d.schluessel(QLatin1String(name)); };
     zeitbereich();
     option(QStringLiteral("Angaben untereinander"), k("Untereinander"));
-    option(QStringLiteral("gekoppelte Kurse fett"), k("MitKoBold"));
-    option(QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett"), k("MitMehreren"));
-    option(QStringLiteral("mit Kursfarbe"), k("MitFarbe"));
-    option(QStringLiteral("mit Sperrungen"), k("MitSperrungen"));
-    option(QStringLiteral("mit Datum"), k("MitDatum"));
-    option(QStringLiteral("mit Seitenzahl"), k("MitSeite"));
+    zellUndKopfOptionen(d);
     bemerkung(k("Bemerkung"));
     druckEnable();
 }
@@ -85,9 +80,5 @@ void Kombiuebersichtsdialog::verschiebe(const std::vector<int>& zeilen, int ziel
 
 std::unique_ptr<Druck> Kombiuebersichtsdialog::erstelleDruck()
 {
-    std::vector<Planelement*> spalten;
-    for (Element* e : elemente())
-        if (auto* p = dynamic_cast<Planelement*>(e))
-            spalten.push_back(p);
-    return Kombiuebersichtsdruck::erstelle(spalten, bereich(), Kombiuebersichtsoptionen::lies(), grundlage());
+    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), Kombiuebersichtsoptionen::lies(), grundlage());
 }

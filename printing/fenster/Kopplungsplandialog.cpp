@@ -29,10 +29,6 @@ Kopplungsplandialog::Kopplungsplandialog(Schule* schule, int art, QWidget* paren
 
 std::unique_ptr<Druck> Kopplungsplandialog::erstelleDruck()
 {
-    std::vector<Planelement*> plaene;
-    for (Element* e : elemente())
-        if (auto* p = dynamic_cast<Planelement*>(e))
-            plaene.push_back(p);
-    return Kopplungsplandruck::erstelle(art_, std::move(plaene), bereich(), Kopplungsplanoptionen::lies(art_),
+    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), Kopplungsplanoptionen::lies(art_),
                                         grundlage());
 }

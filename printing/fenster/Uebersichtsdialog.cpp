@@ -41,20 +41,11 @@ Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, QWidget* parent)
     option(art == 2 ? QStringLiteral("Kopplung statt Lehrer") : QStringLiteral("Kopplung statt Klasse"), koStatt);
     exklusiv(k(art == 2 ? "MitLe" : "MitKl"), k("MitKo"), koStatt);
     option(QStringLiteral("Angaben untereinander"), k("Untereinander"));
-    option(QStringLiteral("gekoppelte Kurse fett"), k("MitKoBold"));
-    option(QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett"), k("MitMehreren"));
-    option(QStringLiteral("mit Kursfarbe"), k("MitFarbe"));
-    option(QStringLiteral("mit Sperrungen"), k("MitSperrungen"));
-    option(QStringLiteral("mit Datum"), k("MitDatum"));
-    option(QStringLiteral("mit Seitenzahl"), k("MitSeite"));
+    zellUndKopfOptionen(d);
     bemerkung(k("Bemerkung"));
 }
 
 std::unique_ptr<Druck> Uebersichtsdialog::erstelleDruck()
 {
-    std::vector<Planelement*> plaene;
-    for (Element* e : elemente())
-        if (auto* p = dynamic_cast<Planelement*>(e))
-            plaene.push_back(p);
-    return Uebersichtsdruck::erstelle(art_, std::move(plaene), bereich(), Uebersichtsoptionen::lies(art_), grundlage());
+    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), Uebersichtsoptionen::lies(art_), grundlage());
 }

@@ -33,21 +33,12 @@ Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, QWid
     exklusiv(erstes, k("MitKo"), koStatt);
     option(QStringLiteral("Angaben nebeneinander"), k("Nebeneinander"));
     option(QStringLiteral("jeder Plan auf eigener Seite"), k("EineSeite"));
-    option(QStringLiteral("gekoppelte Kurse fett"), k("MitKoBold"));
-    option(QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett"), k("MitMehreren"));
-    option(QStringLiteral("mit Kursfarbe"), k("MitFarbe"));
-    option(QStringLiteral("mit Sperrungen"), k("MitSperrungen"));
-    option(QStringLiteral("mit Datum"), k("MitDatum"));
-    option(QStringLiteral("mit Seitenzahl"), k("MitSeite"));
+    zellUndKopfOptionen(d);
     allePlaene(QStringLiteral("alle ") + druckTitel(art), k("AllePlaene"), k("AbDatum"));
     bemerkung(k("Bemerkung"));
 }
 
 std::unique_ptr<Druck> Wochenplandialog::erstelleDruck()
 {
-    std::vector<Planelement*> plaene;
-    for (Element* e : elemente())
-        if (auto* p = dynamic_cast<Planelement*>(e))
-            plaene.push_back(p);
-    return Wochenplandruck::erstelle(art_, std::move(plaene), bereich(), Wochenplanoptionen::lies(art_), grundlage());
+    return Wochenplandruck::erstelle(art_, plaene(), bereich(), Wochenplanoptionen::lies(art_), grundlage());
 }
