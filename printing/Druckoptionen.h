@@ -15,6 +15,20 @@ public:
     QString text(const char* option) const;
     QDate datum(const char* option) const;
 
+    // The options every timetable print shares (bold, colour, blocking, head, remark), read into
+    // whichever options struct carries them; the dialogs offer them as one block too.
+    template <class Optionen>
+    void liesZellUndKopf(Optionen& o) const
+    {
+        o.koFett = flag("MitKoBold");
+        o.mehrereFett = flag("MitMehreren");
+        o.mitFarbe = flag("MitFarbe");
+        o.mitSperrung = flag("MitSperrungen");
+        o.mitDatum = flag("MitDatum");
+        o.mitSeite = flag("MitSeite");
+        o.bemerkung = text("Bemerkung");
+    }
+
 private:
     QString praefix_;
 };

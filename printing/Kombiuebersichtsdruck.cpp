@@ -45,13 +45,7 @@ Kombiuebersichtsoptionen Kombiuebersichtsoptionen::lies()
     const Druckoptionen d(QStringLiteral("KoUeb"));
     Kombiuebersichtsoptionen o;
     o.untereinander = d.flag("Untereinander");
-    o.koFett = d.flag("MitKoBold");
-    o.mehrereFett = d.flag("MitMehreren");
-    o.mitFarbe = d.flag("MitFarbe");
-    o.mitSperrung = d.flag("MitSperrungen");
-    o.mitDatum = d.flag("MitDatum");
-    o.mitSeite = d.flag("MitSeite");
-    o.bemerkung = d.text("Bemerkung");
+    d.liesZellUndKopf(o);
     return o;
 }
 

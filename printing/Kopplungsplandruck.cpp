@@ -133,17 +133,11 @@ Kopplungsplanoptionen Kopplungsplanoptionen::lies(int art)
     const Druckoptionen d(kurzname(art));
     Kopplungsplanoptionen o;
     o.mitKoBez = d.flag("MitKoBez");
-    o.koFett = d.flag("MitKoBold");
-    o.mehrereFett = d.flag("MitMehreren");
-    o.mitFarbe = d.flag("MitFarbe");
     o.mitInfo = d.flag("MitKursInfo");
     o.mitTeam = art == 2 && d.flag("MitTeam");
-    o.mitSperrung = d.flag("MitSperrungen");
     o.allePlaene = d.flag("AllePlaene");
-    o.mitDatum = d.flag("MitDatum");
-    o.mitSeite = d.flag("MitSeite");
-    o.bemerkung = d.text("Bemerkung");
     o.abDatum = d.datum("AbDatum");
+    d.liesZellUndKopf(o);
     return o;
 }
 

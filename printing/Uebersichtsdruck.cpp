@@ -107,13 +107,7 @@ Uebersichtsoptionen Uebersichtsoptionen::lies(int art)
         o.felder[i] = d.flag(namen[i]);
     o.koStatt = d.flag(art == 2 ? "KoStattLe" : "KoStattKl");
     o.untereinander = d.flag("Untereinander");
-    o.koFett = d.flag("MitKoBold");
-    o.mehrereFett = d.flag("MitMehreren");
-    o.mitFarbe = d.flag("MitFarbe");
-    o.mitSperrung = d.flag("MitSperrungen");
-    o.mitDatum = d.flag("MitDatum");
-    o.mitSeite = d.flag("MitSeite");
-    o.bemerkung = d.text("Bemerkung");
+    d.liesZellUndKopf(o);
     return o;
 }
 

@@ -107,15 +107,9 @@ Wochenplanoptionen Wochenplanoptionen::lies(int art)
     o.koStatt = d.flag(art == 2 ? "KoStattLe" : "KoStattKl");
     o.nebeneinander = d.flag("Nebeneinander");
     o.eineSeite = d.flag("EineSeite");
-    o.koFett = d.flag("MitKoBold");
-    o.mehrereFett = d.flag("MitMehreren");
-    o.mitFarbe = d.flag("MitFarbe");
-    o.mitSperrung = d.flag("MitSperrungen");
     o.allePlaene = d.flag("AllePlaene");
-    o.mitDatum = d.flag("MitDatum");
-    o.mitSeite = d.flag("MitSeite");
-    o.bemerkung = d.text("Bemerkung");
     o.abDatum = d.datum("AbDatum");
+    d.liesZellUndKopf(o);
     return o;
 }
 
