@@ -10,12 +10,14 @@ namespace {
 
 // The painter's unit is one point while fonts are sized by the device's resolution: a font for
 // this device prints at its point size.
-QFont fuerGeraet(QFont schrift, const QPainter& painter, bool fett)
+QFont fuerGeraet(QFont schrift, const QPainter& painter, bool fett, bool kursiv = false)
 {
     const double dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
     const double punkte = schrift.pointSizeF() > 0 ? schrift.pointSizeF() : 10;
     schrift.setPointSizeF(punkte * 72.0 / (dpi > 0 ? dpi : 72));
     schrift.setBold(fett);
+    // A font without an italic face is slanted by the font engine.
+    schrift.setItalic(kursiv);
     return schrift;
 }
 
@@ -24,7 +26,8 @@ QFont fuerGeraet(QFont schrift, const QPainter& painter, bool fett)
 Druckmaler::Druckmaler(QPainter& painter, const Druckgrundlage& grundlage, const Seitenmass& mass,
                        const Druckkopf& kopf)
     : painter_(painter), grundlage_(grundlage), mass_(mass), kopf_(kopf),
-      schrift_(fuerGeraet(grundlage.schrift, painter, false)), fett_(fuerGeraet(grundlage.schrift, painter, true))
+      schrift_(fuerGeraet(grundlage.schrift, painter, false)), fett_(fuerGeraet(grundlage.schrift, painter, true)),
+      kursiv_(fuerGeraet(grundlage.schrift, painter, false, true))
 {
     painter_.setPen(QPen(Qt::black, 0.5));
     painter_.setBrush(Qt::NoBrush);
@@ -38,13 +41,23 @@ void Druckmaler::kopf(int seite, const QString& bemerkung, int bemerkungsZeile)
         zeile(mass_.x0(), mass_.zeile(bemerkungsZeile), bemerkung);
 }
 
-void Druckmaler::zeile(double x, double y, const QString& text)
+void Druckmaler::zeile(double x, double y, const QString& text, Schnitt schnitt)
 {
     const double rechts = mass_.druckbereich.right();
-    this->text(QRectF(x, y, std::max(1.0, rechts - x), mass_.zeilenHoehe), text, Ausrichtung::links);
+    this->text(QRectF(x, y, std::max(1.0, rechts - x), mass_.zeilenHoehe), text, Ausrichtung::links, schnitt);
 }
 
 void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett)
+{
+    this->text(rahmen, text, ausrichtung, fett ? Schnitt::fett : Schnitt::normal);
+}
+
+void Druckmaler::linie(double x, double y, double breite, double hoehe)
+{
+    rahmen(QRectF(x, y, breite, hoehe));
+}
+
+void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, Schnitt schnitt)
 {
     if (text.isEmpty())
         return;
@@ -57,8 +70,9 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
         a |= Qt::AlignRight;
         r.setRight(r.right() - 3);
         break;
+    case Ausrichtung::buendig: a |= Qt::AlignRight; break;
     }
-    painter_.setFont(fett ? fett_ : schrift_);
+    painter_.setFont(schnitt == Schnitt::fett ? fett_ : schnitt == Schnitt::kursiv ? kursiv_ : schrift_);
     painter_.drawText(r, static_cast<int>(a) | Qt::TextSingleLine, text);
 }
 

@@ -115,10 +115,16 @@ Druckdialog::~Druckdialog() = default;
 void Druckdialog::elementListe(int art, std::vector<Element*> start)
 {
     art_ = art;
-    auto* waehlen = new QPushButton(QStringLiteral("Auswählen…"));
-    connect(waehlen, &QPushButton::clicked, this, &Druckdialog::waehle);
-    links_->addWidget(waehlen);
+    auswahl_ = new QPushButton(QStringLiteral("Auswählen…"));
+    connect(auswahl_, &QPushButton::clicked, this, &Druckdialog::waehle);
+    links_->addWidget(auswahl_);
     setzeElemente(start.empty() ? nachNr(Elementwahl::angebot(schule(), art)) : std::move(start));
+}
+
+void Druckdialog::wechsleArt(int art, std::vector<Element*> elemente)
+{
+    art_ = art;
+    setzeElemente(std::move(elemente));
 }
 
 void Druckdialog::setzeElemente(std::vector<Element*> elemente)
@@ -361,8 +367,12 @@ bool Druckdialog::ausgegraut(const Element* element) const
 
 Druckgrundlage Druckdialog::grundlage() const
 {
-    const QFont schrift = Druckgrundlage::druckSchrift(*schule());
-    return Druckgrundlage::von(*schule(), context().service<Dokumentname>().text(), Schriftmass(schrift));
+    return Druckgrundlage::von(*schule(), context().service<Dokumentname>().text(), textmass());
+}
+
+Schriftmass Druckdialog::textmass() const
+{
+    return Schriftmass(Druckgrundlage::druckSchrift(*schule()));
 }
 
 void Druckdialog::schriftZeigen()

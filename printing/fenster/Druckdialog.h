@@ -4,6 +4,7 @@
 #include "Druckgrundlage.h"
 #include "Druckoptionen.h"
 #include "Planbereich.h"
+#include "Textmass.h"
 
 #include <QDate>
 #include <QString>
@@ -44,17 +45,22 @@ public:
     // Days and periods, 1-based and in order.
     Planbereich bereich() const;
     void setzeBereich(const Planbereich& bereich);
-    bool druckbar() const;
+    virtual bool druckbar() const;
     // Writes the snapshot's print as PDF; false with the reason told when the file was not written.
     bool sichereAlsPdf(const QString& pfad);
     Druckgrundlage grundlage() const;
+    // How the print font measures text, for the snapshot's column widths.
+    Schriftmass textmass() const;
     // Whether the row of the element prints grey (unchanged since the date of the changed-plans choice).
     bool ausgegraut(const Element* element) const;
     QCheckBox* optionsFeld(const QString& schluessel) const;
+    QPushButton* auswahlKnopf() const { return auswahl_; }
 
 protected:
     // The list of the dialog's kind, offered all of them, starting with `start`.
     void elementListe(int art, std::vector<Element*> start);
+    // Another kind for the list, with its elements; the chooser offers that kind from now on.
+    void wechsleArt(int art, std::vector<Element*> elemente);
     void zeitbereich();
     QCheckBox* option(const QString& titel, const QString& schluessel);
     void bemerkung(const QString& schluessel);
@@ -94,6 +100,7 @@ private:
     int art_ = 0;
     std::vector<Element*> elemente_;
     Druckliste* liste_ = nullptr;
+    QPushButton* auswahl_ = nullptr;
     QVBoxLayout* links_ = nullptr;
     QVBoxLayout* eigen_ = nullptr;
     QGridLayout* optionen_ = nullptr;

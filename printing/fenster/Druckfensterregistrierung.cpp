@@ -1,5 +1,6 @@
 #include "Druckfensterregistrierung.h"
 
+#include "Deputatdialog.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Kombiuebersichtsdialog.h"
@@ -29,5 +30,8 @@ void registriereDruckfenster()
         f.registriereSchulfenster(*kennung,
                                   [a](Schule* s, const Angaben&) -> QWidget* { return new Kopplungsplandialog(s, a); });
     }
+    f.registriereSchulfenster(fk::depDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
+        return new Deputatdialog(s, angaben.art, angaben.element);
+    });
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }

@@ -1,5 +1,6 @@
 #include "Druck.h"
 #include "Druckfensterregistrierung.h"
+#include "Deputatdialog.h"
 #include "Druckliste.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
@@ -9,6 +10,7 @@
 #include "Zeilenzug.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -124,4 +126,48 @@ TEST_F(Dialoge, KombinierteListeZiehenUndLoeschen)
     liste->setCurrentRow(2);
     d.loesche();
     EXPECT_EQ(kuerzel(d.elemente()), (std::vector<QString>{QStringLiteral("B")}));
+}
+
+TEST_F(Dialoge, DeputatdialogArtenUndListe)
+{
+    registriereDruckfenster();
+    Fensterangaben angaben;
+    angaben.art = 1;
+    std::unique_ptr<QWidget> fenster(Fensterfabrik::instanz().schulfenster(fensterkennung::depDruck, schule, angaben));
+    auto* menue = dynamic_cast<Deputatdialog*>(fenster.get());
+    ASSERT_TRUE(menue);
+    EXPECT_TRUE(menue->windowTitle().startsWith(QStringLiteral("Deputate drucken    [")));
+    EXPECT_EQ(kuerzel(menue->elemente()), (std::vector<QString>{QStringLiteral("A"), QStringLiteral("B"),
+                                                                QStringLiteral("C"), QStringLiteral("D"),
+                                                                QStringLiteral("E")}));
+    // The same row keeps a hand-made list; another kind lists all of its elements.
+    menue->setzeElemente({c});
+    menue->waehleArt(1);
+    EXPECT_EQ(menue->elemente().size(), 1u);
+    menue->waehleArt(2);
+    EXPECT_TRUE(menue->elemente().empty());
+    EXPECT_FALSE(menue->druckbar()) << "a school without classes";
+    // All courses: no list, yet printable; no chooser, no page per element.
+    menue->waehleArt(6);
+    EXPECT_TRUE(menue->druckbar());
+    EXPECT_FALSE(menue->auswahlKnopf()->isEnabled());
+    EXPECT_FALSE(menue->eineSeiteFeld()->isEnabled());
+    menue->waehleArt(1);
+    EXPECT_TRUE(menue->auswahlKnopf()->isEnabled());
+    EXPECT_TRUE(menue->eineSeiteFeld()->isEnabled());
+
+    Deputatdialog vomKurs(schule, 1, b);
+    EXPECT_EQ(kuerzel(vomKurs.elemente()), (std::vector<QString>{QStringLiteral("B")}));
+    Deputatdialog alle(schule, 6, nullptr);
+    EXPECT_TRUE(alle.elemente().empty());
+    EXPECT_EQ(alle.erstelleDruck()->plane(QRectF(0, 0, 567, 814)), 1);
+}
+
+TEST_F(Dialoge, DeputatdruckNimmtDieSeitenwahlBeimStart)
+{
+    Deputatdialog d(schule, 1, nullptr);
+    d.eineSeiteFeld()->setChecked(true);
+    std::unique_ptr<Druck> druck = d.erstelleDruck();
+    d.eineSeiteFeld()->setChecked(false);
+    EXPECT_EQ(druck->plane(QRectF(0, 0, 567, 814)), 5) << "one teacher a page, as chosen when the print started";
 }

@@ -1,0 +1,79 @@
+#include "Deputatdialog.h"
+
+#include "Deputatdruck.h"
+#include "Druckoptionen.h"
+#include "Elementwahl.h"
+#include "NachNr.h"
+#include "Records.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::vector<Element*> alleDerArt(const Schule* schule, int art)
+{
+    return art == 6 ? std::vector<Element*>{} : nachNr(Elementwahl::angebot(schule, art));
+}
+
+} // namespace
+
+Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Deputate"), parent), art_(element ? element->art() : std::clamp(art, 1, 6))
+{
+    auto* box = new QGroupBox(QStringLiteral("Deputate von"));
+    auto* spalte = new QVBoxLayout(box);
+    arten_ = new QButtonGroup(this);
+    int nr = 1;
+    for (const char* titel : {"Lehrern", "Klassen", "Kopplungen", "Fächern", "Räumen", "allen Kursen"}) {
+        auto* knopf = new QRadioButton(QString::fromUtf8(titel));
+        arten_->addButton(knopf, nr++);
+        spalte->addWidget(knopf);
+    }
+    eineSeite_ = new QCheckBox(QStringLiteral("jedes Element auf eigener Seite"));
+    spalte->addWidget(eineSeite_);
+    eigenerBereich()->addWidget(box);
+    connect(arten_, &QButtonGroup::idClicked, this, &Deputatdialog::waehleArt);
+
+    // An all-courses list has no elements; the chooser then offers teachers, as it is disabled.
+    elementListe(art_ == 6 ? 1 : art_, {});
+    wechsleArt(art_, element ? std::vector<Element*>{element} : alleDerArt(schule, art_));
+    const Druckoptionen d(Deputatoptionen::kurzname());
+    for (const auto& [name, titel] : Deputatoptionen::schalter())
+        option(QString::fromUtf8(titel), d.schluessel(QLatin1String(name)));
+    bemerkung(d.schluessel(QStringLiteral("Bemerkung")));
+    zeigeArt();
+}
+
+void Deputatdialog::waehleArt(int art)
+{
+    if (art != art_) {
+        art_ = art;
+        wechsleArt(art, alleDerArt(schule(), art));
+    }
+    zeigeArt();
+}
+
+void Deputatdialog::zeigeArt()
+{
+    arten_->button(art_)->setChecked(true);
+    auswahlKnopf()->setEnabled(art_ != 6);
+    eineSeite_->setEnabled(art_ != 6);
+    druckEnable();
+}
+
+bool Deputatdialog::druckbar() const
+{
+    return art_ == 6 || Druckdialog::druckbar();
+}
+
+std::unique_ptr<Druck> Deputatdialog::erstelleDruck()
+{
+    Deputatoptionen o = Deputatoptionen::lies();
+    o.eineSeite = art_ != 6 && eineSeite_->isChecked();
+    return Deputatdruck::erstelle(*schule(), art_, elemente(), o, grundlage(), textmass());
+}
