@@ -27,7 +27,8 @@ Druckmaler::Druckmaler(QPainter& painter, const Druckgrundlage& grundlage, const
                        const Druckkopf& kopf)
     : painter_(painter), grundlage_(grundlage), mass_(mass), kopf_(kopf),
       schrift_(fuerGeraet(grundlage.schrift, painter, false)), fett_(fuerGeraet(grundlage.schrift, painter, true)),
-      kursiv_(fuerGeraet(grundlage.schrift, painter, false, true))
+      kursiv_(fuerGeraet(grundlage.schrift, painter, false, true)),
+      fettKursiv_(fuerGeraet(grundlage.schrift, painter, true, true))
 {
     painter_.setPen(QPen(Qt::black, 0.5));
     painter_.setBrush(Qt::NoBrush);
@@ -72,8 +73,24 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
         break;
     case Ausrichtung::buendig: a |= Qt::AlignRight; break;
     }
-    painter_.setFont(schnitt == Schnitt::fett ? fett_ : schnitt == Schnitt::kursiv ? kursiv_ : schrift_);
+    painter_.setFont(schrift(schnitt));
     painter_.drawText(r, static_cast<int>(a) | Qt::TextSingleLine, text);
+}
+
+Druckmaler::Schnitt Druckmaler::schnitt(bool fett, bool kursiv)
+{
+    return fett ? (kursiv ? Schnitt::fettKursiv : Schnitt::fett) : (kursiv ? Schnitt::kursiv : Schnitt::normal);
+}
+
+const QFont& Druckmaler::schrift(Schnitt schnitt) const
+{
+    switch (schnitt) {
+    case Schnitt::fett: return fett_;
+    case Schnitt::kursiv: return kursiv_;
+    case Schnitt::fettKursiv: return fettKursiv_;
+    case Schnitt::normal: break;
+    }
+    return schrift_;
 }
 
 void Druckmaler::rahmen(const QRectF& r)

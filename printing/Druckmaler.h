@@ -19,7 +19,8 @@ class Druckmaler {
 public:
     // `rechts` ends 3 points inside its rectangle, `buendig` at its right edge (the list prints).
     enum class Ausrichtung { links, zentriert, rechts, buendig };
-    enum class Schnitt { normal, fett, kursiv };
+    enum class Schnitt { normal, fett, kursiv, fettKursiv };
+    static Schnitt schnitt(bool fett, bool kursiv);
 
     Druckmaler(QPainter& painter, const Druckgrundlage& grundlage, const Seitenmass& mass, const Druckkopf& kopf);
 
@@ -47,4 +48,6 @@ private:
     QFont schrift_;
     QFont fett_;
     QFont kursiv_;
+    QFont fettKursiv_;
+    const QFont& schrift(Schnitt schnitt) const;
 };

@@ -5,6 +5,7 @@
 #include "Fensterkennung.h"
 #include "Kombiuebersichtsdialog.h"
 #include "Kopplungsplandialog.h"
+#include "Tabellendialog.h"
 #include "Uebersichtsdialog.h"
 #include "Wochenplandialog.h"
 
@@ -32,6 +33,9 @@ void registriereDruckfenster()
     }
     f.registriereSchulfenster(fk::depDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
         return new Deputatdialog(s, angaben.art, angaben.element);
+    });
+    f.registriereSchulfenster(fk::uvDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
+        return new Tabellendialog(s, angaben.element);
     });
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }
