@@ -360,15 +360,15 @@ void Deputatdruck::zeichneSeite(Druckmaler& maler, int seite) const
         return;
     }
     const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
-    for (int g = s.von.block; g <= s.bis.block; ++g) {
+    for (int g = s.von.element; g <= s.bis.element; ++g) {
         const Block& b = bloecke_[static_cast<std::size_t>(g)];
         for (const QString& zeile : b.kopf) {
             maler.zeile(m.x0(), y, zeile);
             y += m.zeilenHoehe;
         }
         y = titelzeile(maler, p, y);
-        const int von = g == s.von.block ? s.von.kurs : 0;
-        const int bis = g == s.bis.block ? s.bis.kurs : static_cast<int>(b.reihen.size()) - 1;
+        const int von = g == s.von.element ? s.von.posten : 0;
+        const int bis = g == s.bis.element ? s.bis.posten : static_cast<int>(b.reihen.size()) - 1;
         for (int c = std::max(von, 0); c <= bis && c < static_cast<int>(b.reihen.size()); ++c)
             y = reihe(maler, p, b.reihen[static_cast<std::size_t>(c)], y);
         y += m.zeilenHoehe;

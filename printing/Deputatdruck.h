@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Druck.h"
+#include "Listenseite.h"
 #include "ModelFwd.h"
 
 #include <QColor>
@@ -53,19 +54,9 @@ public:
         QStringList kopf;
         std::vector<Reihe> reihen;
     };
-    // A place in the print: an element (block) and a course in it.
-    struct Stelle {
-        int block = 0;
-        int kurs = 0;
-        bool operator==(const Stelle&) const = default;
-    };
-    // The first and the last course of a page, both printed; a block without courses is printed
-    // from course 0 to -1.
-    struct Seite {
-        Stelle von;
-        Stelle bis;
-        bool operator==(const Seite&) const = default;
-    };
+    // A block and a course in it; a page's first and last course.
+    using Stelle = Listenstelle;
+    using Seite = Listenseite;
     // Column widths, in points, as measured when the print starts.
     struct Spalten {
         double wert = 0, stunden = 0, le = 0, fa = 0, kl = 0, ko = 0, ra = 0, zusatz = 0, info = 0, statistik = 0;

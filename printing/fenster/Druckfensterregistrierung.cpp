@@ -1,6 +1,7 @@
 #include "Druckfensterregistrierung.h"
 
 #include "Deputatdialog.h"
+#include "Fachuebersichtsdialog.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Kombiuebersichtsdialog.h"
@@ -37,5 +38,6 @@ void registriereDruckfenster()
     f.registriereSchulfenster(fk::uvDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
         return new Tabellendialog(s, angaben.element);
     });
+    f.registriereSchulfenster(fk::faUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Fachuebersichtsdialog(s); });
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }

@@ -80,7 +80,7 @@ TEST(Deputatseiten, TausendUndMehrKurseDruckenGanz)
     int naechster = 0;
     for (const Seite& s : seiten) {
         EXPECT_EQ(s.von, (Deputatdruck::Stelle{0, naechster}));
-        naechster = s.bis.block == 0 ? s.bis.kurs + 1 : 1200;
+        naechster = s.bis.element == 0 ? s.bis.posten + 1 : 1200;
     }
     EXPECT_GT(seiten.size(), 20u);
     EXPECT_EQ(seiten.back().bis, (Deputatdruck::Stelle{1, 2}));

@@ -171,3 +171,25 @@ TEST_F(Dialoge, DeputatdruckNimmtDieSeitenwahlBeimStart)
     d.eineSeiteFeld()->setChecked(false);
     EXPECT_EQ(druck->plane(QRectF(0, 0, 567, 814)), 5) << "one teacher a page, as chosen when the print started";
 }
+
+TEST_F(Dialoge, ListendialogeVomMenueUndAusIhrenFenstern)
+{
+    registriereDruckfenster();
+    action.emplace(ctx, "Tabellen");
+    UV* erste = ctx.insert<UV>();
+    UV* zweite = ctx.insert<UV>();
+    for (UV* uv : {erste, zweite})
+        uv->setSchule(schule);
+    action.reset();
+    Fensterfabrik& f = Fensterfabrik::instanz();
+    std::unique_ptr<QWidget> alle(f.schulfenster(fensterkennung::uvDruck, schule, {}));
+    EXPECT_EQ(dynamic_cast<Druckdialog*>(alle.get())->elemente().size(), 2u);
+    Fensterangaben vomFenster;
+    vomFenster.element = zweite;
+    std::unique_ptr<QWidget> eine(f.schulfenster(fensterkennung::uvDruck, schule, vomFenster));
+    EXPECT_EQ(dynamic_cast<Druckdialog*>(eine.get())->elemente(), std::vector<Element*>{zweite});
+    for (const QString* k : {&fensterkennung::faUebDruck, &fensterkennung::uvDruck, &fensterkennung::depDruck}) {
+        std::unique_ptr<QWidget> w(f.schulfenster(*k, schule, {}));
+        EXPECT_TRUE(w->windowTitle().contains(QStringLiteral(" drucken    ["))) << k->toStdString();
+    }
+}
