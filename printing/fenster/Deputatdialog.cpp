@@ -6,11 +6,8 @@
 #include "NachNr.h"
 #include "Records.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,19 +22,15 @@ std::vector<Element*> alleDerArt(const Schule* schule, int art)
 Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, QWidget* parent)
     : Druckdialog(schule, QStringLiteral("Deputate"), parent), art_(element ? element->art() : std::clamp(art, 1, 6))
 {
-    auto* box = new QGroupBox(QStringLiteral("Deputate von"));
-    auto* spalte = new QVBoxLayout(box);
-    arten_ = new QButtonGroup(this);
-    int nr = 1;
-    for (const char* titel : {"Lehrern", "Klassen", "Kopplungen", "Fächern", "Räumen", "allen Kursen"}) {
-        auto* knopf = new QRadioButton(QString::fromUtf8(titel));
-        arten_->addButton(knopf, nr++);
-        spalte->addWidget(knopf);
-    }
+    QVBoxLayout* spalte = artenWahl(QStringLiteral("Deputate von"),
+                                    {{1, QStringLiteral("Lehrern")},
+                                     {2, QStringLiteral("Klassen")},
+                                     {3, QStringLiteral("Kopplungen")},
+                                     {4, QStringLiteral("Fächern")},
+                                     {5, QStringLiteral("Räumen")},
+                                     {6, QStringLiteral("allen Kursen")}});
     eineSeite_ = new QCheckBox(QStringLiteral("jedes Element auf eigener Seite"));
     spalte->addWidget(eineSeite_);
-    eigenerBereich()->addWidget(box);
-    connect(arten_, &QButtonGroup::idClicked, this, &Deputatdialog::waehleArt);
 
     // An all-courses list has no elements; the chooser then offers teachers, as it is disabled.
     elementListe(art_ == 6 ? 1 : art_, {});
@@ -60,7 +53,7 @@ void Deputatdialog::waehleArt(int art)
 
 void Deputatdialog::zeigeArt()
 {
-    arten_->button(art_)->setChecked(true);
+    Druckdialog::zeigeArt(art_);
     auswahlKnopf()->setEnabled(art_ != 6);
     eineSeite_->setEnabled(art_ != 6);
     druckEnable();

@@ -2,7 +2,6 @@
 
 #include "Druckdialog.h"
 
-class QButtonGroup;
 class QCheckBox;
 
 // The teaching loads of teachers, classes, couplings, subjects or rooms (element kinds 1 to 5),
@@ -17,14 +16,12 @@ public:
     bool druckbar() const override;
 
     int art() const { return art_; }
-    // As a click on the kind's row.
-    void waehleArt(int art);
+    void waehleArt(int art) override;
     QCheckBox* eineSeiteFeld() const { return eineSeite_; }
 
 private:
     void zeigeArt();
 
     int art_;
-    QButtonGroup* arten_ = nullptr;
     QCheckBox* eineSeite_ = nullptr;
 };

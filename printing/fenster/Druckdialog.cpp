@@ -12,6 +12,7 @@
 #include "Records.h"
 #include "Textmass.h"
 
+#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -120,6 +122,29 @@ void Druckdialog::elementListe(int art, std::vector<Element*> start)
     links_->addWidget(auswahl_);
     setzeElemente(start.empty() ? nachNr(Elementwahl::angebot(schule(), art)) : std::move(start));
 }
+
+QVBoxLayout* Druckdialog::artenWahl(const QString& titel, const std::vector<std::pair<int, QString>>& arten)
+{
+    auto* box = new QGroupBox(titel);
+    auto* spalte = new QVBoxLayout(box);
+    arten_ = new QButtonGroup(this);
+    for (const auto& [art, name] : arten) {
+        auto* knopf = new QRadioButton(name);
+        arten_->addButton(knopf, art);
+        spalte->addWidget(knopf);
+    }
+    eigen_->addWidget(box);
+    connect(arten_, &QButtonGroup::idClicked, this, [this](int art) { waehleArt(art); });
+    return spalte;
+}
+
+void Druckdialog::zeigeArt(int art)
+{
+    if (arten_ && arten_->button(art))
+        arten_->button(art)->setChecked(true);
+}
+
+void Druckdialog::waehleArt(int) {}
 
 void Druckdialog::wechsleArt(int art, std::vector<Element*> elemente)
 {

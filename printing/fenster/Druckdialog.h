@@ -13,6 +13,7 @@
 #include <vector>
 
 class Druck;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -55,12 +56,19 @@ public:
     bool ausgegraut(const Element* element) const;
     QCheckBox* optionsFeld(const QString& schluessel) const;
     QPushButton* auswahlKnopf() const { return auswahl_; }
+    // The kind a dialog that offers several prints, as a click on its row would choose it.
+    virtual void waehleArt(int art);
 
 protected:
     // The list of the dialog's kind, offered all of them, starting with `start`.
     void elementListe(int art, std::vector<Element*> start);
     // Another kind for the list, with its elements; the chooser offers that kind from now on.
     void wechsleArt(int art, std::vector<Element*> elemente);
+    // The rows of the kinds a dialog offers (kind and title), each click handed to `waehleArt`;
+    // further own controls go into the returned box's layout.
+    QVBoxLayout* artenWahl(const QString& titel, const std::vector<std::pair<int, QString>>& arten);
+    // Checks the kind's row.
+    void zeigeArt(int art);
     void zeitbereich();
     QCheckBox* option(const QString& titel, const QString& schluessel);
     void bemerkung(const QString& schluessel);
@@ -101,6 +109,7 @@ private:
     std::vector<Element*> elemente_;
     Druckliste* liste_ = nullptr;
     QPushButton* auswahl_ = nullptr;
+    QButtonGroup* arten_ = nullptr;
     QVBoxLayout* links_ = nullptr;
     QVBoxLayout* eigen_ = nullptr;
     QGridLayout* optionen_ = nullptr;

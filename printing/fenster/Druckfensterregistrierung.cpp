@@ -6,6 +6,7 @@
 #include "Fensterkennung.h"
 #include "Kombiuebersichtsdialog.h"
 #include "Kopplungsplandialog.h"
+#include "Reststundendialog.h"
 #include "Tabellendialog.h"
 #include "Uebersichtsdialog.h"
 #include "Wochenplandialog.h"
@@ -39,5 +40,8 @@ void registriereDruckfenster()
         return new Tabellendialog(s, angaben.element);
     });
     f.registriereSchulfenster(fk::faUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Fachuebersichtsdialog(s); });
+    f.registriereSchulfenster(fk::restDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
+        return new Reststundendialog(s, angaben.art);
+    });
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }

@@ -5,6 +5,7 @@
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Kombiuebersichtsdialog.h"
+#include "Reststundendialog.h"
 #include "Setzschule.h"
 #include "Wochenplandialog.h"
 #include "Zeilenzug.h"
@@ -192,4 +193,19 @@ TEST_F(Dialoge, ListendialogeVomMenueUndAusIhrenFenstern)
         std::unique_ptr<QWidget> w(f.schulfenster(*k, schule, {}));
         EXPECT_TRUE(w->windowTitle().contains(QStringLiteral(" drucken    ["))) << k->toStdString();
     }
+}
+
+TEST_F(Dialoge, ReststundenArtWechseln)
+{
+    Reststundendialog d(schule, 4, nullptr);
+    EXPECT_EQ(d.art(), 3) << "the subjects' statistics window opens the subjects";
+    EXPECT_TRUE(d.elemente().empty());
+    Reststundendialog lehrer(schule, 1, nullptr);
+    lehrer.setzeElemente({c});
+    lehrer.waehleArt(1);
+    EXPECT_EQ(lehrer.elemente().size(), 1u) << "the kind already listed keeps the list";
+    lehrer.waehleArt(2);
+    EXPECT_EQ(lehrer.art(), 2);
+    lehrer.waehleArt(1);
+    EXPECT_EQ(lehrer.elemente().size(), 5u);
 }
