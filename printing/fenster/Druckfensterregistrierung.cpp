@@ -5,6 +5,7 @@
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Kombiuebersichtsdialog.h"
+#include "Konferenzdialog.h"
 #include "Kopplungsplandialog.h"
 #include "Reststundendialog.h"
 #include "Tabellendialog.h"
@@ -43,5 +44,9 @@ void registriereDruckfenster()
     f.registriereSchulfenster(fk::restDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
         return new Reststundendialog(s, angaben.art);
     });
+    for (const auto& [kennung, art] : {std::pair{&fk::faKonfDruck, 4}, std::pair{&fk::klKonfDruck, 2}}) {
+        const int a = art;
+        f.registriereSchulfenster(*kennung, [a](Schule* s, const Angaben&) -> QWidget* { return new Konferenzdialog(s, a); });
+    }
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }
