@@ -7,6 +7,7 @@
 #include "Kombiuebersichtsdialog.h"
 #include "Konferenzdialog.h"
 #include "Kopplungsplandialog.h"
+#include "Kuerzeldialog.h"
 #include "Reststundendialog.h"
 #include "Tabellendialog.h"
 #include "Uebersichtsdialog.h"
@@ -48,5 +49,6 @@ void registriereDruckfenster()
         const int a = art;
         f.registriereSchulfenster(*kennung, [a](Schule* s, const Angaben&) -> QWidget* { return new Konferenzdialog(s, a); });
     }
+    f.registriereSchulfenster(fk::kuerzelDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kuerzeldialog(s); });
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }

@@ -5,6 +5,7 @@
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Kombiuebersichtsdialog.h"
+#include "Kuerzeldialog.h"
 #include "Reststundendialog.h"
 #include "Setzschule.h"
 #include "Wochenplandialog.h"
@@ -208,4 +209,14 @@ TEST_F(Dialoge, ReststundenArtWechseln)
     EXPECT_EQ(lehrer.art(), 2);
     lehrer.waehleArt(1);
     EXPECT_EQ(lehrer.elemente().size(), 5u);
+}
+
+TEST_F(Dialoge, KuerzelNurMitGewaehlterGruppe)
+{
+    Kuerzeldialog d(schule);
+    EXPECT_TRUE(d.druckbar()) << "the teachers' box starts on";
+    d.optionsFeld(QStringLiteral("druckKueMitLe"))->click();
+    EXPECT_FALSE(d.druckbar());
+    d.optionsFeld(QStringLiteral("druckKueMitRa"))->click();
+    EXPECT_TRUE(d.druckbar());
 }
