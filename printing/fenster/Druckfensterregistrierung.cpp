@@ -11,6 +11,7 @@
 #include "Reststundendialog.h"
 #include "Tabellendialog.h"
 #include "Uebersichtsdialog.h"
+#include "Verteilungsdialog.h"
 #include "Wochenplandialog.h"
 
 void registriereDruckfenster()
@@ -50,5 +51,8 @@ void registriereDruckfenster()
         f.registriereSchulfenster(*kennung, [a](Schule* s, const Angaben&) -> QWidget* { return new Konferenzdialog(s, a); });
     }
     f.registriereSchulfenster(fk::kuerzelDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kuerzeldialog(s); });
+    f.registriereSchulfenster(fk::vertDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
+        return new Verteilungsdialog(s, angaben.art > 0 ? angaben.art : 1);
+    });
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }

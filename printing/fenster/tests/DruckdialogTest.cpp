@@ -8,6 +8,7 @@
 #include "Kuerzeldialog.h"
 #include "Reststundendialog.h"
 #include "Setzschule.h"
+#include "Verteilungsdialog.h"
 #include "Wochenplandialog.h"
 #include "Zeilenzug.h"
 
@@ -219,4 +220,19 @@ TEST_F(Dialoge, KuerzelNurMitGewaehlterGruppe)
     EXPECT_FALSE(d.druckbar());
     d.optionsFeld(QStringLiteral("druckKueMitRa"))->click();
     EXPECT_TRUE(d.druckbar());
+}
+
+TEST_F(Dialoge, StundenverteilungBeginntMitAllenDerArt)
+{
+    Verteilungsdialog lehrer(schule, 1, nullptr);
+    EXPECT_EQ(lehrer.elemente().size(), 5u);
+    lehrer.setzeElemente({a});
+    lehrer.waehleArt(1);
+    EXPECT_EQ(lehrer.elemente().size(), 1u);
+    lehrer.waehleArt(2);
+    lehrer.waehleArt(1);
+    EXPECT_EQ(lehrer.elemente().size(), 5u) << "a switch of kind chooses every element again";
+    Verteilungsdialog raeume(schule, 5, nullptr);
+    EXPECT_EQ(raeume.art(), 5);
+    EXPECT_TRUE(raeume.elemente().empty());
 }
