@@ -4,6 +4,7 @@
 #include "Fachuebersichtsdialog.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
+#include "Kombidialog.h"
 #include "Kombiuebersichtsdialog.h"
 #include "Konferenzdialog.h"
 #include "Kopplungsplandialog.h"
@@ -54,5 +55,6 @@ void registriereDruckfenster()
     f.registriereSchulfenster(fk::vertDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
         return new Verteilungsdialog(s, angaben.art > 0 ? angaben.art : 1);
     });
+    f.registriereSchulfenster(fk::kombiDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombidialog(s); });
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }

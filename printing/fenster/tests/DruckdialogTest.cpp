@@ -4,6 +4,7 @@
 #include "Druckliste.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
+#include "Kombidialog.h"
 #include "Kombiuebersichtsdialog.h"
 #include "Kuerzeldialog.h"
 #include "Reststundendialog.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -235,4 +237,33 @@ TEST_F(Dialoge, StundenverteilungBeginntMitAllenDerArt)
     Verteilungsdialog raeume(schule, 5, nullptr);
     EXPECT_EQ(raeume.art(), 5);
     EXPECT_TRUE(raeume.elemente().empty());
+}
+
+TEST_F(Dialoge, KombinationenDruckenOhneZuAendern)
+{
+    action.emplace(ctx, "Kombis");
+    Kopplung* k1 = koppeln({kurs({a}, {}, {}), kurs({a}, {}, {})});
+    for (const auto& [zeile, spalte] : {std::pair{0, 0}, std::pair{30, 9}}) {
+        Kombi* k = ctx.insert<Kombi>();
+        k->setSchule(schule);
+        k->setZeile(zeile);
+        k->setSpalte(spalte);
+        k->setKopplung(k1);
+    }
+    action.reset();
+    setze("kombiZeilen", 2);
+    setze("kombiSpalten", 2);
+    setze("druckKombiMitKonfl", true);
+    Kombidialog d(schule);
+    EXPECT_TRUE(d.druckbar());
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("kombi.pdf"));
+    ASSERT_TRUE(d.sichereAlsPdf(pfad));
+    EXPECT_EQ(schule->kombis().size(), 2u) << "the record outside the grid stays";
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pfad, QStringLiteral("-")});
+    p.waitForFinished();
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("A[K1]"))) << "two courses of one coupling";
+    EXPECT_TRUE(text.contains(QStringLiteral("Zeile 1:")));
 }
