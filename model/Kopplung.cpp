@@ -58,7 +58,7 @@ std::vector<Fach*> Kopplung::alleFaecher() const
 QImage Kopplung::kombiImage(QSize groesse, bool mitFixiert) const
 {
     QString text = kuerzel();
-    if (Einstellungen::instanz().flag(QStringLiteral("kombiFaecher"))) {
+    if (Einstellungen::instanz().lies(praef::kombiFaecher)) {
         QStringList faecher;
         for (const Fach* f : alleFaecher())
             faecher << f->kuerzel();

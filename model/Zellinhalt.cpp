@@ -17,8 +17,8 @@ Zellinhalt::Zellinhalt(const Setzung& setzung, bool mitLe, bool mitFa, bool mitK
     const Einstellungen& e = Einstellungen::instanz();
     const bool gekoppelt = kurs && kurs->kopplung();
     const bool mehrere = kurs && (kurs->mehrAlsEinLehrer() || kurs->mehrAlsEineKlasse());
-    fett_ = (gekoppelt && e.flag(QStringLiteral("gekoppelteKurseFett"))) ||
-            (mehrere && e.flag(QStringLiteral("kurseMitMehrerenFett")));
+    fett_ = (gekoppelt && e.lies(praef::gekoppelteKurseFett)) ||
+            (mehrere && e.lies(praef::kurseMitMehrerenFett));
     unterstrichen_ = setzung.fixiert();
 }
 

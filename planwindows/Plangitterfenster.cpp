@@ -150,8 +150,8 @@ Zellstil Plangitterfenster::zellstil() const
     stil.schrift = Bildzeichner::planSchrift(schule());
     stil.zeilenHoehe = Bildzeichner::planHoehe(schule());
     stil.spaltenBreite = punkte(schule()->planBreite());
-    stil.untereinander = e.flag(QStringLiteral("planUntereinander"));
-    stil.raumAnzeigen = e.flag(QStringLiteral("raumAnzeigen"));
+    stil.untereinander = e.lies(praef::planUntereinander);
+    stil.raumAnzeigen = e.lies(praef::raumAnzeigen);
     return stil;
 }
 
@@ -322,7 +322,7 @@ void Plangitterfenster::raummenue(const Plangitter::Ort& ort, Qt::KeyboardModifi
 void Plangitterfenster::konfliktfreieQuellen(const Plangitter::Ort& ort, bool ohneRaum)
 {
     const std::vector<Setzung*> frei = planaktion::konfliktfreieQuellen(gezeigteSetzungen(ort.raster), ort.setzung(),
-                                                                        ort.tag, ort.stunde, ohneRaum);
+                                                                        ort.tag, ort.stunde, ohneRaum, planstand());
     for (const Setzung* s : frei)
         gitter_->hebeHervor(gitter_->ortVon(ort.raster, s->tag(), s->stunde()));
 }

@@ -92,7 +92,7 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
     connect(waehlen, &QPushButton::clicked, this, &FehlFenster::waehleElemente);
     connect(streifen_, &TavoImageView::fehlEintragen, this, &FehlFenster::fehlEintragen);
     const auto stepper = [this] {
-        Einstellungen::instanz().setzeWert(QStringLiteral("fehlZeiten"),
+        Einstellungen::instanz().setze(praef::fehlZeiten,
                                            Fehlbearbeitung::maskeVonBis(von_->value(), bis_->value()));
         fehlEintragen();
     };
@@ -123,7 +123,7 @@ Fensterangaben FehlFenster::fensterangaben() const
 
 void FehlFenster::fehlEintragen()
 {
-    streifen_->setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten"))));
+    streifen_->setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().lies(praef::fehlZeiten)));
 }
 
 void FehlFenster::neuListen()
@@ -236,5 +236,5 @@ void FehlFenster::waehleElemente()
     for (Element* e : wahl.gewaehlteElemente())
         gewaehlt.push_back(static_cast<Planelement*>(e));
     store::Context::Action aktion(context(), undoName(art_));
-    Fehlbearbeitung::waehle(schule(), datum(), art_, gewaehlt, Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten")));
+    Fehlbearbeitung::waehle(schule(), datum(), art_, gewaehlt, Einstellungen::instanz().lies(praef::fehlZeiten));
 }

@@ -25,13 +25,13 @@
 
 namespace {
 
-const QString zeilenSchluessel = QStringLiteral("kombiZeilen");
-const QString spaltenSchluessel = QStringLiteral("kombiSpalten");
-const QString faecherSchluessel = QStringLiteral("kombiFaecher");
+constexpr const auto& zeilenSchluessel = praef::kombiZeilen;
+constexpr const auto& spaltenSchluessel = praef::kombiSpalten;
+constexpr const auto& faecherSchluessel = praef::kombiFaecher;
 
 int groesse(const QString& schluessel, int maximum)
 {
-    return std::clamp(Einstellungen::instanz().zahl(schluessel), 1, maximum);
+    return std::clamp(Einstellungen::instanz().lies(schluessel), 1, maximum);
 }
 
 QSpinBox* groessenFeld(const QString& schluessel, int maximum, QWidget* eltern)
@@ -99,8 +99,8 @@ KombiFenster::KombiFenster(Schule* schule, QWidget* parent)
     groessenTakt_.setSingleShot(true);
     groessenTakt_.setInterval(500);
     connect(&groessenTakt_, &QTimer::timeout, this, [this] {
-        Einstellungen::instanz().setzeWert(zeilenSchluessel, zeilen_->value());
-        Einstellungen::instanz().setzeWert(spaltenSchluessel, spalten_->value());
+        Einstellungen::instanz().setze(zeilenSchluessel, zeilen_->value());
+        Einstellungen::instanz().setze(spaltenSchluessel, spalten_->value());
         fuelle();
         passeGroesseAn();
     });
@@ -135,7 +135,7 @@ QWidget* KombiFenster::kopfleiste()
     zeilen_ = groessenFeld(zeilenSchluessel, Kombiraster::maxZeilen, leiste);
     spalten_ = groessenFeld(spaltenSchluessel, Kombiraster::maxSpalten, leiste);
     faecher_ = new QCheckBox(QStringLiteral("Fächer"), leiste);
-    faecher_->setChecked(Einstellungen::instanz().flag(faecherSchluessel));
+    faecher_->setChecked(Einstellungen::instanz().lies(faecherSchluessel));
     auto* loesen = new QPushButton(QStringLiteral("Lösen …"), leiste);
     auto* neu = new QPushButton(QStringLiteral("Neu berechnen"), leiste);
     layout->addSpacing(12);
@@ -150,7 +150,7 @@ QWidget* KombiFenster::kopfleiste()
     connect(zeilen_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));
     connect(spalten_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));
     connect(faecher_, &QCheckBox::toggled, this, [this](bool an) {
-        Einstellungen::instanz().setzeWert(faecherSchluessel, an);
+        Einstellungen::instanz().setze(faecherSchluessel, an);
         fuelle();
         passeGroesseAn();
     });
@@ -287,7 +287,7 @@ std::unique_ptr<QMenu> KombiFenster::stundenMenue(int zeile)
         return nullptr;
     auto menue = std::make_unique<QMenu>(QStringLiteral("Kombi Tagemenu"));
     const std::vector<Zeit*> zeiten = nachNr(schule()->aktuelleZeiten());
-    const int stunden = std::clamp(Einstellungen::instanz().zahl(QStringLiteral("planStdProTag")), 1, zelle::stunden);
+    const int stunden = std::clamp(Einstellungen::instanz().lies(praef::planStdProTag), 1, zelle::stunden);
     const int tage = std::clamp(schule()->maximaleTage(), 1, zelle::tage);
     for (int tag = 1; tag <= tage; ++tag) {
         QMenu* stundenmenue = menue->addMenu(QLocale(QLocale::German).dayName(tag));

@@ -16,10 +16,9 @@ bool istHexZiffer(QChar c)
 
 } // namespace
 
-QString Ferienmaske::schluessel(int jahr)
+int Ferienmaske::platz(int jahr)
 {
-    const int rest = ((jahr % 5) + 5) % 5;
-    return QStringLiteral("code%1").arg(rest + 6);
+    return ((jahr % 5) + 5) % 5;
 }
 
 QString Ferienmaske::leer()

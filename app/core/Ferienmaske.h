@@ -10,8 +10,8 @@
 // that every group keeps its eight digits.
 class Ferienmaske {
 public:
-    // Years five apart share one key, "code6" to "code10".
-    static QString schluessel(int jahr);
+    // Years five apart share one mask: the place 0 to 4 of the year's mask among the five.
+    static int platz(int jahr);
     // A year without holidays.
     static QString leer();
 

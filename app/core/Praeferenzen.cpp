@@ -1,111 +1,24 @@
-#include "Praeferenz.h"
+#include "Praeferenzen.h"
 
-#include "Ferienmaske.h"
-
-#include <QColor>
-#include <QHash>
-
-namespace {
-
-using T = Praeferenz::Typ;
-using S = Praeferenz::Start;
-
-constexpr int ohneGrenze = std::numeric_limits<int>::max();
-
-Praeferenz zahl(const char* name, S bedingung, int start, int min, int max = ohneGrenze)
+const QList<const Praeferenz*>& Praeferenzen::mitStartwert()
 {
-    return {QLatin1String(name), T::Zahl, start, bedingung, min, max};
-}
-
-Praeferenz art(const char* name, T typ, QVariant start = {}, S bedingung = S::Nie)
-{
-    return {QLatin1String(name), typ, std::move(start), bedingung};
-}
-
-QList<Praeferenz> tabelle()
-{
-    QList<Praeferenz> t = {
-        art("laeufe", T::Zahl, 0, S::Zaehler),
-        zahl("fensterArt", S::Negativ, 0, 0),
-        zahl("vDauer", S::UnterEins, 100, 1),
-        zahl("planStdProTag", S::UnterEins, 10, 0, 16),
-        zahl("autoStunden", S::UnterEins, 300, 1),
-        zahl("autoProzente", S::UnterEins, 100, 1),
-        zahl("kursEinzel", S::UnterEins, 3, 1, 99),
-        zahl("kursFaktor", S::UnterEins, 1, 1, 99),
-        zahl("kursSpT", S::UnterEins, 1, 1, 16),
-        zahl("kursStunden", S::UnterEins, 3, 1, 99),
-        art("schulName", T::Text, QStringLiteral(""), S::TextLeer),
-        zahl("kursTabelle", S::UnterEins, 1, 1, 4),
-        art("kursFarbe", T::Farbe, QColor(Qt::white), S::FarbeSchwarz),
-    };
-    Praeferenz ersteMaske{QStringLiteral("code6"), T::Text, Ferienmaske::leer(), S::TextLeer};
-    ersteMaske.setztMeldung = true;
-    t.append(ersteMaske);
-    for (int nr = 7; nr <= 10; ++nr)
-        t.append({QStringLiteral("code%1").arg(nr), T::Text, Ferienmaske::leer(), S::TextLeer});
-    // The start password's stored form; it is kept by the start password itself.
-    for (int nr = 11; nr <= 15; ++nr)
-        t.append({QStringLiteral("code%1").arg(nr), T::Text, QStringLiteral(""), S::TextLeer});
-    for (const char* zeitraum : {"vertrExport", "vertrUebLe", "vertrUebKl", "druckVertrUebLe", "druckVertrUebKl",
-                                 "depStatistik"}) {
-        t.append({QLatin1String(zeitraum) + QLatin1String("Von"), T::Datum, {}, S::DatumFehlt});
-        t.append({QLatin1String(zeitraum) + QLatin1String("Bis"), T::Datum, {}, S::DatumFehlt});
-    }
-    t.append(zahl("depSpaltenAnzeige", S::Negativ, 0, 0));
-    t.append(art("htmlCSS", T::Flag, true, S::Negativ));
-    t.append(art("kombiZeilen", T::Zahl, 2, S::Null));
-    t.append(art("kombiSpalten", T::Zahl, 2, S::Null));
-    t.append(art("fehlZeiten", T::Maske16, 0xFFFF, S::Null));
-    const char* htmlFarben[] = {"E6E6E6", "FF0000", "0000FF", "800080", "FFFFFF", "0000FF", "FFFFFF", "BABABA"};
-    for (int i = 0; i < 8; ++i)
-        t.append({QStringLiteral("htmlFarbe%1").arg(i + 1), T::Text, QString::fromLatin1(htmlFarben[i]),
-                  S::TextFehlt});
-    t.append(art("feedbackName", T::Text, QStringLiteral(""), S::TextFehlt));
-    t.append(art("feedbackAdresse", T::Text, QStringLiteral(""), S::TextFehlt));
-
-    // Without a launch default: a missing value reads as NO, 0 or nothing.
-    t.append(art("druckKueMitLe", T::Flag, true, S::Registriert));
-    for (const char* flag : {"aktionenGleichzeitig", "mitKennwort", "speichernZeigen",
-                             "versCopyMitZeiten", "kursNZLe", "kursNZKl", "kursNVp", "kursMenueKurz",
-                             "kueMenuevpStd", "vKeinTeam", "sperrKursfarbe", "fehlKursfarbe",
-                             "kurseMitMehrerenFett", "gekoppelteKurseFett", "kombiFaecher", "autoRaumUnwichtig",
-                             "autoFreiUnwichtig", "eMailAdHoc", "vBemAuto", "vFreiEintrag", "planUntereinander",
-                             "raumAnzeigen", "druckVertMitKursfarbe", "vtKursfarbe", "vwKursfarbe",
-                             "autoEinzelUnwichtig", "autoNurGekoppelteKurse", "kompriMitBruecken",
-                             "kompriZerreissen", "loeschMitKopp", "loeschMitFix", "bereitschaftAnrechnen",
-                             "vInaktivAusblenden", "vertrKursfarbe", "vwFreie", "vwRand", "vwVStdNr1",
-                             "vwLePlanAnzeige"})
-        t.append(art(flag, T::Flag));
-    for (const char* z : {"meldung", "kueFensterArt", "zeitenInAlleVersionen", "versCopyArt", "depNullAnzeige",
-                          "werkzeugDarstellung", "vSortArt", "vwElemAnzeigeArt", "planManuellArt"})
-        t.append(art(z, T::Zahl));
-    t.append(art("generalKennwort", T::Text));
-    t.append(art("GPCFerienVon", T::Datum));
-    t.append(art("GPCFerienBis", T::Datum));
-    // The software-update settings, kept although nothing updates the program.
-    t.append(art("SUEnableAutomaticChecks", T::Flag));
-    t.append(art("SUAutomaticallyUpdate", T::Flag));
-    t.append(zahl("SUScheduledCheckInterval", S::Nie, 86400, 1));
-    t.append(art("zuletztGeoeffnet", T::Liste));
-    return t;
-}
-
-} // namespace
-
-const QList<Praeferenz>& Praeferenzen::alle()
-{
-    static const QList<Praeferenz> t = tabelle();
-    return t;
-}
-
-const Praeferenz* Praeferenzen::finde(const QString& name)
-{
-    static const QHash<QString, const Praeferenz*> nachName = [] {
-        QHash<QString, const Praeferenz*> h;
-        for (const Praeferenz& p : alle())
-            h.insert(p.name, &p);
-        return h;
+    using namespace praef;
+    static const QList<const Praeferenz*> liste = [] {
+        QList<const Praeferenz*> l = {&laeufe,      &fensterArt, &vDauer,      &planStdProTag, &autoStunden,
+                                      &autoProzente, &kursEinzel, &kursFaktor,  &kursSpT,       &kursStunden,
+                                      &schulName,    &kursTabelle, &kursFarbe};
+        for (const auto& s : ferienmasken)
+            l.append(&s);
+        for (const auto& s : kennwortTeile)
+            l.append(&s);
+        l.append({&vertrExportVon, &vertrExportBis, &vertrUebLeVon, &vertrUebLeBis, &vertrUebKlVon, &vertrUebKlBis,
+                  &druckVertrUebLeVon, &druckVertrUebLeBis, &druckVertrUebKlVon, &druckVertrUebKlBis,
+                  &depStatistikVon, &depStatistikBis, &depSpaltenAnzeige, &htmlCSS, &kombiZeilen, &kombiSpalten,
+                  &fehlZeiten});
+        for (const auto& s : htmlFarben)
+            l.append(&s);
+        l.append({&feedbackName, &feedbackAdresse});
+        return l;
     }();
-    return nachName.value(name);
+    return liste;
 }

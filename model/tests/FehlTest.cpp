@@ -181,7 +181,7 @@ TEST_F(FehlTest, KeinTeamErstWennAlleLehrerFehlen)
 {
     for (bool raumFehlt : {true, false}) {
         SCOPED_TRACE(raumFehlt);
-        setze("vKeinTeam", true);
+        setze(praef::vKeinTeam, true);
         Setzung* s = nullptr;
         {
             Context::Action aufbau(ctx, "Aufbau");
@@ -362,7 +362,7 @@ TEST_F(FehlTest, Bild)
         setzung(c, 1, 3, r1);
     }
     Fehl* f = fehltUndErzeugt(a, stunde(1));
-    setze("fehlKursfarbe", true);
+    setze(praef::fehlKursfarbe, true);
     const QImage bild = f->bild();
     ASSERT_EQ(bild.size(), QSize(208, 21));
     // Absence bar at y 2..4 from the bottom: red where absent, grey elsewhere.

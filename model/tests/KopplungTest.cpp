@@ -88,7 +88,7 @@ TEST_F(KopplungTest, DoppelteLehrerUndFaecher)
 TEST_F(KopplungTest, GanzGesetztUndKombibild)
 {
     gui();
-    setze("kombiFaecher", false);
+    setze(praef::kombiFaecher, false);
     Kopplung* leer = kopplung("K1", {});
     EXPECT_TRUE(leer->ganzGesetzt());
     EXPECT_FALSE(hatRot(leer->kombiImage(QSize(80, 20), false)));
@@ -103,7 +103,7 @@ TEST_F(KopplungTest, GanzGesetztUndKombibild)
     EXPECT_FALSE(hatRot(ohneFaecher));
     EXPECT_EQ(ohneFaecher.pixelColor(0, 0), QColor(255, 255, 255, 153));
 
-    setze("kombiFaecher", true);
+    setze(praef::kombiFaecher, true);
     EXPECT_GT(rechtsterText(ko->kombiImage(QSize(200, 20), false)), rechtsterText(ohneFaecher));
 }
 

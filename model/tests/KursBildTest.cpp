@@ -89,17 +89,17 @@ TEST_F(KursBildTest, BoldForCoupledOrSharedCoursesUnderlinedWhenFixed)
 {
     koppeln({k});
     Setzung* s = setzung(k, 1, 1, r1, 1, true);
-    setze("gekoppelteKurseFett", true);
+    setze(praef::gekoppelteKurseFett, true);
     const Zellinhalt fest(*s, true, true, true, true, true);
     EXPECT_TRUE(fest.fett());
     EXPECT_TRUE(fest.unterstrichen());
     EXPECT_TRUE(fest.schrift(QFont()).bold());
     EXPECT_TRUE(fest.schrift(QFont()).underline());
 
-    setze("gekoppelteKurseFett", false);
+    setze(praef::gekoppelteKurseFett, false);
     EXPECT_FALSE(Zellinhalt(*s, true, true, true, true, true).fett());
     k->link(Kurs::Key::klassen, klasse("5b", 2));
-    setze("kurseMitMehrerenFett", true);
+    setze(praef::kurseMitMehrerenFett, true);
     EXPECT_TRUE(Zellinhalt(*s, true, true, true, true, true).fett());
 }
 

@@ -73,7 +73,7 @@ protected:
         Elementschule::SetUp();
         for (const char* s : {"vwKursfarbe", "vtKursfarbe", "druckVertMitKursfarbe", "aktionenGleichzeitig"})
             setze(s, false);
-        setze("planStdProTag", 10);
+        setze(praef::planStdProTag, 10);
         Version* v = ctx.insert<Version>();
         v->setSchule(schule);
         v->setJahr(mittwoch.year() % 5);
@@ -132,7 +132,7 @@ TEST_F(PlanelementBildTest, KursfarbeNurInBelegtenZellen)
 {
     alleWerte(1);
     kursB->setFarbe(QStringLiteral("#0000ff"));
-    setze("vtKursfarbe", true);
+    setze(praef::vtKursfarbe, true);
     const QImage bild = PlanelementBild(*b).bildFuerVerteilung(true, 3);
     const QColor unterricht = bild.pixelColor(1, 1);
     EXPECT_GT(unterricht.blue(), unterricht.red() + 50);
