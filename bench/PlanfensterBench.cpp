@@ -105,7 +105,8 @@ void zeichne(benchmark::State& state, const std::vector<std::unique_ptr<Planrast
                 if (rechtecke)
                     maler.fillRect(r, Zellzeichner::freiFarbe());
                 else
-                    Zellzeichner::zeichneSlot(maler, r, *raster[sp], i, false, s, false);
+                    Zellzeichner::zeichneSlot(maler, r, raster[sp]->zelle(i).angezeigte(), raster[sp]->art(),
+                                              raster[sp]->gesperrt(i), false, s, false);
             }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(raster.size()) * zeilen);

@@ -4,8 +4,6 @@
 #include "RecordMacros.h"
 
 #include <QDate>
-#include <QImage>
-#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -52,13 +50,6 @@ public:
     // Frees the course's teachers and the lesson's room from substitutions at the lesson's slot.
     void bereinigeVertretunsplan();
     void bereinigeVertretunsplanNurRaum();
-
-    // --- Cell pictures of plans, of manual placement and of the substitution rows. The five flags
-    // ask for the displayed teacher, the subject, the displayed class, the coupling, the room.
-    QImage planZeile(bool mitLe, bool mitFa, bool mitKl, bool mitKo, bool mitRa, QSize groesse) const;
-    QImage manuellZeile(bool mitLe, bool mitFa, bool mitKl, bool mitKo, bool mitRa, QSize groesse,
-                        const Kurs* mitKurs, const Konfliktmenge& konflikte) const;
-    QImage vPlanZeile(bool mitLe, bool mitFa, bool mitKl, bool mitKo, bool mitRa, QSize groesse, int mitStunde) const;
 
     // Draws the lesson's number and stamps the plan change on the teachers, classes and room.
     static void reagiere(const store::Change& change);

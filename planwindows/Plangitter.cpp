@@ -373,8 +373,8 @@ void Plangitter::zeichneZelle(QPainter& maler, int spalte, int zeile) const
 {
     const Ort o = ort(spalte, zeile);
     if (o.gueltig())
-        Zellzeichner::zeichneSlot(maler, rechteck(spalte, zeile), *o.raster, o.index, zeigKopplung_, stil_,
-                                  hervorgehoben(o));
+        Zellzeichner::zeichneSlot(maler, rechteck(spalte, zeile), o.raster->zelle(o.index).angezeigte(),
+                                  o.raster->art(), o.raster->gesperrt(o.index), zeigKopplung_, stil_, hervorgehoben(o));
 }
 
 void Plangitter::zeichneKoepfe(QPainter& maler) const

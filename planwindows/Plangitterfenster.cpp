@@ -152,6 +152,8 @@ Zellstil Plangitterfenster::zellstil() const
     stil.spaltenBreite = punkte(schule()->planBreite());
     stil.untereinander = e.lies(praef::planUntereinander);
     stil.raumAnzeigen = e.lies(praef::raumAnzeigen);
+    stil.gekoppelteFett = e.lies(praef::gekoppelteKurseFett);
+    stil.mehrereFett = e.lies(praef::kurseMitMehrerenFett);
     return stil;
 }
 

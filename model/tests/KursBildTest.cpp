@@ -2,16 +2,16 @@
 #include "Setzschule.h"
 
 #include "Konfliktmenge.h"
-#include "Zellinhalt.h"
+#include "Konfliktzeichen.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
 bool rot(const QColor& c) { return c.alpha() > 200 && c.red() > 200 && c.green() < 90 && c.blue() < 90; }
 bool schwarz(const QColor& c) { return c.alpha() > 200 && c.red() < 90 && c.green() < 90 && c.blue() < 90; }
-bool gruen(const QColor& c) { return c.alpha() > 200 && c.green() > 200 && c.red() < 90 && c.blue() < 90; }
 
 bool irgendwo(const QImage& bild, const QRect& bereich, bool (*test)(const QColor&))
 {
@@ -60,70 +60,25 @@ protected:
     }
 };
 
-TEST_F(KursBildTest, CellTextsTakeThreeSlotsInTheFixedOrder)
+TEST_F(KursBildTest, ConflictGlyphsAlongTheBottomByKind)
 {
     Setzung* s = setzung(k, 1, 1, r1);
-    Kurs* ohneKlasse = kurs({a}, {}, {});
-    Setzung* t = setzung(ohneKlasse, 1, 2);
-    Fach* ohneKuerzel = ctx.insert<Fach>();
-    ohneKlasse->setFach(ohneKuerzel);
-    using Texte = std::array<QString, 3>;
-    struct Fall {
-        Setzung* setzung;
-        bool le, fa, kl, ko, ra;
-        Texte erwartet;
-    } faelle[] = {
-        {s, true, true, true, false, true, {"A", "D", "R1"}}, // the room replaces the class
-        {s, false, false, false, false, true, {"R1", "", ""}},
-        {s, false, true, true, true, false, {"D", "5a", ""}}, // no coupling: an empty third text
-        {t, false, false, true, false, true, {"", "", ""}},   // neither class nor room
-        {t, false, true, true, false, false, {"", "", ""}},   // a subject without abbreviation takes no slot
-        {t, true, true, false, false, false, {"A", "", ""}},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(Zellinhalt(*f.setzung, f.le, f.fa, f.kl, f.ko, f.ra).texte(), f.erwartet)
-            << f.le << f.fa << f.kl << f.ko << f.ra;
-}
-
-TEST_F(KursBildTest, BoldForCoupledOrSharedCoursesUnderlinedWhenFixed)
-{
-    koppeln({k});
-    Setzung* s = setzung(k, 1, 1, r1, 1, true);
-    setze(praef::gekoppelteKurseFett, true);
-    const Zellinhalt fest(*s, true, true, true, true, true);
-    EXPECT_TRUE(fest.fett());
-    EXPECT_TRUE(fest.unterstrichen());
-    EXPECT_TRUE(fest.schrift(QFont()).bold());
-    EXPECT_TRUE(fest.schrift(QFont()).underline());
-
-    setze(praef::gekoppelteKurseFett, false);
-    EXPECT_FALSE(Zellinhalt(*s, true, true, true, true, true).fett());
-    k->link(Kurs::Key::klassen, klasse("5b", 2));
-    setze(praef::kurseMitMehrerenFett, true);
-    EXPECT_TRUE(Zellinhalt(*s, true, true, true, true, true).fett());
-}
-
-TEST_F(KursBildTest, ManualCellShowsConflictGlyphsByKindOrAGreenBar)
-{
-    Setzung* s = setzung(k, 1, 1, r1);
-    const QSize groesse(100, 40);
+    QImage bild(100, 40, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::white);
     // t = 30 / 3 = 10: glyph n fills the square from x = 2 + 20n, 2 up from the bottom edge.
     Konfliktmenge konflikte;
     konflikte.fuegeHinzu(Konflikt(KonfliktArt::gesperrt, 1, a), false);
     konflikte.fuegeHinzu(Konflikt(KonfliktArt::besetzt, 1, s), false);
     konflikte.fuegeHinzu(Konflikt(KonfliktArt::fixiert, 1, r1), false);
-    const QImage bild = s->manuellZeile(true, true, true, false, true, groesse, nullptr, konflikte);
-    ASSERT_EQ(bild.size(), groesse);
+    QPainter maler(&bild);
+    zeichneKonfliktzeichen(maler, bild.height(), konflikte, 10);
+    maler.end();
     const auto feld = [](int n) { return QRect(2 + 20 * n - 1, 27, 12, 12); };
     EXPECT_FALSE(schwarz(bild.pixelColor(7, 33))) << "kind 0 first: a circle outline";
     EXPECT_TRUE(irgendwo(bild, feld(0), [](const QColor& c) { return c.alpha() > 200 && c.lightness() < 128; }));
     EXPECT_FALSE(rot(bild.pixelColor(27, 33))) << "kind 4 second: a red outline";
     EXPECT_TRUE(irgendwo(bild, feld(1), [](const QColor& c) { return c.red() > c.green() + 60; }));
     EXPECT_TRUE(schwarz(bild.pixelColor(47, 33))) << "kind 6 last: a filled black square";
-
-    const QImage eigener = s->manuellZeile(true, true, true, false, true, groesse, k, konflikte);
-    EXPECT_TRUE(gruen(eigener.pixelColor(50, 33)));
-    EXPECT_FALSE(schwarz(eigener.pixelColor(47, 33)));
 }
 
 TEST_F(KursBildTest, DistributionStripMarksEachPeriod)
@@ -150,19 +105,6 @@ TEST_F(KursBildTest, DistributionTableCellNeedsThePlanFont)
     EXPECT_FALSE(k->lkImage(QSize(80, 20), false, true).isNull());
     schule->setPlanSchrift(QString());
     EXPECT_TRUE(k->uvImage(QSize(80, 20), true, false).isNull());
-}
-
-TEST_F(KursBildTest, SubstitutionRowIsRedInTheSubstitutedPeriod)
-{
-    Setzung* s = setzung(k, 1, 4, r1);
-    const QSize groesse(240, 20);
-    const QRect innen(1, 1, 238, 18);
-    EXPECT_TRUE(irgendwo(s->vPlanZeile(true, true, true, false, true, groesse, 4), innen, rot));
-    const QImage anders = s->vPlanZeile(true, true, true, false, true, groesse, 5);
-    EXPECT_FALSE(irgendwo(anders, innen, rot));
-    EXPECT_TRUE(irgendwo(anders, innen, schwarz));
-    const QColor rahmen = anders.pixelColor(0, 10);
-    EXPECT_NEAR(rahmen.red(), 128, 10) << "a grey frame";
 }
 
 } // namespace

@@ -23,6 +23,8 @@ Manuellvorgaben Manuellvorgaben::lies(const Schule& schule, const Einstellungen&
     v.symbol = einstellungen.lies(praef::werkzeugDarstellung) != 0;
     v.raumAnzeigen = einstellungen.lies(praef::raumAnzeigen);
     v.untereinander = einstellungen.lies(praef::planUntereinander);
+    v.gekoppelteFett = einstellungen.lies(praef::gekoppelteKurseFett);
+    v.mehrereFett = einstellungen.lies(praef::kurseMitMehrerenFett);
     v.planBreite = schule.planBreite();
     v.planHoehe = schule.planHoehe();
     v.tage = schule.maximaleTage();

@@ -14,6 +14,9 @@ struct Manuellvorgaben {
     bool symbol = false;
     bool raumAnzeigen = false;
     bool untereinander = false;
+    // Bold cells for coupled courses, and for courses with several teachers or classes.
+    bool gekoppelteFett = false;
+    bool mehrereFett = false;
     // The school's text column and line, in points, 0 to `groessteZelle`.
     double planBreite = 0;
     double planHoehe = 0;

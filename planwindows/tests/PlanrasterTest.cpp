@@ -1,3 +1,4 @@
+#include "Gitterzelle.h"
 #include "Planraster.h"
 #include "Setzschule.h"
 
@@ -82,4 +83,23 @@ TEST_F(PlanrasterTest, NachEinerAenderungNurDieBetroffenenZellen)
     const store::ChangeSet woanders = aendere([&] { setzung(anderer, 5, 5); });
     EXPECT_FALSE(plan.betroffen(woanders));
     EXPECT_TRUE(fremdPlan.betroffen(woanders));
+}
+
+TEST_F(PlanrasterTest, DieZelleZeigtDenAngezeigtenKursIhrerKopplung)
+{
+    Klasse* k = klasse("5a");
+    Kurs* a = kurs({lehrer("A")}, {k}, {});
+    Kurs* b = kurs({lehrer("B")}, {k}, {});
+    Kurs* c = kurs({lehrer("C")}, {k}, {});
+    Kopplung* kop = koppeln({a, b, c});
+    Gitterzelle z;
+    EXPECT_EQ(z.angezeigte(), nullptr);
+    z.setzungen = {setzung(a, 1, 1), setzung(b, 1, 1), setzung(c, 1, 1)};
+    kop->setAngezeigterKurs(b);
+    EXPECT_EQ(z.angezeigte(), z.setzungen[1]);
+    kop->setAngezeigterKurs(c);
+    EXPECT_EQ(z.angezeigte(), z.setzungen[2]);
+    // One lesson is shown even when another course is the coupling's shown one.
+    Gitterzelle allein{{z.setzungen[0]}};
+    EXPECT_EQ(allein.angezeigte(), z.setzungen[0]);
 }

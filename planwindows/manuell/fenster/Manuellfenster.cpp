@@ -105,6 +105,8 @@ Manuellgitter::Masse Manuellfenster::masse() const
     m.stil.spaltenBreite = vorgaben_.planBreite;
     m.stil.untereinander = vorgaben_.untereinander;
     m.stil.raumAnzeigen = vorgaben_.raumAnzeigen;
+    m.stil.gekoppelteFett = vorgaben_.gekoppelteFett;
+    m.stil.mehrereFett = vorgaben_.mehrereFett;
     m.zelle = layout_.zelle;
     m.kopfBreite = layout_.kopfBreite;
     m.zeichen = Bildzeichner::planHoehe(schule()) / 3;

@@ -99,8 +99,9 @@ void Manuellgitter::zeichneSlot(QPainter& painter, int tag, int stunde) const
     }
     const int i = raster->index(tag, stunde);
     const bool hervor = std::find(markiert_.begin(), markiert_.end(), std::pair{tag, stunde}) != markiert_.end();
-    Zellzeichner::zeichneSlot(painter, r, *raster, i, ansicht_.zeigKopplung, masse_.stil, hervor);
     const Setzung* gezeigt = raster->zelle(i).angezeigte();
+    Zellzeichner::zeichneSlot(painter, r, gezeigt, raster->art(), raster->gesperrt(i), ansicht_.zeigKopplung, masse_.stil,
+                              hervor);
     painter.save();
     painter.setClipRect(r);
     painter.translate(r.topLeft());

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Konfliktkarte;
+class Planraster;
 
 // The week grid of one pane of the manual window, with its day and period heads: every slot as
 // in a plan window, and over it the conflict map: a green bar on the lessons of the course being

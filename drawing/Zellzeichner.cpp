@@ -1,6 +1,5 @@
 #include "Zellzeichner.h"
 
-#include "Planraster.h"
 #include "Records.h"
 #include "Zellinhalt.h"
 
@@ -31,7 +30,7 @@ void Zellzeichner::zeichneSetzung(QPainter& painter, const QRectF& rahmen, const
         return;
     const Kurs* kurs = setzung.kurs();
     painter.fillRect(rahmen, kurs ? kurs->zellFarbe() : freiFarbe());
-    const Zellinhalt inhalt(setzung, felder.lehrer, felder.fach, felder.klasse, felder.kopplung, felder.raum);
+    const Zellinhalt inhalt(setzung, felder, stil);
     const QFont schrift = inhalt.schrift(stil.schrift);
     // The caller's painter keeps its font, pen and clip: printing draws many cells on one page.
     painter.save();
@@ -62,12 +61,12 @@ void Zellzeichner::zeichneLeer(QPainter& painter, const QRectF& rahmen, bool ges
     painter.fillRect(rahmen, gesperrt ? gesperrtFarbe() : freiFarbe());
 }
 
-void Zellzeichner::zeichneSlot(QPainter& painter, const QRectF& rahmen, const Planraster& raster, int index,
-                              bool zeigKopplung, const Zellstil& stil, bool hervorgehoben)
+void Zellzeichner::zeichneSlot(QPainter& painter, const QRectF& rahmen, const Setzung* angezeigt, int art,
+                              bool gesperrt, bool zeigKopplung, const Zellstil& stil, bool hervorgehoben)
 {
-    if (const Setzung* s = raster.zelle(index).angezeigte())
-        zeichneSetzung(painter, rahmen, *s, Feldwahl::fuer(raster.art(), zeigKopplung, *s, stil.raumAnzeigen), stil,
-                       hervorgehoben);
+    if (angezeigt)
+        zeichneSetzung(painter, rahmen, *angezeigt, Feldwahl::fuer(art, zeigKopplung, *angezeigt, stil.raumAnzeigen),
+                       stil, hervorgehoben);
     else
-        zeichneLeer(painter, rahmen, raster.gesperrt(index), hervorgehoben);
+        zeichneLeer(painter, rahmen, gesperrt, hervorgehoben);
 }

@@ -1,24 +1,21 @@
 #include "Zellinhalt.h"
 
-#include "Einstellungen.h"
 #include "Records.h"
 
 #include <algorithm>
 
-Zellinhalt::Zellinhalt(const Setzung& setzung, bool mitLe, bool mitFa, bool mitKl, bool mitKo, bool mitRa)
+Zellinhalt::Zellinhalt(const Setzung& setzung, const Feldwahl& felder, const Zellstil& stil)
 {
     const Kurs* kurs = setzung.kurs();
-    nimm(mitLe, kurs ? kurs->angezeigterLehrer() : nullptr);
-    nimm(mitFa, kurs ? kurs->fach() : nullptr);
-    nimm(mitKl, kurs ? kurs->angezeigteKlasse() : nullptr);
-    nimm(mitKo, kurs ? kurs->kopplung() : nullptr);
-    nimm(mitRa, setzung.raum());
+    nimm(felder.lehrer, kurs ? kurs->angezeigterLehrer() : nullptr);
+    nimm(felder.fach, kurs ? kurs->fach() : nullptr);
+    nimm(felder.klasse, kurs ? kurs->angezeigteKlasse() : nullptr);
+    nimm(felder.kopplung, kurs ? kurs->kopplung() : nullptr);
+    nimm(felder.raum, setzung.raum());
 
-    const Einstellungen& e = Einstellungen::instanz();
     const bool gekoppelt = kurs && kurs->kopplung();
     const bool mehrere = kurs && (kurs->mehrAlsEinLehrer() || kurs->mehrAlsEineKlasse());
-    fett_ = (gekoppelt && e.lies(praef::gekoppelteKurseFett)) ||
-            (mehrere && e.lies(praef::kurseMitMehrerenFett));
+    fett_ = (gekoppelt && stil.gekoppelteFett) || (mehrere && stil.mehrereFett);
     unterstrichen_ = setzung.fixiert();
 }
 

@@ -1,6 +1,6 @@
 #include "Feldwahl.h"
-#include "Gitterzelle.h"
 #include "Setzschule.h"
+#include "Zellinhalt.h"
 #include "Zellzeichner.h"
 
 #include <QImage>
@@ -34,25 +34,6 @@ TEST_F(Zellzeichnen, FelderNachPlanartUndKopplungsschalter)
         EXPECT_EQ((std::array<bool, 5>{w.lehrer, w.fach, w.klasse, w.kopplung, w.raum}), f.felder) << f.art;
     }
     EXPECT_FALSE(Feldwahl::fuer(3, false, *e, true).gueltig);
-}
-
-TEST_F(Zellzeichnen, DieZelleZeigtDenAngezeigtenKursIhrerKopplung)
-{
-    Klasse* k = klasse("5a");
-    Kurs* a = kurs({lehrer("A")}, {k}, {});
-    Kurs* b = kurs({lehrer("B")}, {k}, {});
-    Kurs* c = kurs({lehrer("C")}, {k}, {});
-    Kopplung* kop = koppeln({a, b, c});
-    Gitterzelle z;
-    EXPECT_EQ(z.angezeigte(), nullptr);
-    z.setzungen = {setzung(a, 1, 1), setzung(b, 1, 1), setzung(c, 1, 1)};
-    kop->setAngezeigterKurs(b);
-    EXPECT_EQ(z.angezeigte(), z.setzungen[1]);
-    kop->setAngezeigterKurs(c);
-    EXPECT_EQ(z.angezeigte(), z.setzungen[2]);
-    // One lesson is shown even when another course is the coupling's shown one.
-    Gitterzelle allein{{z.setzungen[0]}};
-    EXPECT_EQ(allein.angezeigte(), z.setzungen[0]);
 }
 
 TEST(Zellzeichner, TexteNebeneinanderStehenBeiEinsUndVielfachenVonBreitePlusDrei)
@@ -117,4 +98,71 @@ TEST_F(Zellzeichnen, EinLangerTextEndetAnSeinerSpalte)
     for (int x = 13; x < 60; ++x)
         for (int y = 0; y < 14; ++y)
             ASSERT_GT(qGray(bild.pixel(x, y)), 200) << x << "," << y;
+}
+
+// Teacher A, subject D, class 5a, room R1.
+class Zellinhalte : public Setzschule {
+protected:
+    Lehrer* a = nullptr;
+    Klasse* k5a = nullptr;
+    Raum* r1 = nullptr;
+    Fach* d = nullptr;
+    Kurs* k = nullptr;
+
+    void SetUp() override
+    {
+        Setzschule::SetUp();
+        a = lehrer("A", 1);
+        k5a = klasse("5a", 1);
+        r1 = raum("R1", 1);
+        d = ctx.insert<Fach>();
+        d->setKuerzel(QStringLiteral("D"));
+        k = kurs({a}, {k5a}, {r1});
+        k->setFach(d);
+    }
+};
+
+TEST_F(Zellinhalte, CellTextsTakeThreeSlotsInTheFixedOrder)
+{
+    Setzung* s = setzung(k, 1, 1, r1);
+    Kurs* ohneKlasse = kurs({a}, {}, {});
+    Setzung* t = setzung(ohneKlasse, 1, 2);
+    Fach* ohneKuerzel = ctx.insert<Fach>();
+    ohneKlasse->setFach(ohneKuerzel);
+    using Texte = std::array<QString, 3>;
+    struct Fall {
+        Setzung* setzung;
+        bool le, fa, kl, ko, ra;
+        Texte erwartet;
+    } faelle[] = {
+        {s, true, true, true, false, true, {"A", "D", "R1"}}, // the room replaces the class
+        {s, false, false, false, false, true, {"R1", "", ""}},
+        {s, false, true, true, true, false, {"D", "5a", ""}}, // no coupling: an empty third text
+        {t, false, false, true, false, true, {"", "", ""}},   // neither class nor room
+        {t, false, true, true, false, false, {"", "", ""}},   // a subject without abbreviation takes no slot
+        {t, true, true, false, false, false, {"A", "", ""}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Zellinhalt(*f.setzung, {f.le, f.fa, f.kl, f.ko, f.ra, true}, Zellstil()).texte(), f.erwartet)
+            << f.le << f.fa << f.kl << f.ko << f.ra;
+}
+
+TEST_F(Zellinhalte, BoldForCoupledOrSharedCoursesUnderlinedWhenFixed)
+{
+    koppeln({k});
+    Setzung* s = setzung(k, 1, 1, r1, 1, true);
+    const Feldwahl alle{true, true, true, true, true, true};
+    Zellstil stil;
+    stil.gekoppelteFett = true;
+    const Zellinhalt fest(*s, alle, stil);
+    EXPECT_TRUE(fest.fett());
+    EXPECT_TRUE(fest.unterstrichen());
+    EXPECT_TRUE(fest.schrift(QFont()).bold());
+    EXPECT_TRUE(fest.schrift(QFont()).underline());
+
+    stil.gekoppelteFett = false;
+    EXPECT_FALSE(Zellinhalt(*s, alle, stil).fett());
+    k->link(Kurs::Key::klassen, klasse("5b", 2));
+    stil.mehrereFett = true;
+    EXPECT_TRUE(Zellinhalt(*s, alle, stil).fett());
 }

@@ -2,26 +2,12 @@
 
 #include "Feldwahl.h"
 #include "ModelFwd.h"
+#include "Zellstil.h"
 
 #include <QColor>
-#include <QFont>
 #include <QRectF>
 
-class Planraster;
 class QPainter;
-
-// The look of every plan cell, given by the caller: windows, prints and picture exports each pass
-// their own font and sizes.
-struct Zellstil {
-    QFont schrift;
-    // One text column (the school's `planBreite`) and one text line (`planHoehe`), in points.
-    double spaltenBreite = 0;
-    double zeilenHoehe = 0;
-    // The texts stacked instead of side by side.
-    bool untereinander = false;
-    // The third text is drawn only while rooms are shown.
-    bool raumAnzeigen = false;
-};
 
 // Draws one cell of a week plan or overview onto any painter, into the given rectangle: the
 // ground (black when highlighted), then the shown lesson in its course colour with up to three
@@ -31,10 +17,10 @@ public:
     static void zeichneSetzung(QPainter& painter, const QRectF& rahmen, const Setzung& setzung,
                                const Feldwahl& felder, const Zellstil& stil, bool hervorgehoben);
     static void zeichneLeer(QPainter& painter, const QRectF& rahmen, bool gesperrt, bool hervorgehoben);
-    // Slot `index` of a plan: its shown lesson with the fields of the plan's kind, or the empty
-    // slot, shaded where the plan's element blocks it.
-    static void zeichneSlot(QPainter& painter, const QRectF& rahmen, const Planraster& raster, int index,
-                            bool zeigKopplung, const Zellstil& stil, bool hervorgehoben);
+    // A slot of a plan of kind `art` (1 teacher, 2 class, 5 room): its shown lesson with the
+    // fields of that kind, or the empty slot, shaded where the plan's element blocks it.
+    static void zeichneSlot(QPainter& painter, const QRectF& rahmen, const Setzung* angezeigt, int art,
+                            bool gesperrt, bool zeigKopplung, const Zellstil& stil, bool hervorgehoben);
 
     // The top-left corner of text `i`, relative to the cell.
     static QPointF textStelle(int i, const Zellstil& stil);
