@@ -171,8 +171,7 @@ bool Einstellungen::lies(const FlagSchluessel& s) const
 bool Einstellungen::flag(const QString& name) const
 {
     using namespace praef;
-    for (const FlagSchluessel* s : {&fehlKursfarbe, &vwKursfarbe, &vtKursfarbe, &druckVertMitKursfarbe,
-                                    &planUntereinander, &raumAnzeigen})
+    for (const FlagSchluessel* s : {&fehlKursfarbe, &vwKursfarbe, &vtKursfarbe, &druckVertMitKursfarbe})
         if (name == QLatin1String(s->name))
             return lies(*s);
     return false;

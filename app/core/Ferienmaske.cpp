@@ -16,9 +16,9 @@ bool istHexZiffer(QChar c)
 
 } // namespace
 
-int Ferienmaske::platz(int jahr)
+const TextSchluessel& Ferienmaske::schluessel(int jahr)
 {
-    return ((jahr % 5) + 5) % 5;
+    return praef::ferienmasken[static_cast<std::size_t>(((jahr % 5) + 5) % 5)];
 }
 
 QString Ferienmaske::leer()

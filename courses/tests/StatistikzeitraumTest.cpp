@@ -27,7 +27,7 @@ TEST(StatistikzeitraumTest, AgreesWithTheCoursesOwnCount)
         schule->kurse().toVector().front()->setNichtVerplanen(true);
     }
     Einstellungen& e = Einstellungen::instanz();
-    e.setzeWert(Ferienmaske::schluessel(start.year()), Ferienmaske::leer());
+    e.setze(Ferienmaske::schluessel(start.year()), Ferienmaske::leer());
     Kalender::setFerienAnTag(start.addDays(3).day(), start.addDays(3).month(), start.addDays(3).year(), true);
 
     struct Zeitraum {

@@ -185,7 +185,7 @@ TEST_F(StatistikTest, CountsLessonsOfTheVersionInForceOnSchoolDays)
     zeitraum(montag.addDays(-7), montag.addDays(1));
     EXPECT_DOUBLE_EQ(k->unterrichteteStunden(), (1 + 2) * 3 / 2.0);
 
-    setze(praef::ferienmasken[static_cast<std::size_t>(Ferienmaske::platz(montag.year()))], Ferienmaske::leer());
+    setze(Ferienmaske::schluessel(montag.year()), Ferienmaske::leer());
     Kalender::setFerienAnTag(montag.day(), montag.month(), montag.year(), true);
     EXPECT_DOUBLE_EQ(k->unterrichteteStunden(), (1 + 1) * 3 / 2.0);
 

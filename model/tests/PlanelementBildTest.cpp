@@ -71,8 +71,9 @@ protected:
     void SetUp() override
     {
         Elementschule::SetUp();
-        for (const char* s : {"vwKursfarbe", "vtKursfarbe", "druckVertMitKursfarbe", "aktionenGleichzeitig"})
-            setze(s, false);
+        for (const FlagSchluessel* s :
+             {&praef::vwKursfarbe, &praef::vtKursfarbe, &praef::druckVertMitKursfarbe, &praef::aktionenGleichzeitig})
+            setze(*s, false);
         setze(praef::planStdProTag, 10);
         Version* v = ctx.insert<Version>();
         v->setSchule(schule);

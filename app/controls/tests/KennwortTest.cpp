@@ -86,8 +86,8 @@ protected:
     QString code() const
     {
         QString c;
-        for (int k = 11; k <= 15; ++k)
-            c += e.wert(QStringLiteral("code%1").arg(k)).toString();
+        for (const TextSchluessel& teil : praef::kennwortTeile)
+            c += e.lies(teil);
         return c;
     }
     bool an() const { return e.lies(praef::mitKennwort); }
