@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         MitEinstellungen::SetUp();
-        Einstellungen::instanz().setze(praef::code11, Kennwortcode::erzeuge(QStringLiteral("geheim"), wenige));
+        Einstellungen::instanz().setze(praef::kennwortTeile[0], Kennwortcode::erzeuge(QStringLiteral("geheim"), wenige));
         Einstellungen::instanz().setze(praef::mitKennwort, true);
     }
 

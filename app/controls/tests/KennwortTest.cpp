@@ -80,7 +80,7 @@ protected:
 
     void setzeCode(const QString& code)
     {
-        e.setze(praef::code11, code);
+        e.setze(praef::kennwortTeile[0], code);
         e.setze(praef::mitKennwort, !code.isEmpty());
     }
     QString code() const
@@ -106,7 +106,7 @@ TEST_F(StartkennwortTest, AskesAtStartOnlyWithAStoredCode)
     // A code spread over the five keys by an older edition still counts as set.
     setzeCode(QString());
     e.setze(praef::mitKennwort, true);
-    e.setze(praef::code13, QStringLiteral("ABCDE"));
+    e.setze(praef::kennwortTeile[2], QStringLiteral("ABCDE"));
     EXPECT_TRUE(kennwort.mussFragen());
 }
 
