@@ -29,12 +29,12 @@ constexpr const auto& zeilenSchluessel = praef::kombiZeilen;
 constexpr const auto& spaltenSchluessel = praef::kombiSpalten;
 constexpr const auto& faecherSchluessel = praef::kombiFaecher;
 
-int groesse(const QString& schluessel, int maximum)
+int groesse(const ZahlSchluessel& schluessel, int maximum)
 {
     return std::clamp(Einstellungen::instanz().lies(schluessel), 1, maximum);
 }
 
-QSpinBox* groessenFeld(const QString& schluessel, int maximum, QWidget* eltern)
+QSpinBox* groessenFeld(const ZahlSchluessel& schluessel, int maximum, QWidget* eltern)
 {
     auto* feld = new QSpinBox(eltern);
     feld->setRange(1, maximum);
