@@ -1,8 +1,9 @@
 #include "Datenaustausch.h"
 
+#include "Fortschrittsanzeige.h"
+
 #include "Austauschdialoge.h"
 #include "Austauschformat.h"
-#include "Breitenberechnung.h"
 #include "Dokument.h"
 #include "Exportschreiber.h"
 #include "Fensterkennung.h"
@@ -11,6 +12,7 @@
 #include "StandardAustauschdialoge.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,22 +39,6 @@ QString mitEndung(const QString& pfad, const QString& endung)
         return pfad;
     return pfad + QLatin1Char('.') + endung;
 }
-
-// The progress window over the main window while a reader or writer works; it shows each stage
-// at once, since the event loop does not run meanwhile.
-class Fortschrittsanzeige : public Austauschfortschritt {
-public:
-    explicit Fortschrittsanzeige(QWidget* hauptFenster) : fenster_(new Fortschrittsfenster(QString(), hauptFenster))
-    {
-        fenster_->zeigeSofort();
-    }
-    ~Fortschrittsanzeige() override { fenster_->schliesse(); }
-    void stufe(const QString& text) override { fenster_->setzeText(text); }
-    void stand(int wert, int maximum) override { fenster_->setzeStand(wert, maximum); }
-
-private:
-    Fortschrittsfenster* fenster_;
-};
 
 } // namespace
 
@@ -84,18 +70,10 @@ void Datenaustausch::fuehreImportAus(const Importformat& format, const QByteArra
     std::optional<Austauschfehler> fehler;
     {
         Fortschrittsanzeige anzeige(hauptFenster_);
-        fehler = format.importiere(daten, *dokument_.schule(), anzeige);
+        fehler = dokument_.importiere(format, daten, anzeige, QDate::currentDate());
     }
-    if (fehler) {
+    if (fehler)
         dialoge_->fehler(fehler->titel, fehler->text);
-        return;
-    }
-    // The plan cells fit the new abbreviations; the import stays the end of the undo history.
-    {
-        store::Context::Action action(dokument_.context(), QStringLiteral("Breiten berechnen"));
-        Breitenberechnung::breitenBerechnen(dokument_.schule());
-    }
-    dokument_.vergissWiderrufen();
 }
 
 void Datenaustausch::exportiere(std::shared_ptr<const Exportformat> format)

@@ -6,12 +6,18 @@
 #include "DocumentFile.h"
 #include "ModelFwd.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+
+class Austauschfortschritt;
+class Importformat;
+struct Austauschfehler;
 
 // One school in one file. The school lives in the document's context; every user action is saved
 // in place shortly after it is over, so that quitting or a crash loses at most the last action.
@@ -33,6 +39,12 @@ public:
     // The load and repair passes. Nothing they change can be undone, and opening a document
     // leaves nothing to undo.
     void ladeDaten(const QDate& heute);
+    // Reads a file of the format into the school as one step that ends with the load and repair
+    // passes and the measuring of the new abbreviations, so that the school it leaves is the one
+    // the next opening gives. An import that would bring a value no file may hold is refused as a
+    // whole and the school stays as it was; after one that passed nothing can be undone.
+    std::optional<Austauschfehler> importiere(const Importformat& format, QByteArrayView daten,
+                                              Austauschfortschritt& fortschritt, const QDate& heute);
     // After a change that cannot be undone (an import that replaced the school): nothing before it
     // can be undone either, and the Edit menu says so at once.
     void vergissWiderrufen();

@@ -1,9 +1,9 @@
 #include "Exportschreiber.h"
 
 #include "Austauschdialoge.h"
+#include "Dateischreiber.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 bool Exportschreiber::schreibe(Austauschdialoge& dialoge, const QString& fehlerTitel, const QString& pfad,
                                const Exportdatei& datei)
@@ -13,17 +13,16 @@ bool Exportschreiber::schreibe(Austauschdialoge& dialoge, const QString& fehlerT
         return false;
     }
     const QString name = QDir::toNativeSeparators(pfad);
-    QSaveFile ziel(pfad);
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(datei.daten) != datei.daten.size() || !ziel.commit()) {
-        dialoge.fehler(fehlerTitel, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden; eine schon "
-                                                   "vorhandene Datei dieses Namens ist unverändert.")
-                                        .arg(name));
+    if (const QString fehler = Dateischreiber::schreibe(pfad, datei.daten); !fehler.isEmpty()) {
+        dialoge.fehler(fehlerTitel, fehler);
         return false;
     }
-    if (!datei.fehlendeZeichen.isEmpty())
+    if (!datei.fehlendeZeichen.isEmpty()) {
+        dialoge.piep();
         dialoge.hinweis(QStringLiteral("Nicht alle Zeichen konnten übernommen werden."),
-                        QStringLiteral("Die Zeichen „%1“ gibt es in der Kodierung Windows-1252 nicht; in der Datei "
-                                       "„%2“ stehen dafür Fragezeichen.")
-                            .arg(datei.fehlendeZeichen, name));
+                        QStringLiteral("Die Zeichen „%1“ gibt es in der Kodierung %2 nicht; in der Datei "
+                                       "„%3“ stehen dafür Fragezeichen.")
+                            .arg(datei.fehlendeZeichen, datei.kodierung, name));
+    }
     return true;
 }

@@ -54,6 +54,8 @@ void Fortschrittsfenster::setzeText(const QString& text)
 
 void Fortschrittsfenster::setzeStand(int wert, int maximum)
 {
+    if (wert < maximum && !takt_.jetzt())
+        return;
     balken_->setRange(0, maximum);
     balken_->setValue(wert);
     balken_->repaint();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zeichentakt.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -19,7 +21,8 @@ public:
 
     // Draws the window at once: the work that follows keeps the event loop from doing it.
     void zeigeSofort();
-    // A new stage: its text, and a running bar until `setzeStand` counts. Both draw at once.
+    // A new stage: its text, and a running bar until `setzeStand` counts. The text draws at once,
+    // the count a few times a second and at its end.
     void setzeText(const QString& text);
     void setzeStand(int wert, int maximum);
     // Closing is the caller's: the user's close and Escape do nothing.
@@ -31,4 +34,5 @@ public slots:
 private:
     QLabel* text_;
     QProgressBar* balken_;
+    Zeichentakt takt_;
 };

@@ -4,6 +4,7 @@
 #include "Werkzeugfenster.h"
 #include "Grunddatenregister.h"
 #include "Datenaustauschfenster.h"
+#include "Webexportfenster.h"
 #include "Kursregister.h"
 #include "Einstellungsfenster.h"
 #include "Vertretungsfenster.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     registriereWerkzeugfenster();
     registriereGrunddatenfenster();
     registriereDatenaustausch();
+    registriereWebexportfenster();
     registriereKursfenster();
     registriereEinstellungen();
     registriereManuellfenster();

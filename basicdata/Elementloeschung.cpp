@@ -30,9 +30,10 @@ void loesche(Element& element)
 
 int loescheAuswahl(Schule& schule, int zeile, const std::vector<Element*>& auswahl, const Frage& frage)
 {
-    store::Context::Action aktion(*schule.context(), QStringLiteral("Kürzel löschen"));
+    // Every question is answered before the step opens: while one is open the planner may edit in
+    // another window, and that edit must stay a step of its own.
+    std::vector<Element*> geplant;
     bool alleLoeschen = false;
-    int geloescht = 0;
     for (Element* e : auswahl) {
         if (!alleLoeschen && hatGesetzteStunden(*e)) {
             const Antwort a = frage(*e);
@@ -40,9 +41,18 @@ int loescheAuswahl(Schule& schule, int zeile, const std::vector<Element*>& auswa
                 continue;
             alleLoeschen = a == Antwort::AlleLoeschen;
         }
-        loesche(*e);
-        ++geloescht;
+        geplant.push_back(e);
     }
+    if (geplant.empty())
+        return 0;
+    store::Context::Action aktion(*schule.context(), QStringLiteral("Kürzel löschen"));
+    int geloescht = 0;
+    for (Element* e : geplant)
+        // One deleted meanwhile in another window is gone already.
+        if (e->isLive()) {
+            loesche(*e);
+            ++geloescht;
+        }
     kuerzelordnung::nummeriere(elementarten::elemente(schule, zeile));
     return geloescht;
 }

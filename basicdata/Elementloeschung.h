@@ -21,9 +21,9 @@ bool hatGesetzteStunden(const Element& element);
 // Deletes the element's placed lessons of every version, then the element (inside the caller's action).
 void loesche(Element& element);
 
-// Deletes the chosen elements of the school's kind `zeile` in the order given, as one undo step
-// "Kürzel löschen": one with placed lessons only after "Ja", every one after an "Alle löschen";
-// renumbers the kind from 0. Returns how many were deleted.
+// Deletes the chosen elements of the school's kind `zeile` in the order given: one with placed
+// lessons only after "Ja", every one after an "Alle löschen". All questions come first; then one
+// undo step "Kürzel löschen" deletes and renumbers the kind from 0. Returns how many were deleted.
 int loescheAuswahl(Schule& schule, int zeile, const std::vector<Element*>& auswahl, const Frage& frage);
 
 } // namespace elementloeschung

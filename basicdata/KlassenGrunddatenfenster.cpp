@@ -9,6 +9,7 @@
 #include "Records.h"
 #include "Rueckfrage.h"
 #include "UebernahmeDialog.h"
+#include "Zeilenwahl.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -50,7 +51,7 @@ KlassenGrunddatenfenster::KlassenGrunddatenfenster(Klasse* klasse, QWidget* pare
     connect(loeschen_, &QPushButton::clicked, this, &KlassenGrunddatenfenster::loescheKurse);
     connect(uebernahme, &QPushButton::clicked, this, [this] { uebernehmen(this->klasse()); });
     connect(kurse_, &QListWidget::itemSelectionChanged, this,
-            [this] { loeschen_->setEnabled(!kurse_->selectedItems().isEmpty()); });
+            [this] { loeschen_->setEnabled(kurse_->selectionModel()->hasSelection()); });
     loeschen_->setEnabled(false);
     knoepfe->addWidget(neu);
     knoepfe->addWidget(loeschen_);
@@ -108,8 +109,8 @@ void KlassenGrunddatenfenster::neuerKurs()
 void KlassenGrunddatenfenster::loescheKurse()
 {
     std::vector<Kurs*> auswahl;
-    for (const QModelIndex& i : kurse_->selectionModel()->selectedRows())
-        if (Kurs* k = kursIn(i.row()))
+    for (const int zeile : zeilenwahl::zeilen(*kurse_))
+        if (Kurs* k = kursIn(zeile))
             auswahl.push_back(k);
     klassendaten::loescheKurse(*klasse(), auswahl);
 }

@@ -8,6 +8,7 @@
 #include "Kuerzelliste.h"
 #include "Records.h"
 #include "Rueckfrage.h"
+#include "Zeilenwahl.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -150,11 +151,7 @@ void KuerzelFenster::beginneBearbeitung()
 
 void KuerzelFenster::loesche()
 {
-    std::vector<int> zeilen;
-    for (const QModelIndex& i : tabelle_->selectionModel()->selectedRows())
-        zeilen.push_back(i.row());
-    std::sort(zeilen.begin(), zeilen.end());
-    liste_->loesche(zeilen, [this](const Element& e) {
+    liste_->loesche(zeilenwahl::zeilen(*tabelle_), [this](const Element& e) {
         switch (rueckfrage(this, QStringLiteral("Zu %1 gibt es schon gesetzte Stunden in den Plänen.").arg(e.kuerzel()),
                            QStringLiteral("Sollen diese Stunden aus den Plänen gelöscht werden?"),
                            {QStringLiteral("Ja"), QStringLiteral("Alle löschen"), QStringLiteral("Nein")}, 0)) {

@@ -9,6 +9,7 @@
 #include "KvlFormat.h"
 #include "KvlLeser.h"
 #include "KvlSchreiber.h"
+#include "Ladedurchgang.h"
 #include "Records.h"
 #include "SchulNetzFormat.h"
 #include "Windows1252.h"
@@ -71,19 +72,25 @@ T* neu(store::Context& c, Schule* s)
     return t;
 }
 
-// The import as a planner meets it: the large school replaced by the file of itself.
+// The import as a planner meets it: the large school replaced by the file of itself, in one step
+// that ends with the load and repair passes of opening.
 void kvlImportUeberSchule(benchmark::State& state)
 {
     const QByteArray& d = grosseDatei();
     const QString datei = GrosseSchule::instanz().datei();
+    Einstellungen::verwendeDatei(QString());
     for (auto _ : state) {
         state.PauseTiming();
         store::LoadedDocument dokument = store::DocumentFile::open(datei, datenmodell());
         Schule* schule = dokument.context->all<Schule>().toVector().front();
         state.ResumeTiming();
-        OhneFortschritt still;
-        if (KvlImport().importiere(d, *schule, still))
-            state.SkipWithError("the file was refused");
+        {
+            store::Context::Action schritt(*dokument.context, QStringLiteral("Importieren"));
+            OhneFortschritt still;
+            if (KvlImport().importiere(d, *schule, still))
+                state.SkipWithError("the file was refused");
+            Ladedurchgang::ladeDaten(schule, QDate(2024, 3, 6));
+        }
         state.PauseTiming();
         dokument = {};
         state.ResumeTiming();

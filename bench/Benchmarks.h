@@ -6,3 +6,5 @@ void registriereDokumentBenchmarks();
 void registriereAktionBenchmarks();
 void registriereAustauschBenchmarks();
 void registriereVertretungBenchmarks();
+void registriereFensterBenchmarks();
+void registriereWebexportBenchmarks();

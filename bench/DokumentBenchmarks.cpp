@@ -39,13 +39,14 @@ void oeffnenSqlite(benchmark::State& state)
     }
 }
 
-// SQLite's own check of the file alone, the costliest of the checks that opening makes.
-void pruefenQuickCheck(benchmark::State& state)
+// SQLite's own check of the file alone, the costliest of the checks that opening makes: every
+// page, and every index entry against its row.
+void pruefenIntegrityCheck(benchmark::State& state)
 {
     const QString datei = GrosseSchule::instanz().datei();
     for (auto _ : state) {
         RohSqlite db(datei, false);
-        benchmark::DoNotOptimize(db.zahl("PRAGMA quick_check(1)"));
+        benchmark::DoNotOptimize(db.zahl("PRAGMA integrity_check(1)"));
     }
 }
 
@@ -132,7 +133,7 @@ void registriereDokumentBenchmarks()
 {
     benchmark::RegisterBenchmark("Oeffnen/Store", oeffnenStore)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Oeffnen/SQLite", oeffnenSqlite)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PruefenQuickCheck", pruefenQuickCheck)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PruefenIntegrityCheck", pruefenIntegrityCheck)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PruefenDateiUndSchema", pruefenDateiUndSchema)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SichernEineStunde/Store", sichernEineStundeStore)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SichernEineStunde/SQLite", sichernEineStundeSqlite)->Unit(benchmark::kMillisecond);

@@ -9,10 +9,23 @@
 
 #include <stdexcept>
 
+namespace {
+
+GrosseSchule* gemacht = nullptr;
+
+} // namespace
+
 GrosseSchule& GrosseSchule::instanz()
 {
     static GrosseSchule schule;
+    gemacht = &schule;
     return schule;
+}
+
+void GrosseSchule::schliesse()
+{
+    if (gemacht)
+        gemacht->dokument_ = {};
 }
 
 // The generated graph goes as soon as it is written: what it leaves behind in the heap would

@@ -17,6 +17,9 @@ class Context;
 class GrosseSchule {
 public:
     static GrosseSchule& instanz();
+    // Lets the opened school go, with the services of its context, while the application that
+    // some of them need is still there.
+    static void schliesse();
 
     const QString& datei() const { return datei_; }
     // The school opened from the file, for the cases that work in memory; opened on first use,

@@ -7,6 +7,7 @@
 //                                     refresh and repaint included
 //   Planfenster/Zug/OhneFenster       the same move with no window open
 
+#include "Anwendung.h"
 #include "GrosseSchule.h"
 
 #include "Bildzeichner.h"
@@ -17,6 +18,7 @@
 #include "Planfenster.h"
 #include "Planraster.h"
 #include "Records.h"
+#include "Schriften.h"
 #include "Uebersichtsfenster.h"
 #include "Zellzeichner.h"
 
@@ -32,27 +34,11 @@
 
 namespace {
 
-// The windows need a widget application; the benchmarks run without a display.
-void anwendung()
-{
-    static std::unique_ptr<QApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "tavo_bench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    // The preferences in memory, with the usual ten periods a day.
-    Einstellungen::verwendeDatei(QString());
-    Einstellungen::instanz().setze(praef::planStdProTag, 10);
-}
-
 Zellstil stil(const Schule* schule)
 {
     Zellstil s;
-    s.schrift = Bildzeichner::planSchrift(schule);
-    s.zeilenHoehe = Bildzeichner::planHoehe(schule);
+    s.schrift = Schriften::schrift(schule->planSchrift());
+    s.zeilenHoehe = Bildzeichner::planHoehe(schule, s.schrift);
     s.spaltenBreite = schule->planBreite();
     return s;
 }

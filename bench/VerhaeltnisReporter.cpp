@@ -33,6 +33,7 @@ void VerhaeltnisReporter::Finalize()
     verhaeltnis("KvlImport", 5.0, "Roh");
     verhaeltnis("KvlExport", 5.0, "Roh");
     verhaeltnis("TextImport", 5.0, "Roh");
+    verhaeltnis("HtmlSeite", 5.0, "Roh");
     std::printf("\nAbsolut (Grenze)\n");
     grenze("Aktion/Verlegen", 1.0);
     grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
@@ -40,6 +41,7 @@ void VerhaeltnisReporter::Finalize()
     grenze("KvlImport/UeberDieSchule", 1000.0);
     grenze("KvlExport/Store", 1000.0);
     grenze("TextImport/Store", 1000.0);
+    grenze("HtmlSeite/Store", 2000.0);
     for (const char* spalte : {"0", "3", "4", "5", "6", "7", "8", "9", "15"})
         grenze(std::string("Kursliste/Sortieren/Spalte") + spalte, 16.0);
     grenze("Tabelle/EinKurs", 16.0);

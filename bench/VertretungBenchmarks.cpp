@@ -102,7 +102,7 @@ void kandidatenliste(benchmark::State& state)
     for (auto _ : state) {
         const std::vector<Planelement*> liste = Kandidaten(v).liste({});
         for (const Planelement* c : liste)
-            benchmark::DoNotOptimize(PlanelementBild(*c).bildFuerVertretung(*v));
+            benchmark::DoNotOptimize(PlanelementBild(*c).bildFuerVertretung(*v, false));
         benchmark::DoNotOptimize(liste.size());
     }
 }

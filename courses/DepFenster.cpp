@@ -10,6 +10,7 @@
 #include "Tabellenmasse.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QToolBar>
 
 DepFenster::DepFenster(Element* element, QWidget* parent)
@@ -28,7 +29,18 @@ DepFenster::DepFenster(Element* element, QWidget* parent)
         plan->setEnabled(Fensterfabrik::instanz().hatElementfenster(fensterkennung::plan));
     }
     baue();
-    resize(900, listenlayout::depFensterHoehe(modell()->rowCount(), layoutNummer()));
+    resize(900, passendeHoehe());
+}
+
+int DepFenster::passendeHoehe() const
+{
+    // Never taller than the screen: the list scrolls instead.
+    const int hoehe = listenlayout::depFensterHoehe(modell()->rowCount(), layoutNummer());
+    const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!schirm)
+        return hoehe;
+    const int rahmen = frameGeometry().height() - geometry().height();
+    return std::min(hoehe, schirm->availableGeometry().height() - std::max(rahmen, 0));
 }
 
 std::vector<Kurs*> DepFenster::kurse() const
@@ -44,7 +56,7 @@ int DepFenster::druckArt() const { return element_->art(); }
 
 void DepFenster::nachAenderung()
 {
-    const int hoehe = listenlayout::depFensterHoehe(modell()->rowCount(), layoutNummer());
+    const int hoehe = passendeHoehe();
     if (hoehe != height())
         resize(width(), hoehe);
 }

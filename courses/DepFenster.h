@@ -24,6 +24,7 @@ protected:
 
 private:
     void schritt(int richtung);
+    int passendeHoehe() const;
     void weiterZu(QWidget* fenster);
 
     Element* element_;

@@ -7,6 +7,7 @@
 #include "KursNummer.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Zeilenwahl.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -70,15 +73,32 @@ void Deputatsansicht::setzeCursor()
 
 std::vector<Kurs*> Deputatsansicht::gewaehlteKurse() const
 {
-    std::vector<Kurs*> kurse;
-    if (!modell_)
-        return kurse;
-    QModelIndexList zeilen = selectionModel()->selectedRows();
-    std::sort(zeilen.begin(), zeilen.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    for (const QModelIndex& i : zeilen)
-        if (Kurs* k = modell_->kurs(i.row()))
-            kurse.push_back(k);
-    return kurse;
+    return modell_ ? zeilenwahl::eintraege(*this, modell_->kurse()) : std::vector<Kurs*>();
+}
+
+void Deputatsansicht::behalteStelle(const std::function<void()>& aenderung)
+{
+    if (!modell_) {
+        aenderung();
+        return;
+    }
+    const std::vector<Kurs*> gewaehlt = gewaehlteKurse();
+    const Kurs* aktuell = modell_->kurs(currentIndex().row());
+    const int spalte = currentIndex().column();
+    const int oben = verticalScrollBar()->value();
+    {
+        const QSignalBlocker still(this);
+        aenderung();
+    }
+    zeilenwahl::setzeEintraege(*this, modell_->kurse(), gewaehlt);
+    const auto& kurse = modell_->kurse();
+    if (const auto it = std::find(kurse.begin(), kurse.end(), aktuell); aktuell && it != kurse.end()) {
+        const QSignalBlocker still(selectionModel());
+        selectionModel()->setCurrentIndex(modell_->index(static_cast<int>(it - kurse.begin()), spalte),
+                                          QItemSelectionModel::NoUpdate);
+    }
+    verticalScrollBar()->setValue(oben);
+    emit auswahlGeaendert();
 }
 
 bool Deputatsansicht::bearbeiteSpalte(Kurs& kurs, int spalte)

@@ -5,6 +5,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -27,6 +28,9 @@ public:
     void setModus(int modus);
 
     std::vector<Kurs*> gewaehlteKurse() const;
+    // Runs a change of the rows (a refresh, a sort) and keeps the selected courses selected, the
+    // current course current and the scroll position, wherever the rows went.
+    void behalteStelle(const std::function<void()>& aenderung);
 
     // Copy and paste of whole courses; paste refuses, with a notice, what is not one of this
     // document's references.

@@ -166,7 +166,7 @@ bool Deputatsmodell::klick(int column)
     beginResetModel();
     ordne(kurse_);
     endResetModel();
-    // The model change comes back as an announcement, which sorts by the same key again.
+    // The numbers now follow the rows; the announcement of the renumbering leaves them in place.
     kursbearbeitung::nummeriere(kurse_);
     return true;
 }
@@ -199,17 +199,34 @@ bool Deputatsmodell::zeileGeaendert(const Kurs& k, const store::ChangeSet& aende
            || (k.kopplung() && aenderungen.changed(k.kopplung()));
 }
 
+namespace {
+
+bool gleicheKurse(std::vector<Kurs*> a, std::vector<Kurs*> b)
+{
+    if (a.size() != b.size())
+        return false;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+} // namespace
+
 void Deputatsmodell::aktualisiere(const store::ChangeSet& aenderungen)
 {
     if (std::find(spalten_.begin(), spalten_.end(), 15) != spalten_.end())
         zeitraum_.emplace(Statistikzeitraum::ausEinstellungen(schule_));
+    // Edited values leave the rows where they are: a row moving away under the planner's hands
+    // would lose his place. Only another plan version or another set of courses sorts again.
     std::vector<Kurs*> neu = quelle_();
-    ordne(neu);
-    if (neu != kurse_) {
-        beginResetModel();
-        kurse_ = std::move(neu);
-        endResetModel();
-        return;
+    if (aenderungen.changed(&schule_, Schule::Key::aktuelleWoche) || !gleicheKurse(neu, kurse_)) {
+        ordne(neu);
+        if (neu != kurse_) {
+            beginResetModel();
+            kurse_ = std::move(neu);
+            endResetModel();
+            return;
+        }
     }
     // Values of the version being edited, the number format and the period touch every row.
     if (rowCount() == 0)
@@ -218,9 +235,16 @@ void Deputatsmodell::aktualisiere(const store::ChangeSet& aenderungen)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
         return;
     }
+    // One signal for all changed rows: a signal per row makes the view measure again per row.
+    int erste = -1;
+    int letzte = -1;
     for (int zeile = 0; zeile < rowCount(); ++zeile)
-        if (zeileGeaendert(*kurse_[static_cast<std::size_t>(zeile)], aenderungen))
-            emit dataChanged(index(zeile, 0), index(zeile, columnCount() - 1));
+        if (zeileGeaendert(*kurse_[static_cast<std::size_t>(zeile)], aenderungen)) {
+            erste = erste < 0 ? zeile : erste;
+            letzte = zeile;
+        }
+    if (erste >= 0)
+        emit dataChanged(index(erste, 0), index(letzte, columnCount() - 1));
 }
 
 void Deputatsmodell::lasseLos(const std::vector<Kurs*>& kurse)

@@ -17,7 +17,8 @@ class ChangeSet;
 
 // The rows of a course list: one course per row, the columns of the window's layout by their
 // identifiers. It starts in nr order; a header click sorts by the column and gives the shown
-// courses the numbers 1 to n in the new order; every refresh keeps the last sort.
+// courses the numbers 1 to n in the new order. The rows are sorted again by the last sort only
+// when the plan version or the set of courses changes.
 class Deputatsmodell : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -41,8 +42,8 @@ public:
 
     // A header click; false for a column that does not sort.
     bool klick(int column);
-    // Reads the courses again and keeps the sort; redraws only the rows of changed courses when
-    // the rows stay the same.
+    // Reads the courses again; redraws only the rows of changed courses when the rows stay the
+    // same courses in the same version, without sorting them again.
     void aktualisiere(const store::ChangeSet& aenderungen);
     void neuLaden();
     // Drops the rows of courses about to be deleted.

@@ -12,6 +12,7 @@
 #include "Records.h"
 #include "Schulfenster.h"
 #include "Tabellenmasse.h"
+#include "Zeilenwahl.h"
 
 #include <QActionGroup>
 #include <QHeaderView>
@@ -20,6 +21,13 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
+
+namespace {
+
+// Enough rows to fit the columns to what they hold without reading a large school's every row.
+constexpr int gemesseneZeilen = 60;
+
+} // namespace
 
 Kurslistenfenster::Kurslistenfenster(Schule* schule, QWidget* parent)
     : Dokumentfenster(schule, parent), filter_(Nullfilter::Alle),
@@ -59,7 +67,10 @@ QAction* Kurslistenfenster::knopf(const QString& text, QStyle::StandardPixmap sy
 {
     QAction* a = werkzeuge_->addAction(style()->standardIcon(symbol), text);
     a->setToolTip(text);
-    connect(a, &QAction::triggered, this, aktion);
+    connect(a, &QAction::triggered, this, [this, aktion] {
+        zeilenwahl::beendeBearbeitung(this);
+        aktion();
+    });
     return a;
 }
 
@@ -68,10 +79,15 @@ void Kurslistenfenster::baue()
     ansicht_ = new Deputatsansicht(*schule(), dialoge_, this);
     modell_ = new Deputatsmodell(*schule(), listenlayout::spalten(layout_), [this] { return kurse(); }, this);
     ansicht_->setModell(modell_);
-    ansicht_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns fit their contents when the rows are laid out anew, measured on the first rows; a
+    // header that measured itself at every changed row made each click cost a second.
+    ansicht_->horizontalHeader()->setResizeContentsPrecision(gemesseneZeilen);
     ansicht_->horizontalHeader()->setStretchLastSection(true);
+    ansicht_->resizeColumnsToContents();
+    connect(modell_, &QAbstractItemModel::modelReset, ansicht_, &QTableView::resizeColumnsToContents);
     setCentralWidget(ansicht_);
-    connect(ansicht_->horizontalHeader(), &QHeaderView::sectionClicked, modell_, &Deputatsmodell::klick);
+    connect(ansicht_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int spalte) { ansicht_->behalteStelle([this, spalte] { modell_->klick(spalte); }); });
     connect(ansicht_, &Deputatsansicht::kursDoppelklick, this, &Kurslistenfenster::oeffneKurs);
     connect(ansicht_, &Deputatsansicht::auswahlGeaendert, this, &Kurslistenfenster::knoepfeAnpassen);
     connect(&context().service<Kursloeschung>(), &Kursloeschung::kurseGehen, modell_, &Deputatsmodell::lasseLos);
@@ -93,8 +109,8 @@ void Kurslistenfenster::baue()
 
 void Kurslistenfenster::aktualisiere(const store::ChangeSet& aenderungen)
 {
-    modell_->aktualisiere(aenderungen);
-    knoepfeAnpassen();
+    // The buttons follow through the view's notice of its selection.
+    ansicht_->behalteStelle([&] { modell_->aktualisiere(aenderungen); });
     nachAenderung();
 }
 

@@ -7,7 +7,6 @@
 #include "Fenstermenge.h"
 #include "NachNr.h"
 #include "Records.h"
-#include "Tabellenmasse.h"
 #include "Transformerregister.h"
 #include "WertTransformer.h"
 
@@ -16,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -25,6 +25,12 @@ namespace {
 
 QString wert(double w) { return Transformerregister::instanz().wertTransformer()->text(static_cast<float>(w)); }
 QString zahl(int n) { return QString::number(n); }
+
+// Names and the last column read from the left, figures from the right.
+Qt::Alignment ausrichtung(int spalte, int spalten)
+{
+    return spalte == 0 || spalte + 1 == spalten ? Qt::AlignLeft : Qt::AlignRight;
+}
 
 const Sollelement& soll(const Element& e) { return static_cast<const Sollelement&>(e); }
 const Fach& fach(const Element& e) { return static_cast<const Fach&>(e); }
@@ -133,8 +139,7 @@ public:
         if (role == Qt::DisplayRole)
             return art_.spalten[static_cast<std::size_t>(i.column())].wert(*e);
         if (role == Qt::TextAlignmentRole)
-            return i.column() == 0 || i.column() + 1 == columnCount() ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                                                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return QVariant(ausrichtung(i.column(), columnCount()) | Qt::AlignVCenter);
         return {};
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override
@@ -204,6 +209,8 @@ Statistikfenster::Statistikfenster(Schule* schule, const Statistikart& art, QWid
         layout->addWidget(summenLeiste_);
         connect(tabelle_->horizontalHeader(), &QHeaderView::sectionMoved, this, &Statistikfenster::positioniere);
         connect(tabelle_->horizontalHeader(), &QHeaderView::sectionResized, this, &Statistikfenster::positioniere);
+        connect(tabelle_->horizontalHeader(), &QHeaderView::geometriesChanged, this, &Statistikfenster::positioniere);
+        connect(tabelle_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &Statistikfenster::positioniere);
         summenLesen();
     }
     setCentralWidget(mitte);
@@ -211,20 +218,43 @@ Statistikfenster::Statistikfenster(Schule* schule, const Statistikart& art, QWid
     positioniere();
 }
 
+// The table still tells its header and scroll changes while the widgets go; there is nothing left
+// to place then.
+Statistikfenster::~Statistikfenster()
+{
+    summenLeiste_ = nullptr;
+}
+
 void Statistikfenster::positioniere()
 {
     if (!summenLeiste_)
         return;
     const QHeaderView* kopf = tabelle_->horizontalHeader();
-    std::vector<int> breiten;
-    for (int stelle = 0; stelle < kopf->count(); ++stelle)
-        breiten.push_back(kopf->sectionSize(kopf->logicalIndex(stelle)));
-    // Each total stays under its column wherever the column is moved.
-    const std::vector<int> x = listenlayout::summenPositionen(breiten);
-    for (int stelle = 0; stelle < kopf->count(); ++stelle) {
-        QWidget* feld = summen_[static_cast<std::size_t>(kopf->logicalIndex(stelle))];
-        feld->move(x[static_cast<std::size_t>(stelle)], feld->y());
+    // Each total stands under its column as the column is shown: moved, resized or scrolled.
+    const int ursprung = summenLeiste_->mapFrom(this, kopf->mapTo(this, QPoint(0, 0))).x();
+    const int spalten = static_cast<int>(summen_.size());
+    for (int spalte = 0; spalte < spalten; ++spalte) {
+        QWidget* feld = summen_[static_cast<std::size_t>(spalte)];
+        const int x = ursprung + kopf->sectionViewportPosition(spalte);
+        if (auto* text = qobject_cast<QLabel*>(feld)) {
+            text->setAlignment(ausrichtung(spalte, spalten) | Qt::AlignVCenter);
+            text->setGeometry(x, 0, kopf->sectionSize(spalte), summenLeiste_->height());
+        } else {
+            feld->move(x, feld->y());
+        }
     }
+}
+
+void Statistikfenster::resizeEvent(QResizeEvent* ereignis)
+{
+    Dokumentfenster::resizeEvent(ereignis);
+    positioniere();
+}
+
+void Statistikfenster::showEvent(QShowEvent* ereignis)
+{
+    Dokumentfenster::showEvent(ereignis);
+    positioniere();
 }
 
 void Statistikfenster::summenLesen()
@@ -233,7 +263,6 @@ void Statistikfenster::summenLesen()
         if (auto* feld = qobject_cast<QLabel*>(summen_[i])) {
             const auto& summe = art_.spalten[i].summe;
             feld->setText(summe ? summe(*schule()) : (i == 0 ? QStringLiteral("Summe") : QString()));
-            feld->adjustSize();
         }
 }
 

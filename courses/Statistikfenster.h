@@ -39,6 +39,7 @@ class Statistikfenster : public Dokumentfenster {
     Q_OBJECT
 public:
     Statistikfenster(Schule* schule, const Statistikart& art, QWidget* parent = nullptr);
+    ~Statistikfenster() override;
 
     QTableView* tabelle() const { return tabelle_; }
     const std::vector<QWidget*>& summenFelder() const { return summen_; }
@@ -49,6 +50,8 @@ public:
 
 protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void summenLesen();

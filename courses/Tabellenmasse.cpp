@@ -64,15 +64,4 @@ const std::vector<int>& spalten(int nummer)
 
 int depFensterHoehe(int kurse, int nummer) { return 27 * kurse + (nummer == 0 ? 141 : 104); }
 
-std::vector<int> summenPositionen(const std::vector<int>& breiten)
-{
-    std::vector<int> x;
-    int pos = 20;
-    for (int b : breiten) {
-        x.push_back(pos);
-        pos += b + 3;
-    }
-    return x;
-}
-
 } // namespace listenlayout

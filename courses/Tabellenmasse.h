@@ -28,8 +28,5 @@ int nummer(int werkzeugDarstellung, int depSpaltenAnzeige);
 const std::vector<int>& spalten(int nummer);
 // A load window: 27 points per course and the fixed part of its layout.
 int depFensterHoehe(int kurse, int nummer);
-// Where the sum fields stand under the columns of a statistics table, given the columns' widths
-// in their shown order: the first at 20, each next 3 points after the end of the column before.
-std::vector<int> summenPositionen(const std::vector<int>& breiten);
 
 } // namespace listenlayout

@@ -1,11 +1,22 @@
 #include "Tabellenmodell.h"
 
 #include "Change.h"
+#include "Kursbilder.h"
 #include "Records.h"
+#include "Schriften.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPalette>
+
+namespace {
+// The school's plan font, read anew for each picture: the planner may change it while the
+// table is open.
+Bildstil bildstil(const Schule* schule)
+{
+    return Bildstil::fuer(schule, Schriften::schrift(schule ? schule->planSchrift() : QString()));
+}
+} // namespace
 
 Tabellenmodell::Tabellenmodell(UV& uv, QSize zelle, QObject* parent)
     : QAbstractTableModel(parent), tabelle_(uv), zelle_(zelle)
@@ -49,16 +60,19 @@ QVariant Tabellenmodell::data(const QModelIndex& index, int role) const
         return leer_;
     }
     const bool italic = tabelle_.zelle(index.row(), index.column()).italic;
-    return tabelle_.fachorientiert() ? k->uvImage(zelle_, mitKopplung_, italic) : k->lkImage(zelle_, mitKopplung_, italic);
+    const Bildstil stil = bildstil(k->schule());
+    return tabelle_.fachorientiert() ? Kursbilder::uvImage(*k, zelle_, mitKopplung_, italic, stil)
+                                     : Kursbilder::lkImage(*k, zelle_, mitKopplung_, italic, stil);
 }
 
 QImage Tabellenmodell::kopfBild(const Element* e) const
 {
     if (!e || !e->isLive())
         return {};
+    const Bildstil stil = bildstil(e->schule());
     if (e->is<Sollelement>())
-        return static_cast<const Sollelement*>(e)->uvImage(zelle_);
-    return static_cast<const Fach*>(e)->uvImage(zelle_);
+        return Kursbilder::uvImage(*static_cast<const Sollelement*>(e), zelle_, stil);
+    return Kursbilder::uvImage(*static_cast<const Fach*>(e), zelle_, stil);
 }
 
 QVariant Tabellenmodell::headerData(int section, Qt::Orientation orientation, int role) const

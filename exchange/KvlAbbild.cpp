@@ -45,7 +45,9 @@ public:
         for (const UV* u : uvs)
             s_.uvs.push_back({u->fachorientiert(), u->info(),
                               u->fachorientiert() ? nummern(u->faecher()) : nummern(u->lehrer()), nummern(u->klassen())});
-        for (const Kurs* k : nachNr(schule_.kurse()))
+        const std::vector<Kurs*> kurse = nachNr(schule_.kurse());
+        nummeriereVertretungen(kurse);
+        for (const Kurs* k : kurse)
             s_.kurse.push_back(kursDaten(*k));
         fehle();
         return std::move(s_);
@@ -147,14 +149,8 @@ private:
         e.fach = nummer(k.fach());
         e.klassen = nummern(k.klassen());
         e.raeume = nummern(k.raeume());
-        std::vector<Setzung*> setzungen = k.setzungen().toVector();
-        std::sort(setzungen.begin(), setzungen.end(), [](const Setzung* a, const Setzung* b) {
-            return std::tuple(a->woche(), a->tag(), a->stunde(), a->id()) <
-                   std::tuple(b->woche(), b->tag(), b->stunde(), b->id());
-        });
-        for (const Setzung* s : setzungen)
-            if (stehtImPlan(*s))
-                e.setzungen.push_back(setzungDaten(*s));
+        for (const Setzung* s : setzungenImPlan(k))
+            e.setzungen.push_back(setzungDaten(*s));
         e.info = k.info();
         e.faktor = k.faktor();
         e.einzelstunden = k.einzelstunden();
@@ -176,13 +172,43 @@ private:
                s.woche() <= KvlLeser::maximaleWochen;
     }
 
-    kvl::Setzung setzungDaten(const Setzung& s)
+    // The lessons written for a course, by version, day and period.
+    static std::vector<Setzung*> setzungenImPlan(const Kurs& k)
     {
-        kvl::Setzung e{nummer(s.raum()), s.stunde(), s.tag(), s.woche(), s.fixiert(), {}};
+        std::vector<Setzung*> setzungen;
+        for (Setzung* s : k.setzungen())
+            if (stehtImPlan(*s))
+                setzungen.push_back(s);
+        std::sort(setzungen.begin(), setzungen.end(), [](const Setzung* a, const Setzung* b) {
+            return std::tuple(a->woche(), a->tag(), a->stunde(), a->id()) <
+                   std::tuple(b->woche(), b->tag(), b->stunde(), b->id());
+        });
+        return setzungen;
+    }
+
+    static std::vector<Vertretung*> vertretungenVon(const Setzung& s)
+    {
         std::vector<Vertretung*> vertretungen = s.vertretungen().toVector();
         std::sort(vertretungen.begin(), vertretungen.end(),
                   [](const Vertretung* a, const Vertretung* b) { return a->id() < b->id(); });
-        for (const Vertretung* v : vertretungen) {
+        return vertretungen;
+    }
+
+    // The substitutions are numbered in the order they are written before any is written, so that
+    // each lesson lists its substitutions in ascending number and a link may still name one
+    // written later.
+    void nummeriereVertretungen(const std::vector<Kurs*>& kurse)
+    {
+        for (const Kurs* k : kurse)
+            for (const Setzung* s : setzungenImPlan(*k))
+                for (const Vertretung* v : vertretungenVon(*s))
+                    vNr(v);
+    }
+
+    kvl::Setzung setzungDaten(const Setzung& s)
+    {
+        kvl::Setzung e{nummer(s.raum()), s.stunde(), s.tag(), s.woche(), s.fixiert(), {}};
+        for (const Vertretung* v : vertretungenVon(s)) {
             kvl::Vertretung d;
             d.datum = kvl::datumVon(v->datum());
             d.adhocDatum = kvl::datumVon(v->adhocDatum());
@@ -202,7 +228,7 @@ private:
         return e;
     }
 
-    // Numbers in the order of first mention, so that a link may name a substitution written later.
+    // A linked substitution of a lesson that is not written gets a number after the written ones.
     int vNr(const Vertretung* v)
     {
         const auto [it, neu] = vNr_.try_emplace(v, static_cast<int>(vNr_.size() + 1));

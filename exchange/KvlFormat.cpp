@@ -2,6 +2,7 @@
 
 #include "KvlAbbild.h"
 #include "KvlLeser.h"
+#include "KvlPruefung.h"
 #include "KvlSchreiber.h"
 #include "KvlUebernahme.h"
 #include "Records.h"
@@ -25,6 +26,8 @@ std::optional<Austauschfehler> KvlImport::importiere(QByteArrayView daten, Schul
     auto gelesen = KvlLeser::lies(daten);
     if (const auto* fehler = std::get_if<Austauschfehler>(&gelesen))
         return *fehler;
+    if (const QString problem = KvlPruefung::problem(std::get<kvl::Schule>(gelesen)); !problem.isEmpty())
+        return Austauschfehler{texte().fehler, problem};
     store::Context& context = *schule.context();
     {
         store::Context::Action action(context, QStringLiteral("MacKavelo3/WinKavelo3-Daten importieren"));
@@ -50,12 +53,15 @@ const Austauschtexte& KvlExport::texte() const
 
 Exportdatei KvlExport::exportiere(const Schule& schule, Austauschfortschritt& fortschritt) const
 {
-    if (const auto grund = KvlAbbild::passtNicht(schule))
-        return {{}, {}, Austauschfehler{texte().fehler, *grund}};
+    Exportdatei datei;
+    if (const auto grund = KvlAbbild::passtNicht(schule)) {
+        datei.fehler = Austauschfehler{texte().fehler, *grund};
+        return datei;
+    }
     fortschritt.stufe(QStringLiteral("Kürzel werden exportiert."));
     const kvl::Schule daten = KvlAbbild::von(schule);
     fortschritt.stufe(QStringLiteral("Kurse werden exportiert."));
-    Exportdatei datei;
-    datei.daten = KvlSchreiber::schreibe(daten);
+    datei.daten = KvlSchreiber::schreibe(daten, &datei.fehlendeZeichen);
+    datei.kodierung = QStringLiteral("Mac OS Roman");
     return datei;
 }

@@ -7,6 +7,7 @@ namespace {
 class Puffer {
 public:
     QByteArray daten;
+    QString* fehlend = nullptr;
 
     void wort(int wert)
     {
@@ -20,13 +21,21 @@ public:
     }
     void wahr(bool b) { daten.append(b ? '\1' : '\0'); }
 
-    // Cut to what the field holds; characters the encoding lacks are written as '?'.
+    // Cut to what the field holds; characters the encoding lacks are written as '?' and named in
+    // `fehlend` when they stand in the field.
     void text(const QString& text, int breite)
     {
-        const QByteArray bytes = MacRoman::kodiere(text).left(breite - 1);
+        const QByteArray bytes = MacRoman::kodiere(text.size() < breite ? text : gekuerzt(text, breite - 1), fehlend);
         daten.append(static_cast<char>(bytes.size()));
         daten.append(bytes);
         daten.append(breite - 1 - bytes.size(), '\0');
+    }
+    // The first `zeichen` characters; one outside the Basic Multilingual Plane counts once.
+    static QString gekuerzt(const QString& text, int zeichen)
+    {
+        QList<uint> ucs = text.toUcs4();
+        ucs.resize(std::min<qsizetype>(ucs.size(), zeichen));
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs.constData()), ucs.size());
     }
     void raster(const kvl::Raster& r)
     {
@@ -152,9 +161,10 @@ void schreibeKurs(Puffer& p, const kvl::Kurs& k)
 
 } // namespace
 
-QByteArray KvlSchreiber::schreibe(const kvl::Schule& s)
+QByteArray KvlSchreiber::schreibe(const kvl::Schule& s, QString* fehlend)
 {
     Puffer p;
+    p.fehlend = fehlend;
     p.daten.reserve(10000);
     p.wort(kvl::versionsWort);
     // What the older editions keep in the settings block means nothing here; they read ones.

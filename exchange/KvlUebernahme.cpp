@@ -133,9 +133,10 @@ private:
             T* e = context_.insert<T>();
             e->setSchule(&s_);
             e->setKuerzel(k);
-            // The numbers the load pass gives: from 0, in the file's order.
-            e->setNr(static_cast<int>(nummern.liste.size()));
+            // The file's own numbers, 1 to n: the older editions and the administration software that
+            // shared the file know each element and course by them.
             nummern.liste.push_back(e);
+            e->setNr(static_cast<int>(nummern.liste.size()));
             zaehle(static_cast<int>(nummern.liste.size()), kuerzel.size());
         }
     }
@@ -240,7 +241,7 @@ private:
         f_.stufe(QStringLiteral("Kurse werden importiert."));
         int nr = 0;
         for (const kvl::Kurs& d : d_.kurse) {
-            kurs(d, nr++);
+            kurs(d, ++nr);
             zaehle(nr, d_.kurse.size());
         }
     }

@@ -60,13 +60,18 @@ int MacRoman::byteVon(char32_t zeichen)
     return it == t.end() ? -1 : it->second;
 }
 
-QByteArray MacRoman::kodiere(QStringView text)
+QByteArray MacRoman::kodiere(QStringView text, QString* fehlend)
 {
     QByteArray daten;
     daten.reserve(text.size());
     for (const char32_t zeichen : text.toUcs4()) {
         const int b = byteVon(zeichen);
         daten.append(b < 0 ? '?' : static_cast<char>(b));
+        if (b < 0 && fehlend) {
+            const QString einzeln = QString::fromUcs4(&zeichen, 1);
+            if (!fehlend->contains(einzeln))
+                fehlend->append(einzeln);
+        }
     }
     return daten;
 }

@@ -13,7 +13,8 @@ public:
 
     // Characters the encoding lacks are written as '?', one for each character (also for one
     // outside the Basic Multilingual Plane), so that a text never loses its length or its place.
-    static QByteArray kodiere(QStringView text);
+    // `fehlend` collects each such character once, in the order of their first appearance.
+    static QByteArray kodiere(QStringView text, QString* fehlend = nullptr);
 
     // The byte of a character, or -1 when the encoding lacks it.
     static int byteVon(char32_t zeichen);

@@ -28,6 +28,8 @@ std::optional<Austauschfehler> SchulNetzImport::importiere(QByteArrayView daten,
                                QStringLiteral("Die Datei enthält keine Zeile mit %1 durch Semikolon getrennten "
                                               "Feldern. Es wurde nichts importiert.")
                                    .arg(SchulNetzLeser::feldZahl)};
+    if (const QString problem = SchulNetzUebernahme::problem(zeilen); !problem.isEmpty())
+        return Austauschfehler{texte().fehler, problem};
     store::Context& context = *schule.context();
     {
         store::Context::Action action(context, QStringLiteral("schulNetz-Daten importieren"));

@@ -7,13 +7,15 @@
 std::vector<SchulNetzZeile> SchulNetzLeser::lies(QStringView text)
 {
     std::vector<SchulNetzZeile> zeilen;
+    int nr = 0;
     for (QStringView zeile : text.tokenize(u'\n')) {
+        ++nr;
         if (zeile.endsWith(u'\r'))
             zeile.chop(1);
         const QList<QStringView> felder = zeile.split(u';');
         if (felder.size() < feldZahl)
             continue;
-        zeilen.push_back({stunden(felder[1]), felder[4].toString(), felder[5].toString(), felder[6].toString(),
+        zeilen.push_back({nr, stunden(felder[1]), felder[4].toString(), felder[5].toString(), felder[6].toString(),
                           felder[17].toString() + QStringLiteral(" #") + felder[33].toString()});
     }
     return zeilen;

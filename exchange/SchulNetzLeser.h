@@ -7,6 +7,7 @@
 
 // One teaching assignment of the school-administration program's text file.
 struct SchulNetzZeile {
+    int zeile = 0; // in the file, from 1
     int stunden = 0;
     QString klasse;
     QString lehrer;

@@ -3,6 +3,7 @@
 #include "Austauschformat.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Wertpruefung.h"
 
 #include <QHash>
 
@@ -114,6 +115,14 @@ private:
 };
 
 } // namespace
+
+QString SchulNetzUebernahme::problem(const std::vector<SchulNetzZeile>& zeilen)
+{
+    for (const SchulNetzZeile& z : zeilen)
+        if (const QString grund = Wertpruefung::grund(Stunde::entity(), Stunde::Key::wert, z.stunden); !grund.isEmpty())
+            return Wertpruefung::ablehnung(QStringLiteral("Zeile %1").arg(z.zeile), grund);
+    return {};
+}
 
 void SchulNetzUebernahme::uebernimm(const std::vector<SchulNetzZeile>& zeilen, Schule& schule,
                                     Austauschfortschritt& fortschritt)

@@ -10,6 +10,8 @@ class Schule;
 // school's templates, the next number of its kind and, for a teacher, the standard subjects.
 class SchulNetzUebernahme {
 public:
+    // The first line whose weekly lessons no course may hold, in German; empty when none.
+    static QString problem(const std::vector<SchulNetzZeile>& zeilen);
     static void uebernimm(const std::vector<SchulNetzZeile>& zeilen, Schule& schule,
                           Austauschfortschritt& fortschritt);
 };

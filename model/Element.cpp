@@ -1,11 +1,9 @@
 #include "Records.h"
 
-#include "Bildzeichner.h"
 #include "Einstellungen.h"
 #include "NachNr.h"
 #include "Transformerregister.h"
 
-#include <QPainter>
 
 #include <algorithm>
 
@@ -91,21 +89,10 @@ QString Element::wertText(double wert)
     return Transformerregister::instanz().wertTransformer()->text(wert);
 }
 
-QImage Element::prozentImage() const
+std::optional<double> Element::setzAnteil() const
 {
-    return prozentBild(5, 20);
-}
-
-QImage Element::prozentImageHoch() const
-{
-    return prozentBild(10, 22);
-}
-
-QImage Element::prozentBild(int breite, int hoehe) const
-{
-    QImage bild = Bildzeichner::bild(QSize(breite, hoehe), Qt::transparent);
     if (art() > FachArt)
-        return bild;
+        return std::nullopt;
     double gewuenscht = 0;
     double gesetzt = 0;
     for (const Kurs* k : alleKurse()) {
@@ -116,15 +103,8 @@ QImage Element::prozentBild(int breite, int hoehe) const
         gesetzt += static_cast<double>(k->setzungen().size());
     }
     if (!(gewuenscht > 0))
-        return bild;
-    // More lessons placed than wanted simply fill the whole picture green.
-    const double gruen = gesetzt / gewuenscht * hoehe;
-    QPainter painter(&bild);
-    Bildzeichner z(painter, hoehe);
-    z.fuelle(QRectF(0, 0, breite, gruen), Bildzeichner::gruen());
-    if (gruen < hoehe)
-        z.fuelle(QRectF(0, gruen, breite, hoehe - gruen), Bildzeichner::grau());
-    return bild;
+        return std::nullopt;
+    return gesetzt / gewuenscht;
 }
 
 template <class Bedingung>

@@ -3,9 +3,9 @@
 #include "ModelFwd.h"
 #include "RecordMacros.h"
 
-#include <QImage>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Base of every named element: abbreviation, info text, order number, remembered windows.
@@ -39,10 +39,9 @@ public:
     QString htmlString() const;
     static QString htmlSauber(const QString& text);
 
-    // Placement progress: lessons placed against lessons wanted, over every version, green from
-    // the bottom on grey; blank for rooms, tables and elements whose courses want nothing.
-    QImage prozentImage() const;
-    QImage prozentImageHoch() const;
+    // Placement progress: lessons placed against lessons wanted, over every version (above 1 with
+    // more placed than wanted); none for rooms, tables and elements whose courses want nothing.
+    std::optional<double> setzAnteil() const;
 
     // Weekly lessons of the version being edited of the courses that do not count for teachers,
     // do not count for classes, are not to be placed.
@@ -61,7 +60,6 @@ protected:
     static QString wertText(double wert);
 
 private:
-    QImage prozentBild(int breite, int hoehe) const;
     std::vector<Kurs*> depKurse() const;
     template <class Bedingung>
     int summeAktuellerStunden(Bedingung bedingung) const;

@@ -1,9 +1,7 @@
 #include "Records.h"
 
-#include "Bildzeichner.h"
 #include "NachNr.h"
 
-#include <QPainter>
 
 #include <algorithm>
 
@@ -111,12 +109,3 @@ std::vector<Setzung*> Fach::uebDruckSetzungen() const
     return nachNr(alle);
 }
 
-QImage Fach::uvImage(QSize groesse) const
-{
-    QImage bild = Bildzeichner::bild(groesse, Bildzeichner::kopfGrund());
-    QPainter painter(&bild);
-    Bildzeichner z(painter, groesse.height());
-    z.text(5, groesse.height() - Bildzeichner::planHoehe(schule()), kuerzel(), Bildzeichner::planSchrift(schule()),
-           Bildzeichner::textFarbe());
-    return bild;
-}

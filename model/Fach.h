@@ -3,7 +3,6 @@
 #include "ModelFwd.h"
 #include "Element.h"
 
-#include <QImage>
 #include <QString>
 
 #include <vector>
@@ -54,7 +53,4 @@ public:
     // number: the rows of the printed subject overview.
     int uebDruckZeilen() const;
     std::vector<Setzung*> uebDruckSetzungen() const;
-
-    // Header picture of a distribution table: the abbreviation on the header ground.
-    QImage uvImage(QSize groesse) const;
 };

@@ -3,7 +3,6 @@
 #include "ModelFwd.h"
 #include "RecordMacros.h"
 
-#include <QImage>
 
 
 // An absence of a teacher, class or room on one date, in the periods of a 16-bit mask: period h
@@ -40,10 +39,6 @@ public:
     QDate fehltBis() const;
     // The latest day that may end a run: 100 days on.
     QDate fehltBisMax() const;
-
-    // The 16 periods of the day: the absence bar below, the element's grid of the version being
-    // edited above; 208 x 21.
-    QImage bild() const;
 
     // Inside the caller's action. For every period covered, in order: the absent teacher or room
     // is taken off the substitutions it gives then, and the period's substitutions are generated.

@@ -1,11 +1,8 @@
 #include "Records.h"
 
-#include "Bildzeichner.h"
 #include "Change.h"
-#include "Einstellungen.h"
 #include "NachNr.h"
 
-#include <QPainter>
 
 #include <algorithm>
 #include <set>
@@ -55,21 +52,3 @@ std::vector<Fach*> Kopplung::alleFaecher() const
     return nachNr(std::vector<Fach*>(faecher.begin(), faecher.end()));
 }
 
-QImage Kopplung::kombiImage(QSize groesse, bool mitFixiert) const
-{
-    QString text = kuerzel();
-    if (Einstellungen::instanz().lies(praef::kombiFaecher)) {
-        QStringList faecher;
-        for (const Fach* f : alleFaecher())
-            faecher << f->kuerzel();
-        text += QStringLiteral(" [") + faecher.join(QLatin1Char(' ')) + QStringLiteral("]");
-    }
-    QFont schrift = Bildzeichner::planSchrift(schule());
-    schrift.setUnderline(mitFixiert);
-    QImage bild = Bildzeichner::bild(groesse, Bildzeichner::weissDurchscheinend());
-    QPainter painter(&bild);
-    Bildzeichner z(painter, groesse.height());
-    z.text(5, groesse.height() - Bildzeichner::planHoehe(schule()), text, schrift,
-           ganzGesetzt() ? Bildzeichner::textFarbe() : Bildzeichner::rot());
-    return bild;
-}

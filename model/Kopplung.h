@@ -3,7 +3,6 @@
 #include "ModelFwd.h"
 #include "Element.h"
 
-#include <QImage>
 
 #include <vector>
 
@@ -31,11 +30,6 @@ public:
     // Teachers who teach more than one of the courses, and the subjects of the courses, by `nr`.
     std::vector<Lehrer*> doppelteLehrer() const;
     std::vector<Fach*> alleFaecher() const;
-
-    // The coupling in a cell of the combination grid: its abbreviation (with the preference
-    // "kombiFaecher" followed by its subjects in brackets), red while not fully placed,
-    // underlined when fixed in the grid.
-    QImage kombiImage(QSize groesse, bool mitFixiert) const;
 
 private:
     void behalteAngezeigtenKurs();

@@ -6,8 +6,6 @@
 #include "RecordMacros.h"
 
 #include <QColor>
-#include <QImage>
-#include <QSize>
 #include <QString>
 
 #include <array>
@@ -130,13 +128,9 @@ public:
     QString fachKonfString() const;
     QString klassenKonfString(const Klasse* klasse) const;
 
-    // --- Pictures. The background of the course's cells: its colour (white when unusable) at
+    // --- The background of the course's cells: its colour (white when unusable) at
     // alpha 0.6.
     QColor zellFarbe() const;
-    // Null without the school's plan font.
-    QImage uvImage(QSize groesse, bool mitKopplung, bool inItalic) const;
-    QImage lkImage(QSize groesse, bool mitKopplung, bool inItalic) const;
-    QImage bildDruckFuerVerteilungAnTag(int tag, QSize groesse) const;
 
     // --- Placeability and conflicts (KursSetzbarkeit.cpp, KursKonflikte.cpp, KursBewertung.cpp).
     // The course's own grid: the version being edited, or with "aktionenGleichzeitig" free in
@@ -207,7 +201,6 @@ public:
 private:
     friend class Belegung;
     friend class Setzung;
-    QImage tabellenBild(QSize groesse, bool mitKopplung, bool inItalic, const Element* benannt) const;
     Raum* freierRaumAnTag(int tag, int stunde) const;
     void folgeMeistGenutztemRaum();
     void stempleLehrerUndKlassen() const;

@@ -1,8 +1,6 @@
 #include "Records.h"
 
-#include "Bildzeichner.h"
 
-#include <QPainter>
 
 STORE_ABSTRACT_ENTITY(Sollelement, Planelement, SOLLELEMENT_PROPERTIES)
 
@@ -57,19 +55,3 @@ QString Sollelement::restWertString() const
     return wertText(restWert());
 }
 
-QImage Sollelement::uvImage(QSize groesse) const
-{
-    QImage bild = Bildzeichner::bild(groesse, Bildzeichner::kopfGrund());
-    const double rest = restWert();
-    const QFont schrift = Bildzeichner::planSchrift(schule());
-    const int p = Bildzeichner::planHoehe(schule());
-    const int v = Bildzeichner::planWertBreite(schule());
-    const int h = groesse.height();
-    QPainter painter(&bild);
-    Bildzeichner z(painter, h);
-    z.linie(QPointF(v, h - 2), QPointF(v, 2), Bildzeichner::dunkelgrau());
-    const QColor wertFarbe = static_cast<float>(rest) < 0.0f ? Bildzeichner::rot() : Bildzeichner::textFarbe();
-    z.text(1, h - p, wertText(rest), schrift, wertFarbe);
-    z.text(v + 3, h - p, kuerzel(), schrift, Bildzeichner::textFarbe());
-    return bild;
-}

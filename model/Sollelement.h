@@ -3,7 +3,6 @@
 #include "ModelFwd.h"
 #include "Planelement.h"
 
-#include <QImage>
 #include <QString>
 
 // A plan element with target loads and a home room: teacher or class.
@@ -37,8 +36,4 @@ public:
     QString sollWertString() const;
     QString istWertString() const;
     QString restWertString() const;
-
-    // Cell picture of the distribution tables: remaining load (red when negative), a divider,
-    // the abbreviation.
-    QImage uvImage(QSize groesse) const;
 };

@@ -6,7 +6,6 @@
 #include "Kalender.h"
 
 #include <QColor>
-#include <QImage>
 
 #include <vector>
 
@@ -116,7 +115,6 @@ public:
     QColor farbe(const QDateTime& jetzt = QDateTime::currentDateTime()) const;
     QColor lehrerFarbe(const QDateTime& jetzt = QDateTime::currentDateTime()) const;
     QColor raumFarbe(const QDateTime& jetzt = QDateTime::currentDateTime()) const;
-    QImage bild() const;
 
     // --- Rows of the printed and published plans, and the export line.
     struct Elemente {

@@ -6,7 +6,6 @@
 #include "NachNr.h"
 
 #include <QLocale>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -200,19 +199,3 @@ QColor Vertretung::raumFarbe(const QDateTime& jetzt) const
     return fehlendeRaeume().empty() ? kurzfristigFarbe(jetzt) : blau;
 }
 
-// The link dot: green with both links, blue when a lesson was brought here, red when this lesson
-// was moved away, nothing without links.
-QImage Vertretung::bild() const
-{
-    QImage bild(10, 10, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
-    if (!von() && !zu())
-        return bild;
-    const QColor farbe = von() && zu() ? QColor(Qt::green) : zu() ? blau : QColor(Qt::red);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(farbe);
-    p.drawEllipse(QRectF(0, 0, 10, 10));
-    return bild;
-}

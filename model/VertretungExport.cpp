@@ -1,10 +1,10 @@
 // The rows of a substitution in the printed and published plans, and its line in the export.
 #include "Records.h"
 
+#include "Feldtext.h"
 #include "NachNr.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -109,9 +109,8 @@ QString Vertretung::exportStringCSV() const
     const std::vector<Klasse*> klassen = kurs ? nachNr(kurs->klassen()) : std::vector<Klasse*>{};
     for (const Klasse* k : klassen)
         felder << k->kuerzel();
-    // A ";" or line break inside a text would shift every later field for the reading programs.
     for (QString& feld : felder)
-        feld.replace(QRegularExpression(QStringLiteral("[;\\r\\n]")), QStringLiteral(" "));
+        feld = Feldtext::sauber(feld, QLatin1Char(';'));
     QString zeile = felder.join(QLatin1Char(';'));
     if (klassen.empty())
         zeile += QLatin1Char(';');

@@ -34,3 +34,37 @@ bool planelementeGeaendert(const store::ChangeSet& aenderungen, int art, const s
         return aenderungen.changed(e, Element::Key::nr) || aenderungen.changed(e, Element::Key::kuerzel);
     });
 }
+
+namespace {
+
+void mitElementen(const Kurs& k, std::unordered_set<const store::Record*>& r)
+{
+    r.insert(k.lehrer().begin(), k.lehrer().end());
+    r.insert(k.klassen().begin(), k.klassen().end());
+    r.insert(k.raeume().begin(), k.raeume().end());
+}
+
+} // namespace
+
+std::unordered_set<const store::Record*> betroffenePlanelemente(const store::ChangeSet& aenderungen)
+{
+    std::unordered_set<const store::Record*> r;
+    for (const auto& [record, schluessel] : aenderungen.records()) {
+        if (!record->isLive())
+            continue;
+        r.insert(record);
+        if (record->is<Setzung>()) {
+            const auto* s = static_cast<const Setzung*>(record);
+            if (s->raum())
+                r.insert(s->raum());
+            if (s->kurs())
+                mitElementen(*s->kurs(), r);
+        } else if (record->is<Kurs>()) {
+            mitElementen(*static_cast<const Kurs*>(record), r);
+        } else if (record->is<Kopplung>()) {
+            for (const Kurs* k : static_cast<const Kopplung*>(record)->kurse())
+                mitElementen(*k, r);
+        }
+    }
+    return r;
+}

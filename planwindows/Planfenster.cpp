@@ -8,8 +8,11 @@
 #include "NachNr.h"
 #include "Planelemente.h"
 #include "Records.h"
+#include "Schriften.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QStyle>
 #include <QScreen>
 #include <QToolBar>
 
@@ -35,16 +38,24 @@ Planfenster::Planfenster(Planelement* element, QWidget* parent)
     passeGroesseAn();
 }
 
-// The element's commands get a row of their own under the edit modes, so that the window needs
-// little more than its days' width and several plans fit side by side.
+// The element's commands: with texts on a row of their own under the edit modes, as symbols on
+// the same row. The window is as wide as its grid; what the toolbars cannot show there they
+// offer behind their extension button.
 void Planfenster::baueLeiste()
 {
-    addToolBarBreak();
+    if (!symbolleiste())
+        addToolBarBreak();
     QToolBar* l = addToolBar(QString());
     l->setMovable(false);
+    l->setToolButtonStyle(leiste()->toolButtonStyle());
     befehle_ = l;
-    l->addAction(QStringLiteral("◀"), this, [this] { schritt(false, QGuiApplication::keyboardModifiers()); });
-    l->addAction(QStringLiteral("▶"), this, [this] { schritt(true, QGuiApplication::keyboardModifiers()); });
+    const QStyle* s = style();
+    l->addAction(s->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral("◀"), this,
+                 [this] { schritt(false, QGuiApplication::keyboardModifiers()); })
+        ->setToolTip(QStringLiteral("voriger Plan"));
+    l->addAction(s->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("▶"), this,
+                 [this] { schritt(true, QGuiApplication::keyboardModifiers()); })
+        ->setToolTip(QStringLiteral("nächster Plan"));
     const auto weiter = [this](QWidget* (*finde)(Element*)) {
         const bool bleibt = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
         if (QWidget* f = finde(element())) {
@@ -54,10 +65,13 @@ void Planfenster::baueLeiste()
         if (!bleibt)
             close();
     };
-    l->addAction(QStringLiteral("Grunddaten"), this, [weiter] { weiter(&Elementfenster::grdatFenster); });
-    l->addAction(QStringLiteral("Deputat"), this, [weiter] { weiter(&Elementfenster::depFenster); });
+    l->addAction(s->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Grunddaten"), this,
+                 [weiter] { weiter(&Elementfenster::grdatFenster); });
+    l->addAction(s->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Deputat"), this,
+                 [weiter] { weiter(&Elementfenster::depFenster); });
     if (raster_.art() != 5) {
-        QAction* alle = l->addAction(QStringLiteral("Alle"), this, [this] { alleBeteiligtenAnzeigen(); });
+        QAction* alle = l->addAction(s->standardIcon(QStyle::SP_DesktopIcon), QStringLiteral("Alle"), this,
+                                     [this] { alleBeteiligtenAnzeigen(); });
         alle->setToolTip(raster_.art() == 1 ? QStringLiteral("alle beteiligten Klassenpläne anzeigen")
                                             : QStringLiteral("alle beteiligten Lehrerpläne anzeigen"));
     }
@@ -67,7 +81,7 @@ void Planfenster::baueLeiste()
         Fensterangaben angaben;
         angaben.art = art;
         return angaben;
-    });
+    })->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
 }
 
 void Planfenster::passeGroesseAn()
@@ -78,12 +92,18 @@ void Planfenster::passeGroesseAn()
     int ch = static_cast<int>(stil.untereinander ? stil.zeilenHoehe * n : stil.zeilenHoehe);
     cw = std::max(cw, 30);
     ch = std::max(ch, 15);
-    const int tw = 70;
+    // The symbol layout's period heads are as wide as the longest period time in the small font.
+    QStringList zeiten;
+    for (int s = 1; s <= raster_.stunden(); ++s)
+        zeiten << schule()->titelFuerStunde(s);
+    QFont klein = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    klein.setPointSize(9);
+    const int tw = symbolleiste() ? static_cast<int>(Schriften::zeitBreiteFuerFont(klein, zeiten)) + 10 : 70;
     gitter()->setzeStil(stil, QSize(cw, ch), QSize(tw, 20));
-    // Wide enough for the days and for every command of both rows.
-    const int breite = std::max({raster_.tage() * (cw + 1) + 1 + tw + 40, 350, leiste()->sizeHint().width(),
-                                 befehle_->sizeHint().width()});
-    const int hoehe = raster_.stunden() * (ch + 1) + 1 + 20 + 80 + befehle_->sizeHint().height();
+    // As wide as the grid: the toolbars make do with that width.
+    const int breite = std::max(raster_.tage() * (cw + 1) + 1 + tw + 40, symbolleiste() ? 354 : 350);
+    const int leisten = leiste()->sizeHint().height() + (symbolleiste() ? 0 : befehle_->sizeHint().height());
+    const int hoehe = raster_.stunden() * (ch + 1) + 1 + 20 + 40 + leisten;
     const QScreen* schirm = QGuiApplication::primaryScreen();
     resize(schirm ? std::min(breite, schirm->availableGeometry().width()) : breite, hoehe);
 }

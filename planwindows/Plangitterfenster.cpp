@@ -3,23 +3,24 @@
 #include "Bildzeichner.h"
 #include "Einstellungen.h"
 #include "Elementfenster.h"
+#include "Fensterfabrik.h"
+#include "Hilfeseiten.h"
+#include "Modusknopf.h"
 #include "Planaktionen.h"
 #include "Planmenues.h"
 #include "Records.h"
+#include "Schriften.h"
 #include "Zeiger.h"
 #include "Ziehentscheidung.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QGuiApplication>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
-#include <QTabWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -61,31 +62,42 @@ double punkte(double wert)
 } // namespace
 
 Plangitterfenster::Plangitterfenster(Schule* schule, Plangitter::Form form, QWidget* parent)
-    : Dokumentfenster(schule, parent), gitter_(new Plangitter(form, this)), leiste_(addToolBar(QString())),
+    : Dokumentfenster(schule, parent),
+      symbolleiste_(Einstellungen::instanz().zahl(QStringLiteral("werkzeugDarstellung")) != 0),
+      gitter_(new Plangitter(form, this)), leiste_(addToolBar(QString())),
       modi_(new QButtonGroup(this)), klko_(new QButtonGroup(this)), fensterFrage_(this), frage_(&fensterFrage_)
 {
     setCentralWidget(gitter_);
     leiste_->setMovable(false);
-    const auto knopf = [this](QButtonGroup* gruppe, const QString& text, int id) {
+    leiste_->setToolButtonStyle(symbolleiste_ ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+    for (int m = zeigen; m <= loeschen; ++m) {
+        QToolButton* b = modusknopf(m, symbolleiste_, this);
+        modi_->addButton(b, m);
+        leiste_->addWidget(b);
+    }
+    const auto knopf = [this](QButtonGroup* gruppe, const QString& text, const QString& kurz, int id) {
         auto* b = new QToolButton(this);
-        b->setText(text);
         b->setCheckable(true);
+        b->setText(symbolleiste_ ? kurz : text);
+        b->setToolTip(QStringLiteral("%1 (Taste %2)").arg(text).arg(id + 6));
         gruppe->addButton(b, id);
         leiste_->addWidget(b);
     };
-    int id = 0;
-    for (const char* text : {"Zeigen", "Setzen", "Schieben", "Fixieren", "Löschen"})
-        knopf(modi_, QString::fromUtf8(text), id++);
     leiste_->addSeparator();
-    knopf(klko_, QStringLiteral("Klasse"), 0);
-    knopf(klko_, QStringLiteral("Kopplung"), 1);
+    knopf(klko_, QStringLiteral("Klasse"), QStringLiteral("Kl"), 0);
+    knopf(klko_, QStringLiteral("Kopplung"), QStringLiteral("Ko"), 1);
     leiste_->addSeparator();
     wahltaste_ = leiste_->addAction(QStringLiteral("Alt"));
     wahltaste_->setCheckable(true);
     wahltaste_->setToolTip(QStringLiteral("wie mit gedrückter Alt-Taste: ohne Kopplung setzen, einzeln schieben, "
                                           "nur den Raum löschen"));
     connect(wahltaste_, &QAction::toggled, this, [this] { zeigerErneuern(QGuiApplication::queryKeyboardModifiers()); });
-    leiste_->addAction(QStringLiteral("Info"), this, [this] { hilfeZeigen(); });
+    QAction* info = leiste_->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("Info"));
+    connect(info, &QAction::triggered, this, [this, info] {
+        // Behind the toolbar's extension button the popup opens under the toolbar.
+        QWidget* infoKnopf = leiste_->widgetForAction(info);
+        hilfeZeigen(infoKnopf && infoKnopf->isVisible() ? infoKnopf : leiste_);
+    });
     modi_->button(zeigen)->setChecked(true);
     klko_->button(0)->setChecked(true);
     connect(modi_, &QButtonGroup::idClicked, this, [this] { zeigerErneuern(QGuiApplication::queryKeyboardModifiers()); });
@@ -147,8 +159,8 @@ Zellstil Plangitterfenster::zellstil() const
 {
     const Einstellungen& e = Einstellungen::instanz();
     Zellstil stil;
-    stil.schrift = Bildzeichner::planSchrift(schule());
-    stil.zeilenHoehe = Bildzeichner::planHoehe(schule());
+    stil.schrift = Schriften::schrift(schule()->planSchrift());
+    stil.zeilenHoehe = Bildzeichner::planHoehe(schule(), stil.schrift);
     stil.spaltenBreite = punkte(schule()->planBreite());
     stil.untereinander = e.lies(praef::planUntereinander);
     stil.raumAnzeigen = e.lies(praef::raumAnzeigen);
@@ -177,35 +189,23 @@ void Plangitterfenster::zeigerErneuern(Qt::KeyboardModifiers gedrueckt)
     gitter_->viewport()->setCursor(Zeiger::fuer(modus(), tasten(gedrueckt), uebersicht()).cursor());
 }
 
-void Plangitterfenster::hilfeZeigen()
+void Plangitterfenster::hilfeZeigen(QWidget* knopf)
 {
-    auto* hilfe = new QFrame(this, Qt::Popup);
-    hilfe->setAttribute(Qt::WA_DeleteOnClose);
-    auto* seiten = new QTabWidget(hilfe);
-    const char* texte[] = {
-        "Ein Klick auf eine Stunde zeigt alle Stunden ihres Kurses.\nRechtsklick: welcher Kurs einer Kopplung "
-        "angezeigt wird.",
-        "Klick auf eine freie Stunde: Kurs mit Raum setzen.\nKlick auf eine Stunde: Raum ändern (Umschalt: nur "
-        "diese Stunde, Strg: Stunden hinzunehmen).\nAlt: ohne Kopplung setzen.\nRechtsklick: wo ein Kurs gesetzt "
-        "werden kann.",
-        "Stunde ziehen: verschieben, gekoppelte Kurse mit.\nAlt: nur diese Stunde.\nUmschalt: die beiden Stunden "
-        "für die ganze Schule tauschen.\nStrg-Klick: welche Stunden konfliktfrei hierher könnten.",
-        "Doppelklick auf eine Stunde: fixieren oder lösen.",
-        "Doppelklick auf eine Stunde: löschen.\nAlt: nur den Raum löschen.",
-    };
-    int seite = 0;
-    for (const char* titel : {"Zeigen", "Setzen", "Schieben", "Fixieren", "Löschen"}) {
-        auto* text = new QLabel(QString::fromUtf8(texte[seite++]));
-        text->setWordWrap(true);
-        text->setMargin(8);
-        seiten->addTab(text, QString::fromUtf8(titel));
-    }
-    seiten->setCurrentIndex(std::max(0, modus()));
-    auto* layout = new QVBoxLayout(hilfe);
-    layout->addWidget(seiten);
-    hilfe->resize(420, 160);
-    hilfe->move(mapToGlobal(QPoint(width() - 430, leiste_->height())));
-    hilfe->show();
+    hilfeseiten::zeige(
+        {{QStringLiteral("Zeigen"), QStringLiteral("Ein Klick auf eine Stunde zeigt alle Stunden ihres Kurses.\n"
+                                                    "Doppelklick: das Kursfenster der Stunde.\nRechtsklick: welcher "
+                                                    "Kurs einer Kopplung angezeigt wird.")},
+         {QStringLiteral("Setzen"),
+          QStringLiteral("Klick auf eine freie Stunde: Kurs mit Raum setzen.\nKlick auf eine Stunde: Raum ändern "
+                         "(Umschalt: nur diese Stunde, Strg: Stunden hinzunehmen).\nAlt: ohne Kopplung setzen.\n"
+                         "Rechtsklick: wo ein Kurs gesetzt werden kann.")},
+         {QStringLiteral("Schieben"),
+          QStringLiteral("Stunde ziehen: verschieben, gekoppelte Kurse mit.\nAlt: nur diese Stunde.\nUmschalt: die "
+                         "beiden Stunden für die ganze Schule tauschen.\nStrg-Klick: welche Stunden konfliktfrei "
+                         "hierher könnten.")},
+         {QStringLiteral("Fixieren"), QStringLiteral("Doppelklick auf eine Stunde: fixieren oder lösen.")},
+         {QStringLiteral("Löschen"), QStringLiteral("Doppelklick auf eine Stunde: löschen.\nAlt: nur den Raum löschen.")}},
+        modus(), knopf);
 }
 
 void Plangitterfenster::keyPressEvent(QKeyEvent* event)
@@ -371,6 +371,9 @@ void Plangitterfenster::doppelklick(const Plangitter::Ort& ort, Qt::KeyboardModi
         gitter_->keineHervorhebung();
     } else if (modus() == loeschen && s) {
         planaktion::loeschen(*s, tasten & Qt::AltModifier, *frage_, planstand());
+    } else if (modus() == zeigen && s && s->kurs()) {
+        // Next and previous in the course window walk the courses of the clicked plan's element.
+        Fensterfabrik::instanz().kursfenster(s->kurs(), ort.raster->element());
     }
 }
 

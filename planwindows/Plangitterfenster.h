@@ -40,6 +40,8 @@ public:
 
 protected:
     QToolBar* leiste() const { return leiste_; }
+    // The symbol toolbars (preference `werkzeugDarstellung`), taken when the window opens.
+    bool symbolleiste() const { return symbolleiste_; }
     bool uebersicht() const { return gitter_->form() == Plangitter::Form::uebersicht; }
     Planstand planstand() const;
     // The plan window of an element, found or opened and brought to the front.
@@ -51,7 +53,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void hilfeZeigen();
+    void hilfeZeigen(QWidget* knopf);
     // The keys of an event, with Alt added while the toolbar's Alt switch is on: where the window
     // manager takes Alt with the mouse, the switch stands in for it.
     Qt::KeyboardModifiers tasten(Qt::KeyboardModifiers gedrueckt) const;
@@ -63,6 +65,7 @@ private:
     void fuehreAus(const Menuepunkt& punkt, const Menue& menue, const Plangitter::Ort& ort, bool mitKopplung);
     std::vector<Setzung*> gezeigteSetzungen(const Planraster* nurRaster) const;
 
+    bool symbolleiste_;
     Plangitter* gitter_;
     QToolBar* leiste_;
     QButtonGroup* modi_;

@@ -1,5 +1,6 @@
 #include "Uebersichtsfenster.h"
 
+#include "Bildzeichner.h"
 #include "Druckknopf.h"
 #include "Einstellungen.h"
 #include "Fensterkennung.h"
@@ -9,6 +10,9 @@
 #include "Records.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 
 #include <algorithm>
@@ -28,15 +32,20 @@ Uebersichtsfenster::Uebersichtsfenster(Schule* schule, int art, QWidget* parent)
 {
     setzeTitel(QStringLiteral("Übersicht für %1").arg(artTitel(art_)));
     namespace fk = fensterkennung;
-    druckknopf(*leiste(), schule, art_ == 1 ? fk::leUebDruck : art_ == 2 ? fk::klUebDruck : fk::raUebDruck);
+    druckknopf(*leiste(), schule, art_ == 1 ? fk::leUebDruck : art_ == 2 ? fk::klUebDruck : fk::raUebDruck)
+        ->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     connect(gitter(), &Plangitter::kopfDoppelklick, this, [this](int spalte) {
         if (spalte >= 0 && static_cast<std::size_t>(spalte) < spalten_.size())
             planZeigen(spalten_[static_cast<std::size_t>(spalte)]->element());
     });
     baueSpalten();
+    // The whole grid, as far as the screen holds it.
     const QSize z = gitter()->zellGroesse(), k = gitter()->kopfGroesse();
-    resize(std::min(1000, static_cast<int>(spalten_.size()) * (z.width() + 1) + k.width() + 40),
-           std::min(700, gitter()->zeilen() * (z.height() + 1) + k.height() + 80));
+    QSize groesse(static_cast<int>(spalten_.size()) * (z.width() + 1) + k.width() + 40,
+                  gitter()->zeilen() * (z.height() + 1) + k.height() + leiste()->sizeHint().height() + 40);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        groesse = groesse.boundedTo(schirm->availableGeometry().size());
+    resize(groesse);
 }
 
 Fensterangaben Uebersichtsfenster::fensterangaben() const
@@ -64,11 +73,13 @@ void Uebersichtsfenster::baueSpalten()
     const int b = static_cast<int>(stil.spaltenBreite), h = static_cast<int>(stil.zeilenHoehe);
     const int cw = std::max(stil.untereinander ? b + tw : std::max(b * n, b + tw), 52);
     const int ch = std::max(stil.untereinander ? h * n : h, 21);
-    const QSize kopf(stil.untereinander ? 50 : 100, 20);
+    // The element heads hold one line of the plan font.
+    const QSize kopf(stil.untereinander ? 50 : 100, std::max(20, Bildzeichner::zeilenFeld(stil.schrift)));
 
     std::vector<QImage> koepfe;
+    const Bildstil kopfStil = Bildstil::fuer(schule(), stil.schrift);
     for (const Planraster* r : zeiger)
-        koepfe.push_back(PlanelementBild(*r->element()).peImage(QSize(cw, kopf.height())));
+        koepfe.push_back(PlanelementBild(*r->element()).peImage(QSize(cw, kopf.height()), kopfStil));
     QStringList zeilen;
     const QString form = stil.untereinander ? QStringLiteral("%1\n%2") : QStringLiteral("%1 %2");
     for (int t = 1; t <= tage; ++t)

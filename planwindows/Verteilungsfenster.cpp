@@ -1,6 +1,7 @@
 #include "Verteilungsfenster.h"
 
 #include "Druckknopf.h"
+#include "Einstellungen.h"
 #include "Elementfenster.h"
 #include "Fensterkennung.h"
 #include "PlanelementBild.h"
@@ -108,23 +109,37 @@ void Verteilungsfenster::baueZeilen()
 
 void Verteilungsfenster::zeichneBilder()
 {
+    for (std::size_t z = 0; z < elemente_.size(); ++z)
+        zeichneZeile(z);
+}
+
+void Verteilungsfenster::zeichneZeile(std::size_t z)
+{
     const bool frueh = vormittag();
-    for (std::size_t z = 0; z < elemente_.size(); ++z) {
-        const PlanelementBild bild(*elemente_[z]);
-        for (int t = 1; t < tabelle_->columnCount(); ++t) {
-            auto* zelle = new QTableWidgetItem;
-            zelle->setData(Qt::DecorationRole, QPixmap::fromImage(bild.bildFuerVerteilung(frueh, t)));
-            tabelle_->setItem(static_cast<int>(z), t, zelle);
-        }
+    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("vtKursfarbe"));
+    const PlanelementBild bild(*elemente_[z]);
+    for (int t = 1; t < tabelle_->columnCount(); ++t) {
+        auto* zelle = new QTableWidgetItem;
+        zelle->setData(Qt::DecorationRole, QPixmap::fromImage(bild.bildFuerVerteilung(frueh, t, mitKursfarbe)));
+        tabelle_->setItem(static_cast<int>(z), t, zelle);
     }
 }
 
-
 void Verteilungsfenster::aktualisiere(const store::ChangeSet& aenderungen)
 {
-    if (planelementeGeaendert(aenderungen, art_, elemente_))
+    if (planelementeGeaendert(aenderungen, art_, elemente_)) {
         baueZeilen();
-    else if (aenderungen.touches(Setzung::entity()) || aenderungen.touches(Sperrung::entity()) ||
-             aenderungen.changed(schule(), Schule::Key::aktuelleWoche))
+        return;
+    }
+    if (aenderungen.changed(schule(), Schule::Key::aktuelleWoche)) {
         zeichneBilder();
+        return;
+    }
+    // Only the rows whose lessons or blocked periods the change touches: a drag moves one lesson.
+    const std::unordered_set<const store::Record*> betroffen = betroffenePlanelemente(aenderungen);
+    for (std::size_t z = 0; z < elemente_.size(); ++z) {
+        const Sperrung* sperrung = elemente_[z]->aktuelleSperrung();
+        if (betroffen.count(elemente_[z]) || (sperrung && aenderungen.changed(sperrung)))
+            zeichneZeile(z);
+    }
 }

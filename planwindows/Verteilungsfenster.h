@@ -29,6 +29,7 @@ protected:
 private:
     void baueZeilen();
     void zeichneBilder();
+    void zeichneZeile(std::size_t zeile);
 
     int art_ = 1;
     std::vector<Planelement*> elemente_;

@@ -1,6 +1,7 @@
 #include "Zeiger.h"
 
 #include <QPixmap>
+#include <QStyle>
 
 namespace {
 Zeiger eigenes(const char* name, int x, int y)
@@ -30,9 +31,24 @@ Zeiger Zeiger::fuer(int modus, Qt::KeyboardModifiers tasten, bool uebersicht)
     }
 }
 
+Zeiger Zeiger::fuerKombination(int modus, Kombispalte spalte)
+{
+    const bool eigener = spalte == Kombispalte::raster || modus == 1 || (spalte == Kombispalte::titel && modus != 2);
+    return eigener ? fuer(modus, {}, false) : system(Qt::ArrowCursor);
+}
+
 QCursor Zeiger::cursor() const
 {
     if (bild.isEmpty())
         return QCursor(form);
     return QCursor(QPixmap(QStringLiteral(":/zeiger/%1.png").arg(bild)), punkt.x(), punkt.y());
+}
+
+QIcon Zeiger::symbol(const QStyle* stil) const
+{
+    if (!bild.isEmpty())
+        return QIcon(QStringLiteral(":/zeiger/%1.png").arg(bild));
+    if (!stil)
+        return {};
+    return stil->standardIcon(form == Qt::OpenHandCursor ? QStyle::SP_ArrowRight : QStyle::SP_FileDialogContentsView);
 }

@@ -1,10 +1,9 @@
 #include "Elementliste.h"
 
 #include "Records.h"
+#include "Zeilenwahl.h"
 
 #include <QSignalBlocker>
-
-#include <set>
 
 Elementliste::Elementliste(QWidget* parent, bool mehrfach)
     : QListWidget(parent)
@@ -23,24 +22,23 @@ QString Elementliste::zeile(const store::Record* r)
 void Elementliste::zeige(const std::vector<store::Record*>& eintraege)
 {
     const auto vorher = gewaehlt();
-    const std::set<store::Record*> waren(vorher.begin(), vorher.end());
-    QSignalBlocker sperre(this);
-    clear();
-    eintraege_ = eintraege;
-    for (store::Record* r : eintraege_) {
-        auto* item = new QListWidgetItem(zeile(r), this);
-        item->setSelected(waren.count(r) > 0);
+    {
+        const QSignalBlocker sperre(this);
+        clear();
+        eintraege_ = eintraege;
+        // All rows in one insertion: item by item, the view lays itself out again at every row.
+        QStringList zeilen;
+        zeilen.reserve(static_cast<qsizetype>(eintraege_.size()));
+        for (const store::Record* r : eintraege_)
+            zeilen << zeile(r);
+        addItems(zeilen);
+        zeilenwahl::setzeEintraege(*this, eintraege_, vorher);
     }
-    sperre.unblock();
-    if (waren.size() != gewaehlt().size())
+    if (vorher.size() != gewaehlt().size())
         emit itemSelectionChanged();
 }
 
 std::vector<store::Record*> Elementliste::gewaehlt() const
 {
-    std::vector<store::Record*> g;
-    for (int i = 0; i < count(); ++i)
-        if (item(i)->isSelected())
-            g.push_back(eintraege_[static_cast<std::size_t>(i)]);
-    return g;
+    return zeilenwahl::eintraege(*this, eintraege_);
 }

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -108,8 +109,11 @@ Kurseseite::Kurseseite(Schule* schule, QWidget* parent)
 
 void Kurseseite::zeige()
 {
-    // Shown anew, the list starts sorted by teacher.
-    sortierung_->setCurrentIndex(0);
+    // Shown anew, the list starts sorted by teacher, refreshed once.
+    {
+        const QSignalBlocker still(sortierung_);
+        sortierung_->setCurrentIndex(0);
+    }
     aktualisiere();
 }
 

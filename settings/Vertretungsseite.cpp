@@ -2,6 +2,7 @@
 
 #include "Bereinigungsblatt.h"
 #include "Einstellungen.h"
+#include "Fehlstundenfeld.h"
 #include "Markierliste.h"
 #include "Praeferenzbindung.h"
 #include "Records.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr const auto& fehlZeiten = praef::fehlZeiten;
 
-QSpinBox* stundenFeld(QWidget* eltern, int wert)
-{
-    auto* f = new QSpinBox(eltern);
-    f->setRange(0, 15);
-    f->setValue(wert);
-    return f;
-}
-
 } // namespace
 
 Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
@@ -35,8 +28,8 @@ Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
     , bemerkungen_(new Vorgabenansicht(context(), *schule, Vorgabenliste::Art::Bemerkungen, this))
     , gruende_(new Vorgabenansicht(context(), *schule, Vorgabenliste::Art::Gruende, this))
     , streifen_(new TavoImageView(this))
-    , von_(stundenFeld(this, 0))
-    , bis_(stundenFeld(this, 15))
+    , von_(new Fehlstundenfeld(0, this))
+    , bis_(new Fehlstundenfeld(15, this))
     , bereitschaft_(new Markierliste(schule, Vertretungsvorgaben::Liste::Bereitschaft,
                                      QStringLiteral("Bereitschaftsfächer"), this))
     , aufsicht_(new Markierliste(schule, Vertretungsvorgaben::Liste::Aufsicht, QStringLiteral("Aufsichtslehrer"),
@@ -57,7 +50,7 @@ Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
     ff->addWidget(streifen_);
     auto* bereich = new QHBoxLayout;
     auto* setzen = new QPushButton(QStringLiteral("Setzen"), fehl);
-    bereich->addWidget(new QLabel(QStringLiteral("Nach Stunde"), fehl));
+    bereich->addWidget(new QLabel(QStringLiteral("Von Stunde"), fehl));
     bereich->addWidget(von_);
     bereich->addWidget(new QLabel(QStringLiteral("bis Stunde"), fehl));
     bereich->addWidget(bis_);
@@ -76,7 +69,7 @@ Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
 
     connect(entfernen, &QPushButton::clicked, this, [this] { Bereinigungsblatt::entferneAltes(this->schule(), this); });
     connect(setzen, &QPushButton::clicked, this, [this] {
-        // The steppers count periods from 0: 0 and 15 are all periods.
+        // The steppers hold the periods counted from 0: 0 and 15 are all periods.
         praeferenzbindung::schreibe(this, fehlZeiten, Vertretungsvorgaben::maskeVonBis(von_->value(), bis_->value()));
     });
     // The strip writes the preference itself; saving it is told here when it fails.

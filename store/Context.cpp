@@ -386,6 +386,15 @@ void Context::replay(Step& step, bool backwards, ChangeSet::Origin origin)
     announce(pending_);
 }
 
+QString Context::unsavableChange() const
+{
+    for (const auto& entry : dirty_)
+        if (entry.first->live_)
+            if (QString why = model_.problem(*entry.first); !why.isEmpty())
+                return why;
+    return {};
+}
+
 void Context::clearUndo()
 {
     std::vector<Step> undone(std::make_move_iterator(undo_.begin()), std::make_move_iterator(undo_.end()));

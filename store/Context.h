@@ -95,6 +95,9 @@ public:
 
     // --- saving
     bool hasUnsavedChanges() const { return !dirty_.empty(); }
+    // Why a record changed since the last save cannot be written as it stands: its first value
+    // that opening would refuse, in German. Empty when every change can be saved.
+    QString unsavableChange() const;
     // Increases with every change applied, also by undo and redo.
     std::uint64_t revision() const { return revision_; }
 

@@ -140,8 +140,9 @@ LoadedDocument DocumentFile::open(const QString& path, const Model& model)
     } catch (const DatabaseError& e) {
         throw FileError::damaged(path, e.description());
     }
-    // SQLite's own check reads every page; it runs on a connection of its own while the records are
-    // read, and the file is refused all the same before anything is handed out.
+    // SQLite's own check reads every page and compares every index with its table (an index that
+    // lacks rows would break the first save that touches it); it runs on a connection of its own
+    // while the records are read, and the file is refused all the same before anything is handed out.
     std::future<QString> integrity = std::async(std::launch::async, [path] {
         try {
             Database check(path, Database::Mode::ReadOnly);
@@ -222,8 +223,11 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
             Migration::createSchema(db, context.model());
             DocumentFile writer(temporary.fileName(), std::move(db), context);
             for (const Entity* entity : context.model().concreteEntities())
-                for (Record* record : context.all(*entity))
+                for (Record* record : context.all(*entity)) {
+                    if (QString why = context.model().problem(*record); !why.isEmpty())
+                        throw FileError(why);
                     writer.writeRecord(record, ~std::uint64_t{0}, true);
+                }
             writer.db_.exec("COMMIT");
         }
         if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
@@ -256,6 +260,9 @@ void DocumentFile::save()
         return;
     if (isReadOnly())
         throw FileError::notSaved(path_, readOnlyReason_);
+    // A value that opening would refuse is never written: the file would not open again.
+    if (QString why = context_.unsavableChange(); !why.isEmpty())
+        throw FileError::notSaved(path_, why);
     std::vector<std::pair<Record*, bool>> persisted;
     try {
         db_.exec("BEGIN IMMEDIATE");

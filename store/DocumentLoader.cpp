@@ -6,23 +6,13 @@
 #include "TableLayout.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace store {
-
-namespace {
-QString where(const Entity& entity, const Property& p)
-{
-    return QStringLiteral("im Feld „%1“ der Tabelle „%2“").arg(QLatin1String(p.name), QLatin1String(entity.name()));
-}
-} // namespace
 
 struct DocumentLoader::Column {
     int key;
     int index; // in the select
-    const Property* property;
-    std::int64_t min;
-    std::int64_t max;
+    const FieldRule* rule;
 };
 
 DocumentLoader::DocumentLoader(Database& db, Context& context, const QString& path)
@@ -70,8 +60,7 @@ void DocumentLoader::readTable(const TableLayout& layout)
     std::vector<Column> columns;
     for (std::size_t i = 0; i < layout.columns.size(); ++i) {
         const int key = layout.columns[i];
-        const auto [min, max] = context_.model().range(entity, key);
-        columns.push_back({key, static_cast<int>(i) + 1, &entity.property(key), min, max});
+        columns.push_back({key, static_cast<int>(i) + 1, &context_.model().rule(entity, key)});
     }
     Statement select = db_.prepare(layout.selectSql());
     while (select.step()) {
@@ -92,31 +81,20 @@ void DocumentLoader::readTable(const TableLayout& layout)
 
 void DocumentLoader::readValue(Record* record, const Statement& select, const Column& column)
 {
-    const Property& p = *column.property;
+    const Property& p = *column.rule->property;
     if (p.isRelation()) {
         const std::optional<Value> link = select.read(column.index, ValueType::Int);
         if (!link)
-            damaged(QStringLiteral("ungültiger Verweis %1").arg(where(record->entity(), p)));
+            damaged(QStringLiteral("ungültiger Verweis %1").arg(column.rule->where()));
         if (const auto* id = std::get_if<std::int64_t>(&*link))
             links_.push_back({record, column.key, *id});
         return;
     }
     std::optional<Value> value = select.read(column.index, p.type);
     if (!value)
-        damaged(QStringLiteral("ein Eintrag der falschen Art %1").arg(where(record->entity(), p)));
-    if (p.type == ValueType::Int) {
-        // An empty number reads as 0, and must be a valid one as well.
-        const auto* stored = std::get_if<std::int64_t>(&*value);
-        const std::int64_t number = stored ? *stored : 0;
-        if (number < column.min || number > column.max)
-            damaged(QStringLiteral("ungültiger Wert %1 %2 (erlaubt: %3 bis %4)")
-                        .arg(number)
-                        .arg(where(record->entity(), p))
-                        .arg(column.min)
-                        .arg(column.max));
-    } else if (const double* d = std::get_if<double>(&*value); d && !std::isfinite(*d)) {
-        damaged(QStringLiteral("ungültige Zahl %1").arg(where(record->entity(), p)));
-    }
+        damaged(QStringLiteral("ein Eintrag der falschen Art %1").arg(column.rule->where()));
+    if (QString why = column.rule->problem(*value); !why.isEmpty())
+        damaged(why);
     record->values_[column.key] = std::move(*value);
 }
 
@@ -129,10 +107,9 @@ Record* DocumentLoader::find(std::int64_t id) const
 
 Record* DocumentLoader::target(Record* record, int key, std::int64_t id) const
 {
-    const Property& p = record->entity().property(key);
     Record* target = find(id);
-    if (!target || !target->entity().isKindOf(p.targetEntity()))
-        damaged(QStringLiteral("Verweis auf einen fehlenden Datensatz %1").arg(where(record->entity(), p)));
+    if (QString why = context_.model().rule(record->entity(), key).problem(Value{target}); !why.isEmpty())
+        damaged(why);
     return target;
 }
 
@@ -147,7 +124,8 @@ void DocumentLoader::resolveLinks()
             other->sets_[back.setSlot].insert(link.record);
         } else {
             if (other->toOne(inverse))
-                damaged(QStringLiteral("doppelt vergebener Verweis %1").arg(where(other->entity(), back)));
+                damaged(QStringLiteral("doppelt vergebener Verweis %1")
+                        .arg(context_.model().rule(other->entity(), inverse).where()));
             other->values_[inverse] = link.record;
         }
     }

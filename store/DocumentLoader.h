@@ -14,8 +14,8 @@ class Statement;
 struct TableLayout;
 
 // Reads every record of a checked document file into an empty context, without journalling.
-// Every row is checked as it is read: ids positive, bounded and unique, every value of its
-// field's type and range, every link to a record of the right kind.
+// Every row is checked as it is read: ids positive, bounded and unique, every value and link by
+// its field's rule (FieldRule), which the save and the imports hold to as well.
 class DocumentLoader {
 public:
     // Ids above this are refused: the next new record's id must still be a valid one.

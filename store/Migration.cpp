@@ -154,7 +154,7 @@ Migration::Prepared Migration::prepare(Database& db, const QString& path, const 
 QString Migration::integrityProblem(Database& db)
 {
     try {
-        Statement check = db.prepare("PRAGMA quick_check(1)");
+        Statement check = db.prepare("PRAGMA integrity_check(1)");
         if (check.step() && check.holds(0, ValueType::String) &&
             std::get<QString>(check.value(0, ValueType::String)) == QLatin1String("ok"))
             return {};

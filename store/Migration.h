@@ -28,8 +28,8 @@ public:
     // called before anything is written. Throws FileError.
     static Prepared prepare(Database& db, const QString& path, const Model& model, bool readOnly,
                             const std::function<void()>& ensureIntact);
-    // SQLite's check of pages, free list and the order of rows: empty when the file is whole,
-    // else what is wrong, in German.
+    // SQLite's whole check: pages, free list, the order of rows and every index entry against its
+    // row. Empty when the file is whole, else what is wrong, in German.
     static QString integrityProblem(Database& db);
     static void createSchema(Database& db, const Model& model);
 

@@ -6,6 +6,7 @@
 #include "Fenstermenge.h"
 #include "Kalender.h"
 #include "Records.h"
+#include "Zeichentakt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,13 +64,16 @@ void Bereinigungsblatt::starte()
     {
         store::Context::Action aktion(*schule_->context(),
                                       QStringLiteral("Vertretungsbemerkungen, Vertretungen und Fehlzeiten löschen"));
-        bereinigung_.loesche([this](int geloescht) {
-            fortschritt_->setValue(geloescht);
+        Zeichentakt takt;
+        bereinigung_.loesche([this, &takt](int geloescht) {
             // The deletion holds the event loop; the bar is drawn now and then by hand.
-            if (geloescht % 20 == 0)
+            if (takt.jetzt()) {
+                fortschritt_->setValue(geloescht);
                 fortschritt_->repaint();
+            }
         });
     }
+    fortschritt_->setValue(fortschritt_->maximum());
     accept();
 }
 

@@ -5,10 +5,14 @@
 #include "Einstellungen.h"
 #include "Fehlbearbeitung.h"
 #include "Fehlstundenblatt.h"
+#include "Fehlstundenfeld.h"
+#include "Legende.h"
 #include "KuerzelWahlController.h"
 #include "NachNr.h"
 #include "TavoImageView.h"
 #include "TavoPicker.h"
+#include "Vertretungsbilder.h"
+#include "Ziehrahmen.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,9 +58,11 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
     auto* layout = new QVBoxLayout(mitte);
     auto* kopf = new QHBoxLayout;
     auto* waehlen = new QPushButton(QStringLiteral("Auswählen …"), mitte);
+    auto* info = new QPushButton(QStringLiteral("Info …"), mitte);
     kopf->addWidget(kalender());
     kopf->addWidget(waehlen);
     kopf->addStretch();
+    kopf->addWidget(info);
     layout->addLayout(kopf);
 
     auto* vorgabe = new QHBoxLayout;
@@ -64,14 +70,13 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
     streifen_ = new TavoImageView(mitte);
     // All 16 periods stay in view however narrow the window.
     streifen_->setMinimumSize(streifen_->sizeHint());
-    von_ = new QSpinBox(mitte);
-    bis_ = new QSpinBox(mitte);
-    for (QSpinBox* s : {von_, bis_})
-        s->setRange(0, 15);
-    bis_->setValue(15);
+    von_ = new Fehlstundenfeld(0, mitte);
+    bis_ = new Fehlstundenfeld(15, mitte);
     auto* aendern = new QPushButton(QStringLiteral("Fehlstunden …"), mitte);
     vorgabe->addWidget(streifen_);
+    vorgabe->addWidget(new QLabel(QStringLiteral("Stunde"), mitte));
     vorgabe->addWidget(von_);
+    vorgabe->addWidget(new QLabel(QStringLiteral("bis"), mitte));
     vorgabe->addWidget(bis_);
     vorgabe->addWidget(aendern);
     vorgabe->addStretch();
@@ -85,11 +90,13 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
     tabelle_->setIconSize(QSize(208, 21));
     tabelle_->horizontalHeader()->setStretchLastSection(true);
     tabelle_->viewport()->installEventFilter(this);
+    rahmen_ = new Ziehrahmen(tabelle_->viewport());
     layout->addWidget(tabelle_, 1);
     setCentralWidget(mitte);
     resize(620, 420);
 
     connect(waehlen, &QPushButton::clicked, this, &FehlFenster::waehleElemente);
+    connect(info, &QPushButton::clicked, this, [info] { legende::zeige(info, legende::fehlfenster()); });
     connect(streifen_, &TavoImageView::fehlEintragen, this, &FehlFenster::fehlEintragen);
     const auto stepper = [this] {
         Einstellungen::instanz().setze(praef::fehlZeiten,
@@ -136,13 +143,15 @@ void FehlFenster::neuListen()
                      [](const Fehl* a, const Fehl* b) { return a->planelement()->nr() < b->planelement()->nr(); });
     fuelltGerade_ = true;
     tabelle_->setRowCount(static_cast<int>(liste_.size()));
+    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("fehlKursfarbe"));
     for (std::size_t i = 0; i < liste_.size(); ++i) {
         const Fehl* f = liste_[i];
         const int z = static_cast<int>(i);
         auto* kuerzel = new QTableWidgetItem(f->planelement()->kuerzel());
         kuerzel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         kuerzel->setForeground(f->planelement()->fehlFarbe());
-        auto* bild = new QTableWidgetItem(QIcon(QPixmap::fromImage(f->bild())), QString());
+        const QPixmap streifen = QPixmap::fromImage(Vertretungsbilder::fehlBild(*f, mitKursfarbe));
+        auto* bild = new QTableWidgetItem(QIcon(streifen), QString());
         bild->setFlags(Qt::ItemIsEnabled);
         auto* bis = new QTableWidgetItem(QLocale(QLocale::German, QLocale::Germany).toString(f->fehltBis(), QLocale::ShortFormat));
         bis->setFlags(Qt::ItemIsEnabled);
@@ -177,13 +186,30 @@ void FehlFenster::drueckeStunden(int zeile, double x, Qt::KeyboardModifiers tast
         return;
     }
     gedrueckt_ = f;
+    zeile_ = zeile;
+    startX_ = x;
     startStunde_ = stundeBei(x);
+    ziehe(x);
+}
+
+// The frame runs along the row's bottom edge from where the press was to the pointer, held within
+// the period column.
+void FehlFenster::ziehe(double x)
+{
+    if (!gedrueckt_ || zeile_ >= tabelle_->rowCount())
+        return;
+    const int links = tabelle_->columnViewportPosition(stundenSpalte);
+    const int breite = tabelle_->columnWidth(stundenSpalte);
+    const auto inSpalte = [&](double wert) { return links + std::clamp(static_cast<int>(wert), 0, breite - 1); };
+    const int unten = tabelle_->rowViewportPosition(zeile_) + tabelle_->rowHeight(zeile_) - 1;
+    rahmen_->zeige(inSpalte(startX_), inSpalte(x), unten, (gedrueckt_->maske() & Fehlbearbeitung::bit(startStunde_)) != 0);
 }
 
 void FehlFenster::lasseLos(double x)
 {
     Fehl* f = gedrueckt_;
     gedrueckt_ = nullptr;
+    rahmen_->verberge();
     if (!f || !f->isLive())
         return;
     store::Context::Action aktion(context(), QStringLiteral("Fehlzeit ändern"));
@@ -195,11 +221,17 @@ bool FehlFenster::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt != tabelle_->viewport())
         return Dokumentfenster::eventFilter(objekt, ereignis);
     const auto* maus = dynamic_cast<QMouseEvent*>(ereignis);
-    if (!maus || maus->button() != Qt::LeftButton)
+    if (!maus)
         return false;
     const QPointF p = maus->position();
     const int spalte = tabelle_->columnAt(static_cast<int>(p.x()));
     const double x = p.x() - tabelle_->columnViewportPosition(stundenSpalte);
+    if (ereignis->type() == QEvent::MouseMove && gedrueckt_) {
+        ziehe(x);
+        return true;
+    }
+    if (maus->button() != Qt::LeftButton)
+        return false;
     if (ereignis->type() == QEvent::MouseButtonPress) {
         const int zeile = tabelle_->rowAt(static_cast<int>(p.y()));
         if (zeile < 0)

@@ -7,6 +7,7 @@
 class QSpinBox;
 class QTableWidget;
 class TavoImageView;
+class Ziehrahmen;
 
 // The absences of one day for one element kind (1 teachers, 2 classes, 5 rooms): choosing the
 // absent elements, editing each absence's periods by clicking and dragging over its period
@@ -24,7 +25,11 @@ public:
     static QString titelFuer(int art);
     // A press on the period picture of a row at x within its column, and its release.
     void drueckeStunden(int zeile, double x, Qt::KeyboardModifiers tasten);
+    // The pointer moved to x within the period column while pressed: the drag's frame follows.
+    void ziehe(double x);
     void lasseLos(double x);
+    // The frame shown while a drag is under way.
+    const Ziehrahmen* ziehrahmen() const { return rahmen_; }
     void waehleElemente();
 
 protected:
@@ -41,7 +46,10 @@ private:
     QSpinBox* von_ = nullptr;
     QSpinBox* bis_ = nullptr;
     std::vector<Fehl*> liste_;
+    Ziehrahmen* rahmen_ = nullptr;
     Fehl* gedrueckt_ = nullptr;
+    int zeile_ = 0;
+    double startX_ = 0;
     int startStunde_ = 0;
     bool fuelltGerade_ = false;
 };

@@ -1,10 +1,11 @@
 #include "Mailvorlage.h"
 
+#include "Dateischreiber.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString Mailvorlage::pfad()
@@ -33,11 +34,7 @@ bool Mailvorlage::speichere(const QString& text)
 {
     if (!QDir().mkpath(QFileInfo(pfad()).absolutePath()))
         return false;
-    QSaveFile f(pfad());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text.toUtf8());
-    return f.commit();
+    return Dateischreiber::schreibe(pfad(), text.toUtf8()).isEmpty();
 }
 
 QString Mailvorlage::fuelle(const QString& vorlage, const QString& name, const QString& datum, const QString& zeilen)

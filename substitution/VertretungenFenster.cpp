@@ -6,12 +6,16 @@
 #include "Fensterkennung.h"
 #include "Fensteroeffner.h"
 #include "Kalender.h"
+#include "Legende.h"
 #include "Mailversand.h"
 #include "Mailvorlage.h"
 #include "NachNr.h"
 #include "TavoPicker.h"
 #include "Vertretungsbenachrichtigung.h"
+#include "Vertretungsbilder.h"
 #include "Vertretungsordnung.h"
+#include "VertretungsWahlFenster.h"
+#include "Zeilenwahl.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -92,6 +96,8 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     auswahlKnoepfe_[1] = knopf(QStringLiteral("Adhoc löschen"), [this] { setzeKurzfristig(false); });
     auswahlKnoepfe_[2] = knopf(QStringLiteral("Löschen"), [this] { loescheAuswahl(); });
     knopf(QStringLiteral("Email …"), [this] { mail(); });
+    auto* symbole = knopf(QStringLiteral("Symbole …"), [] {});
+    connect(symbole, &QPushButton::clicked, this, [symbole] { legende::zeige(symbole, legende::tagesfenster()); });
     layout->addLayout(fuss);
     setCentralWidget(mitte);
     resize(900, 480);
@@ -132,7 +138,7 @@ void VertretungenFenster::neuListen()
     for (Vertretung* v : schule()->vertretungenAnDatum(datum()))
         if (v->setzung() && (!ohneUngueltige || v->gueltig()))
             liste_.push_back(v);
-    Vertretungsordnung::ordne(liste_, sortArt_, aufsteigend_[static_cast<std::size_t>(sortArt_) + 1] || sortArt_ == 0);
+    Vertretungsordnung::ordne(liste_, sortArt_, sortAufsteigend_);
     tabelle_->setRowCount(static_cast<int>(liste_.size()));
     for (std::size_t i = 0; i < liste_.size(); ++i)
         zeile(static_cast<int>(i), liste_[i]);
@@ -163,7 +169,7 @@ void VertretungenFenster::zeile(int z, Vertretung* v)
         auto* item = new QTableWidgetItem(texte[c]);
         item->setForeground(farben[c]);
         if (c == 0)
-            item->setIcon(QIcon(QPixmap::fromImage(v->bild())));
+            item->setIcon(QIcon(QPixmap::fromImage(Vertretungsbilder::vertretungBild(*v))));
         if (!v->gueltig() && Einstellungen::instanz().lies(praef::vertrKursfarbe))
             item->setBackground(QColor(211, 211, 211, 77));
         else if (kurs && Einstellungen::instanz().lies(praef::vertrKursfarbe))
@@ -174,16 +180,12 @@ void VertretungenFenster::zeile(int z, Vertretung* v)
 
 std::vector<Vertretung*> VertretungenFenster::auswahl() const
 {
-    std::vector<Vertretung*> result;
-    for (const QModelIndex& i : tabelle_->selectionModel()->selectedRows())
-        if (i.row() < static_cast<int>(liste_.size()))
-            result.push_back(liste_[static_cast<std::size_t>(i.row())]);
-    return result;
+    return zeilenwahl::eintraege(*tabelle_, liste_);
 }
 
 void VertretungenFenster::knoepfe()
 {
-    const bool etwas = !tabelle_->selectionModel()->selectedRows().isEmpty();
+    const bool etwas = tabelle_->selectionModel()->hasSelection();
     for (QPushButton* b : auswahlKnoepfe_)
         b->setEnabled(etwas);
 }
@@ -195,9 +197,10 @@ void VertretungenFenster::sortiereNachSpalte(int spalte)
     const int art = sortArten[static_cast<std::size_t>(spalte - 1)];
     aufsteigend_[static_cast<std::size_t>(art) + 1] = !aufsteigend_[static_cast<std::size_t>(art) + 1];
     sortArt_ = art;
+    sortAufsteigend_ = aufsteigend_[static_cast<std::size_t>(art) + 1];
     einstellungen().setze(praef::vSortArt, art);
     const std::vector<Vertretung*> vorher = auswahl();
-    Vertretungsordnung::ordne(liste_, art, aufsteigend_[static_cast<std::size_t>(art) + 1]);
+    Vertretungsordnung::ordne(liste_, art, sortAufsteigend_);
     for (std::size_t i = 0; i < liste_.size(); ++i)
         zeile(static_cast<int>(i), liste_[i]);
     waehleWieder(vorher);
@@ -205,11 +208,8 @@ void VertretungenFenster::sortiereNachSpalte(int spalte)
 
 void VertretungenFenster::waehleWieder(const std::vector<Vertretung*>& vorher)
 {
-    tabelle_->clearSelection();
-    for (const Vertretung* v : vorher)
-        if (const auto it = std::find(liste_.begin(), liste_.end(), v); it != liste_.end())
-            tabelle_->selectionModel()->select(tabelle_->model()->index(static_cast<int>(it - liste_.begin()), 0),
-                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    zeilenwahl::setzeEintraege(*tabelle_, liste_, vorher);
+    knoepfe();
 }
 
 void VertretungenFenster::markiere(const Vertretung* vertretung)
@@ -234,7 +234,15 @@ void VertretungenFenster::waehle(int zeile)
         return;
     }
     const bool ersetzen = einstellungen().lies(praef::vEinWahlFenster) && wahlfenster_;
-    wahlfenster_ = fensteroeffner::wahlfenster(v, ersetzen ? wahlfenster_.data() : nullptr);
+    setzeWahlfenster(qobject_cast<VertretungsWahlFenster*>(
+        fensteroeffner::wahlfenster(v, ersetzen ? wahlfenster_.data() : nullptr)));
+}
+
+void VertretungenFenster::setzeWahlfenster(VertretungsWahlFenster* fenster)
+{
+    wahlfenster_ = fenster;
+    if (fenster)
+        fenster->setzeTagesfenster(this);
 }
 
 void VertretungenFenster::oeffneFehlfenster(int art)

@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class VertretungsWahlFenster;
 
 // The planner's desk for one day: the day's substitutions, the absence windows of teachers,
 // classes and rooms, short-notice marks, deletion, and the choose-substitute window by double
@@ -28,6 +29,9 @@ public:
     void sortiereNachSpalte(int spalte);
     // Opens the choose-substitute window of a listed row; an invalid substitution is refused.
     void waehle(int zeile);
+    // The choose-substitute window that steps through this window's rows and that the next
+    // double click replaces when only one is wanted.
+    void setzeWahlfenster(VertretungsWahlFenster* fenster);
     // Selects that substitution alone and scrolls to it; one not listed leaves the selection.
     void markiere(const Vertretung* vertretung);
     void setzeKurzfristig(bool an);
@@ -52,7 +56,9 @@ private:
     QTableWidget* tabelle_ = nullptr;
     std::array<QPushButton*, 3> auswahlKnoepfe_{};
     std::vector<Vertretung*> liste_;
+    // The order shown: by period ascending until a header is clicked, then the last click's.
     int sortArt_ = 0;
+    bool sortAufsteigend_ = true;
     std::array<bool, 11> aufsteigend_{};
     std::array<QPointer<QWidget>, 6> fehlfenster_{};
     QPointer<QWidget> wahlfenster_;

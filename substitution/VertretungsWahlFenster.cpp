@@ -5,10 +5,12 @@
 #include "Einstellungen.h"
 #include "Fensteroeffner.h"
 #include "Kalender.h"
+#include "Legende.h"
 #include "KuerzelOhneController.h"
 #include "NachNr.h"
 #include "PlanelementBild.h"
 #include "VStdTransformer.h"
+#include "VertretungenFenster.h"
 #include "Vertretungsordnung.h"
 #include "Zuweisung.h"
 
@@ -141,8 +143,12 @@ void VertretungsWahlFenster::aufbauen()
     rechts->addRow(angerechnet_);
     lehrerInfo_ = new QLineEdit(mitte);
     klassenInfo_ = new QLineEdit(mitte);
-    rechts->addRow(QStringLiteral("Lehrer:"), lehrerInfo_);
-    rechts->addRow(QStringLiteral("Schüler:"), klassenInfo_);
+    for (const bool fuerLehrer : {true, false}) {
+        auto* zeile = new QHBoxLayout;
+        zeile->addWidget(fuerLehrer ? lehrerInfo_ : klassenInfo_, 1);
+        zeile->addWidget(bemerkungsKnopf(mitte, fuerLehrer));
+        rechts->addRow(fuerLehrer ? QStringLiteral("Lehrer:") : QStringLiteral("Schüler:"), zeile);
+    }
     auto* knoepfe = new QHBoxLayout;
     const auto knopf = [&](const QString& text, auto slot) {
         auto* b = new QPushButton(text, mitte);
@@ -152,11 +158,18 @@ void VertretungsWahlFenster::aufbauen()
     };
     knopf(QStringLiteral("◀"), [this] { schritt(-1); });
     knopf(QStringLiteral("▶"), [this] { schritt(1); });
-    statt_ = knopf(QStringLiteral("statt …"), [this] { stattMenue(); });
+    statt_ = knopf(QStringLiteral("statt …"), [this] {
+        std::unique_ptr<QMenu> menue(erzeugeStattMenue());
+        if (menue)
+            menue->exec(QCursor::pos());
+    });
     knopf(QStringLiteral("wie am …"), [this] { wieAmMenue(); });
-    zu_ = knopf(QStringLiteral("zu"), [this] { fensteroeffner::wahlfenster(v_->zu()); });
-    von_ = knopf(QStringLiteral("von"), [this] { fensteroeffner::wahlfenster(v_->von()); });
+    zu_ = knopf(QStringLiteral("zu"), [this] { folgeVerknuepfung(true); });
+    von_ = knopf(QStringLiteral("von"), [this] { folgeVerknuepfung(false); });
     rechts->addRow(knoepfe);
+    auto* symbole = new QPushButton(QStringLiteral("Symbole …"), mitte);
+    connect(symbole, &QPushButton::clicked, this, [symbole] { legende::zeige(symbole, legende::wahlfenster()); });
+    rechts->addRow(symbole);
     spalten->addLayout(rechts, 2);
     setCentralWidget(mitte);
     resize(980, 520);
@@ -236,6 +249,7 @@ void VertretungsWahlFenster::kandidatenListe()
                                schule()->teiler());
     const bool erster = zaehler_->currentIndex() == 0;
     kandidatenTabelle_->setRowCount(static_cast<int>(kandidaten_.size()));
+    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("vwKursfarbe"));
     for (std::size_t i = 0; i < kandidaten_.size(); ++i) {
         const Planelement* c = kandidaten_[i];
         const int z = static_cast<int>(i);
@@ -247,8 +261,8 @@ void VertretungsWahlFenster::kandidatenListe()
             name->setFont(f);
         }
         kandidatenTabelle_->setItem(z, 0, name);
-        kandidatenTabelle_->setItem(
-            z, 1, new QTableWidgetItem(QIcon(QPixmap::fromImage(PlanelementBild(*c).bildFuerVertretung(*v_))), QString()));
+        const QImage streifen = PlanelementBild(*c).bildFuerVertretung(*v_, mitKursfarbe);
+        kandidatenTabelle_->setItem(z, 1, new QTableWidgetItem(QIcon(QPixmap::fromImage(streifen)), QString()));
         kandidatenTabelle_->setItem(
             z, 2, new QTableWidgetItem(l ? zahl.text(erster ? l->vStunden1() : l->vStunden2()) : QString()));
     }
@@ -383,30 +397,93 @@ void VertretungsWahlFenster::setzeAngerechnet(bool angerechnet)
 void VertretungsWahlFenster::schritt(int richtung)
 {
     std::vector<Vertretung*> liste;
-    for (Vertretung* v : schule()->vertretungenAnDatum(v_->datum()))
-        if (v->gueltig() && v->setzung())
-            liste.push_back(v);
-    Vertretungsordnung::ordne(liste, einstellungen().lies(praef::vSortArt));
-    if (Vertretung* ziel = Vertretungsordnung::naechste(liste, v_, richtung))
+    if (tagesfenster_) {
+        liste = tagesfenster_->liste();
+    } else {
+        for (Vertretung* v : schule()->vertretungenAnDatum(v_->datum()))
+            if (v->gueltig() && v->setzung())
+                liste.push_back(v);
+        Vertretungsordnung::ordne(liste, einstellungen().lies(praef::vSortArt));
+    }
+    Vertretung* ziel = Vertretungsordnung::naechste(liste, v_, richtung);
+    if (!ziel)
+        return;
+    // Read before this window may close and be gone.
+    const QPointer<VertretungenFenster> tagesfenster = tagesfenster_;
+    auto* neu = qobject_cast<VertretungsWahlFenster*>(fensteroeffner::wahlfenster(ziel, this));
+    if (tagesfenster)
+        tagesfenster->setzeWahlfenster(neu);
+}
+
+void VertretungsWahlFenster::setzeTagesfenster(VertretungenFenster* fenster)
+{
+    tagesfenster_ = fenster;
+}
+
+// The linked window has no day window to step through.
+void VertretungsWahlFenster::folgeVerknuepfung(bool zu)
+{
+    if (Vertretung* ziel = zu ? v_->zu() : v_->von())
         fensteroeffner::wahlfenster(ziel, this);
 }
 
+QStringList VertretungsWahlFenster::vorgegebeneBemerkungen() const
+{
+    QStringList titel;
+    for (const VBemerkung* b : nachNr(schule()->vBemerkung()))
+        titel << b->bemerkung();
+    return titel;
+}
+
+QPushButton* VertretungsWahlFenster::bemerkungsKnopf(QWidget* eltern, bool fuerLehrer)
+{
+    auto* knopf = new QPushButton(QStringLiteral("Vorgaben"), eltern);
+    auto* menue = new QMenu(knopf);
+    knopf->setMenu(menue);
+    // Read when opened: the settings may have changed the list meanwhile.
+    connect(menue, &QMenu::aboutToShow, this, [this, menue, fuerLehrer] {
+        menue->clear();
+        for (const QString& titel : vorgegebeneBemerkungen())
+            menue->addAction(titel, this, [this, fuerLehrer, titel] { fuegeBemerkungAn(fuerLehrer, titel); });
+        if (menue->isEmpty())
+            menue->addAction(QStringLiteral("keine Vertretungsbemerkungen"))->setEnabled(false);
+    });
+    return knopf;
+}
+
+void VertretungsWahlFenster::fuegeBemerkungAn(bool fuerLehrer, const QString& bemerkung)
+{
+    if (!v_->isLive())
+        return;
+    // Built on what the field shows, so that text typed and not yet entered is kept.
+    QLineEdit* feld = fuerLehrer ? lehrerInfo_ : klassenInfo_;
+    const QString text = feld->text().isEmpty() ? bemerkung : feld->text() + QLatin1Char(' ') + bemerkung;
+    store::Context::Action aktion(context(), fuerLehrer ? QStringLiteral("Bemerkung für Lehrer ändern")
+                                                        : QStringLiteral("Bemerkung für Schüler ändern"));
+    fuerLehrer ? v_->setLehrerInfo(text) : v_->setKlassenInfo(text);
+    v_->setInfoGeaendert(true);
+    feld->setText(text);
+}
+
 // The substitute gives this lesson instead of one of his own in the four weeks around it.
-void VertretungsWahlFenster::stattMenue()
+QMenu* VertretungsWahlFenster::erzeugeStattMenue()
 {
     Lehrer* t = v_->lehrer();
     const Setzung* s = v_->setzung();
     if (!t || !s)
-        return;
-    QMenu menue(this);
+        return nullptr;
+    auto* menue = new QMenu(this);
     const QDate start = v_->datum().addDays(-(s->tag() + 6));
     for (int woche = 0; woche < 4; ++woche) {
         if (woche)
-            menue.addSeparator();
+            menue->addSeparator();
         for (int tag = 1; tag <= schule()->maximaleTage(); ++tag) {
             const QDate d = start.addDays(7 * woche + tag - 1);
-            QMenu* unter = menue.addMenu(QLocale(QLocale::German, QLocale::Germany).toString(d, QStringLiteral("ddd, dd. MMM")));
+            QMenu* unter = menue->addMenu(QLocale(QLocale::German, QLocale::Germany).toString(d, QStringLiteral("ddd, dd. MMM")));
             unter->setEnabled(!Kalender::ferienAnDatum(d));
+            // Only the substitution's own day carries a mark, so the others show no empty box.
+            unter->menuAction()->setCheckable(d == v_->datum());
+            unter->menuAction()->setChecked(d == v_->datum());
             for (int k = 1; k <= 16; ++k) {
                 const std::vector<Setzung*> dort = nachNr(t->setzungenInWoche(schule()->versionAnDatum(d), tag, k));
                 if (dort.empty() || dort.front()->wirdVertretenAnDatum(d) || t->vertrittSchonAnDatum(d, k))
@@ -422,7 +499,7 @@ void VertretungsWahlFenster::stattMenue()
                 unter->setEnabled(false);
         }
     }
-    menue.exec(QCursor::pos());
+    return menue;
 }
 
 // Settles this lesson as the same lesson was settled a week or two before, or a week after.

@@ -3,6 +3,8 @@
 #include "Dokumentfenster.h"
 #include "Kandidaten.h"
 
+#include <QPointer>
+
 #include <vector>
 
 class QButtonGroup;
@@ -10,8 +12,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTableWidget;
+class VertretungenFenster;
 
 // Settles one substitution: the candidate teachers or rooms with their day strips and counters,
 // the day plan of the substitute (or of the absent teacher, or of the class), and the record's
@@ -31,8 +35,19 @@ public:
     void setzeFrei(bool frei);
     void setzeAngerechnet(bool angerechnet);
     // Opens the window of the next (1) or previous (-1) valid substitution of the day in place of
-    // this one.
+    // this one: through the rows of the day window it was opened from, as that window shows them,
+    // else through the day's valid substitutions in the day windows' last sort order.
     void schritt(int richtung);
+    void setzeTagesfenster(VertretungenFenster* fenster);
+    // Opens the window of the substitution linked as `zu` (true) or `von` in place of this one.
+    void folgeVerknuepfung(bool zu);
+    // Appends a predefined remark to the teachers' (true) or the pupils' remark, after a blank.
+    void fuegeBemerkungAn(bool fuerLehrer, const QString& bemerkung);
+    // The school's predefined remarks, in their order.
+    QStringList vorgegebeneBemerkungen() const;
+    // The four weeks around the substitution, each school day with the substitute's own lessons
+    // he may give up; the substitution's own day is checked. The caller owns the menu.
+    QMenu* erzeugeStattMenue();
     // Asks the planner; true for "Ja". Tests answer in its place.
     std::function<bool(const QString& meldung, const QString& frage)> rueckfrage;
 
@@ -46,7 +61,7 @@ private:
     void felder();
     Kandidaten::Einstellung einstellung() const;
     void waehleElement(int art);
-    void stattMenue();
+    QPushButton* bemerkungsKnopf(QWidget* eltern, bool fuerLehrer);
     void wieAmMenue();
     void verlegenMenue(int zeile);
     void planMenue(const QPoint& punkt);
@@ -54,6 +69,7 @@ private:
     bool frage(const QString& meldung, const QString& info);
 
     Vertretung* v_;
+    QPointer<VertretungenFenster> tagesfenster_;
     // The teacher or class whose day the plan pane shows.
     const Planelement* element_ = nullptr;
     std::vector<Planelement*> kandidaten_;

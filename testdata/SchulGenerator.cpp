@@ -26,9 +26,8 @@ Schule* schule(Schulbestand& b)
     schule->setDruckSchrift(QStringLiteral("Helvetica"));
     schule->setPlanSchrift(QStringLiteral("Helvetica"));
     schule->setKuerzelSchrift(QStringLiteral("Helvetica Bold"));
-    schule->setPlanBreite(18.0);
-    schule->setPlanHoehe(12.5);
-    schule->setPlanWertBreite(1.2);
+    // The plan cell sizes are left unmeasured, as in a new school: they come from the plan font on
+    // the machine that shows the school, which the program measures when it opens the document.
     schule->setFenster(QByteArray("40,40,1024,768"));
     return schule;
 }

@@ -6,6 +6,7 @@
 #include "Planloeschung.h"
 #include "Records.h"
 #include "RechenBogen.h"
+#include "Zeilenwahl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -184,31 +186,23 @@ void AutomatikFenster::fuelle()
     auswahl_.setNurGekoppelt(Einstellungen::instanz().lies(praef::autoNurGekoppelteKurse));
     const std::vector<Kurs*> gewaehlt = gewaehlteKurse();
     gezeigt_ = auswahl_.kurse();
-    liste_->clearSelection();
     liste_->setRowCount(static_cast<int>(gezeigt_.size()));
-    for (int zeile = 0; zeile < liste_->rowCount(); ++zeile) {
-        const Kurs* kurs = gezeigt_[static_cast<std::size_t>(zeile)];
-        liste_->setItem(zeile, 0, new QTableWidgetItem(kurs->langZeile()));
-        auto* rest = new QTableWidgetItem(QString::number(kurs->restStunden()));
-        rest->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        liste_->setItem(zeile, 1, rest);
-        // Added to the selection: selecting row by row would keep only the last one.
-        if (std::find(gewaehlt.begin(), gewaehlt.end(), kurs) != gewaehlt.end())
-            liste_->selectionModel()->select(liste_->model()->index(zeile, 0),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    {
+        // One repaint for the whole list, not one per item.
+        const QSignalBlocker still(liste_->model());
+        for (int zeile = 0; zeile < liste_->rowCount(); ++zeile) {
+            const Kurs* kurs = gezeigt_[static_cast<std::size_t>(zeile)];
+            liste_->setItem(zeile, 0, new QTableWidgetItem(kurs->langZeile()));
+            auto* rest = new QTableWidgetItem(QString::number(kurs->restStunden()));
+            rest->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            liste_->setItem(zeile, 1, rest);
+        }
     }
+    zeilenwahl::setzeEintraege(*liste_, gezeigt_, gewaehlt);
     rechnen_->setEnabled(!gewaehlteKurse().empty());
 }
 
 std::vector<Kurs*> AutomatikFenster::gewaehlteKurse() const
 {
-    std::vector<int> zeilen;
-    for (const QModelIndex& index : liste_->selectionModel()->selectedRows())
-        zeilen.push_back(index.row());
-    std::sort(zeilen.begin(), zeilen.end());
-    std::vector<Kurs*> kurse;
-    for (const int zeile : zeilen)
-        if (zeile >= 0 && zeile < static_cast<int>(gezeigt_.size()))
-            kurse.push_back(gezeigt_[static_cast<std::size_t>(zeile)]);
-    return kurse;
+    return zeilenwahl::eintraege(*liste_, gezeigt_);
 }

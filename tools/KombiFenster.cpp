@@ -3,8 +3,10 @@
 #include "Bildzeichner.h"
 #include "Einstellungen.h"
 #include "Elementfenster.h"
+#include "Hilfeseiten.h"
 #include "KombiLoesBogen.h"
 #include "KuerzelMit.h"
+#include "Kursbilder.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Schriften.h"
@@ -22,6 +24,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -42,12 +46,18 @@ QSpinBox* groessenFeld(const ZahlSchluessel& schluessel, int maximum, QWidget* e
     return feld;
 }
 
+Bildstil bildstil(const Schule* schule)
+{
+    return Bildstil::fuer(schule, Schriften::schrift(schule->planSchrift()));
+}
+
 QImage kopfBild(QSize groesse, const QString& text, const QColor& farbe, const Schule* schule)
 {
+    const Bildstil stil = bildstil(schule);
     QImage bild = Bildzeichner::bild(groesse, Bildzeichner::kopfGrund());
     QPainter painter(&bild);
     Bildzeichner(painter, groesse.height())
-        .text(5, groesse.height() - Bildzeichner::planHoehe(schule), text, Bildzeichner::planSchrift(schule), farbe);
+        .text(5, Bildzeichner::mittigeZeile(groesse.height(), stil.schrift), text, stil.schrift, farbe);
     return bild;
 }
 
@@ -76,6 +86,7 @@ KombiFenster::KombiFenster(Schule* schule, QWidget* parent)
         return wahl.exec() == 1 ? wahl.gewaehltesElement() : nullptr;
     };
     gitter_->setBild([this](KombiGitter::Bereich b, int z, int s, QSize g) { return bild(b, z, s, g); });
+    gitter_->setZeiger([this](KombiGitter::Bereich b) { return zeiger(modus(), b).cursor(); });
     gitter_->setZiehbar([this](int z, int s) {
         return modus() == Schieben && raster_->zelle(z, s).kopplung && !raster_->zelle(z, s).fixiert;
     });
@@ -103,6 +114,12 @@ KombiFenster::KombiFenster(Schule* schule, QWidget* parent)
         Einstellungen::instanz().setze(spaltenSchluessel, spalten_->value());
         fuelle();
         passeGroesseAn();
+    });
+    // The refresh hears the changes of several steps at once, named after the first: whether an
+    // undo or redo was among them is heard here.
+    widerrufe_ = context().subscribe([this](const store::ChangeSet& c) {
+        if (c.origin() != store::ChangeSet::Origin::Action)
+            widerrufen_ = true;
     });
     fuelle();
     passeGroesseAn();
@@ -132,6 +149,7 @@ QWidget* KombiFenster::kopfleiste()
         layout->addWidget(knopf);
     }
     modi_->button(Zeigen)->setChecked(true);
+    connect(modi_, &QButtonGroup::idClicked, this, [this] { gitter_->zeigerErneuern(); });
     zeilen_ = groessenFeld(zeilenSchluessel, Kombiraster::maxZeilen, leiste);
     spalten_ = groessenFeld(spaltenSchluessel, Kombiraster::maxSpalten, leiste);
     faecher_ = new QCheckBox(QStringLiteral("Fächer"), leiste);
@@ -145,8 +163,12 @@ QWidget* KombiFenster::kopfleiste()
     layout->addWidget(spalten_);
     layout->addWidget(faecher_);
     layout->addStretch();
+    auto* info = new QPushButton(QStringLiteral("?"), leiste);
+    info->setToolTip(QStringLiteral("Was ein Klick in jeder Bearbeitungsart tut"));
     layout->addWidget(neu);
     layout->addWidget(loesen);
+    layout->addWidget(info);
+    connect(info, &QPushButton::clicked, this, [this, info] { hilfeZeigen(info); });
     connect(zeilen_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));
     connect(spalten_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));
     connect(faecher_, &QCheckBox::toggled, this, [this](bool an) {
@@ -154,7 +176,7 @@ QWidget* KombiFenster::kopfleiste()
         fuelle();
         passeGroesseAn();
     });
-    connect(neu, &QPushButton::clicked, this, &KombiFenster::fuelle);
+    connect(neu, &QPushButton::clicked, this, [this] { fuelle(); });
     connect(loesen, &QPushButton::clicked, this, &KombiFenster::loese);
     return leiste;
 }
@@ -167,16 +189,54 @@ KombiFenster::Modus KombiFenster::modus() const
 void KombiFenster::setModus(Modus modus)
 {
     modi_->button(modus)->setChecked(true);
+    gitter_->zeigerErneuern();
 }
 
-void KombiFenster::fuelle()
+Zeiger KombiFenster::zeiger(Modus modus, KombiGitter::Bereich bereich)
+{
+    switch (bereich) {
+    case KombiGitter::Bereich::Raster: return Zeiger::fuerKombination(modus, Zeiger::Kombispalte::raster);
+    case KombiGitter::Bereich::Titel: return Zeiger::fuerKombination(modus, Zeiger::Kombispalte::titel);
+    case KombiGitter::Bereich::Konflikt: return Zeiger::fuerKombination(modus, Zeiger::Kombispalte::konflikt);
+    case KombiGitter::Bereich::Keiner: break;
+    }
+    return Zeiger{};
+}
+
+void KombiFenster::hilfeZeigen(QWidget* knopf)
+{
+    hilfeseiten::zeige(
+        {{QStringLiteral("Zeigen"),
+          QStringLiteral("Doppelklick auf eine Kopplung: ihr Deputatsfenster.\nRechtsklick auf eine Kopplung: ihre "
+                         "Kurse (Alt: mit Info).\nKlick in die Konfliktspalte: die Fächer der Zeile mit der Zahl "
+                         "ihrer Kurse.")},
+         {QStringLiteral("Setzen"),
+          QStringLiteral("Klick auf ein Feld: eine Kopplung eintragen.\nKlick auf einen Spaltentitel: die "
+                         "Kopplungen einer Klasse füllen die Spalte von oben.\nKlick in die Konfliktspalte: die "
+                         "Lehrer, die in der Zeile doppelt wären; ohne solche Lehrer die Tage und Stunden, an denen "
+                         "die offenen Kurse der Zeile gesetzt werden können.")},
+         {QStringLiteral("Schieben"),
+          QStringLiteral("Eine nicht fixierte Kopplung auf ein anderes Feld ziehen: sie wird dorthin verschoben; "
+                         "eine Kopplung dort wird entfernt.")},
+         {QStringLiteral("Fixieren"),
+          QStringLiteral("Doppelklick auf eine Kopplung: fixieren oder lösen; die Lösungssuche lässt fixierte "
+                         "Kopplungen stehen.\nDoppelklick auf einen Spaltentitel: die ganze Spalte.")},
+         {QStringLiteral("Löschen"),
+          QStringLiteral("Doppelklick auf eine Kopplung: aus dem Feld entfernen.\nDoppelklick auf einen "
+                         "Spaltentitel: alle Kopplungen der Spalte.")}},
+        modus(), knopf);
+}
+
+void KombiFenster::fuelle(Kombiraster::Draussen draussen)
 {
     raster_->setGroesse(groesse(zeilenSchluessel, Kombiraster::maxZeilen),
-                        groesse(spaltenSchluessel, Kombiraster::maxSpalten));
+                        groesse(spaltenSchluessel, Kombiraster::maxSpalten), draussen);
     spaltenFixiert_.resize(static_cast<std::size_t>(raster_->spalten()), false);
     const int breite = std::max(73, static_cast<int>(schule()->planBreite())) * (faecher_->isChecked() ? 2 : 1);
-    const int hoehe = std::max(21, static_cast<int>(schule()->planHoehe()));
-    const int konflikt = static_cast<int>(Schriften::stundenBreiteFuerFont(Bildzeichner::planSchrift(schule())));
+    // Every title, count and coupling wholly inside its cell, whatever the stored line height.
+    const QFont schrift = bildstil(schule()).schrift;
+    const int hoehe = std::max({21, static_cast<int>(schule()->planHoehe()), Bildzeichner::zeilenFeld(schrift)});
+    const int konflikt = static_cast<int>(Schriften::stundenBreiteFuerFont(schrift));
     gitter_->setGroesse(raster_->zeilen(), raster_->spalten(), QSize(breite, hoehe), std::max(20, konflikt));
     gitter_->update();
 }
@@ -192,7 +252,8 @@ QImage KombiFenster::bild(KombiGitter::Bereich bereich, int zeile, int spalte, Q
     }
     case KombiGitter::Bereich::Raster:
         if (const Kopplung* k = raster_->zelle(zeile, spalte).kopplung)
-            return k->kombiImage(groesse, raster_->zelle(zeile, spalte).fixiert);
+            return Kursbilder::kombiImage(*k, groesse, raster_->zelle(zeile, spalte).fixiert,
+                                          Einstellungen::instanz().flag(faecherSchluessel), bildstil(schule()));
         return Bildzeichner::bild(groesse, Bildzeichner::weissDurchscheinend());
     case KombiGitter::Bereich::Keiner:
         break;
@@ -319,7 +380,8 @@ void KombiFenster::loese()
 
 void KombiFenster::aktualisiere(const store::ChangeSet&)
 {
-    fuelle();
+    // Deleting here after an undo would be a new step that clears the redo and traps the undo.
+    fuelle(std::exchange(widerrufen_, false) ? Kombiraster::Draussen::lassen : Kombiraster::Draussen::loeschen);
 }
 
 void KombiFenster::keyPressEvent(QKeyEvent* event)
@@ -329,5 +391,7 @@ void KombiFenster::keyPressEvent(QKeyEvent* event)
         setModus(static_cast<Modus>(text[0].unicode() - u'1'));
         return;
     }
+    if (text.size() == 1)
+        gitter_->zeigerErneuern();
     Dokumentfenster::keyPressEvent(event);
 }

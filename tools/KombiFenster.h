@@ -3,6 +3,7 @@
 #include "Dokumentfenster.h"
 #include "KombiGitter.h"
 #include "Kombiraster.h"
+#include "Zeiger.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -32,6 +33,8 @@ public:
     Modus modus() const;
     void setModus(Modus modus);
     void setAuswahl(Auswahl auswahl) { auswahl_ = std::move(auswahl); }
+    // The cursor of each mode over each area.
+    static Zeiger zeiger(Modus modus, KombiGitter::Bereich bereich);
 
     // The gestures of the surface; null menus where none is offered.
     void klick(KombiGitter::Stelle stelle);
@@ -44,9 +47,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void fuelle();
+    void fuelle(Kombiraster::Draussen draussen = Kombiraster::Draussen::loeschen);
     void passeGroesseAn();
     QWidget* kopfleiste();
+    void hilfeZeigen(QWidget* knopf);
     QImage bild(KombiGitter::Bereich bereich, int zeile, int spalte, QSize groesse) const;
     std::unique_ptr<QMenu> zeigMenue(int zeile, int spalte, bool mitInfo) const;
     std::unique_ptr<QMenu> konfliktMenue(int zeile);
@@ -62,4 +66,7 @@ private:
     QCheckBox* faecher_ = nullptr;
     // A run of quick size changes is taken once.
     QTimer groessenTakt_;
+    // An undo or redo was announced since the last refill.
+    bool widerrufen_ = false;
+    store::Context::Subscription widerrufe_;
 };

@@ -14,6 +14,26 @@ const QString ziehTyp = QStringLiteral("application/x-tavo-kombizelle");
 KombiGitter::KombiGitter(QWidget* parent) : QWidget(parent)
 {
     setAcceptDrops(true);
+    setMouseTracking(true);
+}
+
+void KombiGitter::setZeiger(Zeigerwahl zeiger)
+{
+    zeiger_ = std::move(zeiger);
+    zeigerErneuern();
+}
+
+void KombiGitter::zeigerErneuern()
+{
+    if (zeiger_)
+        setCursor(zeiger_(stelleBei(mapFromGlobal(QCursor::pos())).bereich));
+}
+
+void KombiGitter::mouseMoveEvent(QMouseEvent* event)
+{
+    if (zeiger_)
+        setCursor(zeiger_(stelleBei(event->position().toPoint()).bereich));
+    QWidget::mouseMoveEvent(event);
 }
 
 void KombiGitter::setGroesse(int zeilen, int spalten, QSize zelle, int konfliktBreite)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 
@@ -21,12 +22,17 @@ public:
     using Bild = std::function<QImage(Bereich, int zeile, int spalte, QSize groesse)>;
     // Whether a drag may start at a grid cell (move mode, an unfixed coupling).
     using Ziehbar = std::function<bool(int zeile, int spalte)>;
+    // The cursor over an area, by the window's edit mode.
+    using Zeigerwahl = std::function<QCursor(Bereich)>;
 
     explicit KombiGitter(QWidget* parent = nullptr);
 
     void setGroesse(int zeilen, int spalten, QSize zelle, int konfliktBreite);
     void setBild(Bild bild) { bild_ = std::move(bild); }
     void setZiehbar(Ziehbar ziehbar) { ziehbar_ = std::move(ziehbar); }
+    void setZeiger(Zeigerwahl zeiger);
+    // After a change of mode: the cursor of the area under the pointer.
+    void zeigerErneuern();
     void markiere(Stelle stelle);
 
     Stelle stelleBei(const QPoint& punkt) const;
@@ -41,6 +47,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -57,6 +64,7 @@ private:
     int konflikt_ = 30;
     Bild bild_;
     Ziehbar ziehbar_;
+    Zeigerwahl zeiger_;
     Stelle markiert_;
     Stelle quelle_;
 };

@@ -34,11 +34,11 @@ Kombiraster::Kombiraster(Schule* schule, int zeilen, int spalten) : schule_(schu
     setGroesse(zeilen, spalten);
 }
 
-void Kombiraster::setGroesse(int zeilen, int spalten)
+void Kombiraster::setGroesse(int zeilen, int spalten, Draussen draussen)
 {
     zeilen_ = std::clamp(zeilen, 1, maxZeilen);
     spalten_ = std::clamp(spalten, 1, maxSpalten);
-    lies();
+    lies(draussen);
 }
 
 bool Kombiraster::imRaster(int zeile, int spalte) const
@@ -52,13 +52,13 @@ const Kombiraster::Zelle& Kombiraster::zelle(int zeile, int spalte) const
     return imRaster(zeile, spalte) ? zellen_[static_cast<std::size_t>(zeile * spalten_ + spalte)] : leer;
 }
 
-void Kombiraster::lies()
+void Kombiraster::lies(Draussen umgang)
 {
     std::vector<Kombi*> draussen;
     for (Kombi* k : schule_->kombis())
         if (!imRaster(k->zeile(), k->spalte()))
             draussen.push_back(k);
-    if (!draussen.empty()) {
+    if (!draussen.empty() && umgang == Draussen::loeschen) {
         store::Context::Action action(*schule_->context(), QStringLiteral("Kombinationen anpassen"));
         for (Kombi* k : draussen)
             schule_->context()->remove(k);
@@ -67,7 +67,8 @@ void Kombiraster::lies()
     std::vector<Kombi*> kombis = schule_->kombis().toVector();
     std::sort(kombis.begin(), kombis.end(), [](const Kombi* a, const Kombi* b) { return a->id() < b->id(); });
     for (const Kombi* k : kombis)
-        zellen_[static_cast<std::size_t>(k->zeile() * spalten_ + k->spalte())] = Zelle{k->kopplung(), k->fixiert()};
+        if (imRaster(k->zeile(), k->spalte()))
+            zellen_[static_cast<std::size_t>(k->zeile() * spalten_ + k->spalte())] = Zelle{k->kopplung(), k->fixiert()};
 }
 
 Kombi* Kombiraster::kombiAn(int zeile, int spalte) const

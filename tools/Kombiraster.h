@@ -37,10 +37,14 @@ public:
     int zeilen() const { return zeilen_; }
     int spalten() const { return spalten_; }
     const Zelle& zelle(int zeile, int spalte) const;
-    // Reads the cells again; records outside the grid are deleted first, inside the open step.
-    void lies();
+    // What a reading does with records outside the grid: deleted inside the open step, or, while
+    // an undo or redo is being shown, left as that step brought them back, so that undo can go
+    // further back and redo stays possible.
+    enum class Draussen { loeschen, lassen };
+    // Reads the cells again.
+    void lies(Draussen draussen = Draussen::loeschen);
     // A new size, clamped as in the constructor; the cells are read again.
-    void setGroesse(int zeilen, int spalten);
+    void setGroesse(int zeilen, int spalten, Draussen draussen = Draussen::loeschen);
 
     // Teachers counted more than once over the courses of the row's couplings, a course once for
     // every cell that holds its coupling.

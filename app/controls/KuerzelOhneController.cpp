@@ -2,6 +2,7 @@
 
 #include "Einstellungen.h"
 #include "Element.h"
+#include "Elementbild.h"
 
 namespace {
 
@@ -19,5 +20,5 @@ KuerzelOhneController::KuerzelOhneController(const Schule* schule, std::vector<E
                     parent)
 {
     if (mitBild())
-        setBilder([](const Element* e) { return e->prozentImage(); });
+        setBilder([](const Element* e) { return prozentImage(*e); });
 }

@@ -49,8 +49,10 @@ public:
 };
 
 // A file format the school is read from. The reader checks the whole file before it changes
-// anything; only a file that passed changes the school, inside one action of the school's
-// context, after which nothing can be undone.
+// anything, every number it brings by the document's field rules too; only a file that passed
+// changes the school, inside one action of the school's context, after which nothing can be
+// undone. The program runs it inside the document's import step (Dokument::importiere), which
+// ends with the load and repair passes of opening.
 class Importformat {
 public:
     virtual ~Importformat() = default;
@@ -65,6 +67,7 @@ struct Exportdatei {
     QByteArray daten;
     QString fehlendeZeichen;
     std::optional<Austauschfehler> fehler;
+    QString kodierung = QStringLiteral("Windows-1252");
 };
 
 // A file format the school is written to; the school is only read.

@@ -201,6 +201,31 @@ inline constexpr std::array<TextSchluessel, 8> htmlFarben = {
     bau::text("htmlFarbe3", S::TextFehlt, "0000FF"), bau::text("htmlFarbe4", S::TextFehlt, "800080"),
     bau::text("htmlFarbe5", S::TextFehlt, "FFFFFF"), bau::text("htmlFarbe6", S::TextFehlt, "0000FF"),
     bau::text("htmlFarbe7", S::TextFehlt, "FFFFFF"), bau::text("htmlFarbe8", S::TextFehlt, "BABABA")};
+// The web and list exports: options of the HTML site, the day's HTML substitution plan, and the
+// course and substitution files. Encodings: 0 UTF-8, 1 UTF-16, any other Windows-1252.
+inline constexpr auto htmlMitSperrungen = bau::flag("htmlMitSperrungen");
+inline constexpr auto htmlMitInfos = bau::flag("htmlMitInfos");
+inline constexpr auto htmlMitTeam = bau::flag("htmlMitTeam");
+inline constexpr auto htmlExportCodierung = bau::zahl("htmlExportCodierung");
+inline constexpr auto HTMLvMitTagesordner = bau::flag("HTMLvMitTagesordner");
+inline constexpr auto HTMLvMitCSS = bau::flag("HTMLvMitCSS");
+inline constexpr auto HTMLvAutomatisch = bau::flag("HTMLvAutomatisch");
+inline constexpr auto HTMLvNurVertreteneStunden = bau::flag("HTMLvNurVertreteneStunden");
+inline constexpr auto HTMLvGemeinsam = bau::zahl("HTMLvGemeinsam");
+// The self-scrolling page's pause, step and reload; out of range they read as 0, which the
+// page treats as its own safe value.
+inline constexpr auto HTMLvMillisekunden = bau::zahl("HTMLvMillisekunden", S::Nie, 0, 0, 60000);
+inline constexpr auto HTMLvPixel = bau::zahl("HTMLvPixel", S::Nie, 0, 0, 1000);
+inline constexpr auto HTMLvMinuten = bau::zahl("HTMLvMinuten", S::Nie, 0, 0, 1440);
+inline constexpr auto HTMLvLeerzeilen = bau::zahl("HTMLvLeerzeilen", S::Nie, 0, 0, 100);
+inline constexpr auto vertrExportDateiArt = bau::flag("vertrExportDateiArt");
+inline constexpr auto vertrExpoMitFehlLe = bau::flag("vertrExpoMitFehlLe");
+inline constexpr auto vertrExpoMitFehlKl = bau::flag("vertrExpoMitFehlKl");
+inline constexpr auto vertrExpoMitFehlRa = bau::flag("vertrExpoMitFehlRa");
+inline constexpr auto vertrExportCodierung = bau::zahl("vertrExportCodierung");
+inline constexpr auto vertrExportEinTag = bau::zahl("vertrExportEinTag");
+inline constexpr auto kursExportDateiArt = bau::flag("kursExportDateiArt");
+inline constexpr auto kursExportCodierung = bau::zahl("kursExportCodierung");
 inline constexpr auto GPCFerienVon = bau::datum("GPCFerienVon");
 inline constexpr auto GPCFerienBis = bau::datum("GPCFerienBis");
 

@@ -1,9 +1,11 @@
 // Writes a generated school into a document file, for trying the program by hand:
 //   tavo_beispielschule schule.tavo          a small school
 //   tavo_beispielschule schule.tavo gross    the large school of the benchmarks
+#include "Breitenberechnung.h"
 #include "Context.h"
 #include "Datenmodell.h"
 #include "DocumentFile.h"
+#include "Records.h"
 #include "SchulGenerator.h"
 
 #include <QGuiApplication>
@@ -22,7 +24,13 @@ int main(int argc, char* argv[])
         return 2;
     }
     store::Context context(datenmodell());
-    SchulGenerator::erzeuge(context, gross ? SchulGroesse::gross() : SchulGroesse::klein());
+    Schule* schule = SchulGenerator::erzeuge(context, gross ? SchulGroesse::gross() : SchulGroesse::klein());
+    // The file holds the plan cell sizes measured from its font, as the program stores them.
+    {
+        store::Context::Action messen(context, QStringLiteral("Laden"));
+        Breitenberechnung::breitenBerechnen(schule);
+    }
+    context.clearUndo();
     try {
         store::DocumentFile::saveAs(QString::fromLocal8Bit(argv[1]), context);
     } catch (const store::FileError& e) {

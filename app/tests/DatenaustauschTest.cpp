@@ -5,6 +5,7 @@
 #include "Datenaustausch.h"
 #include "Dokument.h"
 #include "Fensterkennung.h"
+#include "GraphDump.h"
 #include "Records.h"
 
 #include <QDir>
@@ -87,6 +88,8 @@ struct Testimport : Importformat {
     mutable std::optional<QByteArray> daten;
     mutable Schule* schule = nullptr;
     std::optional<Austauschfehler> antwort;
+    // What the import does beyond its one new teacher.
+    std::function<void(Schule&, Lehrer&)> zusatz;
     explicit Testimport(Austauschtexte texte) : t(std::move(texte)) {}
     const Austauschtexte& texte() const override { return t; }
     std::optional<Austauschfehler> importiere(QByteArrayView d, Schule& s, Austauschfortschritt& f) const override
@@ -100,6 +103,8 @@ struct Testimport : Importformat {
             auto* l = s.context()->insert<Lehrer>();
             l->setKuerzel(QStringLiteral("WWWWWWWWWWW"));
             l->setSchule(&s);
+            if (zusatz)
+                zusatz(s, *l);
         }
         return antwort;
     }
@@ -137,6 +142,7 @@ protected:
     std::shared_ptr<Testimport> txt_ = std::make_shared<Testimport>(texte("txt", "*.txt *.TXT", {}));
     std::shared_ptr<Testexport> kvlExport_ = std::make_shared<Testexport>(texte("kvl", "*.kvl", "kvl"));
     std::shared_ptr<Testexport> csv_ = std::make_shared<Testexport>(texte("csv", "*.csv", "csv"));
+    OhneFortschritt stillerFortschritt_;
 };
 
 TEST_F(DatenaustauschTest, AnUnsavedDocumentRefusesBothImportsBeforeAnyQuestion)
@@ -203,6 +209,47 @@ TEST_F(DatenaustauschTest, TheFormatGetsTheFileOnceTheEventLoopHasTurned)
     EXPECT_GT(dokument_->schule()->planBreite(), breite) << "plan cells fit the new abbreviations";
     EXPECT_FALSE(dokument_->context().canUndo());
     EXPECT_EQ(zuletztWiderrufbar, std::optional<bool>(false)) << "the Edit menu offers nothing to undo";
+}
+
+TEST_F(DatenaustauschTest, TheImportEndsAsTheNextOpeningWouldLoadTheSchool)
+{
+    sichere();
+    dokument_->ladeDaten(QDate(2024, 3, 6));
+    // A lesson of a plan version the school did not have raises it; the new teacher is numbered
+    // beyond the school's.
+    kvl_->zusatz = [](Schule& s, Lehrer& l) {
+        l.setNr(40);
+        s.speichereMaximaleWochen(2);
+    };
+    ASSERT_FALSE(dokument_->importiere(*kvl_, "x", stillerFortschritt_, QDate(2024, 3, 6)));
+    EXPECT_FALSE(dokument_->context().canUndo());
+    ASSERT_TRUE(dokument_->schule()->zeitInWoche(2, 16)) << "period titles for every plan version";
+    EXPECT_EQ(kvl_->schule->lehrer().toVector().front()->nr(), 0);
+
+    dokument_->sichere();
+    const QString pfad = dokument_->pfad();
+    const QString geladen = graphDump(dokument_->context());
+    dokument_.reset();
+    dokument_ = Dokument::oeffne(pfad);
+    dokument_->findeSchule();
+    const auto revision = dokument_->context().revision();
+    dokument_->ladeDaten(QDate(2024, 3, 6));
+    EXPECT_EQ(dokument_->context().revision(), revision) << "the next opening repairs nothing";
+    EXPECT_EQ(graphDump(dokument_->context()), geladen);
+}
+
+TEST_F(DatenaustauschTest, AValueNoFileMayHoldRefusesTheWholeImport)
+{
+    sichere();
+    kvl_->zusatz = [](Schule&, Lehrer& l) { l.setVStunden1(2147483647); };
+    const QString vorher = graphDump(dokument_->context());
+    const std::optional<Austauschfehler> fehler = dokument_->importiere(*kvl_, "x", stillerFortschritt_, QDate::currentDate());
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->titel, QStringLiteral("kvl Fehler"));
+    EXPECT_TRUE(fehler->text.contains(QStringLiteral("ungültiger Wert 2147483647 im Feld „vStunden1“ der Tabelle „Lehrer“")))
+        << fehler->text.toStdString();
+    EXPECT_TRUE(fehler->text.endsWith(QStringLiteral("Es wurde nichts importiert.")));
+    EXPECT_EQ(graphDump(dokument_->context()), vorher);
 }
 
 TEST_F(DatenaustauschTest, ARefusedFileIsToldInTheFormatsWords)
@@ -272,15 +319,24 @@ TEST_F(DatenaustauschTest, AFailedWriteOrAFileThatCannotBeMadeIsToldNotPassedOve
     EXPECT_TRUE(protokoll_.schritte.filter(QStringLiteral("hinweis")).isEmpty());
 }
 
-TEST_F(DatenaustauschTest, CharactersTheEncodingLacksAreToldAfterTheWrite)
+TEST_F(DatenaustauschTest, CharactersTheEncodingLacksAreToldWithABeepAfterTheWrite)
 {
     csv_->datei.fehlendeZeichen = QStringLiteral("→Łź");
-    protokoll_.datei = datei(QStringLiteral("Daten.csv"));
-    austausch_->exportiere(csv_);
-    ASSERT_EQ(protokoll_.schritte.size(), 3);
-    EXPECT_TRUE(protokoll_.schritte[2].startsWith("hinweis: Nicht alle Zeichen konnten übernommen werden. | "
-                                                   "Die Zeichen „→Łź“"))
-        << protokoll_.schritte[2].toStdString();
+    kvlExport_->datei.fehlendeZeichen = QStringLiteral("Ł");
+    kvlExport_->datei.kodierung = QStringLiteral("Mac OS Roman");
+    for (const auto& [format, name, kodierung] :
+         {std::tuple(csv_, QStringLiteral("Daten.csv"), QStringLiteral("Windows-1252 nicht")),
+          std::tuple(kvlExport_, QStringLiteral("Daten.kvl"), QStringLiteral("Mac OS Roman nicht"))}) {
+        protokoll_.schritte.clear();
+        protokoll_.datei = datei(name);
+        austausch_->exportiere(format);
+        ASSERT_EQ(protokoll_.schritte.size(), 4) << protokoll_.schritte.join('\n').toStdString();
+        EXPECT_EQ(protokoll_.schritte[2], QStringLiteral("piep"));
+        EXPECT_TRUE(protokoll_.schritte[3].startsWith("hinweis: Nicht alle Zeichen konnten übernommen werden. | "
+                                                       "Die Zeichen „" + format->datei.fehlendeZeichen + "“"))
+            << protokoll_.schritte[3].toStdString();
+        EXPECT_TRUE(protokoll_.schritte[3].contains(kodierung));
+    }
 }
 
 } // namespace

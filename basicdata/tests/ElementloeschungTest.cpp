@@ -119,4 +119,28 @@ TEST_F(ElementloeschungTest, AnswersDecideElementByElementAndTheKindIsRenumbered
     }
 }
 
+// The planner may edit in another window while a question is open; that edit is a step of its
+// own, whatever the answer.
+TEST_F(ElementloeschungTest, AnEditMadeWhileTheQuestionIsOpenStaysItsOwnStep)
+{
+    for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
+        const int vorher = kurs->faktor();
+        elementloeschung::loescheAuswahl(*schule, 0, {mue}, [&](const Element&) {
+            store::Context::Action anderswo(ctx, QStringLiteral("Faktor ändern"));
+            kurs->setFaktor(vorher + 1);
+            return antwort;
+        });
+        EXPECT_EQ(mue->isLive(), antwort == Antwort::Nein);
+        if (antwort == Antwort::Ja) {
+            ASSERT_EQ(ctx.undoName(), QStringLiteral("Kürzel löschen"));
+            ctx.undo();
+            EXPECT_TRUE(mue->isLive());
+        }
+        EXPECT_EQ(ctx.undoName(), QStringLiteral("Faktor ändern"));
+        EXPECT_EQ(kurs->faktor(), vorher + 1);
+        ctx.undo();
+        EXPECT_EQ(kurs->faktor(), vorher);
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace {
@@ -35,15 +36,37 @@ TEST_F(StatistikfensterTest, TeacherRowsAndTotalsFollowAnEditAndItsUndo)
     EXPECT_EQ(static_cast<QLabel*>(fenster.summenFelder()[4])->text(), summeVorher);
 }
 
-TEST_F(StatistikfensterTest, TotalsStayUnderTheirMovedColumns)
+// Each total starts where its column starts on screen and is aligned like the column's figures,
+// also after a column is moved, widened or scrolled sideways.
+TEST_F(StatistikfensterTest, TotalsStandUnderTheirColumnsAsShown)
 {
     Statistikfenster fenster(schule, *Statistikart::zu(fensterkennung::statistikFa));
-    QHeaderView* kopf = fenster.tabelle()->horizontalHeader();
+    fenster.resize(500, 400);
+    fenster.show();
+    QTableView* tabelle = fenster.tabelle();
+    QHeaderView* kopf = tabelle->horizontalHeader();
     ASSERT_EQ(fenster.summenFelder().size(), 7u);
-    EXPECT_EQ(fenster.summenFelder()[0]->x(), 20);
-    kopf->moveSection(3, 0);
-    EXPECT_EQ(fenster.summenFelder()[3]->x(), 20);
-    EXPECT_EQ(fenster.summenFelder()[0]->x(), 20 + kopf->sectionSize(3) + 3);
+    const auto linkerRand = [&](int spalte) {
+        const QWidget* feld = fenster.summenFelder()[static_cast<std::size_t>(spalte)];
+        return feld->mapTo(&fenster, QPoint(0, 0)).x();
+    };
+    const auto spaltenRand = [&](int spalte) {
+        return kopf->mapTo(&fenster, QPoint(kopf->sectionViewportPosition(spalte), 0)).x();
+    };
+    for (const auto& schritt : std::vector<std::function<void()>>{
+             [] {}, [&] { kopf->moveSection(3, 0); }, [&] { kopf->resizeSection(1, 160); },
+             [&] { tabelle->horizontalScrollBar()->setValue(tabelle->horizontalScrollBar()->maximum()); }}) {
+        schritt();
+        for (int spalte = 0; spalte < 6; ++spalte)
+            EXPECT_EQ(linkerRand(spalte), spaltenRand(spalte)) << spalte;
+    }
+    EXPECT_GT(tabelle->horizontalScrollBar()->maximum(), 0) << "the table is wider than the window";
+    const auto* summe = static_cast<QLabel*>(fenster.summenFelder()[2]);
+    EXPECT_EQ(summe->width(), kopf->sectionSize(2));
+    EXPECT_TRUE(summe->alignment() & Qt::AlignRight);
+    EXPECT_EQ(tabelle->model()->index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    EXPECT_TRUE(static_cast<QLabel*>(fenster.summenFelder()[0])->alignment() & Qt::AlignLeft);
 }
 
 TEST_F(StatistikfensterTest, AltDoubleClickOnATableOpensItsTableWindow)

@@ -33,7 +33,6 @@ TEST(TabellenmasseTest, ListLayoutsAreClampedToTheExistingVariants)
     EXPECT_EQ(std::find(spalten(0).begin(), spalten(0).end(), 15), spalten(0).end());
     EXPECT_EQ(depFensterHoehe(4, 1), 212);
     EXPECT_EQ(depFensterHoehe(4, 0), 249);
-    EXPECT_EQ(summenPositionen({50, 30, 10}), (std::vector<int>{20, 73, 106}));
 }
 
 class NachbarnTest : public Kursschule {};

@@ -27,7 +27,9 @@ TEST(MacRomanTest, EveryLatin1CharacterIsInTheTableOrInTheListOfThoseItLacks)
         const QString zeichen = MacRoman::dekodiere(QByteArray(1, char(b)));
         EXPECT_EQ(MacRoman::byteVon(zeichen[0].unicode()), b) << "every byte reads back as itself";
     }
-    EXPECT_EQ(MacRoman::kodiere(u"Müß€½→😀"), QByteArray("M\x9F\xA7\xDB???"));
+    QString fehlend;
+    EXPECT_EQ(MacRoman::kodiere(u"Müß€½→😀ŁA½", &fehlend), QByteArray("M\x9F\xA7\xDB????A?"));
+    EXPECT_EQ(fehlend, QStringLiteral("½→😀Ł")) << "each lacking character once, in order of appearance";
 }
 
 TEST_F(KvlDateiTest, AnEmptySchoolIs930Plus28BytesPerPlanVersionAndReadsBackEmpty)
@@ -120,6 +122,46 @@ TEST_F(KvlDateiTest, WhatTheFileCannotHoldIsToldOrLeftOut)
     ASSERT_TRUE(d.fehler);
     EXPECT_EQ(d.fehler->text, QStringLiteral("Die Schule hat 100 Planversionen; das Austauschformat fasst höchstens 99."));
     EXPECT_TRUE(d.daten.isEmpty());
+}
+
+TEST_F(KvlDateiTest, TheExportNamesTheCharactersWrittenAsQuestionMarks)
+{
+    aktion([&] { neu<Lehrer>(QStringLiteral("ŁA"), 1)->setInfo(QStringLiteral("Łukasz → Ost")); });
+    const Exportdatei d = KvlExport().exportiere(*schule, still);
+    ASSERT_FALSE(d.fehler);
+    EXPECT_TRUE(d.daten.contains(QByteArray("\x02?A", 3)));
+    EXPECT_EQ(d.fehlendeZeichen, QStringLiteral("Ł→"));
+    EXPECT_EQ(d.kodierung, QStringLiteral("Mac OS Roman"));
+}
+
+// A link may name a substitution of a lesson written later; the lesson still lists its own in
+// ascending number.
+TEST_F(KvlDateiTest, EachLessonListsItsSubstitutionsInAscendingNumber)
+{
+    std::array<Vertretung*, 3> v{};
+    aktion([&] {
+        for (int i = 0; i < 2; ++i) {
+            auto* k = neu<Kurs>();
+            k->setNr(i);
+            auto* s = ctx->insert<Setzung>();
+            s->setSchule(schule);
+            s->setKurs(k);
+            for (int j = i; j < 2 * i + 1; ++j) {
+                v[static_cast<std::size_t>(j)] = ctx->insert<Vertretung>();
+                v[static_cast<std::size_t>(j)]->setSchule(schule);
+                v[static_cast<std::size_t>(j)]->setSetzung(s);
+                v[static_cast<std::size_t>(j)]->setDatum(QDate(2026, 3, 2 + j));
+            }
+        }
+        v[0]->setZu(v[2]);
+    });
+    const kvl::Schule s = KvlAbbild::von(*schule);
+    ASSERT_EQ(s.kurse.size(), 2u);
+    const std::vector<kvl::Vertretung>& zweite = s.kurse[1].setzungen.at(0).vertretungen;
+    ASSERT_EQ(zweite.size(), 2u);
+    EXPECT_EQ(zweite[0].vNr, 2);
+    EXPECT_EQ(zweite[1].vNr, 3);
+    EXPECT_EQ(s.kurse[0].setzungen.at(0).vertretungen.at(0).zuNr, 3);
 }
 
 // The document keeps its numbers; the file counts places.

@@ -66,6 +66,31 @@ TEST_F(KvlImportTest, TheSchoolGetsTemplatesPeriodTitlesAndTheFirstPlanVersion)
     EXPECT_FALSE(ctx->canUndo());
 }
 
+// The file's numbers stand in the school: an element's and a course's number is its place in its
+// list, counted from 1, as the administration files written afterwards name them.
+TEST_F(KvlImportTest, ElementsAndCoursesKeepTheFilesNumbersFromOne)
+{
+    kvl::Schule s = datei(1);
+    s.kuerzel[kvl::LehrerArt] = {QStringLiteral("AB"), QStringLiteral("CD")};
+    s.kuerzel[kvl::FachArt] = {QStringLiteral("M")};
+    s.faecher = {QString()};
+    s.lehrer = {lehrer(1), lehrer(1)};
+    s.kurse = {kurs(1), kurs(1), kurs(1)};
+    s.kurse[2].lehrer = 2;
+    ASSERT_FALSE(importiere(s));
+    EXPECT_EQ(mitKuerzel<Lehrer>(QStringLiteral("AB"))->nr(), 1);
+    EXPECT_EQ(mitKuerzel<Lehrer>(QStringLiteral("CD"))->nr(), 2);
+    EXPECT_EQ(mitKuerzel<Fach>(QStringLiteral("M"))->nr(), 1);
+    std::vector<int> nummern;
+    for (const Kurs* k : schule->kurse())
+        nummern.push_back(k->nr());
+    std::sort(nummern.begin(), nummern.end());
+    EXPECT_EQ(nummern, (std::vector<int>{1, 2, 3}));
+    for (const Kurs* k : schule->kurse())
+        EXPECT_EQ(k->angezeigterLehrer() != nullptr, k->nr() == 3) << "the third course names teacher 2";
+    EXPECT_EQ(mitKuerzel<Lehrer>(QStringLiteral("CD"))->alleKurse().size(), 1u);
+}
+
 TEST_F(KvlImportTest, LessonsBeyondTheFilesWeekOrVersionsRaiseTheSchool)
 {
     kvl::Schule s = datei(3);
@@ -81,7 +106,7 @@ TEST_F(KvlImportTest, LessonsBeyondTheFilesWeekOrVersionsRaiseTheSchool)
     EXPECT_EQ(schule->kurse().size(), 2u) << "every record was read with three entries per repeat";
     const Kurs* importiert = nullptr;
     for (const Kurs* kk : schule->kurse())
-        if (kk->nr() == 0)
+        if (kk->nr() == 1)
             importiert = kk;
     ASSERT_NE(importiert, nullptr);
     EXPECT_EQ(importiert->angezeigterLehrer(), mitKuerzel<Lehrer>(QStringLiteral("AB")));
@@ -234,6 +259,39 @@ TEST_F(KvlImportTest, ADamagedFileIsRefusedWithWhatIsWrong)
     }
     EXPECT_EQ(ctx->revision(), revision);
     EXPECT_FALSE(KvlImport().importiere(d, *schule, still)) << "the undamaged file passes";
+}
+
+// What the file brings is held to the rules by which the document is opened again; a surplus
+// record, which the import passes over, is not.
+TEST_F(KvlImportTest, AValueNoDocumentMayHoldRefusesTheFileNamingRecordAndField)
+{
+    kvl::Schule gut = datei(1);
+    gut.kuerzel[kvl::LehrerArt] = {QStringLiteral("AB"), QStringLiteral("CD")};
+    gut.lehrer = {lehrer(1), lehrer(1), lehrer(1)};
+    gut.lehrer[2].vStunden1 = 2147483647;
+    const struct {
+        const char* name;
+        std::function<void(kvl::Schule&)> aendere;
+        const char* text;
+    } faelle[] = {
+        {"counter", [](kvl::Schule& s) { s.lehrer[1].vStunden1 = 2147483647; },
+         "Lehrer 2 „CD“: ungültiger Wert 2147483647 im Feld „vStunden1“ der Tabelle „Lehrer“ (erlaubt: -1000000000 "
+         "bis 1000000000). Es wurde nichts importiert."},
+        {"negative counter", [](kvl::Schule& s) { s.lehrer[0].vStunden2 = -2147483647 - 1; },
+         "Lehrer 1 „AB“: ungültiger Wert -2147483648 im Feld „vStunden2“"},
+    };
+    aktion([&] { neu<Lehrer>(QStringLiteral("ALT")); });
+    const auto revision = ctx->revision();
+    for (const auto& fall : faelle) {
+        kvl::Schule s = gut;
+        fall.aendere(s);
+        const auto fehler = importiere(s);
+        ASSERT_TRUE(fehler) << fall.name;
+        EXPECT_EQ(fehler->titel, KvlImport().texte().fehler);
+        EXPECT_TRUE(fehler->text.startsWith(QString::fromUtf8(fall.text))) << fehler->text.toStdString();
+    }
+    EXPECT_EQ(ctx->revision(), revision);
+    EXPECT_FALSE(importiere(gut));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "Elementschule.h"
 
-#include <QImage>
 
 namespace {
 
@@ -37,8 +36,9 @@ TEST_F(ElementTest, HtmlLinkMaskiertDasKuerzelUndBrauchtKeins)
     EXPECT_FALSE(Element::htmlSauber(QString()).isNull());
 }
 
-// Green from the bottom up to the share of lessons placed, grey above, over every version.
-TEST_F(ElementTest, ProzentbildZeigtGesetzteStundenAllerVersionen)
+// Lessons placed in every version against those wanted, past 1 when more are placed; none
+// for rooms, tables and elements whose courses want nothing.
+TEST_F(ElementTest, SetzanteilUeberAlleVersionen)
 {
     Lehrer* l = lehrer("Mü");
     Kurs* k = kurs(0, {l}, {}, 6, nullptr, 4);
@@ -47,31 +47,15 @@ TEST_F(ElementTest, ProzentbildZeigtGesetzteStundenAllerVersionen)
     setzung(k, 1, 1, 2);
     setzung(k, 2, 1, 2);
     kurs(1, {l}, {}, 9)->setNichtVerplanen(true);
+    EXPECT_DOUBLE_EQ(l->setzAnteil().value_or(-1), 0.5);
 
-    const QImage bild = l->prozentImage();
-    ASSERT_EQ(bild.size(), QSize(5, 20));
-    EXPECT_EQ(bild.pixelColor(2, 19), QColor(0, 255, 0));
-    EXPECT_EQ(bild.pixelColor(2, 10), QColor(0, 255, 0));
-    EXPECT_EQ(bild.pixelColor(2, 9), QColor(128, 128, 128));
-    EXPECT_EQ(bild.pixelColor(2, 0), QColor(128, 128, 128));
-    EXPECT_EQ(l->prozentImageHoch().size(), QSize(10, 22));
-}
-
-TEST_F(ElementTest, ProzentbildLeerOhneGewuenschteStundenUndVollBeiUeberplanung)
-{
-    Lehrer* leer = lehrer("A");
-    Raum* r = raum("R");
-    UV* uv = element<UV>("U", 0);
-    for (const Element* e : std::initializer_list<const Element*>{leer, r, uv})
-        EXPECT_EQ(e->prozentImage().pixelColor(2, 10).alpha(), 0) << e->kuerzel().toStdString();
-
-    Lehrer* l = lehrer("B");
-    Kurs* k = kurs(0, {l}, {}, 1);
-    setzung(k, 1, 1);
-    setzung(k, 1, 2);
-    const QImage bild = l->prozentImage();
-    EXPECT_EQ(bild.pixelColor(2, 0), QColor(0, 255, 0));
-    EXPECT_EQ(bild.pixelColor(2, 19), QColor(0, 255, 0));
+    for (const Element* e : std::initializer_list<const Element*>{lehrer("A"), raum("R"), element<UV>("U", 0)})
+        EXPECT_FALSE(e->setzAnteil()) << e->kuerzel().toStdString();
+    Lehrer* b = lehrer("B");
+    Kurs* voll = kurs(2, {b}, {}, 1);
+    setzung(voll, 1, 1);
+    setzung(voll, 1, 2);
+    EXPECT_DOUBLE_EQ(b->setzAnteil().value_or(-1), 2.0);
 }
 
 TEST_F(ElementTest, SummenDerNichtZaehlendenUndNichtZuVerplanendenKurse)

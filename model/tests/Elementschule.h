@@ -6,8 +6,6 @@
 #include "Records.h"
 #include "Transformerregister.h"
 
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -33,17 +31,6 @@ protected:
         schule->setMaximaleTage(5);
         schule->setPlanHoehe(14);
         schule->setPlanWertBreite(30);
-    }
-
-    // Pictures with text need a QGuiApplication; it lives until the process ends.
-    static void gui()
-    {
-        if (QCoreApplication::instance())
-            return;
-        static int argc = 1;
-        static char name[] = "tavo_model_tests";
-        static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv);
     }
 
     template <typename T>

@@ -1,33 +1,8 @@
 #include "Elementschule.h"
 
-#include <QImage>
-
 namespace {
 
-class KopplungTest : public Elementschule {
-protected:
-    // Whether any pixel of the picture is clearly red (text drawn red).
-    static bool hatRot(const QImage& bild)
-    {
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x) {
-                const QColor c = bild.pixelColor(x, y);
-                if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
-                    return true;
-            }
-        return false;
-    }
-    // The rightmost column holding something darker than the translucent white ground.
-    static int rechtsterText(const QImage& bild)
-    {
-        int rechts = -1;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                if (bild.pixelColor(x, y).lightness() < 128)
-                    rechts = std::max(rechts, x);
-        return rechts;
-    }
-};
+class KopplungTest : public Elementschule {};
 
 TEST_F(KopplungTest, AngezeigterKursBleibtEinerDerKurse)
 {
@@ -85,44 +60,14 @@ TEST_F(KopplungTest, DoppelteLehrerUndFaecher)
     EXPECT_TRUE(kopplung("K2", {})->doppelteLehrer().empty());
 }
 
-TEST_F(KopplungTest, GanzGesetztUndKombibild)
+TEST_F(KopplungTest, GanzGesetztErstWennJederKursGesetztIst)
 {
-    gui();
-    setze(praef::kombiFaecher, false);
-    Kopplung* leer = kopplung("K1", {});
-    EXPECT_TRUE(leer->ganzGesetzt());
-    EXPECT_FALSE(hatRot(leer->kombiImage(QSize(80, 20), false)));
-
+    EXPECT_TRUE(kopplung("K1", {})->ganzGesetzt());
     Kurs* k = kurs(0, {}, {}, 1, fach("Mathe"));
     Kopplung* ko = kopplung("K2", {k});
     EXPECT_FALSE(ko->ganzGesetzt());
-    EXPECT_TRUE(hatRot(ko->kombiImage(QSize(80, 20), false)));
     setzung(k, 1, 1);
     EXPECT_TRUE(ko->ganzGesetzt());
-    const QImage ohneFaecher = ko->kombiImage(QSize(200, 20), false);
-    EXPECT_FALSE(hatRot(ohneFaecher));
-    EXPECT_EQ(ohneFaecher.pixelColor(0, 0), QColor(255, 255, 255, 153));
-
-    setze(praef::kombiFaecher, true);
-    EXPECT_GT(rechtsterText(ko->kombiImage(QSize(200, 20), false)), rechtsterText(ohneFaecher));
-}
-
-TEST_F(KopplungTest, FixierteKopplungWirdUnterstrichen)
-{
-    gui();
-    schule->setPlanHoehe(16);
-    Kopplung* ko = kopplung("K", {});
-    auto dunkleZeilen = [](const QImage& bild) {
-        int zeilen = 0;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                if (bild.pixelColor(x, y).lightness() < 128) {
-                    ++zeilen;
-                    break;
-                }
-        return zeilen;
-    };
-    EXPECT_GT(dunkleZeilen(ko->kombiImage(QSize(60, 20), true)), dunkleZeilen(ko->kombiImage(QSize(60, 20), false)));
 }
 
 } // namespace

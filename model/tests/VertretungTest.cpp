@@ -134,14 +134,11 @@ TEST_F(VertretungTest, VerlegteStundeVerbindetZweiVertretungen)
     EXPECT_EQ(v->zu(), verlegt);
     EXPECT_EQ(v->lehrerInfo(), QStringLiteral("statt 5. Stunde A M 5a  R1 "));
     EXPECT_EQ(verlegt->klassenInfo(), QStringLiteral("verlegt auf 3. Stunde A M 5a  R1 "));
-    EXPECT_EQ(v->bild().pixelColor(5, 5), QColor(Qt::blue));
-    EXPECT_EQ(verlegt->bild().pixelColor(5, 5), QColor(Qt::red));
 
-    // Linked both ways: green; the remark keeps only the "statt" part, with the room in front.
+    // Linked both ways: the remark keeps only the "statt" part, with the room in front.
     Vertretung* frueher = zweite(setzung(c, 2, 1, r1), montag.addDays(1));
     v->setVon(frueher);
     v->setRaum(r2);
-    EXPECT_EQ(v->bild().pixelColor(5, 5), QColor(Qt::green));
     EXPECT_EQ(v->lehrerInfo(), QStringLiteral("in Raum R2 | statt 5. Stunde A M 5a  R1 "));
     EXPECT_EQ(frueher->lehrerInfo(), QStringLiteral("statt Mo., 14. Dez. 3. Stunde A M 5a  R1 "));
 
@@ -149,9 +146,7 @@ TEST_F(VertretungTest, VerlegteStundeVerbindetZweiVertretungen)
     verlegt->loesche();
     EXPECT_EQ(v->zu(), nullptr);
     EXPECT_EQ(v->lehrerInfo(), QStringLiteral("in Raum R2 | verlegt auf Di., 15. Dez. 1. Stunde A M 5a  R1 "));
-    EXPECT_EQ(frueher->bild().pixelColor(5, 5), QColor(Qt::blue));
     v->setVon(nullptr);
-    EXPECT_EQ(v->bild().pixelColor(5, 5).alpha(), 0);
 }
 
 TEST_F(VertretungTest, Planzeilen)

@@ -45,8 +45,7 @@ Manuellsitzung::Manuellsitzung(const std::vector<Kurs*>& kurse) : kurse_(bereini
 {
     if (kurse_.empty())
         throw std::invalid_argument("manual placement needs a course");
-    kurs_ = kurse_.front();
-    fuelle(false, false);
+    macheAktuell(kurse_.front(), false);
 }
 
 bool Manuellsitzung::oeffenbar(const std::vector<Kurs*>& kurse)
@@ -71,15 +70,13 @@ void Manuellsitzung::fuelle(bool raumBehalten, bool ohneKopplung)
 void Manuellsitzung::naechster()
 {
     const auto i = std::find(kurse_.begin(), kurse_.end(), kurs_) - kurse_.begin();
-    kurs_ = kurse_[static_cast<std::size_t>(i + 1) % kurse_.size()];
-    fuelle(false, false);
+    macheAktuell(kurse_[static_cast<std::size_t>(i + 1) % kurse_.size()], false);
 }
 
 void Manuellsitzung::voriger()
 {
     const auto i = std::find(kurse_.begin(), kurse_.end(), kurs_) - kurse_.begin();
-    kurs_ = kurse_[static_cast<std::size_t>(i + static_cast<long>(kurse_.size()) - 1) % kurse_.size()];
-    fuelle(false, false);
+    macheAktuell(kurse_[static_cast<std::size_t>(i + static_cast<long>(kurse_.size()) - 1) % kurse_.size()], false);
 }
 
 void Manuellsitzung::haengeAn(Kurs* kurs)
@@ -92,8 +89,28 @@ void Manuellsitzung::wechsleZumKurs(Kurs* kurs)
     if (!kurs)
         return;
     haengeAn(kurs);
+    macheAktuell(kurs, false);
+}
+
+void Manuellsitzung::waehleGekoppelten(Kurs* kurs)
+{
+    if (!kurs)
+        return;
+    haengeAn(kurs);
+    macheAktuell(kurs, true);
+}
+
+// A coupling shows one of its courses in the plans; while the coupling is placed along, that is
+// the course being placed, so that its own lessons stand where the panes mark conflicts.
+void Manuellsitzung::macheAktuell(Kurs* kurs, bool raumBehalten)
+{
     kurs_ = kurs;
-    fuelle(false, false);
+    Kopplung* kopplung = kurs_->kopplung();
+    if (kopplung && kopplung->angezeigterKurs() != kurs_) {
+        store::Context::Action action(*kurs_->context(), planaktion::name::anzeigeAendern);
+        kopplung->setAngezeigterKurs(kurs_);
+    }
+    fuelle(raumBehalten, false);
 }
 
 bool Manuellsitzung::wechsleZumNaechstenNichtGesetzten()
@@ -104,8 +121,7 @@ bool Manuellsitzung::wechsleZumNaechstenNichtGesetzten()
     for (std::size_t n = 1; n < kurse_.size(); ++n) {
         Kurs* k = kurse_[(static_cast<std::size_t>(start) + n) % kurse_.size()];
         if (k->restStunden() != 0) {
-            kurs_ = k;
-            fuelle(false, false);
+            macheAktuell(k, false);
             return true;
         }
     }
@@ -124,10 +140,8 @@ bool Manuellsitzung::vergiss(const std::vector<store::Record*>& geloescht)
     kurse_.erase(std::remove_if(kurse_.begin(), kurse_.end(), weg), kurse_.end());
     if (kurse_.empty())
         return false;
-    if (aktuellerWeg) {
-        kurs_ = kurse_.front();
-        fuelle(false, false);
-    }
+    if (aktuellerWeg)
+        macheAktuell(kurse_.front(), false);
     return true;
 }
 

@@ -39,6 +39,8 @@ public:
     void voriger();
     // Appends the course unless listed and makes it current.
     void wechsleZumKurs(Kurs* kurs);
+    // The coupling menu: a course of the coupling becomes current, placed in the current room.
+    void waehleGekoppelten(Kurs* kurs);
     // When the current course has nothing left to place, the next one in the list (wrapping)
     // that has becomes current. True when the current course changed.
     bool wechsleZumNaechstenNichtGesetzten();
@@ -75,6 +77,7 @@ public:
 
 private:
     void haengeAn(Kurs* kurs);
+    void macheAktuell(Kurs* kurs, bool raumBehalten);
     // Places without any test and says which coupled lessons found no room.
     std::vector<Setzung*> platziere(int tag, int stunde, const Planstand& stand);
 

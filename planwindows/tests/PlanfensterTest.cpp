@@ -113,6 +113,18 @@ TEST_F(Fenster, UebersichtFixiertPerDoppelklickUndFolgtDenLehrern)
     EXPECT_EQ(g->ort(0, 1).setzung(), s);
     EXPECT_EQ(g->ort(1, 1).setzung(), s);
 
+    // In show mode a double click opens the course window, stepping through the column's element.
+    std::vector<std::pair<Kurs*, store::Record*>> kursfenster;
+    Fensterfabrik::instanz().registriereKursfenster([&](Kurs* kurs, store::Record* element) -> QWidget* {
+        kursfenster.emplace_back(kurs, element);
+        return nullptr;
+    });
+    fenster.setzeModus(Plangitterfenster::zeigen);
+    fenster.doppelklick(g->ort(1, 1), {});
+    fenster.doppelklick(g->ort(1, 2), {});
+    Fensterfabrik::instanz().vergissAlle();
+    EXPECT_EQ(kursfenster, (std::vector<std::pair<Kurs*, store::Record*>>{{k, b}}));
+
     fenster.setzeModus(Plangitterfenster::fixieren);
     fenster.doppelklick(g->ort(1, 1), {});
     EXPECT_TRUE(s->fixiert());
@@ -222,6 +234,30 @@ TEST(Zeiger, ModusUndTastenWaehlenDenZeiger)
         if (!z.bild.isEmpty()) {
             EXPECT_FALSE(z.cursor().pixmap().isNull()) << f.bild;
         }
+    }
+}
+
+// The combination window: the grid as the plan grids, the title row without the move hand, the
+// conflict column with the set cursor only.
+TEST(Zeiger, KombinationZeigtJeSpalteNurDieZeigerIhrerGesten)
+{
+    using S = Zeiger::Kombispalte;
+    struct Fall {
+        int modus;
+        S spalte;
+        const char* bild;
+        Qt::CursorShape form;
+    };
+    const std::vector<Fall> faelle = {
+        {0, S::raster, "", Qt::ArrowCursor},     {1, S::konflikt, "Setz", Qt::BitmapCursor},
+        {2, S::raster, "", Qt::OpenHandCursor},  {2, S::titel, "", Qt::ArrowCursor},
+        {3, S::titel, "Hammer", Qt::BitmapCursor}, {3, S::konflikt, "", Qt::ArrowCursor},
+        {4, S::raster, "Gummi", Qt::BitmapCursor}, {4, S::konflikt, "", Qt::ArrowCursor},
+    };
+    for (const Fall& f : faelle) {
+        const Zeiger z = Zeiger::fuerKombination(f.modus, f.spalte);
+        EXPECT_EQ(z.bild, QString::fromLatin1(f.bild)) << f.modus;
+        EXPECT_EQ(z.form, f.form) << f.modus;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Einstellungsseite.h"
 #include "Kalender.h"
 #include "Kalenderseite.h"
+#include "Fehlstundenfeld.h"
 #include "Vertretungsseite.h"
 #include "Vorgabenansicht.h"
 #include "Zeitenseite.h"
@@ -161,6 +162,24 @@ TEST_F(EinstellungsfensterTest, RemarksAndPreferencesFollowTheirControls)
     Einstellungen::instanz().setze(praef::vDauer, 45);
     EXPECT_EQ(dauer->value(), 45);
     EXPECT_EQ(dauer->minimum(), 1) << "the declaration's range";
+}
+
+// The pane names the periods a new absence gets: "Von Stunde 3 bis Stunde 5" are periods 3 to 5,
+// and the steppers' values stay the counts from 0 the preference is worked out from.
+TEST_F(EinstellungsfensterTest, NewAbsencePeriodsAreNamedAsStored)
+{
+    auto* vertretung = zeige<Vertretungsseite>("Vertretung");
+    const QList<Fehlstundenfeld*> felder = vertretung->findChildren<Fehlstundenfeld*>();
+    ASSERT_EQ(felder.size(), 2);
+    EXPECT_EQ(felder[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(felder[1]->text(), QStringLiteral("16")) << "the default range is every period";
+    felder[0]->findChild<QLineEdit*>()->setText(QStringLiteral("3"));
+    felder[0]->interpretText();
+    felder[1]->setValue(4);
+    EXPECT_EQ(felder[0]->value(), 2);
+    EXPECT_EQ(felder[1]->text(), QStringLiteral("5"));
+    knopf(vertretung, QStringLiteral("Setzen"))->click();
+    EXPECT_EQ(Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten")), 0x2000 | 0x1000 | 0x0800);
 }
 
 // The pane's removal of old data says when there is nothing to remove and otherwise runs the

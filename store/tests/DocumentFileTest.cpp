@@ -159,6 +159,13 @@ TEST_F(DocumentFileTest, RefusedFilesAreLeftUntouched)
         {"int beyond its type", [&] { stamp("UPDATE Teil SET nr = 1099511627776"); }, "ungültiger Wert 1099511627776"},
         {"infinite number", [&] { stamp("UPDATE Teil SET wert = 9e999"); }, "ungültige Zahl"},
         {"link of text", [&] { stamp("UPDATE Teil SET halter = 'eins'"); }, "ungültiger Verweis"},
+        // quick_check reads every page but never compares an index with its table.
+        {"index lacks rows", [&] { stamp("DROP INDEX \"Teil_marken_a\"; "
+                                         "CREATE INDEX \"Teil_marken_a\" ON \"Teil_marken\" (a) WHERE a < 0; "
+                                         "PRAGMA writable_schema = ON; "
+                                         "UPDATE sqlite_master SET sql = 'CREATE INDEX \"Teil_marken_a\" ON "
+                                         "\"Teil_marken\" (a)' WHERE name = 'Teil_marken_a'"); },
+         "beschädigt"},
         {"check constraint", [&] { stamp("DROP TABLE Marke; CREATE TABLE \"Marke\" (id INTEGER PRIMARY KEY, "
                                          "\"titel\" TEXT CHECK (length(titel) < 2), \"halter\" INTEGER)"); },
          "anders angelegt"},
@@ -177,6 +184,36 @@ TEST_F(DocumentFileTest, RefusedFilesAreLeftUntouched)
         EXPECT_EQ(hashOf(path), before);
     }
     EXPECT_THROW(DocumentFile::open(dir.filePath("fehlt.tavo"), testModel()), FileError);
+}
+
+TEST_F(DocumentFileTest, AValueThatOpeningWouldRefuseIsNeverWritten)
+{
+    auto file = DocumentFile::saveAs(path, ctx);
+    const QByteArray saved = hashOf(path);
+    const std::int64_t tooLarge = std::int64_t{1} << 40;
+    {
+        Context::Action action(ctx, "Ändern");
+        halter->setZahl(8);
+        teil->setValue(Teil::Key::nr, tooLarge);
+    }
+    for (const auto& save : std::vector<std::function<void()>>{[&] { file->save(); },
+                                                                [&] { DocumentFile::saveAs(path, ctx, file.get()); }}) {
+        try {
+            save();
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& e) {
+            EXPECT_TRUE(e.message().contains("ungültiger Wert 1099511627776 im Feld „nr“ der Tabelle „Teil“"))
+                << e.message().toStdString();
+        }
+        EXPECT_TRUE(ctx.hasUnsavedChanges());
+        EXPECT_EQ(hashOf(path), saved);
+    }
+    {
+        Context::Action action(ctx, "Berichtigen");
+        teil->setNr(3);
+    }
+    file->save();
+    EXPECT_EQ(graphDump(*reopen().context), graphDump(ctx));
 }
 
 TEST_F(DocumentFileTest, IdsFarApartNeedNoMemoryForTheGap)

@@ -11,8 +11,11 @@
 #include "TerminFenster.h"
 #include "VertretungsWahlFenster.h"
 #include "ZaehlerFenster.h"
+#include "Ziehrahmen.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
@@ -58,6 +61,7 @@ TEST_F(FensterTest, TagesfensterListetSortiertUndLoescht)
     ctx.undo();
     fenster.aktualisiereJetzt();
     EXPECT_EQ(fenster.liste().size(), 2u);
+    EXPECT_EQ(fenster.tabelle()->item(0, 0)->text(), QStringLiteral("3")) << "a change of the school keeps the order";
     Vertretung* v = fenster.liste().front();
     // A choose-substitute window opening elsewhere selects its substitution here, in place of
     // what was selected.
@@ -155,15 +159,30 @@ TEST_F(FensterTest, FehlfensterStundenZiehen)
     ASSERT_EQ(fenster.liste().size(), 1u);
     // Press on period 2, release on period 3: both become absent and get their substitutions.
     fenster.drueckeStunden(0, 4 + 13 + 5, Qt::NoModifier);
+    const QWidget* rahmen = fenster.ziehrahmen();
+    ASSERT_FALSE(rahmen->isHidden()) << "the dashed frame shows from the press on";
+    fenster.ziehe(4 + 26 + 5);
+    EXPECT_EQ(rahmen->width(), 14);
+    EXPECT_EQ(rahmen->height(), 11);
+    EXPECT_FALSE(fenster.ziehrahmen()->loescht()) << "from a free period the drag sets";
+    fenster.ziehe(5000);
+    EXPECT_LE(rahmen->geometry().right(), fenster.tabelle()->columnViewportPosition(1) + fenster.tabelle()->columnWidth(1))
+        << "held within the period column";
     fenster.lasseLos(4 + 26 + 5);
+    EXPECT_TRUE(rahmen->isHidden());
     EXPECT_EQ(fenster.liste().front()->maske(), stunde(2) | stunde(3));
     EXPECT_EQ(schule->vertretungenAnDatum(montag).size(), 2u);
     EXPECT_EQ(ctx.undoName(), QStringLiteral("Fehlzeit ändern"));
+    fenster.drueckeStunden(0, 4 + 13 + 5, Qt::NoModifier);
+    EXPECT_TRUE(fenster.ziehrahmen()->loescht()) << "from an absent period the drag clears";
+    fenster.lasseLos(4 + 13 + 5);
+    EXPECT_EQ(fenster.liste().front()->maske(), stunde(3));
     fenster.drueckeStunden(0, 0, Qt::ShiftModifier);
+    EXPECT_TRUE(fenster.ziehrahmen()->isHidden()) << "a click with Shift drags nothing";
     EXPECT_EQ(fenster.liste().front()->maske(), 0);
     EXPECT_TRUE(schule->vertretungenAnDatum(montag).empty());
     ctx.undo();
-    EXPECT_EQ(schule->vertretungenAnDatum(montag).size(), 2u);
+    EXPECT_EQ(schule->vertretungenAnDatum(montag).size(), 1u);
     EXPECT_EQ(FehlFenster::titelFuer(5), QStringLiteral("fehlende Räume"));
 }
 
@@ -185,6 +204,102 @@ TEST_F(FensterTest, WahlfensterNimmtKandidatUndFrei)
     ctx.undo();
     EXPECT_EQ(v->lehrer(), k);
     EXPECT_EQ(k->vStunden1(), 2);
+}
+
+// The predefined remarks are appended after a blank and stop the automatic remark; the statt menu
+// ticks the substitution's own day.
+TEST_F(FensterTest, WahlfensterBemerkungenUndStattTag)
+{
+    {
+        Context::Action aktion(ctx, "Vorgaben");
+        const char* titel[] = {"Aufgaben", "Buch S. 12"};
+        for (int i = 0; i < 2; ++i) {
+            auto* vorgabe = neu<VBemerkung>();
+            vorgabe->setBemerkung(QString::fromUtf8(titel[i]));
+            vorgabe->setNr(1 - i);
+        }
+    }
+    fehltUndErzeugt(a, stunde(3));
+    Vertretung* v = vertretungen().at(0);
+    VertretungsWahlFenster fenster(v);
+    EXPECT_EQ(fenster.vorgegebeneBemerkungen(), (QStringList{"Buch S. 12", "Aufgaben"}));
+    struct Fall {
+        bool fuerLehrer;
+        const char* bemerkung;
+        const char* ergebnis;
+        const char* undoName;
+    };
+    for (const Fall& f : {Fall{true, "Aufgaben", "Aufgaben", "Bemerkung für Lehrer ändern"},
+                          Fall{true, "Buch S. 12", "Aufgaben Buch S. 12", "Bemerkung für Lehrer ändern"},
+                          Fall{false, "Aufgaben", "Aufgaben", "Bemerkung für Schüler ändern"}}) {
+        fenster.fuegeBemerkungAn(f.fuerLehrer, QString::fromUtf8(f.bemerkung));
+        EXPECT_EQ(f.fuerLehrer ? v->lehrerInfo() : v->klassenInfo(), QString::fromUtf8(f.ergebnis));
+        EXPECT_EQ(ctx.undoName(), QString::fromUtf8(f.undoName));
+    }
+    EXPECT_TRUE(v->infoGeaendert());
+    ctx.undo();
+    EXPECT_TRUE(v->klassenInfo().isEmpty());
+
+    fenster.nimmKandidat(1);
+    ASSERT_EQ(v->lehrer(), k);
+    std::unique_ptr<QMenu> statt(fenster.erzeugeStattMenue());
+    ASSERT_TRUE(statt);
+    QStringList abgehakt;
+    for (const QAction* tag : statt->actions())
+        if (tag->isChecked())
+            abgehakt << tag->text();
+    EXPECT_EQ(abgehakt, QStringList{QLocale(QLocale::German, QLocale::Germany).toString(montag, QStringLiteral("ddd, dd. MMM"))});
+}
+
+// Stepping follows the rows of the day window as it shows them; "zu" and "von" open the linked
+// substitution in place of the window.
+TEST_F(FensterTest, WahlfensterSchreitetWieDasTagesfensterUndFolgtVerknuepfungen)
+{
+    {
+        Context::Action aufbau(ctx, "Aufbau");
+        setzung(*schule->kurse().begin(), 1, 4, r1);
+    }
+    fehltUndErzeugt(a, 0xFFFF);
+    registriereVertretungsfenster();
+    VertretungenFenster tag(schule, montag);
+    tag.sortiereNachSpalte(1);
+    tag.sortiereNachSpalte(1);
+    const std::vector<Vertretung*> zeilen = tag.liste();
+    ASSERT_EQ(zeilen.size(), 3u);
+    ASSERT_EQ(zeilen[0]->setzung()->stunde(), 4) << "descending";
+    auto& fenster = ctx.service<Fenstermenge>();
+    const auto wahl = [&](const Vertretung* v) {
+        return qobject_cast<VertretungsWahlFenster*>(fenster.letztesFenster(v, fensterkennung::vertretungswahl));
+    };
+    tag.waehle(1);
+    QPointer<VertretungsWahlFenster> erstes = wahl(zeilen[1]);
+    ASSERT_TRUE(erstes);
+    const auto aufraeumen = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    erstes->schritt(1);
+    aufraeumen();
+    QPointer<VertretungsWahlFenster> zweites = wahl(zeilen[2]);
+    ASSERT_TRUE(zweites) << "the next row as shown: period 2, not period 4";
+    EXPECT_FALSE(erstes) << "the stepped-from window closes";
+    zweites->schritt(1);
+    aufraeumen();
+    QPointer<VertretungsWahlFenster> drittes = wahl(zeilen[0]);
+    ASSERT_TRUE(drittes) << "round to the first row";
+
+    {
+        Context::Action aktion(ctx, "Verknüpfen");
+        zeilen[0]->setZu(zeilen[2]);
+    }
+    drittes->folgeVerknuepfung(true);
+    aufraeumen();
+    QPointer<VertretungsWahlFenster> verknuepft = wahl(zeilen[2]);
+    ASSERT_TRUE(verknuepft && verknuepft->isVisible());
+    EXPECT_FALSE(drittes) << "the window is replaced, not joined by a second one";
+    verknuepft->folgeVerknuepfung(false);
+    aufraeumen();
+    EXPECT_FALSE(verknuepft);
+    ASSERT_TRUE(wahl(zeilen[0]));
+    wahl(zeilen[0])->close();
+    aufraeumen();
 }
 
 // Of a coupling's lessons in one period the plan pane shows the coupling's displayed course.

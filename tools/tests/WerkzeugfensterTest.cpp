@@ -204,6 +204,39 @@ TEST_F(WerkzeugfensterTest, CombinationsAreEnteredByModeAndTheSolverSeparatesSha
     ctx.undo();
 }
 
+// Making the grid smaller deletes the records outside it as one step; undoing that step brings
+// them back, and the window's refill must not delete them again: undo goes further back and redo
+// takes the step again.
+TEST_F(WerkzeugfensterTest, UndoingTheCombinationsCutByASmallerGridIsNotTrapped)
+{
+    Kopplung* k1 = nullptr;
+    aendere([&] { k1 = koppeln({x}); });
+    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 2);
+    Einstellungen::instanz().setzeWert(QStringLiteral("kombiSpalten"), 1);
+    KombiFenster fenster(schule);
+    fenster.setModus(KombiFenster::Setzen);
+    fenster.setAuswahl([&](const std::vector<Element*>&) { return k1; });
+    fenster.klick({KombiGitter::Bereich::Raster, 1, 0});
+    ASSERT_EQ(schule->kombis().size(), 1);
+    fenster.aktualisiereJetzt();
+
+    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 1);
+    aendere([&] { y->setNr(7); });
+    fenster.aktualisiereJetzt();
+    ASSERT_EQ(schule->kombis().size(), 0);
+    ASSERT_EQ(ctx.undoName(), QStringLiteral("Kombinationen anpassen"));
+
+    ctx.undo();
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(schule->kombis().size(), 1) << "the refill after undo leaves the restored records";
+    EXPECT_TRUE(ctx.canRedo());
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Test"));
+    ctx.redo();
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(schule->kombis().size(), 0);
+    EXPECT_EQ(ctx.undoName(), QStringLiteral("Kombinationen anpassen"));
+}
+
 // In set mode a row without teacher conflicts offers the days and, under each, the periods where
 // every unplaced course of the row may go; one choice places one lesson of each as one step.
 TEST_F(WerkzeugfensterTest, TheConflictColumnPlacesARowsOpenCoursesAtAChosenPeriod)

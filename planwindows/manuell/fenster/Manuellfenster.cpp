@@ -4,8 +4,10 @@
 #include "Einstellungen.h"
 #include "KuerzelMit.h"
 #include "Manuellhilfe.h"
+#include "Modusknopf.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Schriften.h"
 #include "Zeiger.h"
 
 #include <QAction>
@@ -100,8 +102,8 @@ Manuellfenster::Manuellfenster(const std::vector<Kurs*>& kurse, QWidget* parent)
 Manuellgitter::Masse Manuellfenster::masse() const
 {
     Manuellgitter::Masse m;
-    m.stil.schrift = Bildzeichner::planSchrift(schule());
-    m.stil.zeilenHoehe = Bildzeichner::planHoehe(schule());
+    m.stil.schrift = Schriften::schrift(schule()->planSchrift());
+    m.stil.zeilenHoehe = Bildzeichner::planHoehe(schule(), m.stil.schrift);
     m.stil.spaltenBreite = vorgaben_.planBreite;
     m.stil.untereinander = vorgaben_.untereinander;
     m.stil.raumAnzeigen = vorgaben_.raumAnzeigen;
@@ -109,7 +111,7 @@ Manuellgitter::Masse Manuellfenster::masse() const
     m.stil.mehrereFett = vorgaben_.mehrereFett;
     m.zelle = layout_.zelle;
     m.kopfBreite = layout_.kopfBreite;
-    m.zeichen = Bildzeichner::planHoehe(schule()) / 3;
+    m.zeichen = static_cast<int>(m.stil.zeilenHoehe) / 3;
     for (int t = 1; t <= vorgaben_.tage; ++t)
         m.tage << Schule::titelFuerTag(t);
     m.stunden = stundenTitel(*schule(), vorgaben_.stunden);
@@ -121,12 +123,17 @@ QWidget* Manuellfenster::baueBereich(int nr, const Manuellgitter::Masse& masse)
     const auto i = static_cast<std::size_t>(nr - 1);
     auto* box = new QFrame;
     box->setFrameShape(QFrame::StyledPanel);
+    box->setAutoFillBackground(true);
+    box_[i] = box;
     auto* spalte = new QVBoxLayout(box);
     auto* kopf = new QHBoxLayout;
     titel_[i] = new QLabel;
     QFont fett = titel_[i]->font();
     fett.setBold(true);
     titel_[i]->setFont(fett);
+    // A click on the pane's frame or title makes it current as a click in its grid does.
+    box->installEventFilter(this);
+    titel_[i]->installEventFilter(this);
     kopf->addWidget(titel_[i], 1);
     anzeige_[i] = new QButtonGroup(box);
     for (int segment : {0, 1}) {
@@ -158,13 +165,8 @@ void Manuellfenster::baueLeiste()
     QToolBar* leiste = addToolBar(QStringLiteral("Manuell"));
     leiste->setMovable(false);
     modi_ = new QButtonGroup(this);
-    const QString namen[] = {QStringLiteral("Zeigen"), QStringLiteral("Setzen"), QStringLiteral("Schieben"),
-                             QStringLiteral("Fixieren"), QStringLiteral("Löschen")};
-    for (int m = 0; m < 5; ++m) {
-        auto* knopf = new QToolButton;
-        knopf->setCheckable(true);
-        knopf->setText(namen[m]);
-        knopf->setToolTip(QStringLiteral("Taste %1").arg(m + 1));
+    for (int m = zeigen; m <= loeschen; ++m) {
+        QToolButton* knopf = modusknopf(m, vorgaben_.symbol);
         modi_->addButton(knopf, m);
         leiste->addWidget(knopf);
     }
@@ -233,7 +235,7 @@ void Manuellfenster::baueKursleiste(QToolBar* leiste)
     }, elemente([](const Schule& s) { return s.raeume(); }));
     knopf(QStringLiteral("Kopplung"), manuellmenue::kopplung, [this](const Manuellpunkt& p) {
         if (p.kurs)
-            sitzung_.wechsleZumKurs(p.kurs);
+            sitzung_.waehleGekoppelten(p.kurs);
         else
             sitzung_.ohneKopplung();
         baue();
@@ -357,6 +359,23 @@ void Manuellfenster::waehlePane(int nr)
     aktuelleNr_ = nr;
     for (Manuellgitter* g : gitter_)
         g->setzeAktiv(g->nr() == nr);
+    for (std::size_t i = 0; i < box_.size(); ++i) {
+        QPalette farben = palette();
+        if (static_cast<int>(i) + 1 == nr) {
+            farben.setColor(QPalette::Window, farben.color(QPalette::Highlight));
+            farben.setColor(QPalette::WindowText, farben.color(QPalette::HighlightedText));
+        }
+        box_[i]->setPalette(farben);
+    }
+}
+
+bool Manuellfenster::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        for (std::size_t i = 0; i < box_.size(); ++i)
+            if (objekt == box_[i] || objekt == titel_[i])
+                waehlePane(static_cast<int>(i) + 1);
+    return Dokumentfenster::eventFilter(objekt, event);
 }
 
 Setzung* Manuellfenster::gezeigt(int nr, int tag, int stunde) const

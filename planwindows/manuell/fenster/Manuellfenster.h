@@ -14,6 +14,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QToolBar;
@@ -49,11 +50,16 @@ public:
     void gezogen(int nr, int vonTag, int vonStunde, int nachTag, int nachStunde, Qt::KeyboardModifiers tasten);
     void gedrueckt(int nr, int tag, int stunde, Qt::KeyboardModifiers tasten);
     void waehlePane(int nr);
+    // The pane a choice of element replaces.
+    int aktuelleNr() const { return aktuelleNr_; }
+    QFrame* bereich(int nr) const { return box_.at(static_cast<std::size_t>(nr - 1)); }
+    QLabel* titel(int nr) const { return titel_.at(static_cast<std::size_t>(nr - 1)); }
 
 protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
     QWidget* baueBereich(int nr, const Manuellgitter::Masse& masse);
@@ -85,6 +91,7 @@ private:
     Konfliktkarte karte_;
     std::array<std::unique_ptr<Planraster>, 4> raster_;
     std::array<Manuellgitter*, 4> gitter_{};
+    std::array<QFrame*, 4> box_{};
     std::array<QLabel*, 4> titel_{};
     std::array<QButtonGroup*, 4> anzeige_{};
     int aktuelleNr_ = 1;

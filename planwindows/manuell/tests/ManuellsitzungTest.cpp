@@ -346,3 +346,30 @@ TEST_F(Planschule, ManualChooserMakesAnOwnElementTheDisplayedOne)
     ctx.undo();
     EXPECT_EQ(k->angezeigterLehrer(), a);
 }
+
+// Choosing a partner in the coupling menu keeps the room the planner was placing in, and a coupled
+// course made current becomes the one its coupling shows, so that the panes show its own lessons.
+TEST_F(Planschule, ManualCoupledCourseKeepsTheRoomAndBecomesTheCouplingsShownCourse)
+{
+    Raum* r1 = raum("R1");
+    Raum* r2 = raum("R2");
+    Kurs* a = kurs({lehrer("A")}, {klasse("5a")}, {r1, r2});
+    Kurs* b = kurs({lehrer("B")}, {klasse("5b")}, {r1, r2});
+    Kopplung* k = koppeln({a, b});
+    aufbau([&] {
+        a->setAngezeigterRaum(r1);
+        b->setAngezeigterRaum(r1);
+        k->setAngezeigterKurs(b);
+    });
+    Manuellsitzung m({a});
+    EXPECT_EQ(k->angezeigterKurs(), a) << "opening on a coupled course shows it";
+    m.waehleRaum(r2);
+    m.waehleGekoppelten(b);
+    EXPECT_EQ(m.aktuellerKurs(), b);
+    EXPECT_EQ(m.aktuellerRaum(), r2) << "the coupling menu keeps the current room";
+    EXPECT_EQ(k->angezeigterKurs(), b);
+    EXPECT_EQ(m.kurse(), (std::vector<Kurs*>{a, b}));
+    m.naechster();
+    EXPECT_EQ(k->angezeigterKurs(), a);
+    EXPECT_EQ(m.aktuellerRaum(), r1) << "stepping takes the course's own room";
+}

@@ -3,6 +3,8 @@
 #include "Planschule.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QTest>
 
 #include <stdexcept>
@@ -141,4 +143,20 @@ TEST_F(ManuellFenster, ControlClickInMoveModeMarksTheLessonsThatCouldMoveThere)
     QTest::mouseRelease(g, Qt::LeftButton, Qt::ControlModifier, g->zellRechteck(4, 4).center());
     EXPECT_TRUE(fenster.gitter(1)->markiert().empty());
     EXPECT_NE(k->aktuelleSetzungAnTag(1, 1), nullptr);
+}
+
+// A pane becomes current by a click anywhere on it: its frame and its title as well as its grid.
+TEST_F(ManuellFenster, AClickOnAPanesFrameOrTitleMakesItCurrent)
+{
+    Kurs* k = kurs({lehrer("Ma")}, {klasse("5a")}, {}, 1);
+    bereit();
+    Manuellfenster fenster({k});
+    fenster.show();
+    ASSERT_EQ(fenster.aktuelleNr(), 1);
+    QTest::mouseClick(fenster.titel(2), Qt::LeftButton);
+    EXPECT_EQ(fenster.aktuelleNr(), 2);
+    QTest::mouseClick(fenster.bereich(3), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(fenster.aktuelleNr(), 3);
+    QTest::mouseClick(fenster.gitter(1), Qt::LeftButton);
+    EXPECT_EQ(fenster.aktuelleNr(), 1);
 }

@@ -1,8 +1,8 @@
-#include "Records.h"
+#include "Konfliktzeichen.h"
 
 #include "Bildzeichner.h"
 #include "Konfliktmenge.h"
-#include "Konfliktzeichen.h"
+#include "Records.h"
 
 #include <QPainter>
 

@@ -10,7 +10,7 @@
 
 class QPainter;
 
-// Draws the small pictures that elements and couplings hand to windows and prints. They are laid
+// Draws the small pictures of elements, courses and couplings for windows and prints. They are laid
 // out with the origin at the lower left and y growing upwards; the drawing calls take such
 // coordinates and turn them into Qt's, whose origin is at the upper left.
 class Bildzeichner {
@@ -29,14 +29,18 @@ public:
 
     // A new picture of the size in points, filled with the colour.
     static QImage bild(QSize groesse, const QColor& grund);
-    // The school's plan font, and the height of its text line: the school's `planHoehe` as a whole
-    // number, or the font's own line height while the school has none worked out yet.
-    static QFont planSchrift(const Schule* schule);
-    static int planHoehe(const Schule* schule);
+    // The height of a text line in the school's plan font `schrift`: the school's `planHoehe` as a
+    // whole number, or the font's own line height while the school has none worked out yet.
+    static int planHoehe(const Schule* schule, const QFont& schrift);
     // The width of a value column of a plan cell, as a whole number (0 when the school has none).
     static int planWertBreite(const Schule* schule);
     // Drawn width of a text, cut to whole points.
     static int breite(const QString& text, const QFont& schrift);
+    // The y (from the bottom) at which a line of the font stands in the middle of a cell of that
+    // height, wholly inside it as long as the cell is at least a line high.
+    static double mittigeZeile(int hoehe, const QFont& schrift);
+    // The height a one-line cell needs for the font: its line and a point above and below.
+    static int zeilenFeld(const QFont& schrift);
 
     // The standard colours of the pictures.
     static QColor gruen() { return QColor(0, 255, 0); }

@@ -1,11 +1,11 @@
 #include "Bildzeichner.h"
 
 #include "Records.h"
-#include "Schriften.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 Bildzeichner::Bildzeichner(QPainter& painter, double hoehe)
@@ -76,11 +76,6 @@ QImage Bildzeichner::bild(QSize groesse, const QColor& grund)
     return b;
 }
 
-QFont Bildzeichner::planSchrift(const Schule* schule)
-{
-    return Schriften::schrift(schule ? schule->planSchrift() : QString());
-}
-
 namespace {
 // A measure read from the document, as a whole number of points; damaged values give 0.
 int punkte(double wert)
@@ -89,10 +84,10 @@ int punkte(double wert)
 }
 } // namespace
 
-int Bildzeichner::planHoehe(const Schule* schule)
+int Bildzeichner::planHoehe(const Schule* schule, const QFont& schrift)
 {
     const int hoehe = schule ? punkte(schule->planHoehe()) : 0;
-    return hoehe > 0 ? hoehe : static_cast<int>(QFontMetricsF(planSchrift(schule)).height());
+    return hoehe > 0 ? hoehe : static_cast<int>(QFontMetricsF(schrift).height());
 }
 
 int Bildzeichner::planWertBreite(const Schule* schule)
@@ -100,7 +95,17 @@ int Bildzeichner::planWertBreite(const Schule* schule)
     return schule ? punkte(schule->planWertBreite()) : 0;
 }
 
+double Bildzeichner::mittigeZeile(int hoehe, const QFont& schrift)
+{
+    return std::max(0.0, (hoehe - QFontMetricsF(schrift).height()) / 2.0);
+}
+
+int Bildzeichner::zeilenFeld(const QFont& schrift)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(schrift).height())) + 2;
+}
+
 int Bildzeichner::breite(const QString& text, const QFont& schrift)
 {
-    return static_cast<int>(Schriften::textBreite(schrift, text));
+    return static_cast<int>(QFontMetricsF(schrift).horizontalAdvance(text));
 }

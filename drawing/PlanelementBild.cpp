@@ -1,18 +1,12 @@
 #include "PlanelementBild.h"
 
 #include "Bildzeichner.h"
-#include "Einstellungen.h"
 #include "NachNr.h"
 #include "Records.h"
 
 #include <QPainter>
 
 namespace {
-bool einstellung(const char* schluessel)
-{
-    return Einstellungen::instanz().flag(QString::fromLatin1(schluessel));
-}
-
 // The mark of a cell value in the distribution strips: a dash when free, a grey box when
 // blocked, a ring or dot for a lesson (coupled), a red box outline or box when fixed.
 void zeichneMarke(Bildzeichner& z, int wert, const QRectF& kasten, const QRectF& strich)
@@ -49,14 +43,13 @@ QColor PlanelementBild::kursfarbe(int wert, const std::vector<Setzung*>& setzung
     return kurs ? kurs->zellFarbe() : QColor(Qt::white);
 }
 
-QImage PlanelementBild::bildFuerVertretung(const Vertretung& vertretung) const
+QImage PlanelementBild::bildFuerVertretung(const Vertretung& vertretung, bool mitKursfarbe) const
 {
     const QDate datum = vertretung.datum();
     const int woche = element_.schule() ? element_.schule()->versionAnDatum(datum) : 0;
     const int tag = datum.isValid() ? datum.dayOfWeek() : 0;
     const int vertreten = vertretung.setzung() ? vertretung.setzung()->stunde() : 0;
     const Sperrung* g = element_.sperrungInWoche(woche);
-    const bool mitKursfarbe = einstellung("vwKursfarbe");
 
     QImage bild = Bildzeichner::bild(QSize(145, 17), Bildzeichner::weissDurchscheinend());
     QPainter painter(&bild);
@@ -81,9 +74,8 @@ QImage PlanelementBild::bildFuerVertretung(const Vertretung& vertretung) const
     return bild;
 }
 
-QImage PlanelementBild::bildFuerVerteilung(bool vormittag, int tag) const
+QImage PlanelementBild::bildFuerVerteilung(bool vormittag, int tag, bool mitKursfarbe) const
 {
-    const bool mitKursfarbe = einstellung("vtKursfarbe");
     QImage bild = Bildzeichner::bild(QSize(76, 17), Bildzeichner::weissDurchscheinend());
     QPainter painter(&bild);
     Bildzeichner z(painter, 17);
@@ -97,19 +89,11 @@ QImage PlanelementBild::bildFuerVerteilung(bool vormittag, int tag) const
     return bild;
 }
 
-QImage PlanelementBild::bildDruckFuerVerteilung(int tag, QSize groesse, bool mitSperrung) const
-{
-    QImage bild = Bildzeichner::bild(groesse, Qt::transparent);
-    QPainter painter(&bild);
-    zeichneDruckFuerVerteilung(painter, tag, groesse, mitSperrung);
-    return bild;
-}
-
-void PlanelementBild::zeichneDruckFuerVerteilung(QPainter& painter, int tag, QSizeF groesse, bool mitSperrung) const
+void PlanelementBild::zeichneDruckFuerVerteilung(QPainter& painter, int tag, QSizeF groesse, bool mitSperrung,
+                                                 bool mitKursfarbe) const
 {
     const double w = groesse.width() / 16;
     const double h = groesse.height();
-    const bool mitKursfarbe = einstellung("druckVertMitKursfarbe");
     Bildzeichner z(painter, h);
     for (int i = 0; i < 16; ++i) {
         int x = wertAktuell(tag, i + 1);
@@ -121,23 +105,27 @@ void PlanelementBild::zeichneDruckFuerVerteilung(QPainter& painter, int tag, QSi
     }
 }
 
-QImage PlanelementBild::peImage(QSize groesse) const
+QImage PlanelementBild::peImage(QSize groesse, const Bildstil& stil) const
 {
-    const Schule* schule = element_.schule();
-    const QFont schrift = Bildzeichner::planSchrift(schule);
+    QImage bild = Bildzeichner::bild(groesse, Bildzeichner::kopfGrund());
+    QPainter painter(&bild);
+    zeichneKopf(painter, groesse.height(), stil);
+    return bild;
+}
+
+void PlanelementBild::zeichneKopf(QPainter& painter, double hoehe, const Bildstil& stil) const
+{
+    const QFont& schrift = stil.schrift;
     const int offen = element_.nichtGesetzteStunden();
     const int hohl = element_.hohlStunden();
     const QString t1 = QStringLiteral("[%1] ").arg(offen);
     const QString t2 = QStringLiteral("[%1] ").arg(hohl);
     const int a = Bildzeichner::breite(t1, schrift);
     const int b = Bildzeichner::breite(t2, schrift);
-    const int y = groesse.height() - Bildzeichner::planHoehe(schule);
+    const double y = Bildzeichner::mittigeZeile(static_cast<int>(hoehe), schrift);
 
-    QImage bild = Bildzeichner::bild(groesse, Bildzeichner::kopfGrund());
-    QPainter painter(&bild);
-    Bildzeichner z(painter, groesse.height());
+    Bildzeichner z(painter, hoehe);
     z.text(1, y, t1, schrift, offen > 0 ? Bildzeichner::rot() : Bildzeichner::textFarbe());
     z.text(a, y, t2, schrift, hohl > 0 ? Bildzeichner::rot() : Bildzeichner::textFarbe());
     z.text(a + b, y, element_.kuerzel(), schrift, Bildzeichner::textFarbe());
-    return bild;
 }

@@ -3,8 +3,8 @@
 
 #include "Konfliktmenge.h"
 #include "Konfliktzeichen.h"
+#include "Kursbilder.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -22,25 +22,24 @@ bool irgendwo(const QImage& bild, const QRect& bereich, bool (*test)(const QColo
     return false;
 }
 
+// The distribution strip of a day, drawn on a clear picture.
+QImage streifen(const Kurs& kurs, int tag)
+{
+    QImage bild(160, 20, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    Kursbilder::zeichneDruckFuerVerteilungAnTag(maler, kurs, tag, QSizeF(160, 20));
+    return bild;
+}
+
 // Teacher A, subject D, class 5a, room R1; a white course, so that marks and texts stand out.
-class KursBildTest : public Setzschule {
+class KursbilderTest : public Setzschule {
 protected:
     Lehrer* a = nullptr;
     Klasse* k5a = nullptr;
     Raum* r1 = nullptr;
     Fach* d = nullptr;
     Kurs* k = nullptr;
-
-    static void SetUpTestSuite()
-    {
-        // Fonts need a QGuiApplication; it lives until the process ends.
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "tavo_model_tests";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
 
     void SetUp() override
     {
@@ -58,9 +57,11 @@ protected:
         k->setFach(d);
         k->setFarbe(QStringLiteral("#ffffff"));
     }
+
+    Bildstil stil() const { return Bildstil::fuer(schule, QFont(QStringLiteral("Sans"), 10)); }
 };
 
-TEST_F(KursBildTest, ConflictGlyphsAlongTheBottomByKind)
+TEST_F(KursbilderTest, ConflictGlyphsAlongTheBottomByKind)
 {
     Setzung* s = setzung(k, 1, 1, r1);
     QImage bild(100, 40, QImage::Format_ARGB32_Premultiplied);
@@ -81,30 +82,30 @@ TEST_F(KursBildTest, ConflictGlyphsAlongTheBottomByKind)
     EXPECT_TRUE(schwarz(bild.pixelColor(47, 33))) << "kind 6 last: a filled black square";
 }
 
-TEST_F(KursBildTest, DistributionStripMarksEachPeriod)
+TEST_F(KursbilderTest, DistributionStripMarksEachPeriod)
 {
     koppeln({k});
     setzung(k, 2, 3, r1, 1, true);
-    const QImage bild = k->bildDruckFuerVerteilungAnTag(2, QSize(160, 20));
+    const QImage bild = streifen(*k, 2);
     // Slot p starts at x = 10 (p - 1) + 2; its square rises from y = 4 with side 15.
     EXPECT_TRUE(rot(bild.pixelColor(29, 8))) << "a fixed coupled lesson: a filled red square";
     EXPECT_TRUE(schwarz(bild.pixelColor(6, 9))) << "no lesson: a short line";
     EXPECT_TRUE(schwarz(bild.pixelColor(156, 9)));
     EXPECT_EQ(bild.pixelColor(6, 4).alpha(), 0) << "no background";
-    EXPECT_EQ(k->bildDruckFuerVerteilungAnTag(8, QSize(160, 20)).pixelColor(6, 9).alpha(), 0);
+    EXPECT_EQ(streifen(*k, 8).pixelColor(6, 9).alpha(), 0);
 }
 
-TEST_F(KursBildTest, DistributionTableCellNeedsThePlanFont)
+TEST_F(KursbilderTest, DistributionTableCellNeedsThePlanFont)
 {
     k->setFarbe(QStringLiteral("#ff0000"));
-    const QImage bild = k->uvImage(QSize(80, 20), true, false);
+    const QImage bild = Kursbilder::uvImage(*k, QSize(80, 20), true, false, stil());
     ASSERT_FALSE(bild.isNull());
     const QColor grund = bild.pixelColor(79, 19);
     EXPECT_EQ(grund.alpha(), 153) << "the course colour at alpha 0.6";
     EXPECT_GT(grund.red(), 250);
-    EXPECT_FALSE(k->lkImage(QSize(80, 20), false, true).isNull());
+    EXPECT_FALSE(Kursbilder::lkImage(*k, QSize(80, 20), false, true, stil()).isNull());
     schule->setPlanSchrift(QString());
-    EXPECT_TRUE(k->uvImage(QSize(80, 20), true, false).isNull());
+    EXPECT_TRUE(Kursbilder::uvImage(*k, QSize(80, 20), true, false, stil()).isNull());
 }
 
 } // namespace

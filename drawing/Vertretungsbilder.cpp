@@ -1,13 +1,13 @@
-// The period picture of an absence in the absence window.
-#include "Records.h"
+#include "Vertretungsbilder.h"
 
-#include "Einstellungen.h"
 #include "NachNr.h"
+#include "Records.h"
 #include "Zelle.h"
 
 #include <QPainter>
 
 namespace {
+const QColor blau = QColor::fromRgbF(0.0f, 0.0f, 1.0f);
 const QColor grau = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
 constexpr int breite = 208;
 constexpr int hoehe = 21;
@@ -58,23 +58,39 @@ void zeichneMarke(QPainter& p, int wert, double x)
 }
 } // namespace
 
-QImage Fehl::bild() const
+QImage Vertretungsbilder::fehlBild(const Fehl& fehl, bool mitKursfarbe)
 {
     QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(bild.rect(), QColor::fromRgbF(1, 1, 1, 0.6f));
-    const Planelement* element = planelement();
+    const Planelement* element = fehl.planelement();
     const Sperrung* gitter = element ? element->aktuelleSperrung() : nullptr;
-    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("fehlKursfarbe"));
     for (int h = 1; h <= zelle::stunden; ++h) {
         const double x = 2 + 13 * (h - 1);
-        p.fillRect(rechteck(x, 2, 9, 3), fehltAnStunde(h) ? QColor(Qt::red) : grau);
-        const int wert = gitter ? gitter->wertAnTag(wochenTag(), h) : 0;
+        p.fillRect(rechteck(x, 2, 9, 3), fehl.fehltAnStunde(h) ? QColor(Qt::red) : grau);
+        const int wert = gitter ? gitter->wertAnTag(fehl.wochenTag(), h) : 0;
         if (mitKursfarbe)
-            p.fillRect(rechteck(x, 6, 9, 15), wert < 2 ? QColor(Qt::white) : kursFarbe(element, wochenTag(), h));
+            p.fillRect(rechteck(x, 6, 9, 15), wert < 2 ? QColor(Qt::white) : kursFarbe(element, fehl.wochenTag(), h));
         zeichneMarke(p, wert, x);
     }
+    return bild;
+}
+
+QImage Vertretungsbilder::vertretungBild(const Vertretung& vertretung)
+{
+    QImage bild(10, 10, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    if (!vertretung.von() && !vertretung.zu())
+        return bild;
+    const QColor farbe = vertretung.von() && vertretung.zu() ? QColor(Qt::green)
+                         : vertretung.zu()                  ? blau
+                                                            : QColor(Qt::red);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    p.drawEllipse(QRectF(0, 0, 10, 10));
     return bild;
 }

@@ -1,7 +1,9 @@
 #include "Elementschule.h"
+#include "Kursbilder.h"
 #include "PlanelementBild.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -71,9 +73,7 @@ protected:
     void SetUp() override
     {
         Elementschule::SetUp();
-        for (const FlagSchluessel* s :
-             {&praef::vwKursfarbe, &praef::vtKursfarbe, &praef::druckVertMitKursfarbe, &praef::aktionenGleichzeitig})
-            setze(*s, false);
+        setze(praef::aktionenGleichzeitig, false);
         setze(praef::planStdProTag, 10);
         Version* v = ctx.insert<Version>();
         v->setSchule(schule);
@@ -85,6 +85,8 @@ protected:
         koppelB = kurs(1, {b}, {}, 16);
         kopplung("K1", {koppelB});
     }
+
+    Bildstil stil() const { return Bildstil::fuer(schule, QFont(QStringLiteral("Sans"), 10)); }
 
     // The cells of day 3 from period `ab` on: lesson, coupled lesson, fixed, fixed coupled,
     // blocked, free.
@@ -102,13 +104,13 @@ TEST_F(PlanelementBildTest, VerteilungsbildZeigtJedeHaelfteDesTages)
 {
     alleWerte(9);
     PlanelementBild bild(*b);
-    const QImage nachmittag = bild.bildFuerVerteilung(false, 3);
+    const QImage nachmittag = bild.bildFuerVerteilung(false, 3, false);
     ASSERT_EQ(nachmittag.size(), QSize(76, 17));
     const Marke erwartet[] = {Marke::Ring,  Marke::Punkt,  Marke::RotRahmen, Marke::RotKasten,
                               Marke::Grau, Marke::Strich, Marke::Strich,    Marke::Strich};
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(marke(nachmittag, 9 * k + 2, 5, 7), erwartet[k]) << "Stunde " << k + 9;
-    const QImage vormittag = bild.bildFuerVerteilung(true, 3);
+    const QImage vormittag = bild.bildFuerVerteilung(true, 3, false);
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(marke(vormittag, 9 * k + 2, 5, 7), Marke::Strich) << "Stunde " << k + 1;
     EXPECT_EQ(vormittag.pixelColor(0, 0), QColor(255, 255, 255, 153));
@@ -118,8 +120,15 @@ TEST_F(PlanelementBildTest, DruckbildZeigtSperrungNurAufWunsch)
 {
     alleWerte(1);
     PlanelementBild bild(*b);
-    const QImage mit = bild.bildDruckFuerVerteilung(3, QSize(160, 12), true);
-    const QImage ohne = bild.bildDruckFuerVerteilung(3, QSize(160, 12), false);
+    const auto druck = [&](bool mitSperrung) {
+        QImage druckbild(160, 12, QImage::Format_ARGB32_Premultiplied);
+        druckbild.fill(Qt::transparent);
+        QPainter maler(&druckbild);
+        bild.zeichneDruckFuerVerteilung(maler, 3, QSizeF(160, 12), mitSperrung, false);
+        return druckbild;
+    };
+    const QImage mit = druck(true);
+    const QImage ohne = druck(false);
     const Marke erwartet[] = {Marke::Ring,      Marke::Punkt, Marke::RotRahmen,
                               Marke::RotKasten, Marke::Grau,  Marke::Strich};
     for (int i = 0; i < 6; ++i)
@@ -133,8 +142,7 @@ TEST_F(PlanelementBildTest, KursfarbeNurInBelegtenZellen)
 {
     alleWerte(1);
     kursB->setFarbe(QStringLiteral("#0000ff"));
-    setze(praef::vtKursfarbe, true);
-    const QImage bild = PlanelementBild(*b).bildFuerVerteilung(true, 3);
+    const QImage bild = PlanelementBild(*b).bildFuerVerteilung(true, 3, true);
     const QColor unterricht = bild.pixelColor(1, 1);
     EXPECT_GT(unterricht.blue(), unterricht.red() + 50);
     EXPECT_EQ(bild.pixelColor(9 * 4 + 1, 1), QColor(Qt::white)); // blocked
@@ -172,7 +180,7 @@ TEST_F(PlanelementBildTest, VertretungsbildDesTages)
     vertretung(setzung(kursB, tag, 9), b, true);
     vertretung(setzung(kursA, tag, 9), b, false);
 
-    const QImage bild = PlanelementBild(*b).bildFuerVertretung(*gezeigt);
+    const QImage bild = PlanelementBild(*b).bildFuerVertretung(*gezeigt, false);
     ASSERT_EQ(bild.size(), QSize(145, 17));
     const Marke erwartet[] = {Marke::Strich, Marke::Ring, Marke::Punkt, Marke::Grau, Marke::Gruen,
                               Marke::RotPunkt, Marke::MagentaPunkt, Marke::Strich, Marke::Gruen, Marke::Strich};
@@ -188,35 +196,33 @@ TEST_F(PlanelementBildTest, VertretungsbildDesTages)
 
 TEST_F(PlanelementBildTest, KopfbildZeigtOffeneStundenUndLueckenRot)
 {
-    gui();
     Lehrer* l = lehrer("L");
     Kurs* k = kurs(5, {l}, {}, 2);
     setzung(k, 1, 1);
     setzung(k, 1, 2);
-    const QImage fertig = PlanelementBild(*l).peImage(QSize(120, 20));
+    const QImage fertig = PlanelementBild(*l).peImage(QSize(120, 20), stil());
     EXPECT_TRUE(etwa(fertig.pixelColor(119, 19), QColor(212, 212, 212, 153)));
     EXPECT_FALSE(hatRot(fertig));
 
     setzung(k, 1, 3);
-    EXPECT_FALSE(hatRot(PlanelementBild(*l).peImage(QSize(120, 20)))) << "[-1] stays in the text colour";
+    EXPECT_FALSE(hatRot(PlanelementBild(*l).peImage(QSize(120, 20), stil()))) << "[-1] stays in the text colour";
 
     setzung(k, 1, 5);
-    EXPECT_TRUE(hatRot(PlanelementBild(*l).peImage(QSize(120, 20)))) << "one gap";
+    EXPECT_TRUE(hatRot(PlanelementBild(*l).peImage(QSize(120, 20), stil()))) << "one gap";
 }
 
 TEST_F(PlanelementBildTest, TabellenbildMitRestwertRotNurWennWirklichNegativ)
 {
-    gui();
     schule->setTeiler(10000);
     Lehrer* l = lehrer("L");
     soll(l, 20000);
     kurs(5, {l}, {}, 20004);
-    const QImage knapp = l->uvImage(QSize(80, 20));
+    const QImage knapp = Kursbilder::uvImage(*l, QSize(80, 20), stil());
     EXPECT_TRUE(etwa(knapp.pixelColor(79, 19), QColor(212, 212, 212, 153)));
     EXPECT_FALSE(hatRot(knapp));
     kurs(6, {l}, {}, 100);
-    EXPECT_TRUE(hatRot(l->uvImage(QSize(80, 20))));
-    EXPECT_FALSE(hatRot(fach("De")->uvImage(QSize(80, 20))));
+    EXPECT_TRUE(hatRot(Kursbilder::uvImage(*l, QSize(80, 20), stil())));
+    EXPECT_FALSE(hatRot(Kursbilder::uvImage(*fach("De"), QSize(80, 20), stil())));
 }
 
 } // namespace

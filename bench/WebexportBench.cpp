@@ -1,0 +1,66 @@
+#include "Benchmarks.h"
+
+#include "GrosseSchule.h"
+
+#include "Austauschformat.h"
+#include "Dateischreiber.h"
+#include "Einstellungen.h"
+#include "Planseitenoptionen.h"
+#include "Stundenplanseiten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The whole site of the large school: a page per teacher, class, room, coupling and subject,
+// the lists, the course table and the index.
+void seite(benchmark::State& state)
+{
+    Einstellungen::verwendeDatei(QString());
+    Schule* schule = GrosseSchule::instanz().schule();
+    QTemporaryDir ordner(GrosseSchule::instanz().pfad(QStringLiteral("webXXXXXX")));
+    Planseitenoptionen o;
+    o.mitInfos = true;
+    o.mitTeam = true;
+    OhneFortschritt still;
+    for (auto _ : state)
+        if (!Stundenplanseiten::exportiere(*schule, o, ordner.path(), still).isEmpty())
+            state.SkipWithError("the site was not written");
+}
+
+// The same bytes as plain text in as many files, through the same atomic writer.
+void seiteRoh(benchmark::State& state)
+{
+    Einstellungen::verwendeDatei(QString());
+    Schule* schule = GrosseSchule::instanz().schule();
+    QTemporaryDir ordner(GrosseSchule::instanz().pfad(QStringLiteral("webXXXXXX")));
+    Planseitenoptionen o;
+    o.mitInfos = true;
+    o.mitTeam = true;
+    OhneFortschritt still;
+    Stundenplanseiten::exportiere(*schule, o, ordner.path(), still);
+    std::vector<QByteArray> inhalte;
+    for (const QString& name : QDir(ordner.path()).entryList(QDir::Files)) {
+        QFile f(QDir(ordner.path()).filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            inhalte.push_back(f.readAll());
+    }
+    QTemporaryDir roh(GrosseSchule::instanz().pfad(QStringLiteral("rohXXXXXX")));
+    for (auto _ : state)
+        for (std::size_t i = 0; i < inhalte.size(); ++i)
+            if (!Dateischreiber::schreibe(QDir(roh.path()).filePath(QStringLiteral("%1.txt").arg(i)), inhalte[i]).isEmpty())
+                state.SkipWithError("a file was not written");
+    state.counters["Dateien"] = static_cast<double>(inhalte.size());
+}
+
+} // namespace
+
+void registriereWebexportBenchmarks()
+{
+    benchmark::RegisterBenchmark("HtmlSeite/Store", seite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("HtmlSeite/Roh", seiteRoh)->Unit(benchmark::kMillisecond);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class Austauschfortschritt;
+class Schule;
+
+// All courses of the school for other programs: an XML document, or tab-separated lines, one
+// per course and class. Lines end in CR LF.
+class Kursexport {
+public:
+    // `kodierung` names the encoding in the declaration: "UTF-8", "UTF-16" or "CP-1252".
+    static QString xml(const Schule& schule, const QString& kodierung, Austauschfortschritt& fortschritt);
+    static QString text(const Schule& schule, Austauschfortschritt& fortschritt);
+};

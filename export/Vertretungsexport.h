@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class Austauschfortschritt;
+class Fehl;
+class Schule;
+class Vertretung;
+
+// The substitutions and absences of a range of days as a file for other programs: an XML
+// document with one element per school day, or semicolon-separated lines.
+class Vertretungsexport {
+public:
+    using Ferientest = std::function<bool(const QDate&)>;
+
+    // The records both files share: the valid substitutions and the absences from `von` to `bis`,
+    // both included.
+    struct Auswahl {
+        QDate von, bis;
+        bool mitLe = false, mitKl = false, mitRa = false;
+        std::vector<Vertretung*> vertretungen;
+        std::vector<Fehl*> fehlLe, fehlKl, fehlRa;
+    };
+    static Auswahl waehle(const Schule& schule, const QDate& von, const QDate& bis, bool mitLe, bool mitKl,
+                          bool mitRa);
+    // The range and check boxes of the export window's preferences.
+    static Auswahl ausEinstellungen(const Schule& schule);
+
+    // `kodierung` names the encoding in the declaration: "UTF-8", "UTF-16" or "CP-1252".
+    static QString xml(const Schule& schule, const Auswahl& auswahl, const QString& kodierung,
+                       const Ferientest& istFerien, Austauschfortschritt& fortschritt);
+    static QString csv(const Auswahl& auswahl, Austauschfortschritt& fortschritt);
+};

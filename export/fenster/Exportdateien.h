@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+struct Exportdatei;
+class QLabel;
+class QWidget;
+
+// The file side of the export windows: the save dialog of one file type, and the write through
+// the program's one export writer, after which the window says it is done.
+namespace exportdateien {
+
+// The chosen path with the type's extension, or empty when cancelled.
+QString waehle(QWidget* fenster, const QString& titel, const QString& endung);
+bool schreibe(QWidget* fenster, QLabel* meldung, const QString& fehlerTitel, const QString& pfad,
+              const Exportdatei& datei);
+
+} // namespace exportdateien

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QWidget;
+
+// The controls of the export windows that are tied straight to a preference: each shows the
+// stored value when made and stores every change at once.
+namespace exportregler {
+
+QCheckBox* schalter(const QString& text, const QString& schluessel, QWidget* parent);
+// A choice whose row is the stored number.
+QComboBox* auswahl(const QStringList& zeilen, const QString& schluessel, QWidget* parent);
+// Two rows for a yes-no preference: the first stands for NO, the second for YES.
+QComboBox* zweiWege(const QString& nein, const QString& ja, const QString& schluessel, QWidget* parent);
+// UTF-8, UTF-16, Windows-1252, stored as 0, 1, 2.
+QComboBox* kodierung(const QString& schluessel, QWidget* parent);
+
+} // namespace exportregler

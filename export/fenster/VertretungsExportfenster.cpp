@@ -1,0 +1,138 @@
+#include "VertretungsExportfenster.h"
+
+#include "Einstellungen.h"
+#include "Exportdateien.h"
+#include "Exportregler.h"
+#include "Fortschrittsanzeige.h"
+#include "Kalender.h"
+#include "TavoPicker.h"
+#include "Textkodierung.h"
+#include "Vertretungsexport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace exportregler;
+
+namespace {
+
+QDate gespeichert(const QString& schluessel)
+{
+    const QDate d = Einstellungen::instanz().datum(schluessel);
+    return d.isValid() ? d : Kalender::heute();
+}
+
+bool nurEinTag()
+{
+    return Einstellungen::instanz().zahl(QStringLiteral("vertrExportEinTag")) == 0;
+}
+
+} // namespace
+
+VertretungsExportfenster::VertretungsExportfenster(Schule* schule, QWidget* parent) : Dokumentfenster(schule, parent)
+{
+    setzeTitel(QStringLiteral("Vertretungen exportieren"));
+    auto* mitte = new QWidget(this);
+    auto* spalte = new QVBoxLayout(mitte);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Dateiart:"), zweiWege(QStringLiteral("CSV"), QStringLiteral("XML"),
+                                                       QStringLiteral("vertrExportDateiArt"), mitte));
+    form->addRow(QStringLiteral("Kodierung:"), kodierung(QStringLiteral("vertrExportCodierung"), mitte));
+    einTag_ = auswahl({QStringLiteral("Ein Tag"), QStringLiteral("Zeitraum")}, QStringLiteral("vertrExportEinTag"), mitte);
+    form->addRow(QStringLiteral("Umfang:"), einTag_);
+    von_ = new TavoPicker(mitte);
+    bis_ = new TavoPicker(mitte);
+    for (TavoPicker* p : {von_, bis_}) {
+        p->setCalendarPopup(true);
+        p->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    von_->setDate(gespeichert(QStringLiteral("vertrExportVon")));
+    bis_->setDate(gespeichert(QStringLiteral("vertrExportBis")));
+    form->addRow(QStringLiteral("Von:"), von_);
+    form->addRow(QStringLiteral("Bis:"), bis_);
+    spalte->addLayout(form);
+    spalte->addWidget(schalter(QStringLiteral("Fehlende Lehrer"), QStringLiteral("vertrExpoMitFehlLe"), mitte));
+    spalte->addWidget(schalter(QStringLiteral("Fehlende Klassen"), QStringLiteral("vertrExpoMitFehlKl"), mitte));
+    spalte->addWidget(schalter(QStringLiteral("Fehlende Räume"), QStringLiteral("vertrExpoMitFehlRa"), mitte));
+    auto* knopf = new QPushButton(QStringLiteral("Exportieren …"), mitte);
+    knopf->setDefault(true);
+    spalte->addWidget(knopf, 0, Qt::AlignRight);
+    meldung_ = new QLabel(mitte);
+    spalte->addWidget(meldung_);
+    setCentralWidget(mitte);
+    connect(von_, &QDateEdit::dateChanged, this, [this] { datumsAction(von_); });
+    connect(bis_, &QDateEdit::dateChanged, this, [this] { datumsAction(bis_); });
+    connect(einTag_, &QComboBox::currentIndexChanged, this, &VertretungsExportfenster::einTagAction);
+    connect(knopf, &QPushButton::clicked, this, &VertretungsExportfenster::exportierenAction);
+}
+
+// In a range the first day never passes the last; for one day the pickers move freely.
+void VertretungsExportfenster::grenzen()
+{
+    const QSignalBlocker a(von_);
+    const QSignalBlocker b(bis_);
+    if (nurEinTag()) {
+        von_->setMaximumDate(QDate(2099, 12, 31));
+        bis_->setMinimumDate(QDate(2013, 1, 1));
+    } else {
+        von_->setMaximumDate(bis_->date());
+        bis_->setMinimumDate(von_->date());
+    }
+}
+
+void VertretungsExportfenster::speichereDaten()
+{
+    Einstellungen& e = Einstellungen::instanz();
+    e.speichere(QStringLiteral("vertrExportVon"), von_->date());
+    e.speichere(QStringLiteral("vertrExportBis"), bis_->date());
+}
+
+void VertretungsExportfenster::datumsAction(TavoPicker* geaendert)
+{
+    if (nurEinTag()) {
+        TavoPicker* anderer = geaendert == von_ ? bis_ : von_;
+        const QSignalBlocker b(anderer);
+        anderer->setDate(geaendert->date());
+    }
+    grenzen();
+    speichereDaten();
+}
+
+void VertretungsExportfenster::einTagAction()
+{
+    grenzen();
+    if (nurEinTag()) {
+        const QSignalBlocker b(bis_);
+        bis_->setDate(von_->date());
+    }
+    speichereDaten();
+}
+
+void VertretungsExportfenster::exportierenAction()
+{
+    const bool xml = Einstellungen::instanz().flag(QStringLiteral("vertrExportDateiArt"));
+    const QString pfad = exportdateien::waehle(this, QStringLiteral("Vertretungen exportieren"),
+                                               xml ? QStringLiteral("xml") : QStringLiteral("csv"));
+    if (!pfad.isEmpty())
+        exportiereNach(pfad);
+}
+
+bool VertretungsExportfenster::exportiereNach(const QString& pfad)
+{
+    meldung_->clear();
+    const bool xml = Einstellungen::instanz().flag(QStringLiteral("vertrExportDateiArt"));
+    const Textkodierung kodierung(Einstellungen::instanz().zahl(QStringLiteral("vertrExportCodierung")));
+    QString text;
+    {
+        Fortschrittsanzeige fortschritt(this);
+        const Vertretungsexport::Auswahl auswahl = Vertretungsexport::ausEinstellungen(*schule());
+        text = xml ? Vertretungsexport::xml(*schule(), auswahl, kodierung.xmlName(), &Kalender::ferienAnDatum, fortschritt)
+                   : Vertretungsexport::csv(auswahl, fortschritt);
+    }
+    return exportdateien::schreibe(this, meldung_, QStringLiteral("Vertretungs-Exportfehler"), pfad,
+                                   kodierung.datei(text, xml));
+}
