@@ -63,7 +63,7 @@ double punkte(double wert)
 
 Plangitterfenster::Plangitterfenster(Schule* schule, Plangitter::Form form, QWidget* parent)
     : Dokumentfenster(schule, parent),
-      symbolleiste_(Einstellungen::instanz().zahl(QStringLiteral("werkzeugDarstellung")) != 0),
+      symbolleiste_(Einstellungen::instanz().lies(praef::werkzeugDarstellung) != 0),
       gitter_(new Plangitter(form, this)), leiste_(addToolBar(QString())),
       modi_(new QButtonGroup(this)), klko_(new QButtonGroup(this)), fensterFrage_(this), frage_(&fensterFrage_)
 {

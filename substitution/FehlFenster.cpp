@@ -143,7 +143,7 @@ void FehlFenster::neuListen()
                      [](const Fehl* a, const Fehl* b) { return a->planelement()->nr() < b->planelement()->nr(); });
     fuelltGerade_ = true;
     tabelle_->setRowCount(static_cast<int>(liste_.size()));
-    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("fehlKursfarbe"));
+    const bool mitKursfarbe = Einstellungen::instanz().lies(praef::fehlKursfarbe);
     for (std::size_t i = 0; i < liste_.size(); ++i) {
         const Fehl* f = liste_[i];
         const int z = static_cast<int>(i);

@@ -249,7 +249,7 @@ void VertretungsWahlFenster::kandidatenListe()
                                schule()->teiler());
     const bool erster = zaehler_->currentIndex() == 0;
     kandidatenTabelle_->setRowCount(static_cast<int>(kandidaten_.size()));
-    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("vwKursfarbe"));
+    const bool mitKursfarbe = Einstellungen::instanz().lies(praef::vwKursfarbe);
     for (std::size_t i = 0; i < kandidaten_.size(); ++i) {
         const Planelement* c = kandidaten_[i];
         const int z = static_cast<int>(i);

@@ -253,7 +253,7 @@ QImage KombiFenster::bild(KombiGitter::Bereich bereich, int zeile, int spalte, Q
     case KombiGitter::Bereich::Raster:
         if (const Kopplung* k = raster_->zelle(zeile, spalte).kopplung)
             return Kursbilder::kombiImage(*k, groesse, raster_->zelle(zeile, spalte).fixiert,
-                                          Einstellungen::instanz().flag(faecherSchluessel), bildstil(schule()));
+                                          Einstellungen::instanz().lies(faecherSchluessel), bildstil(schule()));
         return Bildzeichner::bild(groesse, Bildzeichner::weissDurchscheinend());
     case KombiGitter::Bereich::Keiner:
         break;

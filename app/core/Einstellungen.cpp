@@ -168,15 +168,6 @@ bool Einstellungen::lies(const FlagSchluessel& s) const
     return alsZahl(wert(s)).value_or(0) != 0;
 }
 
-bool Einstellungen::flag(const QString& name) const
-{
-    using namespace praef;
-    for (const FlagSchluessel* s : {&fehlKursfarbe, &vwKursfarbe, &vtKursfarbe, &druckVertMitKursfarbe})
-        if (name == QLatin1String(s->name))
-            return lies(*s);
-    return false;
-}
-
 int Einstellungen::lies(const ZahlSchluessel& s) const
 {
     return imBereich(s, rohZahl(s));

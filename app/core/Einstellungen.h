@@ -47,10 +47,6 @@ public:
     QColor lies(const FarbSchluessel& s) const;
     QStringList lies(const ListenSchluessel& s) const;
 
-    // Only for the record pictures, until they are drawn from a passed style: a flag by name, among
-    // the few they read (any other name reads NO).
-    bool flag(const QString& name) const;
-
     template <typename T>
     void setze(const Schluessel<T>& s, const std::type_identity_t<T>& wert)
     {

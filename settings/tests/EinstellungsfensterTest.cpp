@@ -179,7 +179,7 @@ TEST_F(EinstellungsfensterTest, NewAbsencePeriodsAreNamedAsStored)
     EXPECT_EQ(felder[0]->value(), 2);
     EXPECT_EQ(felder[1]->text(), QStringLiteral("5"));
     knopf(vertretung, QStringLiteral("Setzen"))->click();
-    EXPECT_EQ(Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten")), 0x2000 | 0x1000 | 0x0800);
+    EXPECT_EQ(Einstellungen::instanz().lies(praef::fehlZeiten), 0x2000 | 0x1000 | 0x0800);
 }
 
 // The pane's removal of old data says when there is nothing to remove and otherwise runs the

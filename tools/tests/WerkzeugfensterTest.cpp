@@ -211,8 +211,8 @@ TEST_F(WerkzeugfensterTest, UndoingTheCombinationsCutByASmallerGridIsNotTrapped)
 {
     Kopplung* k1 = nullptr;
     aendere([&] { k1 = koppeln({x}); });
-    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 2);
-    Einstellungen::instanz().setzeWert(QStringLiteral("kombiSpalten"), 1);
+    Einstellungen::instanz().setze(praef::kombiZeilen, 2);
+    Einstellungen::instanz().setze(praef::kombiSpalten, 1);
     KombiFenster fenster(schule);
     fenster.setModus(KombiFenster::Setzen);
     fenster.setAuswahl([&](const std::vector<Element*>&) { return k1; });
@@ -220,7 +220,7 @@ TEST_F(WerkzeugfensterTest, UndoingTheCombinationsCutByASmallerGridIsNotTrapped)
     ASSERT_EQ(schule->kombis().size(), 1);
     fenster.aktualisiereJetzt();
 
-    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 1);
+    Einstellungen::instanz().setze(praef::kombiZeilen, 1);
     aendere([&] { y->setNr(7); });
     fenster.aktualisiereJetzt();
     ASSERT_EQ(schule->kombis().size(), 0);
