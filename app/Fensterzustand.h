@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class Element;
 class Kurs;
 
 // What a window tells about itself beyond its identifier, so that it can be remembered at quit
@@ -19,6 +20,8 @@ struct Fensterangaben {
     QString bereich;
     int zeile = -1;
     std::vector<Kurs*> kurse;
+    // The element a print dialog opens for, handed over from its plan window, never remembered.
+    Element* element = nullptr;
 };
 
 // Implemented by every window of the school that is remembered by more than its identifier.

@@ -8,6 +8,7 @@
 #include "Kursregister.h"
 #include "Einstellungsfenster.h"
 #include "Vertretungsfenster.h"
+#include "Druckfensterregistrierung.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     registriereEinstellungen();
     registriereManuellfenster();
     registriereVertretungsfenster();
+    registriereDruckfenster();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();

@@ -292,25 +292,11 @@ void import(benchmark::State& state, bool mitFenstern)
 
 // --- the clean-up of a school year
 
-// The first and the last day with substitutions.
-std::pair<QDate, QDate> geschichte()
-{
-    QDate erster;
-    QDate letzter;
-    for (const Vertretung* v : schule()->vertretung()) {
-        if (!erster.isValid() || v->datum() < erster)
-            erster = v->datum();
-        if (!letzter.isValid() || v->datum() > letzter)
-            letzter = v->datum();
-    }
-    return {erster, letzter};
-}
-
 void bereinigung(benchmark::State& state, bool mitFenster)
 {
     Schule* s = schule();
     store::Context& ctx = *s->context();
-    const auto [erster, letzter] = geschichte();
+    const auto [erster, letzter] = GrosseSchule::instanz().geschichte();
     const QDate heute = erster.addDays(365);
     for (auto _ : state) {
         state.PauseTiming();

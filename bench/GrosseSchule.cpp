@@ -59,3 +59,16 @@ QString GrosseSchule::kopie(const QString& name) const
         throw std::runtime_error("cannot copy the document file");
     return ziel;
 }
+
+std::pair<QDate, QDate> GrosseSchule::geschichte()
+{
+    QDate erster;
+    QDate letzter;
+    for (const Vertretung* v : schule()->vertretung()) {
+        if (!erster.isValid() || v->datum() < erster)
+            erster = v->datum();
+        if (!letzter.isValid() || v->datum() > letzter)
+            letzter = v->datum();
+    }
+    return {erster, letzter};
+}

@@ -2,8 +2,11 @@
 
 #include "DocumentFile.h"
 
+#include <QDate>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <utility>
 
 class Schule;
 
@@ -26,6 +29,8 @@ public:
     // so that the cases that open the file themselves run beside no other school.
     store::Context& context();
     Schule* schule();
+    // The first and the last day of the school's substitution history.
+    std::pair<QDate, QDate> geschichte();
     // A path in the temporary folder.
     QString pfad(const QString& name) const { return ordner_.filePath(name); }
     // A fresh copy of the document file, for a case that changes it.

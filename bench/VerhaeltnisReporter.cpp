@@ -35,6 +35,10 @@ void VerhaeltnisReporter::Finalize()
     verhaeltnis("TextImport", 5.0, "Roh");
     verhaeltnis("HtmlSeite", 5.0, "Roh");
     std::printf("\nAbsolut (Grenze)\n");
+    verhaeltnis("Druck/Lehrerplaene", 5.0, "Rechtecke");
+    verhaeltnis("Druck/Lehreruebersicht", 0.0, "Rechtecke");
+    grenze("Druck/Lehrerplaene/Store", 3000.0);
+    grenze("Druck/Vorschau/ErsteSeite", 100.0);
     grenze("Aktion/Verlegen", 1.0);
     grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
     grenze("KvlImport/Store", 1000.0);

@@ -22,24 +22,10 @@ Schule* schule()
     return GrosseSchule::instanz().schule();
 }
 
-// The span of the school's substitution history.
-std::pair<QDate, QDate> geschichte()
-{
-    QDate erster;
-    QDate letzter;
-    for (const Vertretung* v : schule()->vertretung()) {
-        if (!erster.isValid() || v->datum() < erster)
-            erster = v->datum();
-        if (!letzter.isValid() || v->datum() > letzter)
-            letzter = v->datum();
-    }
-    return {erster, letzter};
-}
-
 // A school day after the history, so that the day starts empty.
 QDate freierTag()
 {
-    QDate tag = geschichte().second.addDays(7);
+    QDate tag = GrosseSchule::instanz().geschichte().second.addDays(7);
     while (tag.dayOfWeek() > 5)
         tag = tag.addDays(1);
     return tag;
@@ -89,7 +75,7 @@ void tagErzeugenBasis(benchmark::State& state)
 
 Vertretung* eineVertretung()
 {
-    const auto [erster, letzter] = geschichte();
+    const auto [erster, letzter] = GrosseSchule::instanz().geschichte();
     const std::vector<Vertretung*>& tag = schule()->vertretungenAnDatum(letzter);
     return tag.empty() ? nullptr : tag.front();
 }
@@ -123,7 +109,7 @@ void kandidatenlisteBasis(benchmark::State& state)
 
 std::pair<QDate, QDate> schuljahr()
 {
-    const QDate erster = geschichte().first;
+    const QDate erster = GrosseSchule::instanz().geschichte().first;
     return {erster, erster.addDays(364)};
 }
 

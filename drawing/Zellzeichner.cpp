@@ -70,3 +70,30 @@ void Zellzeichner::zeichneSlot(QPainter& painter, const QRectF& rahmen, const Se
     else
         zeichneLeer(painter, rahmen, gesperrt, hervorgehoben);
 }
+
+void Zellzeichner::zeichneDruckzelle(QPainter& painter, const QRectF& rahmen, const Druckzelle& zelle,
+                                     const QFont& schrift, const QFont& fett, double zeilenHoehe)
+{
+    if (zelle.fuellung.isValid())
+        painter.fillRect(rahmen, zelle.fuellung);
+    painter.save();
+    painter.setFont(zelle.fett ? fett : schrift);
+    painter.setPen(Qt::black);
+    double y = rahmen.top();
+    for (const Druckzeile& zeile : zelle.zeilen) {
+        if (zeile.fuellung.isValid())
+            painter.fillRect(QRectF(rahmen.left(), y, rahmen.width(), zeilenHoehe), zeile.fuellung);
+        double x = rahmen.left();
+        for (const Druckfeld& feld : zeile.felder) {
+            const double breite = feld.breite > 0 ? feld.breite : rahmen.width();
+            if (!feld.text.isEmpty())
+                painter.drawText(QRectF(x, y, breite, zeilenHoehe), Qt::AlignCenter | Qt::TextSingleLine, feld.text);
+            x += breite;
+        }
+        y += zeilenHoehe;
+    }
+    painter.setPen(QPen(Qt::black, 0.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rahmen);
+    painter.restore();
+}

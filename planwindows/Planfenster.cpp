@@ -77,9 +77,10 @@ void Planfenster::baueLeiste()
     }
     namespace fk = fensterkennung;
     const int art = raster_.art();
-    druckknopf(*l, schule(), art == 1 ? fk::lePlnDruck : art == 2 ? fk::klPlnDruck : fk::raPlnDruck, [art] {
+    druckknopf(*l, schule(), art == 1 ? fk::lePlnDruck : art == 2 ? fk::klPlnDruck : fk::raPlnDruck, [this, art] {
         Fensterangaben angaben;
         angaben.art = art;
+        angaben.element = element();
         return angaben;
     })->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
 }

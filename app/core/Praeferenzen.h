@@ -229,6 +229,36 @@ inline constexpr auto kursExportCodierung = bau::zahl("kursExportCodierung");
 inline constexpr auto GPCFerienVon = bau::datum("GPCFerienVon");
 inline constexpr auto GPCFerienBis = bau::datum("GPCFerienBis");
 
+// The options of the prints, stored as "druck" + the print's short name + the option
+// ("druckKlPlnMitFa"); Druckoptionen puts the two together. An option never set is off, a remark
+// never typed empty.
+namespace druck {
+
+template <typename W>
+struct Option {
+    const char* name;
+};
+
+struct Name {
+    const char* kurz;
+};
+
+inline constexpr Name klPln{"KlPln"}, lePln{"LePln"}, raPln{"RaPln"};
+inline constexpr Name klUeb{"KlUeb"}, leUeb{"LeUeb"}, raUeb{"RaUeb"};
+inline constexpr Name koLePln{"KoLePln"}, koKlPln{"KoKlPln"}, koUeb{"KoUeb"};
+
+inline constexpr Option<bool> mitLe{"MitLe"}, mitKl{"MitKl"}, mitFa{"MitFa"}, mitRa{"MitRa"}, mitKo{"MitKo"};
+inline constexpr Option<bool> koStattLe{"KoStattLe"}, koStattKl{"KoStattKl"};
+inline constexpr Option<bool> nebeneinander{"Nebeneinander"}, eineSeite{"EineSeite"}, untereinander{"Untereinander"};
+inline constexpr Option<bool> mitKoBold{"MitKoBold"}, mitMehreren{"MitMehreren"}, mitFarbe{"MitFarbe"};
+inline constexpr Option<bool> mitSperrungen{"MitSperrungen"}, mitDatum{"MitDatum"}, mitSeite{"MitSeite"};
+inline constexpr Option<bool> mitKoBez{"MitKoBez"}, mitKursInfo{"MitKursInfo"}, mitTeam{"MitTeam"};
+inline constexpr Option<bool> allePlaene{"AllePlaene"};
+inline constexpr Option<QDate> abDatum{"AbDatum"};
+inline constexpr Option<QString> bemerkung{"Bemerkung"};
+
+} // namespace druck
+
 // Feedback and the software-update settings, kept although nothing updates the program
 inline constexpr auto feedbackName = bau::text("feedbackName", S::TextFehlt, "");
 inline constexpr auto feedbackAdresse = bau::text("feedbackAdresse", S::TextFehlt, "");

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Druckgrundlage.h"
+#include "Druckkopf.h"
+#include "Seitenmass.h"
+
+#include <QRectF>
+
+class Druckmaler;
+class QPainter;
+
+// One print, made when the user prints: an immutable snapshot of everything it shows, built on
+// the GUI thread from the records. `plane` paginates it once into the print's typed page plan;
+// `zeichne` draws page n from the snapshot and the plan alone, so a page may be drawn on any
+// thread and any device (printer, preview, PDF) and never reads the model or a widget.
+//
+// A new print derives from this class: its constructor (or a builder beside it) takes the
+// snapshot, `planeSeiten` fills its own plan and answers the page count, `zeichneSeite` draws a
+// page's body with the painter's helpers. The head of the page is the frame's.
+class Druck {
+public:
+    Druck(Druckgrundlage grundlage, Druckkopf kopf);
+    virtual ~Druck() = default;
+    Druck(const Druck&) = delete;
+    Druck& operator=(const Druck&) = delete;
+
+    // Paginates for the printable rectangle (points, in the painter's coordinates); at least 1 page.
+    int plane(const QRectF& druckbereich);
+    int seiten() const { return seiten_; }
+    const Seitenmass& mass() const { return mass_; }
+    const Druckgrundlage& grundlage() const { return grundlage_; }
+
+    // Page `seite` (from 1) on a painter whose unit is one point.
+    void zeichne(QPainter& painter, int seite) const;
+
+protected:
+    virtual int planeSeiten(const Seitenmass& mass) = 0;
+    virtual void zeichneSeite(Druckmaler& maler, int seite) const = 0;
+
+    const Druckkopf& kopf() const { return kopf_; }
+
+private:
+    Druckgrundlage grundlage_;
+    Druckkopf kopf_;
+    Seitenmass mass_;
+    int seiten_ = 1;
+};

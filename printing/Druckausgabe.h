@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+class Druck;
+class QPagedPaintDevice;
+class QPrinter;
+
+// The one way a print reaches paper: the printer, the preview (which paints on its own printer)
+// and a PDF file all paginate the print for the device's printable area and draw its pages in
+// points, one after another.
+class Druckausgabe {
+public:
+    // False when the device cannot be painted on. With `bisSeite` 0 every page, else that range;
+    // a printer's own page range is honoured.
+    static bool drucke(Druck& druck, QPagedPaintDevice& geraet, int vonSeite = 1, int bisSeite = 0);
+    static bool drucke(Druck& druck, QPrinter& drucker);
+    // False when the file cannot be written.
+    static bool schreibePdf(Druck& druck, const QString& pfad, const QPageLayout& seite);
+    // A4 portrait with a small printer margin, for PDF files made without a printer.
+    static QPageLayout standardSeite();
+};

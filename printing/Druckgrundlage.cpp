@@ -1,0 +1,62 @@
+#include "Druckgrundlage.h"
+
+#include "Einstellungen.h"
+#include "Records.h"
+#include "Schriften.h"
+#include "Textmass.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class Menge>
+double breitestes(const Menge& menge, const Textmass& mass)
+{
+    double b = mass.breite(QStringLiteral("A"));
+    for (const Element* e : menge)
+        b = std::max(b, mass.breite(e->kuerzel()));
+    return b;
+}
+
+} // namespace
+
+QFont Druckgrundlage::druckSchrift(const Schule& schule)
+{
+    return Schriften::schrift(schule.druckSchrift());
+}
+
+Druckgrundlage Druckgrundlage::von(const Schule& schule, const QString& dokumentName, const Textmass& mass)
+{
+    Druckgrundlage g;
+    g.schrift = druckSchrift(schule);
+    g.zeilenHoehe = mass.zeilenHoehe();
+    g.linkerRand = static_cast<float>(schule.druckLinkerRand());
+    g.obererRand = static_cast<float>(schule.druckObererRand());
+    g.dokumentName = dokumentName;
+    g.schulName = Einstellungen::instanz().lies(praef::schulName);
+    g.maximaleWochen = schule.maximaleWochen();
+    g.aktuelleWoche = schule.aktuelleWoche();
+    for (int i = 0; i < 16; ++i)
+        g.zeitTexte.append(QString());
+    g.zeitBreite = mass.breite(QStringLiteral("AAAA"));
+    for (const Zeit* z : schule.aktuelleZeiten()) {
+        if (z->nr() >= 1 && z->nr() <= 16)
+            g.zeitTexte[z->nr() - 1] = z->text();
+        g.zeitBreite = std::max(g.zeitBreite, mass.breite(z->text()));
+    }
+    g.tagBreite = mass.breite(QStringLiteral("Mo"));
+    g.kuerzelBreite[lehrer] = breitestes(schule.lehrer(), mass);
+    g.kuerzelBreite[klassen] = breitestes(schule.klassen(), mass);
+    g.kuerzelBreite[kopplungen] = breitestes(schule.kopplungen(), mass);
+    g.kuerzelBreite[faecher] = breitestes(schule.faecher(), mass);
+    g.kuerzelBreite[raeume] = breitestes(schule.raeume(), mass);
+    return g;
+}
+
+QString Druckgrundlage::kopfName() const
+{
+    QString name = dokumentName;
+    if (maximaleWochen >= 2)
+        name = QStringLiteral("%1 {%2}").arg(name).arg(aktuelleWoche);
+    return QStringLiteral("%1   %2").arg(name, schulName);
+}

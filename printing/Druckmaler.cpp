@@ -1,0 +1,80 @@
+#include "Druckmaler.h"
+
+#include "Zellzeichner.h"
+
+#include <QDateTime>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace {
+
+// The painter's unit is one point while fonts are sized by the device's resolution: a font for
+// this device prints at its point size.
+QFont fuerGeraet(QFont schrift, const QPainter& painter, bool fett)
+{
+    const double dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+    const double punkte = schrift.pointSizeF() > 0 ? schrift.pointSizeF() : 10;
+    schrift.setPointSizeF(punkte * 72.0 / (dpi > 0 ? dpi : 72));
+    schrift.setBold(fett);
+    return schrift;
+}
+
+} // namespace
+
+Druckmaler::Druckmaler(QPainter& painter, const Druckgrundlage& grundlage, const Seitenmass& mass,
+                       const Druckkopf& kopf)
+    : painter_(painter), grundlage_(grundlage), mass_(mass), kopf_(kopf),
+      schrift_(fuerGeraet(grundlage.schrift, painter, false)), fett_(fuerGeraet(grundlage.schrift, painter, true))
+{
+    painter_.setPen(QPen(Qt::black, 0.5));
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void Druckmaler::kopf(int seite, const QString& bemerkung, int bemerkungsZeile)
+{
+    zeile(mass_.x0(), mass_.zeile(0), kopf_.datumsZeile(seite, QDateTime::currentDateTime()));
+    zeile(mass_.x0(), mass_.zeile(1), grundlage_.kopfName());
+    if (!bemerkung.isEmpty())
+        zeile(mass_.x0(), mass_.zeile(bemerkungsZeile), bemerkung);
+}
+
+void Druckmaler::zeile(double x, double y, const QString& text)
+{
+    const double rechts = mass_.druckbereich.right();
+    this->text(QRectF(x, y, std::max(1.0, rechts - x), mass_.zeilenHoehe), text, Ausrichtung::links);
+}
+
+void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett)
+{
+    if (text.isEmpty())
+        return;
+    QRectF r = rahmen;
+    Qt::Alignment a = Qt::AlignVCenter;
+    switch (ausrichtung) {
+    case Ausrichtung::links: a |= Qt::AlignLeft; break;
+    case Ausrichtung::zentriert: a |= Qt::AlignHCenter; break;
+    case Ausrichtung::rechts:
+        a |= Qt::AlignRight;
+        r.setRight(r.right() - 3);
+        break;
+    }
+    painter_.setFont(fett ? fett_ : schrift_);
+    painter_.drawText(r, static_cast<int>(a) | Qt::TextSingleLine, text);
+}
+
+void Druckmaler::rahmen(const QRectF& r)
+{
+    painter_.setPen(QPen(Qt::black, 0.5));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(r);
+}
+
+void Druckmaler::fuelle(const QRectF& r, const QColor& farbe)
+{
+    painter_.fillRect(r, farbe);
+}
+
+void Druckmaler::zelle(const QRectF& r, const Druckzelle& z)
+{
+    Zellzeichner::zeichneDruckzelle(painter_, r, z, schrift_, fett_, mass_.zeilenHoehe);
+}

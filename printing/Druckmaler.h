@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Druckgrundlage.h"
+#include "Druckkopf.h"
+#include "Seitenmass.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+struct Druckzelle;
+
+// What a print draws a page with: the print font (plain and bold) fitted to the device, texts in
+// rectangles, outlines, fills, plan cells through the one cell painter, and the page head.
+// Coordinates are points; x0/y0 and the lines come from the page's measure.
+class Druckmaler {
+public:
+    enum class Ausrichtung { links, zentriert, rechts };
+
+    Druckmaler(QPainter& painter, const Druckgrundlage& grundlage, const Seitenmass& mass, const Druckkopf& kopf);
+
+    const Seitenmass& mass() const { return mass_; }
+    QPainter& painter() { return painter_; }
+
+    // Lines 0 and 1 of the page head; the remark, where given, on line `bemerkungsZeile`.
+    void kopf(int seite, const QString& bemerkung = {}, int bemerkungsZeile = 2);
+    // One line of plain text from (x, y).
+    void zeile(double x, double y, const QString& text);
+    // Right-aligned text ends 3 points inside its rectangle.
+    void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett = false);
+    void rahmen(const QRectF& rahmen);
+    void fuelle(const QRectF& rahmen, const QColor& farbe);
+    void zelle(const QRectF& rahmen, const Druckzelle& zelle);
+
+private:
+    QPainter& painter_;
+    const Druckgrundlage& grundlage_;
+    const Seitenmass& mass_;
+    const Druckkopf& kopf_;
+    QFont schrift_;
+    QFont fett_;
+};

@@ -1,0 +1,73 @@
+#include "Druckzellen.h"
+
+#include "Records.h"
+
+namespace druckzellen {
+
+const Setzung* eineSetzung(const Planelement& element, int tag, int stunde)
+{
+    const Setzung* erste = nullptr;
+    for (const Setzung* s : element.setzungenAnTag(tag, stunde))
+        if (s->kurs() && (!erste || s->nr() < erste->nr()))
+            erste = s;
+    return erste;
+}
+
+QColor kursFarbe(const Kurs& kurs)
+{
+    const QColor c = kurs.zellFarbe();
+    const double a = c.alphaF();
+    auto auf = [a](int kanal) { return qRound(255 - a * (255 - kanal)); };
+    return QColor(auf(c.red()), auf(c.green()), auf(c.blue()));
+}
+
+Druckzelle besetzt(const Setzung& setzung, const Regeln& regeln)
+{
+    const Kurs& kurs = *setzung.kurs();
+    Druckzelle z;
+    if (regeln.mitFarbe)
+        z.fuellung = kursFarbe(kurs);
+    z.fett = (regeln.koFett && kurs.kopplung()) ||
+             (regeln.mehrereFett && (kurs.klassen().size() >= 2 || kurs.lehrer().size() >= 2));
+    return z;
+}
+
+Druckzelle frei(const Planelement& element, int tag, int stunde, const Regeln& regeln)
+{
+    Druckzelle z;
+    if (regeln.mitSperrung && element.gesperrtAnTag(tag, stunde))
+        z.fuellung = Zellzeichner::druckGesperrtFarbe();
+    return z;
+}
+
+void setzeFelder(Druckzelle& zelle, const std::vector<Druckfeld>& felder, bool untereinander)
+{
+    if (felder.empty()) {
+        zelle.zeilen.push_back({{{QStringLiteral("*"), 0}}, {}});
+        return;
+    }
+    if (!untereinander) {
+        zelle.zeilen.push_back({felder, {}});
+        return;
+    }
+    for (const Druckfeld& f : felder)
+        zelle.zeilen.push_back({{{f.text, 0}}, {}});
+}
+
+Druckzelle zelle(const Planelement& element, int tag, int stunde, const Regeln& regeln, bool untereinander,
+                 const std::function<std::vector<Druckfeld>(const Setzung&)>& felder)
+{
+    const Setzung* s = element.besetztAnTag(tag, stunde) ? eineSetzung(element, tag, stunde) : nullptr;
+    if (!s)
+        return frei(element, tag, stunde, regeln);
+    Druckzelle z = besetzt(*s, regeln);
+    setzeFelder(z, felder(*s), untereinander);
+    return z;
+}
+
+QString kuerzel(const Element* element)
+{
+    return element ? element->kuerzel() : QString();
+}
+
+} // namespace druckzellen

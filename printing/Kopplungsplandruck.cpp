@@ -1,0 +1,254 @@
+#include "Kopplungsplandruck.h"
+
+#include "Druckmaler.h"
+#include "Druckoptionen.h"
+#include "Druckzellen.h"
+#include "NachNr.h"
+#include "Records.h"
+
+#include <algorithm>
+#include <array>
+
+namespace opt = praef::druck;
+
+namespace {
+
+using G = Druckgrundlage;
+using druckzellen::kuerzel;
+
+constexpr std::array<const char*, 7> tage = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+
+struct Boxen {
+    double erste, fach, raum;
+};
+
+Boxen boxen(int art, const G& g)
+{
+    return {g.kuerzelBreite[art == 1 ? G::klassen : G::lehrer] + 5, g.kuerzelBreite[G::faecher] + 5,
+            g.kuerzelBreite[G::raeume] + 5};
+}
+
+Druckzeile kurszeile(const Boxen& b, const QString& erste, const Kurs& k, const Setzung& s, const QColor& fuellung = {})
+{
+    return {{{erste, b.erste}, {kuerzel(k.fach()), b.fach}, {kuerzel(s.raum()), b.raum}}, fuellung};
+}
+
+Druckzeile ganz(const QString& text)
+{
+    return {{{text, 0}}, {}};
+}
+
+QColor farbe(const Kurs& k, const Kopplungsplanoptionen& o)
+{
+    return o.mitFarbe ? druckzellen::kursFarbe(k) : QColor();
+}
+
+// A teacher's cell: the lesson shown, one line per class of its course.
+void lehrerZeilen(Druckzelle& z, const Setzung& s, const Boxen& b, const Kopplungsplanoptionen& o)
+{
+    const Kurs& k = *s.kurs();
+    if (o.mitKoBez && k.kopplung())
+        z.zeilen.push_back(ganz(k.kopplung()->kuerzel()));
+    const std::vector<Klasse*> klassen = nachNr(k.klassen());
+    if (klassen.empty())
+        z.zeilen.push_back(kurszeile(b, {}, k, s));
+    for (const Klasse* kl : klassen)
+        z.zeilen.push_back(kurszeile(b, kl->kuerzel(), k, s));
+    if (o.mitInfo && !k.info().isEmpty())
+        z.zeilen.push_back(ganz(k.info()));
+}
+
+// A class's cell: every parallel lesson by its shown teacher, with the team where asked.
+void klassenZeilen(Druckzelle& z, std::vector<const Setzung*> lektionen, const Boxen& b,
+                   const Kopplungsplanoptionen& o)
+{
+    auto lehrerNr = [](const Setzung* s) {
+        const Lehrer* l = s->kurs()->angezeigterLehrer();
+        return l ? l->nr() : -1;
+    };
+    std::stable_sort(lektionen.begin(), lektionen.end(),
+                     [&](const Setzung* a, const Setzung* c) { return lehrerNr(a) < lehrerNr(c); });
+    const Kurs& erster = *lektionen.front()->kurs();
+    if (o.mitKoBez && erster.kopplung())
+        z.zeilen.push_back(ganz(erster.kopplung()->kuerzel()));
+    for (const Setzung* s : lektionen) {
+        const Kurs& k = *s->kurs();
+        z.zeilen.push_back(kurszeile(b, kuerzel(k.angezeigterLehrer()), k, *s, farbe(k, o)));
+        if (o.mitTeam && k.lehrer().size() >= 2)
+            for (const Lehrer* l : nachNr(k.lehrer()))
+                if (l != k.angezeigterLehrer())
+                    z.zeilen.push_back(kurszeile(b, l->kuerzel(), k, *s, farbe(k, o)));
+        if (o.mitInfo && !k.info().isEmpty())
+            z.zeilen.push_back(ganz(k.info()));
+    }
+}
+
+Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const Boxen& b, const Kopplungsplanoptionen& o)
+{
+    const druckzellen::Regeln regeln{o.mitFarbe && art == 1, o.koFett, o.mehrereFett, o.mitSperrung};
+    const Setzung* erste = e.besetztAnTag(tag, stunde) ? druckzellen::eineSetzung(e, tag, stunde) : nullptr;
+    if (!erste)
+        return druckzellen::frei(e, tag, stunde, regeln);
+    if (art == 1) {
+        Druckzelle z = druckzellen::besetzt(*erste, regeln);
+        lehrerZeilen(z, *erste, b, o);
+        return z;
+    }
+    std::vector<const Setzung*> lektionen;
+    for (const Setzung* s : nachNr(e.setzungenAnTag(tag, stunde)))
+        if (s->kurs())
+            lektionen.push_back(s);
+    Druckzelle z = druckzellen::besetzt(*lektionen.front(), regeln);
+    klassenZeilen(z, lektionen, b, o);
+    return z;
+}
+
+template <class Menge>
+QString einer(const Menge& menge)
+{
+    for (const Element* e : nachNr(menge))
+        return e->kuerzel();
+    return {};
+}
+
+QString titel(int art, const Planelement& e)
+{
+    if (art == 2) {
+        const auto& k = static_cast<const Klasse&>(e);
+        return QStringLiteral("Klassenplan %1 %2  %3  %4 %5")
+            .arg(k.kuerzel(), k.info(), kuerzel(k.raum()), kuerzel(k.klassenlehrer1()), kuerzel(k.klassenlehrer2()));
+    }
+    const auto& l = static_cast<const Lehrer&>(e);
+    const QString klasse = l.klasse1().empty() ? einer(l.klasse2()) : einer(l.klasse1());
+    return QStringLiteral("Lehrerplan %1 %2  %3  %4").arg(l.kuerzel(), l.info(), kuerzel(l.raum()), klasse);
+}
+
+} // namespace
+
+opt::Name Kopplungsplanoptionen::kurzname(int art)
+{
+    return art == 1 ? opt::koLePln : opt::koKlPln;
+}
+
+Kopplungsplanoptionen Kopplungsplanoptionen::lies(int art)
+{
+    const Druckoptionen d(kurzname(art));
+    Kopplungsplanoptionen o;
+    o.mitKoBez = d.lies(opt::mitKoBez);
+    o.mitInfo = d.lies(opt::mitKursInfo);
+    o.mitTeam = art == 2 && d.lies(opt::mitTeam);
+    o.allePlaene = d.lies(opt::allePlaene);
+    o.abDatum = d.lies(opt::abDatum);
+    d.liesZellUndKopf(o);
+    return o;
+}
+
+std::unique_ptr<Kopplungsplandruck> Kopplungsplandruck::erstelle(int art, std::vector<Planelement*> elemente,
+                                                                 const Planbereich& bereich,
+                                                                 const Kopplungsplanoptionen& o, Druckgrundlage g)
+{
+    const Planbereich b = bereich.geordnet();
+    const Boxen bx = boxen(art, g);
+    std::vector<Plan> plaene;
+    for (const Planelement* e : nachNr(elemente)) {
+        if (!o.allePlaene && o.abDatum.isValid() &&
+            (!e->letzteAenderung().isValid() || e->letzteAenderung().date() < o.abDatum))
+            continue;
+        Plan plan{titel(art, *e), std::vector<int>(static_cast<std::size_t>(b.stunden()), 1), {}};
+        for (int tag = b.vonTag; tag <= b.bisTag; ++tag)
+            for (int stunde = b.vonStunde; stunde <= b.bisStunde; ++stunde) {
+                plan.zellen.push_back(planZelle(art, *e, tag, stunde, bx, o));
+                // A period is as tall on every page as its fullest cell in the whole print.
+                int& zeilen = plan.zeilen[static_cast<std::size_t>(stunde - b.vonStunde)];
+                zeilen = std::max(zeilen, static_cast<int>(plan.zellen.back().zeilen.size()));
+            }
+        plaene.push_back(std::move(plan));
+    }
+    const Druckkopf kopf{Druckkopf::Variante::nachOptionen, o.mitDatum, o.mitSeite};
+    return std::make_unique<Kopplungsplandruck>(std::move(g), kopf, art, b, o.bemerkung, std::move(plaene));
+}
+
+Kopplungsplandruck::Kopplungsplandruck(Druckgrundlage grundlage, Druckkopf kopf, int art, Planbereich bereich,
+                                       QString bemerkung, std::vector<Plan> plaene)
+    : Druck(std::move(grundlage), kopf), art_(art), bereich_(bereich.geordnet()), bemerkung_(std::move(bemerkung)),
+      plaene_(std::move(plaene))
+{
+}
+
+double Kopplungsplandruck::stundenBreite() const
+{
+    const Boxen b = boxen(art_, grundlage());
+    return b.erste + b.fach + b.raum;
+}
+
+int Kopplungsplandruck::planeSeiten(const Seitenmass& m)
+{
+    seitenplan_.clear();
+    // Day columns that fit strictly inside the page; at least one.
+    const double frei = m.druckbereich.right() - m.x0() - zeitBreite();
+    int tageProSeite = Seitenmass::passen(frei, stundenBreite());
+    if (tageProSeite > 1 && tageProSeite * stundenBreite() >= frei)
+        --tageProSeite;
+    const int start = static_cast<int>(m.obenPunkte() / m.zeilenHoehe + 3);
+    const int zeilenProSeite = m.zeilenProSeite();
+    const Planbereich& b = bereich_;
+    for (int i = 0; i < static_cast<int>(plaene_.size()); ++i) {
+        const std::vector<int>& zeilen = plaene_[static_cast<std::size_t>(i)].zeilen;
+        auto hoehe = [&](int stunde) { return zeilen[static_cast<std::size_t>(stunde - b.vonStunde)]; };
+        for (int tag = b.vonTag; tag <= b.bisTag; tag += tageProSeite) {
+            const int bisTag = std::min(b.bisTag, tag + tageProSeite - 1);
+            int benutzt = start;
+            bool offen = false;
+            for (int p = b.vonStunde; p <= b.bisStunde; ++p) {
+                if (!offen) {
+                    seitenplan_.push_back({i, tag, bisTag, p, p});
+                    offen = true;
+                }
+                benutzt += hoehe(p);
+                seitenplan_.back().bisStunde = p;
+                // Close the page when the next row and three lines would not fit below this one.
+                if (p < b.bisStunde && benutzt + hoehe(p + 1) + 3 >= zeilenProSeite) {
+                    offen = false;
+                    benutzt = start;
+                }
+            }
+        }
+    }
+    return std::max(1, static_cast<int>(seitenplan_.size()));
+}
+
+void Kopplungsplandruck::zeichneSeite(Druckmaler& maler, int seite) const
+{
+    const Seitenmass& m = maler.mass();
+    const double L = m.zeilenHoehe, x0 = m.x0();
+    if (seitenplan_.empty()) {
+        maler.zeile(x0, m.zeile(0),
+                    QStringLiteral("Es sind keine geänderten Kopplungspläne im ausgewählten Zeitraum vorhanden."));
+        maler.zeile(x0, m.zeile(2), QStringLiteral("Wählen Sie 'alle Kopplungspläne' oder ändern Sie den Zeitraum!"));
+        return;
+    }
+    if (seite < 1 || seite > static_cast<int>(seitenplan_.size()))
+        return;
+    maler.kopf(seite, bemerkung_, 3);
+    const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
+    const Plan& plan = plaene_[static_cast<std::size_t>(s.plan)];
+    const double sb = stundenBreite(), zb = zeitBreite();
+    maler.zeile(x0, m.zeile(4), plan.titel);
+    maler.rahmen(QRectF(x0, m.zeile(5), zb, L));
+    for (int d = s.vonTag; d <= s.bisTag; ++d) {
+        const QRectF r(x0 + zb + (d - s.vonTag) * sb, m.zeile(5), sb, L);
+        maler.rahmen(r);
+        maler.text(r, QLatin1String(tage[static_cast<std::size_t>(d - 1)]), Druckmaler::Ausrichtung::zentriert);
+    }
+    double y = m.zeile(6);
+    for (int p = s.vonStunde; p <= s.bisStunde; ++p) {
+        const double h = plan.zeilen[static_cast<std::size_t>(p - bereich_.vonStunde)] * L;
+        const QRectF zeit(x0, y, zb, h);
+        maler.rahmen(zeit);
+        maler.text(QRectF(x0, y, zb, L), grundlage().zeitTexte.value(p - 1), Druckmaler::Ausrichtung::rechts);
+        for (int d = s.vonTag; d <= s.bisTag; ++d)
+            maler.zelle(QRectF(x0 + zb + (d - s.vonTag) * sb, y, sb, h),
+                        plan.zellen[static_cast<std::size_t>(bereich_.index(d, p))]);
+        y += h;
+    }
+}

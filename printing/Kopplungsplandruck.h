@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Druck.h"
+#include "ModelFwd.h"
+#include "Planbereich.h"
+#include "Praeferenzen.h"
+#include "Zellzeichner.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The options of the coupling plans of teachers (element kind 1) and classes (2).
+struct Kopplungsplanoptionen {
+    bool mitKoBez = false;
+    bool koFett = false;
+    bool mehrereFett = false;
+    bool mitFarbe = false;
+    bool mitInfo = false;
+    bool mitTeam = false; // classes only
+    bool mitSperrung = false;
+    bool allePlaene = false;
+    bool mitDatum = false;
+    bool mitSeite = false;
+    QString bemerkung;
+    QDate abDatum;
+
+    // "KoLePln" or "KoKlPln".
+    static praef::druck::Name kurzname(int art);
+    static Kopplungsplanoptionen lies(int art);
+};
+
+// Week plans that spell out each lesson: the coupling, one line per class of a teacher's lesson
+// or per parallel lesson of a class (with its team), subject and room, and the course's info.
+// Every period row is as tall as its fullest cell; a plan too large for a page is cut into
+// groups of days and runs of periods, each page showing one element.
+class Kopplungsplandruck : public Druck {
+public:
+    struct Plan {
+        QString titel;
+        std::vector<int> zeilen;         // lines of each period row, from the first period; at least 1
+        std::vector<Druckzelle> zellen; // by Planbereich::index
+    };
+    struct Seite {
+        int plan = 0;
+        int vonTag = 1;
+        int bisTag = 1;
+        int vonStunde = 1;
+        int bisStunde = 1;
+        bool operator==(const Seite&) const = default;
+    };
+
+    static std::unique_ptr<Kopplungsplandruck> erstelle(int art, std::vector<Planelement*> elemente,
+                                                        const Planbereich& bereich,
+                                                        const Kopplungsplanoptionen& optionen, Druckgrundlage grundlage);
+
+    Kopplungsplandruck(Druckgrundlage grundlage, Druckkopf kopf, int art, Planbereich bereich, QString bemerkung,
+                       std::vector<Plan> plaene);
+
+    const std::vector<Plan>& plaene() const { return plaene_; }
+    const std::vector<Seite>& seitenplan() const { return seitenplan_; }
+    double stundenBreite() const;
+
+protected:
+    int planeSeiten(const Seitenmass& mass) override;
+    void zeichneSeite(Druckmaler& maler, int seite) const override;
+
+private:
+    double zeitBreite() const { return grundlage().zeitBreite + 5; }
+
+    int art_;
+    Planbereich bereich_;
+    QString bemerkung_;
+    std::vector<Plan> plaene_;
+    std::vector<Seite> seitenplan_;
+};

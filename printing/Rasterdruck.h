@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Druck.h"
+#include "Planbereich.h"
+#include "Zellzeichner.h"
+
+#include <QString>
+
+#include <vector>
+
+// The grid overviews: one narrow column per element beside a column of day blocks (a row per
+// period), spread over pages side by side for the columns and below one another for the days.
+// The overviews of one kind and the combined overview build their columns differently and
+// print alike.
+class Rasterdruck : public Druck {
+public:
+    struct Spalte {
+        QString kuerzel;
+        std::vector<Druckzelle> zellen; // by Planbereich::index
+    };
+    struct Aufbau {
+        Planbereich bereich;
+        double stundenBreite = 0;
+        double stundenHoehe = 0;
+        QString bemerkung;
+        std::vector<Spalte> spalten;
+    };
+    // The columns `ersteSpalte` up to, not including, `endeSpalte` with the days `vonTag` to `bisTag`.
+    struct Seite {
+        int ersteSpalte = 0;
+        int endeSpalte = 0;
+        int vonTag = 1;
+        int bisTag = 1;
+        bool operator==(const Seite&) const = default;
+    };
+
+    Rasterdruck(Druckgrundlage grundlage, Druckkopf kopf, Aufbau aufbau);
+
+    const std::vector<Seite>& seitenplan() const { return seitenplan_; }
+    const Aufbau& aufbau() const { return aufbau_; }
+    double tagHoehe() const { return aufbau_.bereich.stunden() * aufbau_.stundenHoehe + 2; }
+
+protected:
+    int planeSeiten(const Seitenmass& mass) override;
+    void zeichneSeite(Druckmaler& maler, int seite) const override;
+
+private:
+    double tagBreite() const { return grundlage().tagBreite + 5; }
+    double zeitBreite() const { return grundlage().zeitBreite + 5; }
+
+    Aufbau aufbau_;
+    std::vector<Seite> seitenplan_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Measures printed text: the program asks the print font, tests a fixed fake, so that
+// pagination is the same on every machine. Used only while a print's snapshot is built.
+class Textmass {
+public:
+    virtual ~Textmass() = default;
+    // The width of the text as one line, in points.
+    virtual double breite(const QString& text) const = 0;
+    // The height of one printed line, in points; above 0.
+    virtual double zeilenHoehe() const = 0;
+};
+
+// The print font's own measures at 72 dots per inch: one unit is one point, whatever the screen.
+class Schriftmass : public Textmass {
+public:
+    explicit Schriftmass(const QFont& schrift);
+    double breite(const QString& text) const override;
+    double zeilenHoehe() const override;
+
+private:
+    QFont schrift_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ModelFwd.h"
+#include "Planbereich.h"
+#include "Praeferenzen.h"
+#include "Rasterdruck.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+// The options of the grid overviews of teachers (element kind 1), classes (2) and rooms (5).
+// `felder` are the four fields of the kind in their order in a cell: teacher, subject, room,
+// coupling for classes; class, subject, room, coupling for teachers; teacher, class, subject,
+// coupling for rooms.
+struct Uebersichtsoptionen {
+    std::array<bool, 4> felder{};
+    bool koStatt = false;
+    bool untereinander = false;
+    bool koFett = false;
+    bool mehrereFett = false;
+    bool mitFarbe = false;
+    bool mitSperrung = false;
+    bool mitDatum = false;
+    bool mitSeite = false;
+    QString bemerkung;
+
+    // "LeUeb", "KlUeb" or "RaUeb".
+    static praef::druck::Name kurzname(int art);
+    // The option names of the four fields, in their order.
+    static std::array<praef::druck::Option<bool>, 4> feldOptionen(int art);
+    static Uebersichtsoptionen lies(int art);
+};
+
+// The overview of the chosen elements of one kind, sorted by number.
+class Uebersichtsdruck {
+public:
+    static std::unique_ptr<Rasterdruck> erstelle(int art, std::vector<Planelement*> elemente, const Planbereich& bereich,
+                                                 const Uebersichtsoptionen& optionen, Druckgrundlage grundlage);
+    // Cell width and height for the options.
+    static std::pair<double, double> zellgroesse(int art, const Uebersichtsoptionen& optionen, const Druckgrundlage& g);
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Druck.h"
+#include "ModelFwd.h"
+#include "Planbereich.h"
+#include "Praeferenzen.h"
+#include "Zellzeichner.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The options of the week plans of teachers (element kind 1), classes (2) and rooms (5). The
+// partner is the first kind a cell names (teacher in class plans, class in teacher and room
+// plans); the second is the room (class and teacher plans) or the teacher (room plans).
+struct Wochenplanoptionen {
+    bool mitPartner = false;
+    bool mitZweitem = false;
+    bool mitFa = false;
+    bool mitKo = false;
+    bool koStatt = false;
+    bool nebeneinander = false;
+    bool eineSeite = false;
+    bool koFett = false;
+    bool mehrereFett = false;
+    bool mitFarbe = false;
+    bool mitSperrung = false;
+    bool allePlaene = false;
+    bool mitDatum = false;
+    bool mitSeite = false;
+    QString bemerkung;
+    QDate abDatum;
+
+    // "KlPln", "LePln" or "RaPln".
+    static praef::druck::Name kurzname(int art);
+    static Wochenplanoptionen lies(int art);
+};
+
+// The week plans of the chosen teachers, classes or rooms, one titled grid after another down
+// the pages; a page holds as many whole plans as fit, at least one.
+class Wochenplandruck : public Druck {
+public:
+    struct Plan {
+        QString titel;
+        std::vector<Druckzelle> zellen; // by Planbereich::index
+    };
+    // The first and last plan of a page.
+    struct Seite {
+        int von = 0;
+        int bis = 0;
+    };
+    struct Geometrie {
+        double stundenBreite = 0;
+        double stundenHoehe = 0;
+        int zeilenProPlan = 1; // the grid's lines: period rows and the day-label row
+        double zeitBreite = 0;
+    };
+
+    // The snapshot of the elements (sorted by number; only those changed since the date unless all
+    // plans are asked for), taken on the GUI thread.
+    static std::unique_ptr<Wochenplandruck> erstelle(int art, std::vector<Planelement*> elemente,
+                                                     const Planbereich& bereich, const Wochenplanoptionen& optionen,
+                                                     Druckgrundlage grundlage);
+    // The grid's measures for the options, from the widths of the snapshot.
+    static Geometrie geometrie(int art, const Wochenplanoptionen& optionen, const Druckgrundlage& g, int stunden);
+
+    const std::vector<Plan>& plaene() const { return plaene_; }
+    const std::vector<Seite>& seitenplan() const { return seitenplan_; }
+    const Geometrie& masse() const { return geometrie_; }
+
+    Wochenplandruck(Druckgrundlage grundlage, Druckkopf kopf, int art, Planbereich bereich, Wochenplanoptionen optionen,
+                    std::vector<Plan> plaene);
+
+protected:
+    int planeSeiten(const Seitenmass& mass) override;
+    void zeichneSeite(Druckmaler& maler, int seite) const override;
+
+private:
+    void zeichnePlan(Druckmaler& maler, const Plan& plan, double t) const;
+
+    int art_;
+    Planbereich bereich_;
+    Wochenplanoptionen optionen_;
+    std::vector<Plan> plaene_;
+    Geometrie geometrie_;
+    std::vector<Seite> seitenplan_;
+};

@@ -1,0 +1,443 @@
+#include "Druckdialog.h"
+
+#include "Druck.h"
+#include "Druckausgabe.h"
+#include "Druckeinrichtung.h"
+#include "Dokumentname.h"
+#include "Druckliste.h"
+#include "Einstellungen.h"
+#include "Elementwahl.h"
+#include "KuerzelWahlController.h"
+#include "NachNr.h"
+#include "Records.h"
+#include "Textmass.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace opt = praef::druck;
+
+namespace {
+
+const char* const tagNamen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
+
+Einstellungen& einstellungen()
+{
+    return Einstellungen::instanz();
+}
+
+// The day chosen yesterday, as the changed-plans date starts.
+QDate abfrageDatum(QWidget* eltern)
+{
+    QDialog d(eltern);
+    d.setWindowTitle(QStringLiteral("Geänderte Pläne seit"));
+    d.setWindowModality(Qt::WindowModal);
+    auto* layout = new QVBoxLayout(&d);
+    layout->addWidget(new QLabel(QStringLiteral("Nur die Pläne drucken, die sich seit diesem Tag geändert haben:")));
+    auto* kalender = new QCalendarWidget;
+    kalender->setSelectedDate(QDate::currentDate().addDays(-1));
+    layout->addWidget(kalender);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    layout->addWidget(knoepfe);
+    return d.exec() == QDialog::Accepted ? kalender->selectedDate() : QDate();
+}
+
+} // namespace
+
+Druckdialog::Druckdialog(Schule* schule, const QString& titel, QWidget* parent) : Dokumentfenster(schule, parent)
+{
+    setzeTitel(titel + QStringLiteral(" drucken"));
+    auto* mitte = new QWidget;
+    auto* haupt = new QHBoxLayout(mitte);
+    links_ = new QVBoxLayout;
+    liste_ = new Druckliste;
+    links_->addWidget(liste_);
+    haupt->addLayout(links_, 1);
+    rechts_ = new QVBoxLayout;
+    eigen_ = new QVBoxLayout;
+    rechts_->addLayout(eigen_);
+    auto* optionen = new QGroupBox(QStringLiteral("Optionen"));
+    optionen_ = new QGridLayout(optionen);
+    rechts_->addWidget(optionen);
+
+    auto* schriftZeile = new QHBoxLayout;
+    schrift_ = new QLabel;
+    auto* schriftKnopf = new QPushButton(QStringLiteral("Druckschrift…"));
+    connect(schriftKnopf, &QPushButton::clicked, this, &Druckdialog::schriftAendern);
+    schriftZeile->addWidget(schrift_, 1);
+    schriftZeile->addWidget(schriftKnopf);
+    rechts_->addLayout(schriftZeile);
+    rechts_->addStretch(1);
+
+    auto* knoepfe = new QHBoxLayout;
+    auto* seite = new QPushButton(QStringLiteral("Seite einrichten…"));
+    connect(seite, &QPushButton::clicked, this, &Druckdialog::seiteEinrichten);
+    knoepfe->addWidget(seite);
+    knoepfe->addStretch(1);
+    const std::pair<const char*, void (Druckdialog::*)()> aktionen[] = {
+        {"Vorschau…", &Druckdialog::vorschau}, {"Als PDF sichern…", &Druckdialog::pdf}, {"Drucken…", &Druckdialog::drucken}};
+    for (const auto& [text, aktion] : aktionen) {
+        auto* k = new QPushButton(QString::fromUtf8(text));
+        connect(k, &QPushButton::clicked, this, aktion);
+        knoepfe->addWidget(k);
+        druckKnoepfe_.push_back(k);
+    }
+    druckKnoepfe_.back()->setDefault(true);
+    rechts_->addLayout(knoepfe);
+    haupt->addLayout(rechts_, 2);
+    setCentralWidget(mitte);
+    schriftZeigen();
+    resize(720, 460);
+}
+
+Druckdialog::~Druckdialog() = default;
+
+void Druckdialog::elementListe(int art, std::vector<Element*> start)
+{
+    art_ = art;
+    auto* waehlen = new QPushButton(QStringLiteral("Auswählen…"));
+    connect(waehlen, &QPushButton::clicked, this, &Druckdialog::waehle);
+    links_->addWidget(waehlen);
+    setzeElemente(start.empty() ? nachNr(Elementwahl::angebot(schule(), art)) : std::move(start));
+}
+
+void Druckdialog::setzeElemente(std::vector<Element*> elemente)
+{
+    elemente_ = std::move(elemente);
+    listeZeigen();
+}
+
+void Druckdialog::listeZeigen()
+{
+    liste_->clear();
+    for (const Element* e : elemente_) {
+        auto* zeile = new QListWidgetItem(e->info().isEmpty() ? e->kuerzel() : e->kuerzel() + QStringLiteral("  ") + e->info());
+        if (ausgegraut(e))
+            zeile->setForeground(Qt::lightGray);
+        liste_->addItem(zeile);
+    }
+    druckEnable();
+}
+
+void Druckdialog::druckEnable()
+{
+    for (QPushButton* k : druckKnoepfe_)
+        k->setEnabled(druckbar());
+}
+
+bool Druckdialog::druckbar() const
+{
+    return !elemente_.empty();
+}
+
+void Druckdialog::waehle()
+{
+    KuerzelWahlController wahl(schule(), Elementwahl::angebot(schule(), art_), elemente_, this);
+    wahl.setWindowModality(Qt::WindowModal);
+    if (wahl.exec() == 1)
+        setzeElemente(wahl.gewaehlteElemente());
+}
+
+void Druckdialog::zeitbereich()
+{
+    auto* box = new QGroupBox(QStringLiteral("Zeitraum"));
+    auto* g = new QGridLayout(box);
+    vonTag_ = new QComboBox;
+    bisTag_ = new QComboBox;
+    for (const char* t : tagNamen) {
+        vonTag_->addItem(QString::fromUtf8(t));
+        bisTag_->addItem(QString::fromUtf8(t));
+    }
+    vonStunde_ = new QSpinBox;
+    bisStunde_ = new QSpinBox;
+    for (QSpinBox* s : {vonStunde_, bisStunde_}) {
+        s->setRange(1, 16);
+        s->setSuffix(QStringLiteral(". Stunde"));
+    }
+    g->addWidget(new QLabel(QStringLiteral("von")), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("bis")), 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Tage")), 1, 0);
+    g->addWidget(vonTag_, 1, 1);
+    g->addWidget(bisTag_, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Stunden")), 2, 0);
+    g->addWidget(vonStunde_, 2, 1);
+    g->addWidget(bisStunde_, 2, 2);
+    eigen_->addWidget(box);
+    setzeBereich({1, schule()->maximaleTage(), 1, einstellungen().lies(praef::planStdProTag)});
+    // The print expects each range in order: moving one end past the other takes it along.
+    connect(vonTag_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (bisTag_->currentIndex() < i)
+            bisTag_->setCurrentIndex(i);
+    });
+    connect(bisTag_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (vonTag_->currentIndex() > i)
+            vonTag_->setCurrentIndex(i);
+    });
+    connect(vonStunde_, &QSpinBox::valueChanged, this, [this](int v) {
+        if (bisStunde_->value() < v)
+            bisStunde_->setValue(v);
+    });
+    connect(bisStunde_, &QSpinBox::valueChanged, this, [this](int v) {
+        if (vonStunde_->value() > v)
+            vonStunde_->setValue(v);
+    });
+}
+
+Planbereich Druckdialog::bereich() const
+{
+    if (!vonTag_)
+        return {};
+    return Planbereich{vonTag_->currentIndex() + 1, bisTag_->currentIndex() + 1, vonStunde_->value(),
+                       bisStunde_->value()}
+        .geordnet();
+}
+
+void Druckdialog::setzeBereich(const Planbereich& b)
+{
+    const Planbereich g = b.geordnet();
+    vonTag_->setCurrentIndex(g.vonTag - 1);
+    bisTag_->setCurrentIndex(g.bisTag - 1);
+    vonStunde_->setValue(g.vonStunde);
+    bisStunde_->setValue(g.bisStunde);
+}
+
+template <typename T>
+void Druckdialog::speichere(QWidget* fenster, const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert)
+{
+    if (!einstellungen().speichere(schluessel, wert))
+        QMessageBox::warning(fenster, QStringLiteral("Drucken"),
+                             QStringLiteral("Die Einstellung konnte nicht gesichert werden."));
+}
+
+QCheckBox* Druckdialog::option(const QString& titel, const FlagSchluessel& schluessel)
+{
+    auto* box = new QCheckBox(titel);
+    box->setObjectName(schluessel.schluessel());
+    box->setChecked(einstellungen().lies(schluessel));
+    connect(box, &QCheckBox::clicked, this, [this, schluessel](bool an) { speichere(this, schluessel, an); });
+    // The box follows its preference, also when another box's rule writes it.
+    einstellungen().beobachte(box, schluessel, [box, schluessel] {
+        const QSignalBlocker sperre(box);
+        box->setChecked(einstellungen().lies(schluessel));
+    });
+    optionen_->addWidget(box, optionenZahl_ / 2, optionenZahl_ % 2);
+    ++optionenZahl_;
+    return box;
+}
+
+void Druckdialog::zellUndKopfOptionen(const Druckoptionen& optionen)
+{
+    option(QStringLiteral("gekoppelte Kurse fett"), optionen.schluessel(opt::mitKoBold));
+    option(QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett"), optionen.schluessel(opt::mitMehreren));
+    option(QStringLiteral("mit Kursfarbe"), optionen.schluessel(opt::mitFarbe));
+    option(QStringLiteral("mit Sperrungen"), optionen.schluessel(opt::mitSperrungen));
+    option(QStringLiteral("mit Datum"), optionen.schluessel(opt::mitDatum));
+    option(QStringLiteral("mit Seitenzahl"), optionen.schluessel(opt::mitSeite));
+}
+
+std::vector<Planelement*> Druckdialog::plaene() const
+{
+    std::vector<Planelement*> plaene;
+    for (Element* e : elemente_)
+        if (auto* p = dynamic_cast<Planelement*>(e))
+            plaene.push_back(p);
+    return plaene;
+}
+
+QCheckBox* Druckdialog::optionsFeld(const FlagSchluessel& schluessel) const
+{
+    return findChild<QCheckBox*>(schluessel.schluessel());
+}
+
+void Druckdialog::bemerkung(const TextSchluessel& schluessel)
+{
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(new QLabel(QStringLiteral("Bemerkung:")));
+    auto* feld = new QLineEdit(einstellungen().lies(schluessel));
+    feld->setObjectName(schluessel.schluessel());
+    connect(feld, &QLineEdit::editingFinished, this, [this, feld, schluessel] {
+        if (feld->text() != einstellungen().lies(schluessel))
+            speichere(this, schluessel, feld->text());
+    });
+    zeile->addWidget(feld, 1);
+    rechts_->insertLayout(rechts_->indexOf(optionen_->parentWidget()) + 1, zeile);
+    bemerkungen_.emplace_back(feld, schluessel);
+}
+
+void Druckdialog::sichereBemerkungen()
+{
+    for (const auto& [feld, schluessel] : bemerkungen_)
+        if (feld->text() != einstellungen().lies(schluessel))
+            speichere(this, schluessel, feld->text());
+}
+
+void Druckdialog::exklusiv(const FlagSchluessel& erstes, const FlagSchluessel& ko, const FlagSchluessel& koStatt)
+{
+    auto setze = [this](const FlagSchluessel& s, bool an) {
+        if (einstellungen().lies(s) != an)
+            speichere(this, s, an);
+    };
+    connect(optionsFeld(koStatt), &QCheckBox::clicked, this, [=](bool an) {
+        if (an) {
+            setze(erstes, true);
+            setze(ko, false);
+        }
+    });
+    connect(optionsFeld(ko), &QCheckBox::clicked, this, [=](bool an) {
+        if (an) {
+            setze(erstes, true);
+            setze(koStatt, false);
+        }
+    });
+    connect(optionsFeld(erstes), &QCheckBox::clicked, this, [=](bool an) {
+        if (!an) {
+            setze(koStatt, false);
+            setze(ko, false);
+        }
+    });
+}
+
+void Druckdialog::allePlaene(const QString& titel, const FlagSchluessel& allePlaeneSchluessel,
+                             const DatumSchluessel& abDatumSchluessel)
+{
+    allePlaene_ = option(titel, allePlaeneSchluessel);
+    allePlaeneSchluessel_ = allePlaeneSchluessel;
+    abDatumSchluessel_ = abDatumSchluessel;
+    connect(allePlaene_, &QCheckBox::clicked, this, &Druckdialog::allePlaeneGeklickt);
+    einstellungen().beobachte(allePlaene_, allePlaeneSchluessel, [this] { faerbeAllePlaene(); });
+    faerbeAllePlaene();
+}
+
+void Druckdialog::allePlaeneGeklickt(bool an)
+{
+    if (!an) {
+        const QDate datum = abfrageDatum(this);
+        if (datum.isValid())
+            speichere(this, abDatumSchluessel_, datum);
+        else
+            speichere(this, allePlaeneSchluessel_, true);
+    }
+    faerbeAllePlaene();
+    listeZeigen();
+}
+
+void Druckdialog::faerbeAllePlaene()
+{
+    QPalette p = allePlaene_->palette();
+    p.setColor(QPalette::WindowText, allePlaene_->isChecked() ? Qt::black : Qt::red);
+    p.setColor(QPalette::ButtonText, allePlaene_->isChecked() ? Qt::black : Qt::red);
+    allePlaene_->setPalette(p);
+}
+
+bool Druckdialog::ausgegraut(const Element* element) const
+{
+    if (!allePlaene_ || allePlaene_->isChecked())
+        return false;
+    const QDate ab = einstellungen().lies(abDatumSchluessel_);
+    const auto* p = dynamic_cast<const Planelement*>(element);
+    if (!ab.isValid() || !p)
+        return false;
+    // Grey exactly where the print leaves the plan out.
+    return !p->letzteAenderung().isValid() || p->letzteAenderung().date() < ab;
+}
+
+Druckgrundlage Druckdialog::grundlage() const
+{
+    const QFont schrift = Druckgrundlage::druckSchrift(*schule());
+    return Druckgrundlage::von(*schule(), context().service<Dokumentname>().text(), Schriftmass(schrift));
+}
+
+void Druckdialog::schriftZeigen()
+{
+    const QFont f = Druckgrundlage::druckSchrift(*schule());
+    schrift_->setText(QStringLiteral("Druckschrift: %1 %2").arg(f.family()).arg(qRound(f.pointSizeF())));
+}
+
+void Druckdialog::schriftAendern()
+{
+    bool ok = false;
+    const QFont neu = QFontDialog::getFont(&ok, Druckgrundlage::druckSchrift(*schule()), this,
+                                           QStringLiteral("Druckschrift"));
+    if (!ok)
+        return;
+    store::Context::Action schritt(context(), QStringLiteral("Druckschrift ändern"));
+    schule()->setDruckSchrift(neu.toString());
+}
+
+void Druckdialog::aktualisiere(const store::ChangeSet&)
+{
+    schriftZeigen();
+    listeZeigen();
+}
+
+void Druckdialog::seiteEinrichten()
+{
+    QPageSetupDialog d(&Druckeinrichtung::drucker(), this);
+    d.exec();
+}
+
+void Druckdialog::drucken()
+{
+    sichereBemerkungen();
+    const std::unique_ptr<Druck> druck = erstelleDruck();
+    QPrinter& drucker = Druckeinrichtung::drucker();
+    QPrintDialog d(&drucker, this);
+    if (d.exec() != QDialog::Accepted)
+        return;
+    if (!Druckausgabe::drucke(*druck, drucker))
+        QMessageBox::warning(this, QStringLiteral("Drucken"), QStringLiteral("Der Druck konnte nicht begonnen werden."));
+}
+
+void Druckdialog::vorschau()
+{
+    sichereBemerkungen();
+    const std::unique_ptr<Druck> druck = erstelleDruck();
+    QPrintPreviewDialog d(&Druckeinrichtung::drucker(), this);
+    d.setWindowTitle(windowTitle());
+    connect(&d, &QPrintPreviewDialog::paintRequested, this,
+            [&druck](QPrinter* drucker) { Druckausgabe::drucke(*druck, *drucker); });
+    d.resize(900, 1000);
+    d.exec();
+}
+
+void Druckdialog::pdf()
+{
+    const QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF sichern"),
+                                                      context().service<Dokumentname>().text() + QStringLiteral(".pdf"),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (!pfad.isEmpty())
+        sichereAlsPdf(pfad);
+}
+
+bool Druckdialog::sichereAlsPdf(const QString& pfad)
+{
+    sichereBemerkungen();
+    const std::unique_ptr<Druck> druck = erstelleDruck();
+    if (Druckausgabe::schreibePdf(*druck, pfad, Druckeinrichtung::drucker().pageLayout()))
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Als PDF sichern"),
+                         QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(pfad));
+    return false;
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Dokumentfenster.h"
+#include "Druckgrundlage.h"
+#include "Druckoptionen.h"
+#include "Planbereich.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class Druck;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class Druckliste;
+class QPushButton;
+class QSpinBox;
+class QVBoxLayout;
+
+// The frame of every print dialog: the title "<print> drucken    [document]", the elements to
+// print with the chooser, the days and periods, option boxes and the remark bound to their
+// preferences, the print font (an undoable change of the school), the page setup of the one
+// shared printer, and print, preview and PDF, all three from one snapshot made at the click.
+//
+// A dialog declares itself in its constructor: `elementListe` (or a list of its own), `zeitbereich`
+// for timetables, `option`/`bemerkung`/`allePlaene` for its preferences, `exklusiv` for the three
+// boxes of a coupling shown instead of a teacher or class; and answers `erstelleDruck`.
+class Druckdialog : public Dokumentfenster {
+    Q_OBJECT
+public:
+    Druckdialog(Schule* schule, const QString& titel, QWidget* parent = nullptr);
+    ~Druckdialog() override;
+
+    // The snapshot of what the print shows, taken now.
+    virtual std::unique_ptr<Druck> erstelleDruck() = 0;
+
+    const std::vector<Element*>& elemente() const { return elemente_; }
+    void setzeElemente(std::vector<Element*> elemente);
+    // Days and periods, 1-based and in order.
+    Planbereich bereich() const;
+    void setzeBereich(const Planbereich& bereich);
+    bool druckbar() const;
+    // Writes the snapshot's print as PDF; false with the reason told when the file was not written.
+    bool sichereAlsPdf(const QString& pfad);
+    Druckgrundlage grundlage() const;
+    // Whether the row of the element prints grey (unchanged since the date of the changed-plans choice).
+    bool ausgegraut(const Element* element) const;
+    QCheckBox* optionsFeld(const FlagSchluessel& schluessel) const;
+
+protected:
+    // The list of the dialog's kind, offered all of them, starting with `start`.
+    void elementListe(int art, std::vector<Element*> start);
+    void zeitbereich();
+    QCheckBox* option(const QString& titel, const FlagSchluessel& schluessel);
+    void bemerkung(const TextSchluessel& schluessel);
+    // The options every timetable print ends with (bold, colour, blocking, head), then its remark.
+    void zellUndKopfOptionen(const Druckoptionen& optionen);
+    // The chosen elements that have a plan, in the list's order.
+    std::vector<Planelement*> plaene() const;
+    // The all-plans box with the date of the changed plans.
+    void allePlaene(const QString& titel, const FlagSchluessel& allePlaeneSchluessel,
+                    const DatumSchluessel& abDatumSchluessel);
+    // Coupling instead of the first kind, or the coupling field, brings the first kind with it;
+    // the first kind off takes both along.
+    void exklusiv(const FlagSchluessel& erstesSchluessel, const FlagSchluessel& koSchluessel,
+                  const FlagSchluessel& koStattSchluessel);
+    // A row of own controls above the options.
+    QVBoxLayout* eigenerBereich() const { return eigen_; }
+    // The list widget and its kind, for dialogs with a list of their own.
+    Druckliste* liste() const { return liste_; }
+    // The column under the list, for the list's own buttons.
+    QVBoxLayout* listenSpalte() const { return links_; }
+    void listeZeigen();
+    void druckEnable();
+
+    void aktualisiere(const store::ChangeSet& aenderungen) override;
+
+private:
+    void waehle();
+    void schriftAendern();
+    void seiteEinrichten();
+    void drucken();
+    void vorschau();
+    void pdf();
+    void allePlaeneGeklickt(bool an);
+    void faerbeAllePlaene();
+    void schriftZeigen();
+    void sichereBemerkungen();
+    template <typename T>
+    static void speichere(QWidget* fenster, const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert);
+
+    int art_ = 0;
+    std::vector<Element*> elemente_;
+    Druckliste* liste_ = nullptr;
+    QVBoxLayout* links_ = nullptr;
+    QVBoxLayout* eigen_ = nullptr;
+    QGridLayout* optionen_ = nullptr;
+    int optionenZahl_ = 0;
+    QVBoxLayout* rechts_ = nullptr;
+    QComboBox* vonTag_ = nullptr;
+    QComboBox* bisTag_ = nullptr;
+    QSpinBox* vonStunde_ = nullptr;
+    QSpinBox* bisStunde_ = nullptr;
+    QLabel* schrift_ = nullptr;
+    QCheckBox* allePlaene_ = nullptr;
+    FlagSchluessel allePlaeneSchluessel_;
+    DatumSchluessel abDatumSchluessel_;
+    std::vector<std::pair<QLineEdit*, TextSchluessel>> bemerkungen_;
+    std::vector<QPushButton*> druckKnoepfe_;
+};

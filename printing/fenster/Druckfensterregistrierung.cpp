@@ -1,0 +1,33 @@
+#include "Druckfensterregistrierung.h"
+
+#include "Fensterfabrik.h"
+#include "Fensterkennung.h"
+#include "Kombiuebersichtsdialog.h"
+#include "Kopplungsplandialog.h"
+#include "Uebersichtsdialog.h"
+#include "Wochenplandialog.h"
+
+void registriereDruckfenster()
+{
+    namespace fk = fensterkennung;
+    Fensterfabrik& f = Fensterfabrik::instanz();
+    using Angaben = Fensterangaben;
+    for (const auto& [kennung, art] : {std::pair{&fk::lePlnDruck, 1}, std::pair{&fk::klPlnDruck, 2},
+                                       std::pair{&fk::raPlnDruck, 5}}) {
+        const int a = art;
+        f.registriereSchulfenster(*kennung, [a](Schule* s, const Angaben& angaben) -> QWidget* {
+            return new Wochenplandialog(s, a, angaben.element);
+        });
+    }
+    for (const auto& [kennung, art] : {std::pair{&fk::leUebDruck, 1}, std::pair{&fk::klUebDruck, 2},
+                                       std::pair{&fk::raUebDruck, 5}}) {
+        const int a = art;
+        f.registriereSchulfenster(*kennung, [a](Schule* s, const Angaben&) -> QWidget* { return new Uebersichtsdialog(s, a); });
+    }
+    for (const auto& [kennung, art] : {std::pair{&fk::koLePlnDruck, 1}, std::pair{&fk::koKlPlnDruck, 2}}) {
+        const int a = art;
+        f.registriereSchulfenster(*kennung,
+                                  [a](Schule* s, const Angaben&) -> QWidget* { return new Kopplungsplandialog(s, a); });
+    }
+    f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
+}

@@ -1,0 +1,85 @@
+#include "Kombiuebersichtsdialog.h"
+
+#include "Druckliste.h"
+#include "Druckoptionen.h"
+#include "Elementwahl.h"
+#include "Kombiuebersichtsdruck.h"
+#include "KuerzelWahlController.h"
+#include "MoveArray.h"
+#include "Records.h"
+
+#include <QHBoxLayout>
+#include <QItemSelection>
+#include <QPushButton>
+
+#include <algorithm>
+#include <set>
+
+namespace opt = praef::druck;
+
+Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Kombinierte Übersichten"), parent)
+{
+    auto* knoepfe = new QHBoxLayout;
+    for (const auto& [titel, art] : {std::pair{"Lehrer…", 1}, std::pair{"Räume…", 5}, std::pair{"Klassen…", 2}}) {
+        auto* k = new QPushButton(QString::fromUtf8(titel));
+        const int a = art;
+        connect(k, &QPushButton::clicked, this, [this, a] { fuegeHinzu(a); });
+        knoepfe->addWidget(k);
+    }
+    loeschen_ = new QPushButton(QStringLiteral("Löschen"));
+    connect(loeschen_, &QPushButton::clicked, this, &Kombiuebersichtsdialog::loesche);
+    knoepfe->addWidget(loeschen_);
+    listenSpalte()->addLayout(knoepfe);
+    liste()->setzeVerschieben([this](const std::vector<int>& zeilen, int ziel) { verschiebe(zeilen, ziel); });
+    connect(liste(), &QListWidget::itemSelectionChanged, this,
+            [this] { loeschen_->setEnabled(!liste()->selectedItems().isEmpty()); });
+    loeschen_->setEnabled(false);
+
+    const Druckoptionen d(opt::koUeb);
+    zeitbereich();
+    option(QStringLiteral("Angaben untereinander"), d.schluessel(opt::untereinander));
+    zellUndKopfOptionen(d);
+    bemerkung(d.schluessel(opt::bemerkung));
+    druckEnable();
+}
+
+void Kombiuebersichtsdialog::fuegeHinzu(int art)
+{
+    KuerzelWahlController wahl(schule(), Elementwahl::angebot(schule(), art), {}, this);
+    wahl.setWindowModality(Qt::WindowModal);
+    if (wahl.exec() != 1)
+        return;
+    std::vector<Element*> neu = elemente();
+    for (Element* e : wahl.gewaehlteElemente())
+        neu.push_back(e);
+    setzeElemente(std::move(neu));
+}
+
+void Kombiuebersichtsdialog::loesche()
+{
+    std::set<const Element*> weg;
+    for (const QModelIndex& i : liste()->selectionModel()->selectedRows())
+        weg.insert(elemente()[static_cast<std::size_t>(i.row())]);
+    if (weg.empty())
+        return;
+    std::vector<Element*> neu = elemente();
+    std::erase_if(neu, [&weg](const Element* e) { return weg.count(e) > 0; });
+    setzeElemente(std::move(neu));
+}
+
+void Kombiuebersichtsdialog::verschiebe(const std::vector<int>& zeilen, int ziel)
+{
+    std::vector<Element*> neu = elemente();
+    const Zeilenbereich bereich = moveObjectFromIndex(neu, zeilen, ziel);
+    setzeElemente(std::move(neu));
+    QItemSelection auswahl;
+    auswahl.select(liste()->model()->index(bereich.anfang, 0),
+                   liste()->model()->index(bereich.anfang + bereich.laenge - 1, 0));
+    liste()->selectionModel()->select(auswahl, QItemSelectionModel::ClearAndSelect);
+}
+
+std::unique_ptr<Druck> Kombiuebersichtsdialog::erstelleDruck()
+{
+    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), Kombiuebersichtsoptionen::lies(), grundlage());
+}

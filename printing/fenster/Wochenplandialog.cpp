@@ -1,0 +1,45 @@
+#include "Wochenplandialog.h"
+
+#include "Druckoptionen.h"
+#include "Records.h"
+#include "Wochenplandruck.h"
+
+namespace opt = praef::druck;
+
+namespace {
+
+QString druckTitel(int art)
+{
+    return art == 1 ? QStringLiteral("Lehrerpläne") : art == 2 ? QStringLiteral("Klassenpläne") : QStringLiteral("Raumpläne");
+}
+
+} // namespace
+
+Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, QWidget* parent)
+    : Druckdialog(schule, druckTitel(art), parent), art_(art)
+{
+    const Druckoptionen d(Wochenplanoptionen::kurzname(art));
+    elementListe(art, start ? std::vector<Element*>{start} : std::vector<Element*>{});
+    zeitbereich();
+    const auto erstes = d.schluessel(art == 2 ? opt::mitLe : opt::mitKl);
+    const auto koStatt = d.schluessel(art == 2 ? opt::koStattLe : opt::koStattKl);
+    if (art == 5)
+        option(QStringLiteral("Lehrer"), d.schluessel(opt::mitLe));
+    option(art == 2 ? QStringLiteral("Lehrer") : QStringLiteral("Klasse"), erstes);
+    option(QStringLiteral("Fach"), d.schluessel(opt::mitFa));
+    if (art != 5)
+        option(QStringLiteral("Raum"), d.schluessel(opt::mitRa));
+    option(QStringLiteral("Kopplung"), d.schluessel(opt::mitKo));
+    option(art == 2 ? QStringLiteral("Kopplung statt Lehrer") : QStringLiteral("Kopplung statt Klasse"), koStatt);
+    exklusiv(erstes, d.schluessel(opt::mitKo), koStatt);
+    option(QStringLiteral("Angaben nebeneinander"), d.schluessel(opt::nebeneinander));
+    option(QStringLiteral("jeder Plan auf eigener Seite"), d.schluessel(opt::eineSeite));
+    zellUndKopfOptionen(d);
+    allePlaene(QStringLiteral("alle ") + druckTitel(art), d.schluessel(opt::allePlaene), d.schluessel(opt::abDatum));
+    bemerkung(d.schluessel(opt::bemerkung));
+}
+
+std::unique_ptr<Druck> Wochenplandialog::erstelleDruck()
+{
+    return Wochenplandruck::erstelle(art_, plaene(), bereich(), Wochenplanoptionen::lies(art_), grundlage());
+}

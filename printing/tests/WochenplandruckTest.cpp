@@ -1,0 +1,156 @@
+#include "Druckausgabe.h"
+#include "FestesTextmass.h"
+#include "Pdftext.h"
+#include "Records.h"
+#include "Druckschule.h"
+#include "Wochenplandruck.h"
+
+
+namespace {
+
+std::unique_ptr<Wochenplandruck> leerePlaene(int anzahl, int stunden, const Wochenplanoptionen& o)
+{
+    std::vector<Wochenplandruck::Plan> plaene(static_cast<std::size_t>(anzahl));
+    Planbereich b{1, 5, 1, stunden};
+    return std::make_unique<Wochenplandruck>(festeGrundlage(), Druckkopf{}, 2, b, o, std::move(plaene));
+}
+
+std::vector<std::pair<int, int>> seiten(const Wochenplandruck& d)
+{
+    std::vector<std::pair<int, int>> s;
+    for (const auto& x : d.seitenplan())
+        s.emplace_back(x.von, x.bis);
+    return s;
+}
+
+} // namespace
+
+TEST(Wochenplangeometrie, NebeneinanderUndUntereinander)
+{
+    Wochenplanoptionen o;
+    o.mitPartner = true;
+    o.mitFa = true;
+    const Druckgrundlage g = festeGrundlage();
+    o.nebeneinander = true;
+    auto a = Wochenplandruck::geometrie(2, o, g, 10);
+    EXPECT_DOUBLE_EQ(a.stundenBreite, 17 + 17 + 5 + 4);
+    EXPECT_DOUBLE_EQ(a.stundenHoehe, 12);
+    EXPECT_EQ(a.zeilenProPlan, 11);
+    o.nebeneinander = false;
+    a = Wochenplandruck::geometrie(2, o, g, 10);
+    EXPECT_DOUBLE_EQ(a.stundenBreite, 17 + 4);
+    EXPECT_DOUBLE_EQ(a.stundenHoehe, 24);
+    EXPECT_EQ(a.zeilenProPlan, 21);
+    // No item: one line of "*", as wide as a day label.
+    a = Wochenplandruck::geometrie(2, Wochenplanoptionen{}, g, 8);
+    EXPECT_DOUBLE_EQ(a.stundenBreite, 17 + 4);
+    EXPECT_EQ(a.zeilenProPlan, 9);
+    // Coupling instead of the teacher widens the teacher's column to the coupling's.
+    Druckgrundlage breit = g;
+    breit.kuerzelBreite[Druckgrundlage::kopplungen] = 30;
+    o = {};
+    o.mitPartner = o.koStatt = o.nebeneinander = true;
+    EXPECT_DOUBLE_EQ(Wochenplandruck::geometrie(2, o, breit, 10).stundenBreite, 35 + 4);
+}
+
+TEST(Wochenplanseiten, GanzePlaeneJeSeite)
+{
+    Wochenplanoptionen o;
+    o.nebeneinander = true;
+    struct Fall {
+        int plaene, stunden;
+        bool eineSeite;
+        double hoehe;
+        std::vector<std::pair<int, int>> seiten;
+    };
+    // 720 points = 60 lines; 10 periods side by side take 11 + 3 lines a plan, from line 3 on.
+    for (const Fall& f : {Fall{6, 10, false, 720, {{0, 3}, {4, 5}}}, Fall{4, 10, false, 720, {{0, 3}}},
+                          Fall{3, 10, true, 720, {{0, 0}, {1, 1}, {2, 2}}},
+                          // A plan taller than the page still gets a page and the next one moves on.
+                          Fall{3, 16, false, 120, {{0, 0}, {1, 1}, {2, 2}}}, Fall{0, 10, false, 720, {}}}) {
+        o.eineSeite = f.eineSeite;
+        auto d = leerePlaene(f.plaene, f.stunden, o);
+        const int n = d->plane(QRectF(0, 0, 500, f.hoehe));
+        EXPECT_EQ(seiten(*d), f.seiten) << f.plaene << " plans, " << f.hoehe;
+        EXPECT_EQ(n, std::max<int>(1, static_cast<int>(f.seiten.size())));
+    }
+}
+
+TEST_F(Druckschule, LehrerplaeneAlsPdfMitSuchbaremText)
+{
+    Wochenplanoptionen o;
+    o.mitPartner = o.mitFa = o.mitZweitem = o.nebeneinander = o.allePlaene = o.mitSeite = true;
+    o.bemerkung = QStringLiteral("Stand Dezember");
+    ma->setRaum(r101);
+    k5a->setKlassenlehrer1(ma);
+    auto d = Wochenplandruck::erstelle(1, {de, ma}, {1, 5, 1, 8}, o, grundlage());
+    ASSERT_EQ(d->plaene().size(), 2u);
+    EXPECT_EQ(d->plaene()[0].titel, QStringLiteral("Lehrerplan Ma   R101  5a"));
+    const QStringList seiten = pdftext::seiten(pdf(*d, "le.pdf"));
+    ASSERT_EQ(seiten.size(), 1);
+    for (const char* t : {"Seite 1", "Testschule {1}", "Lehrerplan Ma", "Lehrerplan De", "Stand Dezember", "Mo", "Fr",
+                          "8.", "5a", "M", "R101"})
+        EXPECT_TRUE(seiten[0].contains(QLatin1String(t))) << t;
+    EXPECT_FALSE(seiten[0].contains(QLatin1String("9."))) << "periods 1 to 8 only";
+
+    // The next plan starts one blank line below the previous grid: remark, title, 9 grid lines, blank.
+    std::vector<double> titel;
+    for (const auto& w : pdftext::woerter(pdf(*d, "le.pdf")))
+        if (w.text == QLatin1String("Lehrerplan"))
+            titel.push_back(w.y);
+    ASSERT_EQ(titel.size(), 2u);
+    EXPECT_NEAR(titel[1] - titel[0], (9 + 3) * d->grundlage().zeilenHoehe, 0.5);
+}
+
+TEST_F(Druckschule, GeaenderteKlassenplaeneOderHinweis)
+{
+    k5a->setLetzteAenderung(QDateTime(QDate(2026, 3, 2), QTime(12, 0)));
+    Klasse* k5b = klasse("5b", 2);
+    Wochenplanoptionen o;
+    o.abDatum = QDate(2026, 3, 2);
+    auto d = Wochenplandruck::erstelle(2, {k5b, k5a}, {1, 5, 1, 8}, o, grundlage());
+    ASSERT_EQ(d->plaene().size(), 1u) << "changed on the date itself counts; never changed does not";
+    EXPECT_TRUE(d->plaene()[0].titel.startsWith(QLatin1String("Klassenplan 5a")));
+
+    o.abDatum = QDate(2026, 3, 3);
+    d = Wochenplandruck::erstelle(2, {k5b, k5a}, {1, 5, 1, 8}, o, grundlage());
+    const QStringList seiten = pdftext::seiten(pdf(*d, "hinweis.pdf"));
+    ASSERT_EQ(seiten.size(), 1);
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("Es sind keine geänderten Klassenpläne")));
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("Wählen Sie 'alle Klassenpläne'")));
+    EXPECT_FALSE(seiten[0].contains(QLatin1String("Testschule")));
+}
+
+TEST_F(Druckschule, ZellenSternFettSperrungUndBesetztOhneSetzung)
+{
+    Wochenplanoptionen o;
+    o.allePlaene = o.mitSperrung = o.koFett = true;
+    sperre(ma, 2, 1);
+    Kurs* k = *ma->kurse().begin();
+    koppeln({k});
+    auto d = Wochenplandruck::erstelle(1, {ma}, {1, 5, 1, 8}, o, grundlage());
+    const Planbereich b{1, 5, 1, 8};
+    const auto& z = d->plaene()[0].zellen;
+    const Druckzelle& besetzt = z[static_cast<std::size_t>(b.index(1, 1))];
+    ASSERT_EQ(besetzt.zeilen.size(), 1u);
+    EXPECT_EQ(besetzt.zeilen[0].felder[0].text, QStringLiteral("*"));
+    EXPECT_TRUE(besetzt.fett);
+    EXPECT_TRUE(z[static_cast<std::size_t>(b.index(2, 1))].fuellung.isValid()) << "blocked and free: grey";
+    EXPECT_FALSE(z[static_cast<std::size_t>(b.index(2, 2))].fuellung.isValid());
+
+    // With every version counted the room is occupied by a lesson of version 2, which the version
+    // being edited does not hold: the cell prints free.
+    setze(praef::aktionenGleichzeitig, true);
+    Kurs* anders = kurs({de}, {}, {r101});
+    setzung(anders, 4, 4, r101, 2);
+    ASSERT_TRUE(r101->besetztAnTag(4, 4));
+    auto r = Wochenplandruck::erstelle(5, {r101}, {1, 5, 1, 8}, o, grundlage());
+    EXPECT_TRUE(r->plaene()[0].zellen[static_cast<std::size_t>(b.index(4, 4))].zeilen.empty());
+    setze(praef::aktionenGleichzeitig, false);
+}
+
+TEST_F(Druckschule, PdfOhneSchreibbarenOrtIstEinFehler)
+{
+    auto d = Wochenplandruck::erstelle(1, {ma}, {1, 5, 1, 8}, Wochenplanoptionen{}, grundlage());
+    EXPECT_FALSE(Druckausgabe::schreibePdf(*d, ordner.filePath(QStringLiteral("fehlt/plan.pdf")), Druckausgabe::standardSeite()));
+}
