@@ -22,8 +22,8 @@ namespace {
 
 std::unique_ptr<Deputatdruck> alleKurse()
 {
-    Einstellungen::instanz().setzeWert(QStringLiteral("depStatistikVon"), QDate(2023, 8, 1));
-    Einstellungen::instanz().setzeWert(QStringLiteral("depStatistikBis"), QDate(2024, 7, 31));
+    Einstellungen::instanz().setze(praef::depStatistikVon, QDate(2023, 8, 1));
+    Einstellungen::instanz().setze(praef::depStatistikBis, QDate(2024, 7, 31));
     const Schule& schule = *GrosseSchule::instanz().schule();
     const Schriftmass mass(Druckgrundlage::druckSchrift(schule));
     Deputatoptionen o;

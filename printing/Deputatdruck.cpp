@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+namespace opt = praef::druck;
+
 namespace {
 
 using druckzellen::kuerzel;
@@ -97,29 +99,29 @@ private:
 
 } // namespace
 
-const std::vector<std::pair<const char*, const char*>>& Deputatoptionen::schalter()
+const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Deputatoptionen::schalter()
 {
-    static const std::vector<std::pair<const char*, const char*>> s = {
-        {"MitLeListe", "alle Lehrer eines Kurses"},   {"MitKlListe", "alle Klassen eines Kurses"},
-        {"MitRaListe", "alle Räume eines Kurses"},     {"MitFarbe", "mit Kursfarbe"},
-        {"MitZusatz", "Faktor, Std/Tag, Einzelstd., Tabelle"}, {"MitInfo", "mit Bemerkung des Kurses"},
-        {"MitStatistik", "mit Statistik"}};
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {
+        {opt::mitLeListe, "alle Lehrer eines Kurses"}, {opt::mitKlListe, "alle Klassen eines Kurses"},
+        {opt::mitRaListe, "alle Räume eines Kurses"},  {opt::mitFarbe, "mit Kursfarbe"},
+        {opt::mitZusatz, "Faktor, Std/Tag, Einzelstd., Tabelle"}, {opt::mitInfo, "mit Bemerkung des Kurses"},
+        {opt::mitStatistik, "mit Statistik"}};
     return s;
 }
 
 Deputatoptionen Deputatoptionen::lies()
 {
-    const Druckoptionen d(kurzname());
+    const Druckoptionen d(praef::druck::dep);
     Deputatoptionen o;
-    o.mitLe = d.flag("MitLeListe");
-    o.mitKl = d.flag("MitKlListe");
-    o.mitRa = d.flag("MitRaListe");
-    o.mitFarbe = d.flag("MitFarbe");
-    o.mitZusatz = d.flag("MitZusatz");
-    o.mitInfo = d.flag("MitInfo");
-    o.mitStatistik = d.flag("MitStatistik");
-    o.bemerkung = d.text("Bemerkung");
-    o.nullAnzeige = Einstellungen::instanz().zahl(QStringLiteral("depNullAnzeige"));
+    o.mitLe = d.lies(opt::mitLeListe);
+    o.mitKl = d.lies(opt::mitKlListe);
+    o.mitRa = d.lies(opt::mitRaListe);
+    o.mitFarbe = d.lies(opt::mitFarbe);
+    o.mitZusatz = d.lies(opt::mitZusatz);
+    o.mitInfo = d.lies(opt::mitInfo);
+    o.mitStatistik = d.lies(opt::mitStatistik);
+    o.bemerkung = d.lies(opt::bemerkung);
+    o.nullAnzeige = Einstellungen::instanz().lies(praef::depNullAnzeige);
     return o;
 }
 

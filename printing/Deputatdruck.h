@@ -3,6 +3,7 @@
 #include "Druck.h"
 #include "Listenseite.h"
 #include "ModelFwd.h"
+#include "Praeferenzen.h"
 
 #include <QColor>
 #include <QString>
@@ -29,9 +30,8 @@ struct Deputatoptionen {
     // Every element starts a page: the dialog's box, taken when the print starts.
     bool eineSeite = false;
 
-    static QString kurzname() { return QStringLiteral("Dep"); }
-    // The option names after "druckDep", in the order the dialog offers them, with their titles.
-    static const std::vector<std::pair<const char*, const char*>>& schalter();
+    // The boxes in the order the dialog offers them, with their titles.
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
     static Deputatoptionen lies();
 };
 

@@ -12,6 +12,8 @@
 #include <array>
 #include <climits>
 
+namespace opt = praef::druck;
+
 namespace {
 
 using O = Fachuebersichtsoptionen;
@@ -59,28 +61,28 @@ Fachuebersichtsdruck::Zeile zeile(const Setzung& s, const O& o, const Druckgrund
 
 } // namespace
 
-const std::vector<std::pair<const char*, const char*>>& Fachuebersichtsoptionen::schalter()
+const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Fachuebersichtsoptionen::schalter()
 {
-    static const std::vector<std::pair<const char*, const char*>> s = {
-        {"MitKl", "Klasse"},  {"MitKo", "Kopplung"},         {"KoStattKl", "Kopplung statt Klasse"},
-        {"MitRa", "Raum"},    {"MitLeKue", "Lehrerkürzel"},  {"MitLeName", "Lehrername"},
-        {"MitFarbe", "mit Kursfarbe"}};
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {
+        {opt::mitKl, "Klasse"}, {opt::mitKo, "Kopplung"},        {opt::koStattKl, "Kopplung statt Klasse"},
+        {opt::mitRa, "Raum"},   {opt::mitLeKue, "Lehrerkürzel"}, {opt::mitLeName, "Lehrername"},
+        {opt::mitFarbe, "mit Kursfarbe"}};
     return s;
 }
 
 Fachuebersichtsoptionen Fachuebersichtsoptionen::lies()
 {
-    const Druckoptionen d(kurzname());
+    const Druckoptionen d(praef::druck::faUeb);
     O o;
-    o.mitLeKue = d.flag("MitLeKue");
-    o.mitLeName = d.flag("MitLeName");
-    o.mitKl = d.flag("MitKl");
-    o.mitKo = d.flag("MitKo");
-    o.koStattKl = d.flag("KoStattKl");
-    o.mitRa = d.flag("MitRa");
-    o.mitFarbe = d.flag("MitFarbe");
-    o.bemerkung = d.text("Bemerkung");
-    const int ordnung = Einstellungen::instanz().zahl(ordnungsSchluessel());
+    o.mitLeKue = d.lies(opt::mitLeKue);
+    o.mitLeName = d.lies(opt::mitLeName);
+    o.mitKl = d.lies(opt::mitKl);
+    o.mitKo = d.lies(opt::mitKo);
+    o.koStattKl = d.lies(opt::koStattKl);
+    o.mitRa = d.lies(opt::mitRa);
+    o.mitFarbe = d.lies(opt::mitFarbe);
+    o.bemerkung = d.lies(opt::bemerkung);
+    const int ordnung = Einstellungen::instanz().lies(praef::faUebDruckSort);
     o.ordnung = ordnung == 0 ? Ordnung::nachLehrer : ordnung == 1 ? Ordnung::nachKlasse : Ordnung::nachZeit;
     return o;
 }

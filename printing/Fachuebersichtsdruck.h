@@ -3,6 +3,7 @@
 #include "Druck.h"
 #include "Listenseite.h"
 #include "ModelFwd.h"
+#include "Praeferenzen.h"
 
 #include <QColor>
 #include <QString>
@@ -26,10 +27,7 @@ struct Fachuebersichtsoptionen {
     QString bemerkung;
     Ordnung ordnung = Ordnung::nachLehrer;
 
-    static QString kurzname() { return QStringLiteral("FaUeb"); }
-    // The preference of the order: 0 by teacher, 1 by class, any other by time.
-    static QString ordnungsSchluessel() { return QStringLiteral("faUebDruckSort"); }
-    static const std::vector<std::pair<const char*, const char*>>& schalter();
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
     static Fachuebersichtsoptionen lies();
 };
 

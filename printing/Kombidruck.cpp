@@ -5,20 +5,22 @@
 
 #include <algorithm>
 
-const std::vector<std::pair<const char*, const char*>>& Kombioptionen::schalter()
+namespace opt = praef::druck;
+
+const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Kombioptionen::schalter()
 {
-    static const std::vector<std::pair<const char*, const char*>> s = {{"MitLe", "Lehrer der Kurse"},
-                                                                       {"MitFa", "Fächer der Kurse"},
-                                                                       {"MitKonfl", "Konflikte auflisten"},
-                                                                       {"MitDatum", "mit Datum"},
-                                                                       {"MitSeite", "mit Seitenzahl"}};
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {{opt::mitLe, "Lehrer der Kurse"},
+                                 {opt::mitFa, "Fächer der Kurse"},
+                                 {opt::mitKonfl, "Konflikte auflisten"},
+                                 {opt::mitDatum, "mit Datum"},
+                                 {opt::mitSeite, "mit Seitenzahl"}};
     return s;
 }
 
 Kombioptionen Kombioptionen::lies()
 {
-    const Druckoptionen d(kurzname());
-    return {d.flag("MitLe"), d.flag("MitFa"), d.flag("MitKonfl"), d.flag("MitDatum"), d.flag("MitSeite")};
+    const Druckoptionen d(praef::druck::kombi);
+    return {d.lies(opt::mitLe), d.lies(opt::mitFa), d.lies(opt::mitKonfl), d.lies(opt::mitDatum), d.lies(opt::mitSeite)};
 }
 
 QString Kombidruck::kurszeile(const QString& lehrer, const QString& fach, const Kombioptionen& o)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Druck.h"
+#include "Praeferenzen.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,7 @@ struct Kombioptionen {
     bool mitDatum = false;
     bool mitSeite = false;
 
-    static QString kurzname() { return QStringLiteral("Kombi"); }
-    static const std::vector<std::pair<const char*, const char*>>& schalter();
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
     static Kombioptionen lies();
 };
 

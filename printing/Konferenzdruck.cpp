@@ -8,28 +8,29 @@
 
 #include <algorithm>
 
-QString Konferenzoptionen::kurzname(int art)
+namespace opt = praef::druck;
+
+praef::druck::Name Konferenzoptionen::name(int art)
 {
-    return art == Element::KlasseArt ? QStringLiteral("KlKonf") : QStringLiteral("FaKonf");
+    return art == Element::KlasseArt ? praef::druck::klKonf : praef::druck::faKonf;
 }
 
-std::vector<std::pair<const char*, const char*>> Konferenzoptionen::schalter(int art)
+std::vector<std::pair<praef::druck::Option<bool>, const char*>> Konferenzoptionen::schalter(int art)
 {
-    std::vector<std::pair<const char*, const char*>> s = {{"Einzeln", "jede Konferenz auf eigener Seite"},
-                                                          {"MitDatum", "mit Datum"}};
+    std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {{opt::einzeln, "jede Konferenz auf eigener Seite"}, {opt::mitDatum, "mit Datum"}};
     if (art != Element::KlasseArt)
-        s.insert(s.begin() + 1, {"Eingesetzte", "nur eingesetzte Lehrer"});
+        s.insert(s.begin() + 1, {opt::eingesetzte, "nur eingesetzte Lehrer"});
     return s;
 }
 
 Konferenzoptionen Konferenzoptionen::lies(int art)
 {
-    const Druckoptionen d(kurzname(art));
+    const Druckoptionen d(name(art));
     Konferenzoptionen o;
-    o.einzeln = d.flag("Einzeln");
-    o.nurEingesetzte = art != Element::KlasseArt && d.flag("Eingesetzte");
-    o.mitDatum = d.flag("MitDatum");
-    o.bemerkung = d.text("Bemerkung");
+    o.einzeln = d.lies(opt::einzeln);
+    o.nurEingesetzte = art != Element::KlasseArt && d.lies(opt::eingesetzte);
+    o.mitDatum = d.lies(opt::mitDatum);
+    o.bemerkung = d.lies(opt::bemerkung);
     return o;
 }
 

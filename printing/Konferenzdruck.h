@@ -2,6 +2,7 @@
 
 #include "Druck.h"
 #include "ModelFwd.h"
+#include "Praeferenzen.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,9 +19,9 @@ struct Konferenzoptionen {
     bool mitDatum = false;
     QString bemerkung;
 
-    // "FaKonf" for subjects (element kind 4), "KlKonf" for classes (2).
-    static QString kurzname(int art);
-    static std::vector<std::pair<const char*, const char*>> schalter(int art);
+    // The subjects' list (element kind 4) or the classes' (2).
+    static praef::druck::Name name(int art);
+    static std::vector<std::pair<praef::druck::Option<bool>, const char*>> schalter(int art);
     static Konferenzoptionen lies(int art);
 };
 

@@ -8,20 +8,26 @@
 
 #include <algorithm>
 
-const std::array<std::pair<const char*, const char*>, Kuerzeloptionen::gruppen>& Kuerzeloptionen::schalter()
+const std::array<std::pair<FlagSchluessel, const char*>, Kuerzeloptionen::gruppen>& Kuerzeloptionen::schalter()
 {
-    static const std::array<std::pair<const char*, const char*>, gruppen> s = {
-        {{"MitLe", "Lehrer"}, {"MitKl", "Klassen"}, {"MitKo", "Kopplungen"}, {"MitFa", "Fächer"}, {"MitRa", "Räume"},
-         {"MitUV", "UV-Tabellen"}}};
+    namespace opt = praef::druck;
+    const Druckoptionen d(opt::kue);
+    // The teachers' box is the one option of the prints that starts on.
+    static const std::array<std::pair<FlagSchluessel, const char*>, gruppen> s = {
+        {{praef::druckKueMitLe, "Lehrer"},
+         {d.schluessel(opt::mitKl), "Klassen"},
+         {d.schluessel(opt::mitKo), "Kopplungen"},
+         {d.schluessel(opt::mitFa), "Fächer"},
+         {d.schluessel(opt::mitRa), "Räume"},
+         {d.schluessel(opt::mitUV), "UV-Tabellen"}}};
     return s;
 }
 
 Kuerzeloptionen Kuerzeloptionen::lies()
 {
-    const Druckoptionen d(kurzname());
     Kuerzeloptionen o;
-    for (int i = 0; i < gruppen; ++i)
-        o.mit[static_cast<std::size_t>(i)] = d.flag(schalter()[static_cast<std::size_t>(i)].first);
+    for (std::size_t i = 0; i < o.mit.size(); ++i)
+        o.mit[i] = Einstellungen::instanz().lies(schalter()[i].first);
     return o;
 }
 

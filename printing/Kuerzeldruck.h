@@ -2,6 +2,7 @@
 
 #include "Druck.h"
 #include "ModelFwd.h"
+#include "Praeferenzen.h"
 
 #include <QString>
 
@@ -18,9 +19,8 @@ struct Kuerzeloptionen {
     static constexpr int gruppen = 6;
     std::array<bool, gruppen> mit{};
 
-    static QString kurzname() { return QStringLiteral("Kue"); }
-    // The option name (after "druckKue") and title of each group.
-    static const std::array<std::pair<const char*, const char*>, gruppen>& schalter();
+    // The box of each group and its title.
+    static const std::array<std::pair<FlagSchluessel, const char*>, gruppen>& schalter();
     static Kuerzeloptionen lies();
 };
 

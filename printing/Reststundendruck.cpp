@@ -116,7 +116,7 @@ std::vector<Spaltenart> spaltenarten(int art, const G& g)
 
 Reststundenoptionen Reststundenoptionen::lies()
 {
-    return {Druckoptionen(kurzname()).flag("MitDatum")};
+    return {Druckoptionen(praef::druck::rest).lies(praef::druck::mitDatum)};
 }
 
 std::unique_ptr<Reststundendruck> Reststundendruck::erstelle(int art, std::vector<Element*> elemente,

@@ -15,7 +15,6 @@ class Textmass;
 struct Reststundenoptionen {
     bool mitDatum = false;
 
-    static QString kurzname() { return QStringLiteral("Rest"); }
     static Reststundenoptionen lies();
 };
 

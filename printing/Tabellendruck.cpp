@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+namespace opt = praef::druck;
+
 namespace {
 
 using G = Druckgrundlage;
@@ -95,24 +97,24 @@ int aufgerundet(int n, int teil)
 
 } // namespace
 
-const std::vector<std::pair<const char*, const char*>>& Tabellenoptionen::schalter()
+const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Tabellenoptionen::schalter()
 {
-    static const std::vector<std::pair<const char*, const char*>> s = {
-        {"KoStattLeFa", "Kopplung statt Lehrer oder Fach"}, {"MitKoBold", "gekoppelte Kurse fett"},
-        {"MitFarbe", "mit Kursfarbe"}, {"MitDatum", "mit Datum"}, {"MitSeite", "mit Seitenzahl"}};
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {
+        {opt::koStattLeFa, "Kopplung statt Lehrer oder Fach"}, {opt::mitKoBold, "gekoppelte Kurse fett"},
+        {opt::mitFarbe, "mit Kursfarbe"}, {opt::mitDatum, "mit Datum"}, {opt::mitSeite, "mit Seitenzahl"}};
     return s;
 }
 
 Tabellenoptionen Tabellenoptionen::lies()
 {
-    const Druckoptionen d(kurzname());
+    const Druckoptionen d(praef::druck::uv);
     Tabellenoptionen o;
-    o.koStattLeFa = d.flag("KoStattLeFa");
-    o.koFett = d.flag("MitKoBold");
-    o.mitFarbe = d.flag("MitFarbe");
-    o.mitDatum = d.flag("MitDatum");
-    o.mitSeite = d.flag("MitSeite");
-    o.bemerkung = d.text("Bemerkung");
+    o.koStattLeFa = d.lies(opt::koStattLeFa);
+    o.koFett = d.lies(opt::mitKoBold);
+    o.mitFarbe = d.lies(opt::mitFarbe);
+    o.mitDatum = d.lies(opt::mitDatum);
+    o.mitSeite = d.lies(opt::mitSeite);
+    o.bemerkung = d.lies(opt::bemerkung);
     return o;
 }
 

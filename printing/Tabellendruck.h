@@ -2,6 +2,7 @@
 
 #include "Druck.h"
 #include "ModelFwd.h"
+#include "Praeferenzen.h"
 
 #include <QColor>
 #include <QString>
@@ -18,8 +19,7 @@ struct Tabellenoptionen {
     bool mitSeite = false;
     QString bemerkung;
 
-    static QString kurzname() { return QStringLiteral("UV"); }
-    static const std::vector<std::pair<const char*, const char*>>& schalter();
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
     static Tabellenoptionen lies();
 };
 

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace opt = praef::druck;
+
 namespace {
 
 using G = Druckgrundlage;
@@ -61,19 +63,19 @@ QString oderFragezeichen(const Element* e)
 
 } // namespace
 
-const std::vector<std::pair<const char*, const char*>>& Verteilungsoptionen::schalter()
+const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Verteilungsoptionen::schalter()
 {
-    static const std::vector<std::pair<const char*, const char*>> s = {{"MitSperrungen", "mit Sperrungen"},
-                                                                       {"MitHohlstunden", "mit Hohlstunden"},
-                                                                       {"MitKursfarbe", "mit Kursfarbe"},
-                                                                       {"MitDatum", "mit Datum"}};
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {{opt::mitSperrungen, "mit Sperrungen"},
+                                 {opt::mitHohlstunden, "mit Hohlstunden"},
+                                 {opt::mitKursfarbe, "mit Kursfarbe"},
+                                 {opt::mitDatum, "mit Datum"}};
     return s;
 }
 
 Verteilungsoptionen Verteilungsoptionen::lies()
 {
-    const Druckoptionen d(kurzname());
-    return {d.flag("MitSperrungen"), d.flag("MitHohlstunden"), d.flag("MitDatum"), d.flag("MitKursfarbe")};
+    const Druckoptionen d(praef::druck::vert);
+    return {d.lies(opt::mitSperrungen), d.lies(opt::mitHohlstunden), d.lies(opt::mitDatum), d.lies(opt::mitKursfarbe)};
 }
 
 int Verteilungsdruck::summenZeilen(const Summe& s)

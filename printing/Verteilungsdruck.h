@@ -2,6 +2,7 @@
 
 #include "Druck.h"
 #include "ModelFwd.h"
+#include "Praeferenzen.h"
 
 #include <QPicture>
 #include <QString>
@@ -19,8 +20,7 @@ struct Verteilungsoptionen {
     bool mitDatum = false;
     bool mitKursfarbe = false;
 
-    static QString kurzname() { return QStringLiteral("Vert"); }
-    static const std::vector<std::pair<const char*, const char*>>& schalter();
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
     static Verteilungsoptionen lies();
 };
 

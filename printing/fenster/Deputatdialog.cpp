@@ -35,10 +35,10 @@ Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, QWidget*
     // An all-courses list has no elements; the chooser then offers teachers, as it is disabled.
     elementListe(art_ == 6 ? 1 : art_, {});
     wechsleArt(art_, element ? std::vector<Element*>{element} : alleDerArt(schule, art_));
-    const Druckoptionen d(Deputatoptionen::kurzname());
-    for (const auto& [name, titel] : Deputatoptionen::schalter())
-        option(QString::fromUtf8(titel), d.schluessel(QLatin1String(name)));
-    bemerkung(d.schluessel(QStringLiteral("Bemerkung")));
+    const Druckoptionen d(praef::druck::dep);
+    for (const auto& [o, titel] : Deputatoptionen::schalter())
+        option(QString::fromUtf8(titel), d.schluessel(o));
+    bemerkung(d.schluessel(praef::druck::bemerkung));
     zeigeArt();
 }
 

@@ -19,22 +19,22 @@ Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, QWidget* parent)
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(new QLabel(QStringLiteral("Sortierung:")));
     auto* ordnung = new QComboBox;
-    ordnung->setObjectName(O::ordnungsSchluessel());
+    ordnung->setObjectName(praef::faUebDruckSort.schluessel());
     ordnung->addItems({QStringLiteral("nach Lehrern"), QStringLiteral("nach Klassen"), QStringLiteral("nach Zeit")});
-    ordnung->setCurrentIndex(std::clamp(Einstellungen::instanz().zahl(O::ordnungsSchluessel()), 0, 2));
+    ordnung->setCurrentIndex(std::clamp(Einstellungen::instanz().lies(praef::faUebDruckSort), 0, 2));
     connect(ordnung, &QComboBox::activated, this, [this](int i) {
-        if (!Einstellungen::instanz().speichere(O::ordnungsSchluessel(), i))
+        if (!Einstellungen::instanz().speichere(praef::faUebDruckSort, i))
             QMessageBox::warning(this, QStringLiteral("Drucken"),
                                  QStringLiteral("Die Einstellung konnte nicht gesichert werden."));
     });
     zeile->addWidget(ordnung, 1);
     eigenerBereich()->addLayout(zeile);
-    const Druckoptionen d(O::kurzname());
-    auto k = [&d](const char* name) { return d.schluessel(QLatin1String(name)); };
-    for (const auto& [name, titel] : O::schalter())
-        option(QString::fromUtf8(titel), k(name));
-    exklusiv(k("MitKl"), k("MitKo"), k("KoStattKl"));
-    bemerkung(k("Bemerkung"));
+    namespace opt = praef::druck;
+    const Druckoptionen d(opt::faUeb);
+    for (const auto& [o, titel] : O::schalter())
+        option(QString::fromUtf8(titel), d.schluessel(o));
+    exklusiv(d.schluessel(opt::mitKl), d.schluessel(opt::mitKo), d.schluessel(opt::koStattKl));
+    bemerkung(d.schluessel(opt::bemerkung));
 }
 
 std::unique_ptr<Druck> Fachuebersichtsdialog::erstelleDruck()

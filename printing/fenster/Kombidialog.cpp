@@ -16,9 +16,9 @@ namespace {
 using G = Druckgrundlage;
 
 // The grid's size as the combination window keeps it; 2 where it was never set.
-int groesse(const char* schluessel)
+int groesse(const ZahlSchluessel& schluessel)
 {
-    const int n = Einstellungen::instanz().zahl(QLatin1String(schluessel));
+    const int n = Einstellungen::instanz().lies(schluessel);
     return n > 0 ? n : 2;
 }
 
@@ -27,9 +27,9 @@ int groesse(const char* schluessel)
 Kombidialog::Kombidialog(Schule* schule, QWidget* parent) : Druckdialog(schule, QStringLiteral("Kombinationen"), parent)
 {
     liste()->hide();
-    const Druckoptionen d(Kombioptionen::kurzname());
-    for (const auto& [name, titel] : Kombioptionen::schalter())
-        option(QString::fromUtf8(titel), d.schluessel(QLatin1String(name)));
+    const Druckoptionen d(praef::druck::kombi);
+    for (const auto& [o, titel] : Kombioptionen::schalter())
+        option(QString::fromUtf8(titel), d.schluessel(o));
     druckEnable();
 }
 
@@ -39,7 +39,7 @@ std::unique_ptr<Druck> Kombidialog::erstelleDruck()
     Druckgrundlage g = grundlage();
     const Schriftmass mass = textmass();
     // Only read: records outside the grid stay as they are.
-    const Kombiraster raster(schule(), groesse("kombiZeilen"), groesse("kombiSpalten"), Kombiraster::Draussen::lassen);
+    const Kombiraster raster(schule(), groesse(praef::kombiZeilen), groesse(praef::kombiSpalten), Kombiraster::Draussen::lassen);
     Kombidruck::Raster r;
     r.leer = schule()->kombis().empty();
     r.zeilen = raster.zeilen();

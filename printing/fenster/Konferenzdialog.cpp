@@ -10,10 +10,10 @@ Konferenzdialog::Konferenzdialog(Schule* schule, int art, QWidget* parent)
       art_(art == Element::KlasseArt ? art : Element::FachArt)
 {
     elementListe(art_, {});
-    const Druckoptionen d(Konferenzoptionen::kurzname(art_));
-    for (const auto& [name, titel] : Konferenzoptionen::schalter(art_))
-        option(QString::fromUtf8(titel), d.schluessel(QLatin1String(name)));
-    bemerkung(d.schluessel(QStringLiteral("Bemerkung")));
+    const Druckoptionen d(Konferenzoptionen::name(art_));
+    for (const auto& [o, titel] : Konferenzoptionen::schalter(art_))
+        option(QString::fromUtf8(titel), d.schluessel(o));
+    bemerkung(d.schluessel(praef::druck::bemerkung));
 }
 
 std::unique_ptr<Druck> Konferenzdialog::erstelleDruck()

@@ -11,9 +11,8 @@
 Kuerzeldialog::Kuerzeldialog(Schule* schule, QWidget* parent) : Druckdialog(schule, QStringLiteral("Kürzel"), parent)
 {
     liste()->hide();
-    const Druckoptionen d(Kuerzeloptionen::kurzname());
-    for (const auto& [name, titel] : Kuerzeloptionen::schalter()) {
-        QCheckBox* box = option(QString::fromUtf8(titel), d.schluessel(QLatin1String(name)));
+    for (const auto& [schluessel, titel] : Kuerzeloptionen::schalter()) {
+        QCheckBox* box = option(QString::fromUtf8(titel), schluessel);
         connect(box, &QCheckBox::toggled, this, [this] { druckEnable(); });
         gruppen_.push_back(box);
     }

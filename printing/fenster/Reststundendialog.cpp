@@ -22,7 +22,7 @@ Reststundendialog::Reststundendialog(Schule* schule, int art, QWidget* parent)
               {{1, QStringLiteral("Lehrern")}, {2, QStringLiteral("Klassen")}, {3, QStringLiteral("Fächern")}});
     elementListe(elementArt(art_), {});
     zeigeArt(art_);
-    option(QStringLiteral("mit Datum"), Druckoptionen(Reststundenoptionen::kurzname()).schluessel(QStringLiteral("MitDatum")));
+    option(QStringLiteral("mit Datum"), Druckoptionen(praef::druck::rest).schluessel(praef::druck::mitDatum));
 }
 
 void Reststundendialog::waehleArt(int art)

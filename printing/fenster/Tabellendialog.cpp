@@ -8,10 +8,10 @@ Tabellendialog::Tabellendialog(Schule* schule, Element* tabelle, QWidget* parent
     : Druckdialog(schule, QStringLiteral("UV-Tabellen"), parent)
 {
     elementListe(Element::AndereArt, tabelle ? std::vector<Element*>{tabelle} : std::vector<Element*>{});
-    const Druckoptionen d(Tabellenoptionen::kurzname());
-    for (const auto& [name, titel] : Tabellenoptionen::schalter())
-        option(QString::fromUtf8(titel), d.schluessel(QLatin1String(name)));
-    bemerkung(d.schluessel(QStringLiteral("Bemerkung")));
+    const Druckoptionen d(praef::druck::uv);
+    for (const auto& [o, titel] : Tabellenoptionen::schalter())
+        option(QString::fromUtf8(titel), d.schluessel(o));
+    bemerkung(d.schluessel(praef::druck::bemerkung));
 }
 
 std::unique_ptr<Druck> Tabellendialog::erstelleDruck()

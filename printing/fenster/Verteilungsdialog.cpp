@@ -17,9 +17,9 @@ Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, QWidget* parent)
                {5, QStringLiteral("Räumen")}});
     elementListe(art_, {});
     zeigeArt(art_);
-    const Druckoptionen d(Verteilungsoptionen::kurzname());
-    for (const auto& [name, titel] : Verteilungsoptionen::schalter())
-        option(QString::fromUtf8(titel), d.schluessel(QLatin1String(name)));
+    const Druckoptionen d(praef::druck::vert);
+    for (const auto& [o, titel] : Verteilungsoptionen::schalter())
+        option(QString::fromUtf8(titel), d.schluessel(o));
 }
 
 void Verteilungsdialog::waehleArt(int art)

@@ -73,23 +73,27 @@ TEST_F(Dialoge, VomMenueAlleVomPlanfensterEinElement)
 
 TEST_F(Dialoge, KopplungStattKlasseNimmtKlasseMitUndKopplungWeg)
 {
-    setze("druckLePlnMitKo", true);
+    const Druckoptionen le(praef::druck::lePln);
+    const auto koStatt = le.schluessel(praef::druck::koStattKl);
+    const auto mitKl = le.schluessel(praef::druck::mitKl);
+    const auto mitKo = le.schluessel(praef::druck::mitKo);
+    EXPECT_EQ(koStatt.schluessel(), QStringLiteral("druckLePlnKoStattKl")) << "the name older files hold";
+    setze(mitKo, true);
     Wochenplandialog d(schule, 1, nullptr);
-    d.optionsFeld(QStringLiteral("druckLePlnKoStattKl"))->click();
-    Einstellungen& e = Einstellungen::instanz();
-    EXPECT_TRUE(e.flag(QStringLiteral("druckLePlnKoStattKl")));
-    EXPECT_TRUE(e.flag(QStringLiteral("druckLePlnMitKl")));
-    EXPECT_FALSE(e.flag(QStringLiteral("druckLePlnMitKo")));
-    EXPECT_TRUE(d.optionsFeld(QStringLiteral("druckLePlnMitKl"))->isChecked()) << "the box follows its preference";
-    d.optionsFeld(QStringLiteral("druckLePlnMitKl"))->click();
-    EXPECT_FALSE(e.flag(QStringLiteral("druckLePlnKoStattKl")));
-    EXPECT_FALSE(e.flag(QStringLiteral("druckLePlnMitKo")));
+    d.optionsFeld(koStatt)->click();
+    EXPECT_TRUE(le.lies(praef::druck::koStattKl));
+    EXPECT_TRUE(le.lies(praef::druck::mitKl));
+    EXPECT_FALSE(le.lies(praef::druck::mitKo));
+    EXPECT_TRUE(d.optionsFeld(mitKl)->isChecked()) << "the box follows its preference";
+    d.optionsFeld(mitKl)->click();
+    EXPECT_FALSE(le.lies(praef::druck::koStattKl));
+    EXPECT_FALSE(le.lies(praef::druck::mitKo));
 }
 
 TEST_F(Dialoge, PdfAusDemDialog)
 {
     QTemporaryDir ordner;
-    setze("druckLePlnAllePlaene", true);
+    setze(Druckoptionen(praef::druck::lePln).schluessel(praef::druck::allePlaene), true);
     Wochenplandialog d(schule, 1, nullptr);
     const QString pfad = ordner.filePath(QStringLiteral("plaene.pdf"));
     ASSERT_TRUE(d.sichereAlsPdf(pfad));
@@ -218,9 +222,9 @@ TEST_F(Dialoge, KuerzelNurMitGewaehlterGruppe)
 {
     Kuerzeldialog d(schule);
     EXPECT_TRUE(d.druckbar()) << "the teachers' box starts on";
-    d.optionsFeld(QStringLiteral("druckKueMitLe"))->click();
+    d.optionsFeld(praef::druckKueMitLe)->click();
     EXPECT_FALSE(d.druckbar());
-    d.optionsFeld(QStringLiteral("druckKueMitRa"))->click();
+    d.optionsFeld(Druckoptionen(praef::druck::kue).schluessel(praef::druck::mitRa))->click();
     EXPECT_TRUE(d.druckbar());
 }
 
@@ -251,9 +255,9 @@ TEST_F(Dialoge, KombinationenDruckenOhneZuAendern)
         k->setKopplung(k1);
     }
     action.reset();
-    setze("kombiZeilen", 2);
-    setze("kombiSpalten", 2);
-    setze("druckKombiMitKonfl", true);
+    setze(praef::kombiZeilen, 2);
+    setze(praef::kombiSpalten, 2);
+    setze(Druckoptionen(praef::druck::kombi).schluessel(praef::druck::mitKonfl), true);
     Kombidialog d(schule);
     EXPECT_TRUE(d.druckbar());
     QTemporaryDir ordner;
