@@ -205,9 +205,19 @@ void Verteilungsdruck::zeile(Druckmaler& maler, double y, const Zeile& z, bool k
     } else {
         maler.text(QRectF(x0, y, masse_.kue, L), z.erstes, Druckmaler::Ausrichtung::links);
     }
+    // A picture plays scaled from its own resolution to the device's; the page's painter already
+    // counts in points, so that scaling is taken back.
     QPainter& p = maler.painter();
-    for (std::size_t d = 0; d < z.tage.size(); ++d)
-        p.drawPicture(QPointF(x0 + masse_.kue + static_cast<double>(d) * masse_.tagesBreite(), y), z.tage[d]);
+    for (std::size_t d = 0; d < z.tage.size(); ++d) {
+        const QPicture& bild = z.tage[d];
+        p.save();
+        p.translate(x0 + masse_.kue + static_cast<double>(d) * masse_.tagesBreite(), y);
+        if (const QPaintDevice* geraet = p.device())
+            p.scale(static_cast<double>(bild.logicalDpiX()) / geraet->logicalDpiX(),
+                    static_cast<double>(bild.logicalDpiY()) / geraet->logicalDpiY());
+        p.drawPicture(QPointF(), bild);
+        p.restore();
+    }
     if (optionen_.mitHohlstunden && !kurs)
         maler.text(QRectF(x0 + masse_.kue + masse_.tage * masse_.tagesBreite(), y, masse_.hohl, L), z.hohl,
                    Druckmaler::Ausrichtung::buendig);

@@ -3,6 +3,10 @@
 #include "Pdftext.h"
 #include "Verteilungsdruck.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
+
 using Seite = Verteilungsdruck::Seite;
 
 namespace {
@@ -59,4 +63,30 @@ TEST_F(Druckschule, StundenverteilungAlsPdf)
     for (const char* text : {"Lehrer", "Montag", "Freitag", "Hohlstd.", "Summe", "Ma", "De", "Seite 1"})
         EXPECT_TRUE(seiten.front().contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(seiten.front().contains(QStringLiteral("Samstag")));
+}
+
+TEST_F(Druckschule, TagesbilderStehenInIhrerSpalteAufJedemGeraet)
+{
+    // One school day: nothing may stand right of Monday's column, whatever the device's resolution.
+    schule->setMaximaleTage(1);
+    FestesTextmass mass;
+    auto d = Verteilungsdruck::erstelle(*schule, 1, {ma, de}, {}, festeGrundlage(), mass);
+    d->plane(QRectF(0, 0, 595, 842));
+    QImage bild(1240, 1754, QImage::Format_RGB32); // A4 at 150 dpi
+    bild.setDotsPerMeterX(5906);
+    bild.setDotsPerMeterY(5906);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.scale(150.0 / 72, 150.0 / 72);
+        d->zeichne(p, 1);
+    }
+    int rechts = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128)
+                rechts = std::max(rechts, x);
+    // The label column ("Lehrer" 36 + 5) and one day of 16 slots of 6 points and 4 to spare.
+    EXPECT_GT(rechts, 0);
+    EXPECT_LE(rechts, qCeil((41 + 16 * 6 + 4) * 150.0 / 72));
 }
