@@ -64,6 +64,7 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
         return;
     QRectF r = rahmen;
     Qt::Alignment a = Qt::AlignVCenter;
+    int weiter = Qt::TextSingleLine;
     switch (ausrichtung) {
     case Ausrichtung::links: a |= Qt::AlignLeft; break;
     case Ausrichtung::zentriert: a |= Qt::AlignHCenter; break;
@@ -71,10 +72,14 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
         a |= Qt::AlignRight;
         r.setRight(r.right() - 3);
         break;
-    case Ausrichtung::buendig: a |= Qt::AlignRight; break;
+    case Ausrichtung::buendig:
+        // A right-aligned number or title may reach left of its column rather than lose digits.
+        a |= Qt::AlignRight;
+        weiter |= Qt::TextDontClip;
+        break;
     }
     painter_.setFont(schrift(schnitt));
-    painter_.drawText(r, static_cast<int>(a) | Qt::TextSingleLine, text);
+    painter_.drawText(r, static_cast<int>(a) | weiter, text);
 }
 
 Druckmaler::Schnitt Druckmaler::schnitt(bool fett, bool kursiv)
