@@ -10,7 +10,7 @@
 #include "Kopplungsplandialog.h"
 #include "Kuerzeldialog.h"
 #include "Reststundendialog.h"
-#include "Tabellendialog.h"
+#include "UVTabellendialog.h"
 #include "Uebersichtsdialog.h"
 #include "Verteilungsdialog.h"
 #include "Wochenplandialog.h"
@@ -41,7 +41,7 @@ void registriereDruckfenster()
         return new Deputatdialog(s, angaben.art, angaben.element);
     });
     f.registriereSchulfenster(fk::uvDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
-        return new Tabellendialog(s, angaben.element);
+        return new UVTabellendialog(s, angaben.element);
     });
     f.registriereSchulfenster(fk::faUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Fachuebersichtsdialog(s); });
     f.registriereSchulfenster(fk::restDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {

@@ -1,13 +1,13 @@
 #include "Druckschule.h"
 #include "FestesTextmass.h"
 #include "Pdftext.h"
-#include "Tabellendruck.h"
+#include "UVTabellendruck.h"
 
 namespace {
 
-Tabellendruck::Tabelle leer(int spalten, int zeilen, double links, double zelle)
+UVTabellendruck::Tabelle leer(int spalten, int zeilen, double links, double zelle)
 {
-    Tabellendruck::Tabelle t;
+    UVTabellendruck::Tabelle t;
     t.spalten.resize(static_cast<std::size_t>(spalten));
     t.zeilen.resize(static_cast<std::size_t>(zeilen));
     t.linksBreite = links;
@@ -17,11 +17,11 @@ Tabellendruck::Tabelle leer(int spalten, int zeilen, double links, double zelle)
 
 } // namespace
 
-TEST(Tabellenseiten, KachelnQuerUndAbwaerts)
+TEST(UVTabellenseiten, KachelnQuerUndAbwaerts)
 {
     struct Fall {
         const char* was;
-        Tabellendruck::Tabelle tabelle;
+        UVTabellendruck::Tabelle tabelle;
         std::vector<std::pair<int, int>> seiten; // (across, down)
         int spaltenProSeite;
     };
@@ -34,7 +34,7 @@ TEST(Tabellenseiten, KachelnQuerUndAbwaerts)
         {"zu breite Zeilenköpfe", leer(3, 1, 600, 50), {{0, 0}, {1, 0}, {2, 0}}, 1},
     };
     for (const Fall& f : faelle) {
-        Tabellendruck d(festeGrundlage(), {}, 17, {f.tabelle});
+        UVTabellendruck d(festeGrundlage(), {}, 17, {f.tabelle});
         EXPECT_EQ(d.plane(QRectF(0, 0, 500, 720)), static_cast<int>(f.seiten.size())) << f.was;
         std::vector<std::pair<int, int>> seiten;
         for (const auto& s : d.seitenplan()) {
@@ -46,7 +46,7 @@ TEST(Tabellenseiten, KachelnQuerUndAbwaerts)
     }
 }
 
-class Tabellenschule : public Druckschule {
+class UVTabellenschule : public Druckschule {
 protected:
     UV* uv = nullptr;
     Klasse* k6b = nullptr;
@@ -71,10 +71,10 @@ protected:
     }
 };
 
-TEST_F(Tabellenschule, KursInZweiZeilenErstAufrechtDannKursiv)
+TEST_F(UVTabellenschule, KursInZweiZeilenErstAufrechtDannKursiv)
 {
-    auto d = Tabellendruck::erstelle({uv}, {}, grundlage());
-    const Tabellendruck::Tabelle& t = d->tabellen().front();
+    auto d = UVTabellendruck::erstelle({uv}, {}, grundlage());
+    const UVTabellendruck::Tabelle& t = d->tabellen().front();
     // 5a holds two courses in M (two lines), 6b one.
     ASSERT_EQ(t.zeilen.size(), 3u);
     EXPECT_EQ(t.zeilen[1].kuerzel, QStringLiteral("5a"));
@@ -88,8 +88,8 @@ TEST_F(Tabellenschule, KursInZweiZeilenErstAufrechtDannKursiv)
 
     // By teachers: the team course lies in both class columns of its teacher's row.
     uv->setFachorientiert(false);
-    d = Tabellendruck::erstelle({uv}, {}, grundlage());
-    const Tabellendruck::Tabelle& l = d->tabellen().front();
+    d = UVTabellendruck::erstelle({uv}, {}, grundlage());
+    const UVTabellendruck::Tabelle& l = d->tabellen().front();
     EXPECT_TRUE(l.spaltenMitRest);
     ASSERT_EQ(l.eintraege.size(), 3u);
     EXPECT_EQ(l.eintraege[2].spalte, 1);

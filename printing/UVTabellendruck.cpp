@@ -1,4 +1,4 @@
-#include "Tabellendruck.h"
+#include "UVTabellendruck.h"
 
 #include "Druckmaler.h"
 #include "Druckoptionen.h"
@@ -49,11 +49,11 @@ QString rest(const Element& e)
     return s ? s->restWertString() : QString();
 }
 
-Tabellendruck::Tabelle tabelle(const UV& uv, const Tabellenoptionen& o, const G& g, double zahlBreite)
+UVTabellendruck::Tabelle tabelle(const UV& uv, const UVTabellenoptionen& o, const G& g, double zahlBreite)
 {
     auto slot = [&](G::Art a) { return g.kuerzelBreite[a] + zahlBreite + 5; };
     const bool fachweise = uv.fachorientiert();
-    Tabellendruck::Tabelle t;
+    UVTabellendruck::Tabelle t;
     t.titel = QStringLiteral("UV-Tabelle %1").arg(uv.kuerzel());
     t.spaltenMitRest = !fachweise;
     t.linksBreite = slot(fachweise ? G::klassen : G::lehrer);
@@ -72,7 +72,7 @@ Tabellendruck::Tabelle tabelle(const UV& uv, const Tabellenoptionen& o, const G&
             hoehe = std::max(hoehe, std::max(1, static_cast<int>(kurse.size())));
             int m = 0;
             for (const Kurs* k : kurse) {
-                Tabellendruck::Eintrag e;
+                UVTabellendruck::Eintrag e;
                 e.zeile = erste + m++;
                 e.spalte = static_cast<int>(si);
                 const Element* name = fachweise ? static_cast<const Element*>(k->angezeigterLehrer()) : k->fach();
@@ -97,7 +97,7 @@ int aufgerundet(int n, int teil)
 
 } // namespace
 
-const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Tabellenoptionen::schalter()
+const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& UVTabellenoptionen::schalter()
 {
     static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {
         {opt::koStattLeFa, "Kopplung statt Lehrer oder Fach"}, {opt::mitKoBold, "gekoppelte Kurse fett"},
@@ -105,10 +105,10 @@ const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Tabelleno
     return s;
 }
 
-Tabellenoptionen Tabellenoptionen::lies()
+UVTabellenoptionen UVTabellenoptionen::lies()
 {
     const Druckoptionen d(praef::druck::uv);
-    Tabellenoptionen o;
+    UVTabellenoptionen o;
     o.koStattLeFa = d.lies(opt::koStattLeFa);
     o.koFett = d.lies(opt::mitKoBold);
     o.mitFarbe = d.lies(opt::mitFarbe);
@@ -118,24 +118,24 @@ Tabellenoptionen Tabellenoptionen::lies()
     return o;
 }
 
-std::unique_ptr<Tabellendruck> Tabellendruck::erstelle(std::vector<UV*> uvs, const Tabellenoptionen& o,
+std::unique_ptr<UVTabellendruck> UVTabellendruck::erstelle(std::vector<UV*> uvs, const UVTabellenoptionen& o,
                                                        Druckgrundlage grundlage)
 {
     const double zahlBreite = grundlage.wertBreite + 5;
     std::vector<Tabelle> tabellen;
     for (const UV* uv : nachNr(std::move(uvs)))
         tabellen.push_back(tabelle(*uv, o, grundlage, zahlBreite));
-    return std::make_unique<Tabellendruck>(std::move(grundlage), o, zahlBreite, std::move(tabellen));
+    return std::make_unique<UVTabellendruck>(std::move(grundlage), o, zahlBreite, std::move(tabellen));
 }
 
-Tabellendruck::Tabellendruck(Druckgrundlage grundlage, Tabellenoptionen optionen, double zahlBreite,
+UVTabellendruck::UVTabellendruck(Druckgrundlage grundlage, UVTabellenoptionen optionen, double zahlBreite,
                              std::vector<Tabelle> tabellen)
     : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::nachOptionen, optionen.mitDatum, optionen.mitSeite}),
       optionen_(std::move(optionen)), zahlBreite_(zahlBreite), tabellen_(std::move(tabellen))
 {
 }
 
-int Tabellendruck::planeSeiten(const Seitenmass& mass)
+int UVTabellendruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
     // Head, title and column heads take lines 0 to 5; the strip's last line ends on the page.
@@ -152,12 +152,12 @@ int Tabellendruck::planeSeiten(const Seitenmass& mass)
     return std::max(1, static_cast<int>(seitenplan_.size()));
 }
 
-void Tabellendruck::wertStrich(Druckmaler& maler, double x, double y) const
+void UVTabellendruck::wertStrich(Druckmaler& maler, double x, double y) const
 {
     maler.fuelle(QRectF(x + zahlBreite_, y, 0.5, maler.mass().zeilenHoehe), Qt::darkGray);
 }
 
-void Tabellendruck::kopfZelle(Druckmaler& maler, const Kopf& kopf, double x, double y, double breite) const
+void UVTabellendruck::kopfZelle(Druckmaler& maler, const Kopf& kopf, double x, double y, double breite) const
 {
     const double L = maler.mass().zeilenHoehe;
     maler.text(QRectF(x + zahlBreite_ + 2, y, breite - zahlBreite_, L), kopf.kuerzel, Druckmaler::Ausrichtung::links);
@@ -165,7 +165,7 @@ void Tabellendruck::kopfZelle(Druckmaler& maler, const Kopf& kopf, double x, dou
     maler.rahmen(QRectF(x, y, breite, L));
 }
 
-void Tabellendruck::zeichneSeite(Druckmaler& maler, int seite) const
+void UVTabellendruck::zeichneSeite(Druckmaler& maler, int seite) const
 {
     const Seitenmass& m = maler.mass();
     maler.kopf(seite, optionen_.bemerkung);

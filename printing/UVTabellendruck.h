@@ -11,7 +11,7 @@
 #include <vector>
 
 // The options of the distribution-table print; every name it keeps in the preferences is here.
-struct Tabellenoptionen {
+struct UVTabellenoptionen {
     bool koStattLeFa = false; // a coupled course shows its coupling
     bool koFett = false;
     bool mitFarbe = false;
@@ -20,14 +20,14 @@ struct Tabellenoptionen {
     QString bemerkung;
 
     static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
-    static Tabellenoptionen lies();
+    static UVTabellenoptionen lies();
 };
 
 // The chosen distribution tables as grids: classes by subjects (subject-oriented) or teachers by
 // classes, each cell a line per course with its value and the shown teacher, the subject or the
 // coupling. A table wider or longer than a page is tiled across and down; every page repeats the
 // title, the column heads and its rows' labels.
-class Tabellendruck : public Druck {
+class UVTabellendruck : public Druck {
 public:
     // A row or column head: the abbreviation and, where printed, the remaining load.
     struct Kopf {
@@ -65,10 +65,10 @@ public:
     };
 
     // The snapshot, taken on the GUI thread: the tables sorted by number.
-    static std::unique_ptr<Tabellendruck> erstelle(std::vector<UV*> tabellen, const Tabellenoptionen& optionen,
+    static std::unique_ptr<UVTabellendruck> erstelle(std::vector<UV*> tabellen, const UVTabellenoptionen& optionen,
                                                    Druckgrundlage grundlage);
 
-    Tabellendruck(Druckgrundlage grundlage, Tabellenoptionen optionen, double zahlBreite, std::vector<Tabelle> tabellen);
+    UVTabellendruck(Druckgrundlage grundlage, UVTabellenoptionen optionen, double zahlBreite, std::vector<Tabelle> tabellen);
 
     const std::vector<Seite>& seitenplan() const { return seitenplan_; }
     const std::vector<Tabelle>& tabellen() const { return tabellen_; }
@@ -81,7 +81,7 @@ private:
     void kopfZelle(Druckmaler& maler, const Kopf& kopf, double x, double y, double breite) const;
     void wertStrich(Druckmaler& maler, double x, double y) const;
 
-    Tabellenoptionen optionen_;
+    UVTabellenoptionen optionen_;
     double zahlBreite_;
     std::vector<Tabelle> tabellen_;
     std::vector<Seite> seitenplan_;
