@@ -43,7 +43,7 @@ bool Kurs::autoSetzbarAnTag(int tag, int stunde, bool mitKopplung) const
 }
 
 // Automatic placement tries the hardest course first: the more cells it cannot take and the more
-// lessons it lacks, the harder. The free-day rule and the preference hold for a whole day and a
+// lessons it lacks, the harder. The free-day rule and the room switch hold for a whole day and a
 // whole rating, so they are asked once rather than for each of the cells.
 std::int64_t Kurs::bewertung() const
 {
