@@ -1,6 +1,7 @@
 #include "Praeferenz.h"
 
 #include "Ferienmaske.h"
+#include "Vertretungsplanschluessel.h"
 
 #include <QColor>
 #include <QHash>
@@ -117,6 +118,16 @@ QList<Praeferenz> tabelle()
     druck("KoLePln", {"MitKoBez", "MitKursInfo"}, true);
     druck("KoKlPln", {"MitKoBez", "MitKursInfo", "MitTeam"}, true);
     druck("KoUeb", {"Untereinander"}, false);
+    // The substitution prints: the four configurations of the daily plan (each key ends in its
+    // number 1 to 4; check boxes 1 or 0, choices the selected row), which of them print, and the
+    // options of the overviews and the substituted-hours list.
+    for (int nr = 1; nr <= 4; ++nr) {
+        for (const char* basis : Vertretungsplanschluessel::alle)
+            t.append(art(qPrintable(QLatin1String(basis) + QString::number(nr)), T::Zahl));
+        t.append(art(qPrintable(QLatin1String(Vertretungsplanschluessel::gewaehlt) + QString::number(nr)), T::Flag));
+    }
+    for (const char* flag : {"druckLeVUeb1Seite", "druckKlVUeb1Seite", "druckVStdMitDatum"})
+        t.append(art(flag, T::Flag));
     t.append(art("generalKennwort", T::Text));
     t.append(art("GPCFerienVon", T::Datum));
     t.append(art("GPCFerienBis", T::Datum));
