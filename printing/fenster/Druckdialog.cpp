@@ -79,6 +79,7 @@ Druckdialog::Druckdialog(Schule* schule, const QString& titel, QWidget* parent) 
     auto* optionen = new QGroupBox(QStringLiteral("Optionen"));
     optionen_ = new QGridLayout(optionen);
     rechts_->addWidget(optionen);
+    optionen->hide(); // until the first option
 
     auto* schriftZeile = new QHBoxLayout;
     schrift_ = new QLabel;
@@ -125,6 +126,12 @@ void Druckdialog::setzeElemente(std::vector<Element*> elemente)
 {
     elemente_ = std::move(elemente);
     listeZeigen();
+}
+
+void Druckdialog::ohneElementliste()
+{
+    liste_->hide();
+    resize(480, height());
 }
 
 void Druckdialog::listeZeigen()
@@ -240,6 +247,7 @@ QCheckBox* Druckdialog::option(const QString& titel, const QString& schluessel)
         box->setChecked(praef().flag(schluessel));
     });
     optionen_->addWidget(box, optionenZahl_ / 2, optionenZahl_ % 2);
+    optionen_->parentWidget()->show();
     ++optionenZahl_;
     return box;
 }

@@ -5,6 +5,7 @@
 #include "Kombiuebersichtsdialog.h"
 #include "Kopplungsplandialog.h"
 #include "Uebersichtsdialog.h"
+#include "Vertretungsplandialog.h"
 #include "Wochenplandialog.h"
 
 void registriereDruckfenster()
@@ -29,5 +30,8 @@ void registriereDruckfenster()
         f.registriereSchulfenster(*kennung,
                                   [a](Schule* s, const Angaben&) -> QWidget* { return new Kopplungsplandialog(s, a); });
     }
+    f.registriereSchulfenster(fk::vPlnDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
+        return new Vertretungsplandialog(s, angaben.datum);
+    });
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }
