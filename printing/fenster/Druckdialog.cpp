@@ -126,6 +126,7 @@ void Druckdialog::setzeElemente(std::vector<Element*> elemente)
 {
     elemente_ = std::move(elemente);
     listeZeigen();
+    elementeGeaendert();
 }
 
 void Druckdialog::ohneElementliste()

@@ -76,6 +76,8 @@ protected:
     QVBoxLayout* listenSpalte() const { return links_; }
     void listeZeigen();
     void druckEnable();
+    // After the chosen elements changed.
+    virtual void elementeGeaendert() {}
     // For a print of no element list: the list column goes.
     void ohneElementliste();
 

@@ -7,6 +7,7 @@
 #include "TavoPicker.h"
 #include "Vertretungsplandialog.h"
 #include "Vertretungsplaneinstellungsblatt.h"
+#include "Vertretungsuebersichtsdialog.h"
 #include "Vertretungsschule.h"
 
 #include <QButtonGroup>
@@ -183,4 +184,56 @@ TEST_F(Tagesdialog, HtmlInDenGewaehltenOrdnerMitMaskierterBemerkung)
     const QString html = QString::fromUtf8(vp.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;script&gt;x&lt;/script&gt;")));
     EXPECT_FALSE(html.contains(QStringLiteral("<script>x")));
+}
+
+TEST_F(Tagesdialog, UebersichtenDerGewaehltenUndStundenliste)
+{
+    {
+        store::Context::Action plan(ctx, "Plan");
+        setzung(kurs({a}, {k5a}), 1, 1, r1);
+        setzung(kurs({b}, {k5b}), 1, 2, r1);
+    }
+    fehltUndErzeugt(a, stunde(1));
+    fehltUndErzeugt(k5b, stunde(2));
+    {
+        store::Context::Action aktion(ctx, "Vertreten");
+        for (Vertretung* x : vertretungen())
+            if (x->setzung()->stunde() == 1)
+                x->trageLehrerEinOhnePruefung(k);
+    }
+    for (const char* s : {"druckVertrUebLeVon", "druckVertrUebLeBis", "druckVertrUebKlVon", "druckVertrUebKlBis"})
+        Einstellungen::instanz().setzeWert(QString::fromLatin1(s), montag);
+    registriereDruckfenster();
+    std::unique_ptr<QWidget> fenster(
+        Fensterfabrik::instanz().schulfenster(fensterkennung::leVUebDruck, schule, Fensterangaben{}));
+    auto* le = dynamic_cast<Vertretungsuebersichtsdialog*>(fenster.get());
+    ASSERT_TRUE(le);
+    EXPECT_TRUE(le->windowTitle().startsWith(QStringLiteral("Vertretungsübersicht für Lehrer drucken    [")));
+    le->rechne();
+    EXPECT_EQ(le->zeilen().size(), 3u); // A absent, B's lesson fell out, K substitutes
+    le->setzeElemente({a, k});
+    le->rechne();
+    ASSERT_EQ(le->zeilen().size(), 2u);
+    EXPECT_TRUE(le->druckbar());
+    QTemporaryDir ordner;
+    ASSERT_TRUE(le->sichereAlsPdf(ordner.filePath(QStringLiteral("le.pdf"))));
+    const QString text = pdftext::seiten(ordner.filePath(QStringLiteral("le.pdf"))).join(QString());
+    for (const char* t : {"Lehrer", "Datum", "Wert", "fehlt (-)", "vertritt", "14.12.26"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(text.contains(QStringLiteral("ausgefallen")));
+    // The end date never stays before the start date.
+    le->bisPicker()->setDate(montag.addDays(-3));
+    EXPECT_EQ(le->vonPicker()->date(), montag.addDays(-3));
+
+    Vertretungsuebersichtsdialog kl(schule, 2);
+    kl.rechne();
+    ASSERT_EQ(kl.zeilen().size(), 2u); // 5a substituted by K, 5b absent
+    EXPECT_EQ(kl.zeilen()[0].vLehrer, k);
+
+    std::unique_ptr<QWidget> stunden(
+        Fensterfabrik::instanz().schulfenster(fensterkennung::vStdDruck, schule, Fensterangaben{}));
+    auto* vstd = dynamic_cast<Druckdialog*>(stunden.get());
+    ASSERT_TRUE(vstd);
+    ASSERT_TRUE(vstd->sichereAlsPdf(ordner.filePath(QStringLiteral("vstd.pdf"))));
+    EXPECT_TRUE(pdftext::seiten(ordner.filePath(QStringLiteral("vstd.pdf")))[0].contains(QStringLiteral("vertretene Stunden")));
 }
