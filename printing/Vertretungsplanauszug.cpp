@@ -406,6 +406,9 @@ void Auszug::fehllisten(Vertretungsplandruck::Plan& p) const
         for (const Fehl* x : *fehle) {
             const QString element = grund ? QStringLiteral("(%1) %2").arg(x->grund(), x->planelement()->kuerzel())
                                           : x->planelement()->kuerzel();
+            // Reasons are meant to be one letter; a longer one widens the column instead of
+            // running into the period times.
+            f.eintragBreite = std::max(f.eintragBreite, mass_.breite(element) + 5);
             const QString zeit = QStringLiteral("%1 - %2").arg(tag_.schule.zeitFuerStunde(x->ersteStunde(), tag_.datum),
                                                               tag_.schule.zeitFuerStunde(x->letzteStunde(), tag_.datum));
             f.eintraege.emplace_back(element, zeit);

@@ -132,6 +132,8 @@ void Druckdialog::setzeElemente(std::vector<Element*> elemente)
 void Druckdialog::ohneElementliste()
 {
     liste_->hide();
+    if (auto* haupt = qobject_cast<QHBoxLayout*>(centralWidget()->layout()))
+        haupt->setStretch(0, 0);
     resize(480, height());
 }
 
