@@ -7,7 +7,7 @@
 
 namespace {
 
-using S = Vertretungsplanschluessel::Schluessel;
+using S = praef::vplan::Schluessel;
 
 // Head, its second line, the title with its frame and the rule under it.
 constexpr int kopfZeilen = 5;

@@ -2,9 +2,20 @@
 
 #include "Einstellungen.h"
 
-QString Vertretungsplaneinstellung::schluessel(S s, int nr)
+#include <algorithm>
+
+namespace {
+
+std::size_t index(int nr)
 {
-    return QLatin1String(Vertretungsplanschluessel::alle[s]) + QString::number(nr);
+    return static_cast<std::size_t>(std::clamp(nr, 1, 4) - 1);
+}
+
+} // namespace
+
+const ZahlSchluessel& Vertretungsplaneinstellung::schluessel(S s, int nr)
+{
+    return praef::vPlan[s][index(nr)];
 }
 
 Vertretungsplaneinstellung Vertretungsplaneinstellung::lies(int nr)
@@ -13,7 +24,7 @@ Vertretungsplaneinstellung Vertretungsplaneinstellung::lies(int nr)
     Vertretungsplaneinstellung k;
     k.nr = nr;
     for (int s = 0; s < S::anzahl; ++s)
-        k.werte[s] = e.zahl(schluessel(static_cast<S>(s), nr));
+        k.werte[static_cast<std::size_t>(s)] = e.lies(schluessel(static_cast<S>(s), nr));
     return k;
 }
 
@@ -21,18 +32,18 @@ bool Vertretungsplaneinstellung::speichere() const
 {
     Einstellungen& e = Einstellungen::instanz();
     for (int s = 0; s < S::anzahl; ++s)
-        e.setzeWert(schluessel(static_cast<S>(s), nr), werte[s]);
+        e.setze(schluessel(static_cast<S>(s), nr), werte[static_cast<std::size_t>(s)]);
     return e.sichern();
 }
 
 bool Vertretungsplaneinstellung::gewaehlt(int nr)
 {
-    return Einstellungen::instanz().flag(QLatin1String(Vertretungsplanschluessel::gewaehlt) + QString::number(nr));
+    return Einstellungen::instanz().lies(praef::druckVPln[index(nr)]);
 }
 
 bool Vertretungsplaneinstellung::waehle(int nr, bool an)
 {
-    return Einstellungen::instanz().speichere(QLatin1String(Vertretungsplanschluessel::gewaehlt) + QString::number(nr), an);
+    return Einstellungen::instanz().speichere(praef::druckVPln[index(nr)], an);
 }
 
 bool Vertretungsplaneinstellung::mischenErlaubt(bool vp, bool er, int vpMatrix, int erMatrix)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Vertretungsplanschluessel.h"
-
-#include <QString>
+#include "Praeferenzen.h"
 
 #include <array>
 
@@ -10,12 +8,12 @@
 // its lists are grouped, what the first page carries. Kept as preferences, the same four for
 // every document; read each time a plan is printed or published.
 struct Vertretungsplaneinstellung {
-    using S = Vertretungsplanschluessel::Schluessel;
+    using S = praef::vplan::Schluessel;
 
     int nr = 1;
     std::array<int, S::anzahl> werte{};
 
-    static QString schluessel(S s, int nr);
+    static const ZahlSchluessel& schluessel(S s, int nr);
     // A key never written reads as 0: box off, first row of a choice.
     static Vertretungsplaneinstellung lies(int nr);
     // Writes every key in the sheet's order; false when the file could not be written.

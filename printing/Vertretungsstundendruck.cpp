@@ -10,7 +10,7 @@
 
 bool vertretungsstundendruck::mitDatum()
 {
-    return Druckoptionen(QStringLiteral("VStd")).flag("MitDatum");
+    return Druckoptionen(praef::druck::vStd).lies(praef::druck::mitDatum);
 }
 
 std::unique_ptr<Tabellendruck> vertretungsstundendruck::erstelle(const Schule& schule, Druckgrundlage grundlage,

@@ -1,6 +1,7 @@
 #include "Mailablauf.h"
 
 #include "Einstellungen.h"
+#include "Praeferenzen.h"
 #include "Mailversand.h"
 #include "Mailvorlage.h"
 #include "Vertretungsbenachrichtigung.h"
@@ -63,7 +64,7 @@ void mailablauf::sende(QWidget* eltern, const Schule* schule, const QDate& datum
     const bool mitSendmail = !programm.isEmpty();
     Vertretungsbenachrichtigung benachrichtigung(schule, mitSendmail ? static_cast<Mailversand&>(sendmail)
                                                                        : static_cast<Mailversand&>(composer));
-    benachrichtigung.sende(datum, Einstellungen::instanz().flag(QStringLiteral("eMailAdHoc")), Mailvorlage::lade());
+    benachrichtigung.sende(datum, Einstellungen::instanz().lies(praef::eMailAdHoc), Mailvorlage::lade());
     QDialog log(eltern);
     log.setWindowTitle(QStringLiteral("Vertretungsmail"));
     auto* lay = new QVBoxLayout(&log);

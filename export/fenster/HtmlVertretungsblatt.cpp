@@ -1,6 +1,7 @@
 #include "HtmlVertretungsblatt.h"
 
 #include "Einstellungen.h"
+#include "Praeferenzen.h"
 #include "Exportregler.h"
 #include "Farbendialog.h"
 #include "Fortschrittsanzeige.h"
@@ -21,11 +22,11 @@ using namespace exportregler;
 
 namespace {
 
-QSpinBox* zahl(const QString& schluessel, int bis, QWidget* parent)
+QSpinBox* zahl(const ZahlSchluessel& schluessel, QWidget* parent)
 {
     auto* feld = new QSpinBox(parent);
-    feld->setRange(0, bis);
-    feld->setValue(Einstellungen::instanz().zahl(schluessel));
+    feld->setRange(0, schluessel.max);
+    feld->setValue(Einstellungen::instanz().lies(schluessel));
     QObject::connect(feld, &QSpinBox::valueChanged, feld,
                      [schluessel](int wert) { Einstellungen::instanz().speichere(schluessel, wert); });
     return feld;
@@ -39,23 +40,23 @@ HtmlVertretungsblatt::HtmlVertretungsblatt(QWidget* parent) : QDialog(parent)
     setWindowModality(Qt::WindowModal);
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(schalter(QStringLiteral("in einen Tagesordner mit Übersichtsseite"),
-                               QStringLiteral("HTMLvMitTagesordner"), this));
+                               praef::HTMLvMitTagesordner, this));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Ersatzraumplan:"),
                  auswahl({QStringLiteral("auf der Vertretungsseite"), QStringLiteral("eigene Seite „er.html“"),
                           QStringLiteral("nicht veröffentlichen")},
-                         QStringLiteral("HTMLvGemeinsam"), this));
+                         praef::HTMLvGemeinsam, this));
     spalte->addLayout(form);
-    spalte->addWidget(schalter(QStringLiteral("Stylesheet „kavelo.css“ mit exportieren"), QStringLiteral("HTMLvMitCSS"), this));
+    spalte->addWidget(schalter(QStringLiteral("Stylesheet „kavelo.css“ mit exportieren"), praef::HTMLvMitCSS, this));
     spalte->addWidget(schalter(QStringLiteral("nur Stunden mit Vertretungslehrer"),
-                               QStringLiteral("HTMLvNurVertreteneStunden"), this));
+                               praef::HTMLvNurVertreteneStunden, this));
     spalte->addWidget(schalter(QStringLiteral("Seite läuft von selbst (Infobildschirm)"),
-                               QStringLiteral("HTMLvAutomatisch"), this));
+                               praef::HTMLvAutomatisch, this));
     auto* lauf = new QFormLayout;
-    lauf->addRow(QStringLiteral("Pause (ms):"), zahl(QStringLiteral("HTMLvMillisekunden"), 60000, this));
-    lauf->addRow(QStringLiteral("Schritt (Pixel):"), zahl(QStringLiteral("HTMLvPixel"), 1000, this));
-    lauf->addRow(QStringLiteral("neu laden nach (Minuten):"), zahl(QStringLiteral("HTMLvMinuten"), 1440, this));
-    lauf->addRow(QStringLiteral("Leerzeilen oben und unten:"), zahl(QStringLiteral("HTMLvLeerzeilen"), 100, this));
+    lauf->addRow(QStringLiteral("Pause (ms):"), zahl(praef::HTMLvMillisekunden, this));
+    lauf->addRow(QStringLiteral("Schritt (Pixel):"), zahl(praef::HTMLvPixel, this));
+    lauf->addRow(QStringLiteral("neu laden nach (Minuten):"), zahl(praef::HTMLvMinuten, this));
+    lauf->addRow(QStringLiteral("Leerzeilen oben und unten:"), zahl(praef::HTMLvLeerzeilen, this));
     spalte->addLayout(lauf);
 
     auto* knoepfe = new QHBoxLayout;

@@ -24,8 +24,8 @@ KursExportfenster::KursExportfenster(Schule* schule, QWidget* parent) : Dokument
     auto* spalte = new QVBoxLayout(mitte);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Dateiart:"), zweiWege(QStringLiteral("Text mit Tabulatoren (txt)"),
-                                                       QStringLiteral("XML"), QStringLiteral("kursExportDateiArt"), mitte));
-    form->addRow(QStringLiteral("Kodierung:"), kodierung(QStringLiteral("kursExportCodierung"), mitte));
+                                                       QStringLiteral("XML"), praef::kursExportDateiArt, mitte));
+    form->addRow(QStringLiteral("Kodierung:"), kodierung(praef::kursExportCodierung, mitte));
     spalte->addLayout(form);
     auto* knopf = new QPushButton(QStringLiteral("Exportieren …"), mitte);
     knopf->setDefault(true);
@@ -38,7 +38,7 @@ KursExportfenster::KursExportfenster(Schule* schule, QWidget* parent) : Dokument
 
 void KursExportfenster::exportierenAction()
 {
-    const bool xml = Einstellungen::instanz().flag(QStringLiteral("kursExportDateiArt"));
+    const bool xml = Einstellungen::instanz().lies(praef::kursExportDateiArt);
     const QString pfad = exportdateien::waehle(this, QStringLiteral("Kurse exportieren"), xml ? QStringLiteral("xml")
                                                                                              : QStringLiteral("txt"));
     if (!pfad.isEmpty())
@@ -48,8 +48,8 @@ void KursExportfenster::exportierenAction()
 bool KursExportfenster::exportiereNach(const QString& pfad)
 {
     meldung_->clear();
-    const bool xml = Einstellungen::instanz().flag(QStringLiteral("kursExportDateiArt"));
-    const Textkodierung kodierung(Einstellungen::instanz().zahl(QStringLiteral("kursExportCodierung")));
+    const bool xml = Einstellungen::instanz().lies(praef::kursExportDateiArt);
+    const Textkodierung kodierung(Einstellungen::instanz().lies(praef::kursExportCodierung));
     QString text;
     {
         Fortschrittsanzeige fortschritt(this);

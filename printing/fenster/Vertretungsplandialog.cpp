@@ -21,7 +21,7 @@
 
 namespace {
 
-using S = Vertretungsplanschluessel::Schluessel;
+using S = praef::vplan::Schluessel;
 
 // What the published plan takes of a configuration.
 Vertretungsplankonfiguration fuerHtml(const Vertretungsplaneinstellung& e)

@@ -8,7 +8,7 @@ Vertretungsstundendialog::Vertretungsstundendialog(Schule* schule, QWidget* pare
     : Druckdialog(schule, QStringLiteral("Vertretungsstunden"), parent)
 {
     ohneElementliste();
-    option(QStringLiteral("mit Datum"), Druckoptionen(QStringLiteral("VStd")).schluessel(QStringLiteral("MitDatum")));
+    option(QStringLiteral("mit Datum"), Druckoptionen(praef::druck::vStd).schluessel(praef::druck::mitDatum));
     druckEnable();
 }
 

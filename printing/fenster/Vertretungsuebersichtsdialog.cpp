@@ -11,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -26,10 +27,10 @@ Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int a
     von_ = new TavoPicker;
     bis_ = new TavoPicker;
     const Einstellungen& e = Einstellungen::instanz();
-    for (auto [picker, ende] : {std::pair{von_, "Von"}, std::pair{bis_, "Bis"}}) {
-        const QDate d = e.datum(praefix() + QLatin1String(ende));
+    for (auto [picker, ende, titel] : {std::tuple{von_, &vonSchluessel(), "von"}, std::tuple{bis_, &bisSchluessel(), "bis"}}) {
+        const QDate d = e.lies(*ende);
         picker->setDate(d.isValid() ? d : Kalender::heute());
-        zeitraum->addWidget(new QLabel(QString::fromLatin1(ende).toLower()));
+        zeitraum->addWidget(new QLabel(QString::fromLatin1(titel)));
         zeitraum->addWidget(picker);
         TavoPicker* p = picker;
         connect(picker, &QDateEdit::dateChanged, this, [this, p] { datumsAction(p); });
@@ -40,16 +41,25 @@ Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int a
     fortschritt_->setTextVisible(false);
     fortschritt_->setMaximumHeight(8);
     eigenerBereich()->addWidget(fortschritt_);
-    const Druckoptionen d(art == 1 ? QStringLiteral("LeVUeb") : QStringLiteral("KlVUeb"));
     option(art == 1 ? QStringLiteral("jeder Lehrer auf neuer Seite") : QStringLiteral("jede Klasse auf neuer Seite"),
-           d.schluessel(QStringLiteral("1Seite")));
+           optionen().schluessel(praef::druck::jedesElementEineSeite));
     elementListe(art, {});
     datumsAction(nullptr);
 }
 
-QString Vertretungsuebersichtsdialog::praefix() const
+const DatumSchluessel& Vertretungsuebersichtsdialog::vonSchluessel() const
 {
-    return art_ == 1 ? QStringLiteral("druckVertrUebLe") : QStringLiteral("druckVertrUebKl");
+    return art_ == 1 ? praef::druckVertrUebLeVon : praef::druckVertrUebKlVon;
+}
+
+const DatumSchluessel& Vertretungsuebersichtsdialog::bisSchluessel() const
+{
+    return art_ == 1 ? praef::druckVertrUebLeBis : praef::druckVertrUebKlBis;
+}
+
+Druckoptionen Vertretungsuebersichtsdialog::optionen() const
+{
+    return Druckoptionen(art_ == 1 ? praef::druck::leVUeb : praef::druck::klVUeb);
 }
 
 // The picker not touched follows the one that was, so the range stays in order.
@@ -60,9 +70,10 @@ void Vertretungsuebersichtsdialog::datumsAction(TavoPicker* sender)
     else if (sender == bis_ && bis_->date() < von_->date())
         von_->setDate(bis_->date());
     Einstellungen& e = Einstellungen::instanz();
-    e.setzeWert(praefix() + QStringLiteral("Von"), von_->date());
-    e.setzeWert(praefix() + QStringLiteral("Bis"), bis_->date());
-    e.sichern();
+    e.setze(vonSchluessel(), von_->date());
+    e.setze(bisSchluessel(), bis_->date());
+    if (!e.sichern())
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Der Zeitraum konnte nicht gesichert werden."));
     spaeterRechnen();
 }
 
@@ -110,7 +121,7 @@ void Vertretungsuebersichtsdialog::rechne()
 std::unique_ptr<Druck> Vertretungsuebersichtsdialog::erstelleDruck()
 {
     rechne();
-    const Druckoptionen d(art_ == 1 ? QStringLiteral("LeVUeb") : QStringLiteral("KlVUeb"));
     return vertretungsuebersichtsdruck::erstelle(art_, zeilen_, *schule(), grundlage(),
-                                                 Schriftmass(Druckgrundlage::druckSchrift(*schule())), d.flag("1Seite"));
+                                                 Schriftmass(Druckgrundlage::druckSchrift(*schule())),
+                                                 optionen().lies(praef::druck::jedesElementEineSeite));
 }

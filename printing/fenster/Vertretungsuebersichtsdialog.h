@@ -34,7 +34,9 @@ protected:
 private:
     void datumsAction(TavoPicker* sender);
     void spaeterRechnen();
-    QString praefix() const;
+    const DatumSchluessel& vonSchluessel() const;
+    const DatumSchluessel& bisSchluessel() const;
+    Druckoptionen optionen() const;
 
     int art_;
     TavoPicker* von_ = nullptr;

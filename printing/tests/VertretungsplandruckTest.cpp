@@ -8,7 +8,7 @@
 
 namespace {
 
-using S = Vertretungsplanschluessel::Schluessel;
+using S = praef::vplan::Schluessel;
 using D = Vertretungsplandruck;
 
 // Monday: A is absent in periods 1 to 3 and teaches 5a in 1 and 2 (room R1) and 5a with 5b in 3.

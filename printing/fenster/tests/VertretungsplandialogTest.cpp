@@ -19,18 +19,19 @@
 
 namespace {
 
-using S = Vertretungsplanschluessel::Schluessel;
+using S = praef::vplan::Schluessel;
 
 class Tagesdialog : public Vertretungsschule {
 protected:
     void SetUp() override
     {
         Vertretungsschule::SetUp();
-        for (int nr = 1; nr <= 4; ++nr) {
-            Einstellungen::instanz().setzeWert(QStringLiteral("druckVPln%1").arg(nr), QVariant());
-            for (const char* basis : Vertretungsplanschluessel::alle)
-                Einstellungen::instanz().setzeWert(QLatin1String(basis) + QString::number(nr), QVariant());
-        }
+        Einstellungen& e = Einstellungen::instanz();
+        for (const auto& s : praef::druckVPln)
+            e.entferne(s);
+        for (const auto& schluessel : praef::vPlan)
+            for (const auto& s : schluessel)
+                e.entferne(s);
     }
 
     std::vector<VBemAllg*> bemerkungen() const { return schule->vBemAllg().toVector(); }
@@ -45,7 +46,7 @@ TEST_F(Tagesdialog, EinstellungNieBearbeitetUndMischregel)
     EXPECT_EQ(blatt.wahl(S::vpMatrix)->checkedId(), 0);
     blatt.okAction(); // neither plan: nothing stored, the sheet stays
     EXPECT_EQ(blatt.result(), 0);
-    EXPECT_FALSE(Einstellungen::instanz().enthaelt(QStringLiteral("vpCheck2")));
+    EXPECT_FALSE(Einstellungen::instanz().enthaelt(praef::vPlan[S::vpCheck][1]));
 
     struct Fall {
         int vpZeile, erZeile;
@@ -201,8 +202,9 @@ TEST_F(Tagesdialog, UebersichtenDerGewaehltenUndStundenliste)
             if (x->setzung()->stunde() == 1)
                 x->trageLehrerEinOhnePruefung(k);
     }
-    for (const char* s : {"druckVertrUebLeVon", "druckVertrUebLeBis", "druckVertrUebKlVon", "druckVertrUebKlBis"})
-        Einstellungen::instanz().setzeWert(QString::fromLatin1(s), montag);
+    for (const auto* s : {&praef::druckVertrUebLeVon, &praef::druckVertrUebLeBis, &praef::druckVertrUebKlVon,
+                          &praef::druckVertrUebKlBis})
+        Einstellungen::instanz().setze(*s, montag);
     registriereDruckfenster();
     std::unique_ptr<QWidget> fenster(
         Fensterfabrik::instanz().schulfenster(fensterkennung::leVUebDruck, schule, Fensterangaben{}));
