@@ -10,6 +10,7 @@
 #include "Vertretungsplaneinstellungsblatt.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -200,6 +201,14 @@ void Vertretungsplandialog::aktualisiere(const store::ChangeSet& aenderungen)
     // Undo and redo reach the field too, unless the planner is typing in it.
     if (!bemerkung_->isModified())
         holeAllgBemerkung();
+}
+
+// A remark typed and not yet taken is kept when the dialog closes.
+void Vertretungsplandialog::closeEvent(QCloseEvent* ereignis)
+{
+    if (bemerkung_->isModified())
+        bemerkungAktion();
+    Druckdialog::closeEvent(ereignis);
 }
 
 std::unique_ptr<Druck> Vertretungsplandialog::erstelleDruck()

@@ -41,6 +41,7 @@ public:
 
 protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void datePickerAction();

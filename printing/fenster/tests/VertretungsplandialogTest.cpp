@@ -239,3 +239,15 @@ TEST_F(Tagesdialog, UebersichtenDerGewaehltenUndStundenliste)
     ASSERT_TRUE(vstd->sichereAlsPdf(ordner.filePath(QStringLiteral("vstd.pdf"))));
     EXPECT_TRUE(pdftext::seiten(ordner.filePath(QStringLiteral("vstd.pdf")))[0].contains(QStringLiteral("vertretene Stunden")));
 }
+
+TEST_F(Tagesdialog, GetippteBemerkungBleibtBeimSchliessen)
+{
+    auto* d = new Vertretungsplandialog(schule, montag);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    d->bemerkungsFeld()->setText(QStringLiteral("Sportfest"));
+    d->bemerkungsFeld()->setModified(true);
+    d->close();
+    ASSERT_EQ(bemerkungen().size(), 1u);
+    EXPECT_EQ(bemerkungen()[0]->bemerkung(), QStringLiteral("Sportfest"));
+}
