@@ -3,6 +3,7 @@
 #include "Zellzeichner.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -44,7 +45,8 @@ void Druckmaler::zeile(double x, double y, const QString& text)
     this->text(QRectF(x, y, std::max(1.0, rechts - x), mass_.zeilenHoehe), text, Ausrichtung::links);
 }
 
-void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett)
+void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett,
+                      const QColor& farbe)
 {
     if (text.isEmpty())
         return;
@@ -59,7 +61,13 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
         break;
     }
     painter_.setFont(fett ? fett_ : schrift_);
+    painter_.setPen(farbe);
     painter_.drawText(r, static_cast<int>(a) | Qt::TextSingleLine, text);
+}
+
+double Druckmaler::breite(const QString& text, bool fett) const
+{
+    return QFontMetricsF(fett ? fett_ : schrift_, painter_.device()).horizontalAdvance(text);
 }
 
 void Druckmaler::rahmen(const QRectF& r)

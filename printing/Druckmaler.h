@@ -29,7 +29,10 @@ public:
     // One line of plain text from (x, y).
     void zeile(double x, double y, const QString& text);
     // Right-aligned text ends 3 points inside its rectangle.
-    void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett = false);
+    void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett = false,
+              const QColor& farbe = Qt::black);
+    // The width of the text as drawn on this device, in points.
+    double breite(const QString& text, bool fett = false) const;
     void rahmen(const QRectF& rahmen);
     void fuelle(const QRectF& rahmen, const QColor& farbe);
     void zelle(const QRectF& rahmen, const Druckzelle& zelle);

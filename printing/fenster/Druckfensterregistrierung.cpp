@@ -5,6 +5,9 @@
 #include "Kombiuebersichtsdialog.h"
 #include "Kopplungsplandialog.h"
 #include "Uebersichtsdialog.h"
+#include "Vertretungsplandialog.h"
+#include "Vertretungsstundendialog.h"
+#include "Vertretungsuebersichtsdialog.h"
 #include "Wochenplandialog.h"
 
 void registriereDruckfenster()
@@ -28,6 +31,16 @@ void registriereDruckfenster()
         const int a = art;
         f.registriereSchulfenster(*kennung,
                                   [a](Schule* s, const Angaben&) -> QWidget* { return new Kopplungsplandialog(s, a); });
+    }
+    f.registriereSchulfenster(fk::vPlnDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
+        return new Vertretungsplandialog(s, angaben.datum);
+    });
+    f.registriereSchulfenster(fk::vStdDruck,
+                              [](Schule* s, const Angaben&) -> QWidget* { return new Vertretungsstundendialog(s); });
+    for (const auto& [kennung, art] : {std::pair{&fk::leVUebDruck, 1}, std::pair{&fk::klVUebDruck, 2}}) {
+        const int a = art;
+        f.registriereSchulfenster(*kennung,
+                                  [a](Schule* s, const Angaben&) -> QWidget* { return new Vertretungsuebersichtsdialog(s, a); });
     }
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }
