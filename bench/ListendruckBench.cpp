@@ -24,6 +24,7 @@ std::unique_ptr<Deputatdruck> alleKurse()
 {
     Einstellungen::instanz().setze(praef::depStatistikVon, QDate(2023, 8, 1));
     Einstellungen::instanz().setze(praef::depStatistikBis, QDate(2024, 7, 31));
+    GrosseSchule::instanz().regelnAusEinstellungen();
     const Schule& schule = *GrosseSchule::instanz().schule();
     const Schriftmass mass(Druckgrundlage::druckSchrift(schule));
     Deputatoptionen o;

@@ -51,13 +51,13 @@ public:
 
     // The printed teaching-load list: lines of the courses from index `abNr` on, and the index of
     // the last course that fits into `mitGesamt` lines (at least the one at `abNr`). The course
-    // list is chosen by the preference "depNullAnzeige".
+    // list is chosen by the school's rules (`Regeln::depNullAnzeige`).
     int depDruckZeilen(bool mitLe, bool mitKl, bool mitRa, int abNr) const;
     int depDruckBisNr(bool mitLe, bool mitKl, bool mitRa, int abNr, int mitGesamt) const;
 
 protected:
-    // A load value as the "WertTransformer" shows it, in the open school's number format.
-    static QString wertText(double wert);
+    // A load value in the school's number format.
+    QString wertText(double wert) const;
 
 private:
     std::vector<Kurs*> depKurse() const;

@@ -190,7 +190,7 @@ public:
     Setzung* hinterSetzung() const;
     bool einzelstundenFalschInWoche(int woche) const;
     QString einzelstundenStringInWoche(int woche) const;
-    // Load value of the lessons held in the statistics period of the preferences.
+    // Load value of the lessons held in the statistics period of the school's rules.
     double unterrichteteStunden() const;
     // --- End of placeability and conflicts.
 

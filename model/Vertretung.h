@@ -3,7 +3,6 @@
 #include "ModelFwd.h"
 #include "RecordMacros.h"
 
-#include "Kalender.h"
 
 #include <QColor>
 
@@ -54,7 +53,7 @@ public:
     // Marks the record changed today and renews the automatic remark.
     void aendereJetzt();
     // Builds the automatic remark of both plans from the links, `frei` and the room, unless the
-    // preference "vBemAuto" is off or the planner typed a remark himself.
+    // school's rules do not write remarks (`Regeln::bemerkungAutomatisch`) or the planner typed one himself.
     void fuelleBemerkung();
     // An invalid record (all its classes absent) gives its substitute back.
     void macheUngueltig();

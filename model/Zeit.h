@@ -15,7 +15,7 @@ public:
     STORE_RECORD(Zeit, store::Record, ZEIT_PROPERTIES)
 
     // An empty label is kept as one blank, so that a period never loses its row in plans and prints.
-    // With the preference "zeitenInAlleVersionen" the label goes to this period of every plan version.
+    // With `Regeln::zeitenInAlleVersionen` the label goes to this period of every plan version.
     void setText(const QString& text);
 
     // Marks the periods an absence covers while the absent-periods dialog edits it; never stored.

@@ -3,6 +3,7 @@
 #include "Zellzeichner.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -48,9 +49,10 @@ void Druckmaler::zeile(double x, double y, const QString& text, Schnitt schnitt)
     this->text(QRectF(x, y, std::max(1.0, rechts - x), mass_.zeilenHoehe), text, Ausrichtung::links, schnitt);
 }
 
-void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett)
+void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett,
+                      const QColor& farbe)
 {
-    this->text(rahmen, text, ausrichtung, fett ? Schnitt::fett : Schnitt::normal);
+    this->text(rahmen, text, ausrichtung, fett ? Schnitt::fett : Schnitt::normal, farbe);
 }
 
 void Druckmaler::linie(double x, double y, double breite, double hoehe)
@@ -58,7 +60,8 @@ void Druckmaler::linie(double x, double y, double breite, double hoehe)
     rahmen(QRectF(x, y, breite, hoehe));
 }
 
-void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, Schnitt schnitt)
+void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, Schnitt schnitt,
+                      const QColor& farbe)
 {
     if (text.isEmpty())
         return;
@@ -79,6 +82,7 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
         break;
     }
     painter_.setFont(schrift(schnitt));
+    painter_.setPen(farbe);
     painter_.drawText(r, static_cast<int>(a) | weiter, text);
 }
 
@@ -96,6 +100,11 @@ const QFont& Druckmaler::schrift(Schnitt schnitt) const
     case Schnitt::normal: break;
     }
     return schrift_;
+}
+
+double Druckmaler::breite(const QString& text, bool fett) const
+{
+    return QFontMetricsF(fett ? fett_ : schrift_, painter_.device()).horizontalAdvance(text);
 }
 
 void Druckmaler::rahmen(const QRectF& r)

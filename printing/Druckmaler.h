@@ -32,8 +32,12 @@ public:
     // One line of text from (x, y).
     void zeile(double x, double y, const QString& text, Schnitt schnitt = Schnitt::normal);
     // Right-aligned text ends 3 points inside its rectangle.
-    void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett = false);
-    void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, Schnitt schnitt);
+    void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett = false,
+              const QColor& farbe = Qt::black);
+    void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, Schnitt schnitt,
+              const QColor& farbe = Qt::black);
+    // The width of the text as drawn on this device, in points.
+    double breite(const QString& text, bool fett = false) const;
     // A rule of the given height (an outlined, flat rectangle).
     void linie(double x, double y, double breite, double hoehe = 0.2);
     void rahmen(const QRectF& rahmen);

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QLocale>
 #include <QTableWidget>
 
@@ -34,6 +35,11 @@ UebersichtFenster::UebersichtFenster(Schule* schule, Vertretungsuebersicht::Art 
     kopf->addWidget(new QLabel(QStringLiteral("bis"), mitte));
     kopf->addWidget(bis_);
     kopf->addStretch();
+    auto* drucken = new QPushButton(QStringLiteral("Drucken …"), mitte);
+    connect(drucken, &QPushButton::clicked, this, [this, lehrer] {
+        fensteroeffner::schulfenster(this->schule(), lehrer ? fensterkennung::leVUebDruck : fensterkennung::klVUebDruck, {});
+    });
+    kopf->addWidget(drucken);
     layout->addLayout(kopf);
     tabelle_ = new QTableWidget(0, lehrer ? 9 : 10, mitte);
     QStringList titel = {QStringLiteral("Kürzel"), QStringLiteral("Datum"), QStringLiteral("Stunde"),

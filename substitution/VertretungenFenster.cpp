@@ -7,28 +7,22 @@
 #include "Fensteroeffner.h"
 #include "Kalender.h"
 #include "Legende.h"
-#include "Mailversand.h"
-#include "Mailvorlage.h"
+#include "Mailablauf.h"
 #include "NachNr.h"
 #include "TavoPicker.h"
-#include "Vertretungsbenachrichtigung.h"
 #include "Vertretungsbilder.h"
 #include "Vertretungsordnung.h"
 #include "VertretungsWahlFenster.h"
 #include "Zeilenwahl.h"
 
 #include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 
 namespace {
@@ -96,6 +90,11 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     auswahlKnoepfe_[1] = knopf(QStringLiteral("Adhoc löschen"), [this] { setzeKurzfristig(false); });
     auswahlKnoepfe_[2] = knopf(QStringLiteral("Löschen"), [this] { loescheAuswahl(); });
     knopf(QStringLiteral("Email …"), [this] { mail(); });
+    knopf(QStringLiteral("Drucken …"), [this] {
+        Fensterangaben angaben;
+        angaben.datum = this->datum();
+        fensteroeffner::schulfenster(this->schule(), fensterkennung::vPlnDruck, angaben);
+    });
     auto* symbole = knopf(QStringLiteral("Symbole …"), [] {});
     connect(symbole, &QPushButton::clicked, this, [symbole] { legende::zeige(symbole, legende::tagesfenster()); });
     layout->addLayout(fuss);
@@ -316,49 +315,5 @@ void VertretungenFenster::loescheAuswahl()
 // else the desktop's composer; the log says what went out.
 void VertretungenFenster::mail()
 {
-    for (;;) {
-        QMessageBox frage(QMessageBox::Question, QStringLiteral("Vertretungsmail"),
-                          QStringLiteral("Datum: %1").arg(QLocale(QLocale::German, QLocale::Germany).toString(datum(), QLocale::LongFormat)),
-                          QMessageBox::NoButton, this);
-        QPushButton* senden = frage.addButton(QStringLiteral("Senden"), QMessageBox::AcceptRole);
-        QPushButton* anpassen = frage.addButton(QStringLiteral("Vorlage bearbeiten …"), QMessageBox::ActionRole);
-        frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-        frage.exec();
-        if (frage.clickedButton() == anpassen) {
-            QDialog editor(this);
-            auto* lay = new QVBoxLayout(&editor);
-            auto* text = new QPlainTextEdit(Mailvorlage::lade(), &editor);
-            auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &editor);
-            lay->addWidget(text);
-            lay->addWidget(box);
-            connect(box, &QDialogButtonBox::accepted, &editor, &QDialog::accept);
-            connect(box, &QDialogButtonBox::rejected, &editor, &QDialog::reject);
-            if (editor.exec() == QDialog::Accepted && !Mailvorlage::speichere(text->toPlainText()))
-                QMessageBox::warning(this, QStringLiteral("Vertretungsmail"),
-                                     QStringLiteral("Die Vorlage konnte nicht gespeichert werden."));
-            continue;
-        }
-        if (frage.clickedButton() != senden)
-            return;
-        break;
-    }
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("sendmail"),
-                                                            {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/lib")});
-    SendmailVersand sendmail(programm);
-    XdgEmailVersand composer;
-    const bool mitSendmail = !programm.isEmpty();
-    Vertretungsbenachrichtigung benachrichtigung(schule(), mitSendmail ? static_cast<Mailversand&>(sendmail)
-                                                                       : static_cast<Mailversand&>(composer));
-    benachrichtigung.sende(datum(), einstellungen().lies(praef::eMailAdHoc), Mailvorlage::lade());
-    QDialog log(this);
-    log.setWindowTitle(QStringLiteral("Vertretungsmail"));
-    auto* lay = new QVBoxLayout(&log);
-    auto* text = new QPlainTextEdit(benachrichtigung.protokoll(), &log);
-    text->setReadOnly(true);
-    auto* fertig = new QPushButton(QStringLiteral("Fertig"), &log);
-    lay->addWidget(text);
-    lay->addWidget(fertig);
-    connect(fertig, &QPushButton::clicked, &log, &QDialog::accept);
-    log.resize(520, 400);
-    log.exec();
+    mailablauf::sende(this, schule(), datum());
 }

@@ -3,6 +3,7 @@
 #include "Records.h"
 
 #include "Einstellungen.h"
+#include "Fensterkennung.h"
 #include "Fensteroeffner.h"
 #include "Kalender.h"
 #include "Legende.h"
@@ -169,7 +170,16 @@ void VertretungsWahlFenster::aufbauen()
     rechts->addRow(knoepfe);
     auto* symbole = new QPushButton(QStringLiteral("Symbole …"), mitte);
     connect(symbole, &QPushButton::clicked, this, [symbole] { legende::zeige(symbole, legende::wahlfenster()); });
-    rechts->addRow(symbole);
+    auto* drucken = new QPushButton(QStringLiteral("Drucken …"), mitte);
+    connect(drucken, &QPushButton::clicked, this, [this] {
+        Fensterangaben angaben;
+        angaben.datum = v_->datum();
+        fensteroeffner::schulfenster(this->schule(), fensterkennung::vPlnDruck, angaben);
+    });
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(symbole);
+    unten->addWidget(drucken);
+    rechts->addRow(unten);
     spalten->addLayout(rechts, 2);
     setCentralWidget(mitte);
     resize(980, 520);

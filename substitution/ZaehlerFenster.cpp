@@ -2,6 +2,8 @@
 
 #include "Records.h"
 
+#include "Fensterkennung.h"
+#include "Fensteroeffner.h"
 #include "NachNr.h"
 #include "VStdTransformer.h"
 
@@ -37,6 +39,11 @@ ZaehlerFenster::ZaehlerFenster(Schule* schule, QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, z] { ruecksetzen(z); });
         knoepfe->addWidget(b);
     }
+    knoepfe->addStretch();
+    auto* drucken = new QPushButton(QStringLiteral("Drucken …"), mitte);
+    connect(drucken, &QPushButton::clicked, this,
+            [this] { fensteroeffner::schulfenster(this->schule(), fensterkennung::vStdDruck, {}); });
+    knoepfe->addWidget(drucken);
     layout->addLayout(knoepfe);
     setCentralWidget(mitte);
     resize(420, 520);

@@ -83,6 +83,7 @@ Druckdialog::Druckdialog(Schule* schule, const QString& titel, QWidget* parent) 
     auto* optionen = new QGroupBox(QStringLiteral("Optionen"));
     optionen_ = new QGridLayout(optionen);
     rechts_->addWidget(optionen);
+    optionen->hide(); // until the first option
 
     auto* schriftZeile = new QHBoxLayout;
     schrift_ = new QLabel;
@@ -158,6 +159,15 @@ void Druckdialog::setzeElemente(std::vector<Element*> elemente)
 {
     elemente_ = std::move(elemente);
     listeZeigen();
+    elementeGeaendert();
+}
+
+void Druckdialog::ohneElementliste()
+{
+    liste_->hide();
+    if (auto* haupt = qobject_cast<QHBoxLayout*>(centralWidget()->layout()))
+        haupt->setStretch(0, 0);
+    resize(480, height());
 }
 
 void Druckdialog::listeZeigen()
@@ -274,6 +284,7 @@ QCheckBox* Druckdialog::option(const QString& titel, const FlagSchluessel& schlu
         box->setChecked(einstellungen().lies(schluessel));
     });
     optionen_->addWidget(box, optionenZahl_ / 2, optionenZahl_ % 2);
+    optionen_->parentWidget()->show();
     ++optionenZahl_;
     return box;
 }

@@ -46,6 +46,7 @@ public:
     // Days and periods, 1-based and in order.
     Planbereich bereich() const;
     void setzeBereich(const Planbereich& bereich);
+    // Whether print, preview and PDF are offered; by default when elements are chosen.
     virtual bool druckbar() const;
     // Writes the snapshot's print as PDF; false with the reason told when the file was not written.
     bool sichereAlsPdf(const QString& pfad);
@@ -91,6 +92,10 @@ protected:
     QVBoxLayout* listenSpalte() const { return links_; }
     void listeZeigen();
     void druckEnable();
+    // After the chosen elements changed.
+    virtual void elementeGeaendert() {}
+    // For a print of no element list: the list column goes.
+    void ohneElementliste();
 
     void aktualisiere(const store::ChangeSet& aenderungen) override;
 

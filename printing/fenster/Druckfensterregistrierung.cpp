@@ -13,6 +13,9 @@
 #include "UVTabellendialog.h"
 #include "Uebersichtsdialog.h"
 #include "Verteilungsdialog.h"
+#include "Vertretungsplandialog.h"
+#include "Vertretungsstundendialog.h"
+#include "Vertretungsuebersichtsdialog.h"
 #include "Wochenplandialog.h"
 
 void registriereDruckfenster()
@@ -56,5 +59,15 @@ void registriereDruckfenster()
         return new Verteilungsdialog(s, angaben.art > 0 ? angaben.art : 1);
     });
     f.registriereSchulfenster(fk::kombiDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombidialog(s); });
+    f.registriereSchulfenster(fk::vPlnDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
+        return new Vertretungsplandialog(s, angaben.datum);
+    });
+    f.registriereSchulfenster(fk::vStdDruck,
+                              [](Schule* s, const Angaben&) -> QWidget* { return new Vertretungsstundendialog(s); });
+    for (const auto& [kennung, art] : {std::pair{&fk::leVUebDruck, 1}, std::pair{&fk::klVUebDruck, 2}}) {
+        const int a = art;
+        f.registriereSchulfenster(*kennung,
+                                  [a](Schule* s, const Angaben&) -> QWidget* { return new Vertretungsuebersichtsdialog(s, a); });
+    }
     f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }

@@ -1,4 +1,5 @@
 #include "Druck.h"
+#include "Druckoptionen.h"
 #include "Druckfensterregistrierung.h"
 #include "Deputatdialog.h"
 #include "Druckliste.h"
@@ -78,7 +79,7 @@ TEST_F(Dialoge, KopplungStattKlasseNimmtKlasseMitUndKopplungWeg)
     const auto mitKl = le.schluessel(praef::druck::mitKl);
     const auto mitKo = le.schluessel(praef::druck::mitKo);
     EXPECT_EQ(koStatt.schluessel(), QStringLiteral("druckLePlnKoStattKl")) << "the name older files hold";
-    setze(mitKo, true);
+    Einstellungen::instanz().setze(mitKo, true);
     Wochenplandialog d(schule, 1, nullptr);
     d.optionsFeld(koStatt)->click();
     EXPECT_TRUE(le.lies(praef::druck::koStattKl));
@@ -93,7 +94,7 @@ TEST_F(Dialoge, KopplungStattKlasseNimmtKlasseMitUndKopplungWeg)
 TEST_F(Dialoge, PdfAusDemDialog)
 {
     QTemporaryDir ordner;
-    setze(Druckoptionen(praef::druck::lePln).schluessel(praef::druck::allePlaene), true);
+    Einstellungen::instanz().setze(Druckoptionen(praef::druck::lePln).schluessel(praef::druck::allePlaene), true);
     Wochenplandialog d(schule, 1, nullptr);
     const QString pfad = ordner.filePath(QStringLiteral("plaene.pdf"));
     ASSERT_TRUE(d.sichereAlsPdf(pfad));
@@ -255,9 +256,9 @@ TEST_F(Dialoge, KombinationenDruckenOhneZuAendern)
         k->setKopplung(k1);
     }
     action.reset();
-    setze(praef::kombiZeilen, 2);
-    setze(praef::kombiSpalten, 2);
-    setze(Druckoptionen(praef::druck::kombi).schluessel(praef::druck::mitKonfl), true);
+    Einstellungen::instanz().setze(praef::kombiZeilen, 2);
+    Einstellungen::instanz().setze(praef::kombiSpalten, 2);
+    Einstellungen::instanz().setze(Druckoptionen(praef::druck::kombi).schluessel(praef::druck::mitKonfl), true);
     Kombidialog d(schule);
     EXPECT_TRUE(d.druckbar());
     QTemporaryDir ordner;

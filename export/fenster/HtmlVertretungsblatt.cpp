@@ -1,0 +1,125 @@
+#include "HtmlVertretungsblatt.h"
+
+#include "Einstellungen.h"
+#include "Praeferenzen.h"
+#include "Exportregler.h"
+#include "Farbendialog.h"
+#include "Fortschrittsanzeige.h"
+#include "HtmlVertretungsplan.h"
+#include "Stilvorlagendialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace exportregler;
+
+namespace {
+
+QSpinBox* zahl(const ZahlSchluessel& schluessel, QWidget* parent)
+{
+    auto* feld = new QSpinBox(parent);
+    feld->setRange(0, schluessel.max);
+    feld->setValue(Einstellungen::instanz().lies(schluessel));
+    QObject::connect(feld, &QSpinBox::valueChanged, feld,
+                     [schluessel](int wert) { Einstellungen::instanz().speichere(schluessel, wert); });
+    return feld;
+}
+
+} // namespace
+
+HtmlVertretungsblatt::HtmlVertretungsblatt(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Vertretungsplan als HTML"));
+    setWindowModality(Qt::WindowModal);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(schalter(QStringLiteral("in einen Tagesordner mit Übersichtsseite"),
+                               praef::HTMLvMitTagesordner, this));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Ersatzraumplan:"),
+                 auswahl({QStringLiteral("auf der Vertretungsseite"), QStringLiteral("eigene Seite „er.html“"),
+                          QStringLiteral("nicht veröffentlichen")},
+                         praef::HTMLvGemeinsam, this));
+    spalte->addLayout(form);
+    spalte->addWidget(schalter(QStringLiteral("Stylesheet „kavelo.css“ mit exportieren"), praef::HTMLvMitCSS, this));
+    spalte->addWidget(schalter(QStringLiteral("nur Stunden mit Vertretungslehrer"),
+                               praef::HTMLvNurVertreteneStunden, this));
+    spalte->addWidget(schalter(QStringLiteral("Seite läuft von selbst (Infobildschirm)"),
+                               praef::HTMLvAutomatisch, this));
+    auto* lauf = new QFormLayout;
+    lauf->addRow(QStringLiteral("Pause (ms):"), zahl(praef::HTMLvMillisekunden, this));
+    lauf->addRow(QStringLiteral("Schritt (Pixel):"), zahl(praef::HTMLvPixel, this));
+    lauf->addRow(QStringLiteral("neu laden nach (Minuten):"), zahl(praef::HTMLvMinuten, this));
+    lauf->addRow(QStringLiteral("Leerzeilen oben und unten:"), zahl(praef::HTMLvLeerzeilen, this));
+    spalte->addLayout(lauf);
+
+    auto* knoepfe = new QHBoxLayout;
+    const std::pair<const char*, Code> aktionen[] = {{"Stylesheet …", stilvorlage}, {"Farben …", farben},
+                                                     {"Abbrechen", abbrechen}, {"Exportieren …", exportieren}};
+    for (const auto& [text, code] : aktionen) {
+        auto* k = new QPushButton(QString::fromUtf8(text), this);
+        const int c = code;
+        connect(k, &QPushButton::clicked, this, [this, c] { done(c); });
+        knoepfe->addWidget(k);
+        if (code == farben)
+            knoepfe->addStretch();
+        k->setDefault(code == exportieren);
+    }
+    spalte->addLayout(knoepfe);
+}
+
+bool HtmlVertretungsblatt::veroeffentliche(QWidget* eltern, const Schule& schule, const QDate& tag,
+                                           const Vertretungsplankonfiguration& konfiguration, const QString& bemerkung)
+{
+    for (;;) {
+        const int code = HtmlVertretungsblatt(eltern).exec();
+        if (code == stilvorlage) {
+            Stilvorlagendialog(eltern).exec();
+            continue;
+        }
+        if (code == farben) {
+            Farbendialog(eltern).exec();
+            continue;
+        }
+        if (code != exportieren)
+            return false;
+        break;
+    }
+    QFileDialog panel(eltern, QStringLiteral("Speichere Vertretungsplan als HTML im Ordner"));
+    panel.setFileMode(QFileDialog::Directory);
+    panel.setOption(QFileDialog::ShowDirsOnly);
+    panel.setAcceptMode(QFileDialog::AcceptSave);
+    panel.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+        return false;
+    // The folder the planner chose, not the one the panel happened to show last.
+    const QString ordner = panel.selectedFiles().constFirst();
+    const QString fehler = exportiereNach(eltern, schule, tag, konfiguration, bemerkung, ordner);
+    if (!fehler.isEmpty()) {
+        QMessageBox::critical(eltern, QStringLiteral("Der Vertretungsplan wurde nicht vollständig gespeichert."), fehler);
+        return false;
+    }
+    QMessageBox::information(eltern, QStringLiteral("Vertretungsplan als HTML"),
+                             QStringLiteral("Der Vertretungsplan ist im Ordner „%1“ gespeichert.").arg(ordner));
+    return true;
+}
+
+QString HtmlVertretungsblatt::exportiereNach(QWidget* eltern, const Schule& schule, const QDate& tag,
+                                             const Vertretungsplankonfiguration& konfiguration, const QString& bemerkung,
+                                             const QString& ordner)
+{
+    HtmlVertretungsplan::Auftrag auftrag;
+    auftrag.tag = tag;
+    auftrag.konfiguration = konfiguration;
+    auftrag.seiten = Vertretungsseitenoptionen::ausEinstellungen();
+    auftrag.bemerkung = bemerkung;
+    auftrag.ordner = ordner;
+    Fortschrittsanzeige fortschritt(eltern);
+    return HtmlVertretungsplan::exportiere(schule, auftrag, fortschritt).fehler;
+}

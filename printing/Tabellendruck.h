@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Druck.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// A table on numbered pages: the head (date and page, then document and school), a title row
+// and as many rows as fit, each cell cut at its column's edge; on request each group (a teacher,
+// a class) begins a new page. The substitution overviews and the substituted-hours list print so.
+class Tabellendruck : public Druck {
+public:
+    struct Spalte {
+        QString titel;
+        double breite = 0;
+        bool rechts = false;      // cells right-aligned
+        bool titelRechts = false; // the title too; else it stands at the column's left edge
+    };
+    struct Zeile {
+        QStringList zellen;
+        int gruppe = 0;
+    };
+    struct Seite {
+        int von = 0;
+        int bis = 0;
+    };
+
+    // `datum` goes before "Seite n" in the head's first line, with three blanks; empty for none.
+    Tabellendruck(Druckgrundlage grundlage, QString datum, std::vector<Spalte> spalten, std::vector<Zeile> zeilen,
+                  bool gruppeJeSeite);
+
+    const std::vector<Seite>& seitenplan() const { return seiten_; }
+    const std::vector<Spalte>& spalten() const { return spalten_; }
+    const std::vector<Zeile>& zeilen() const { return zeilen_; }
+    QString kopfZeile(int seite) const;
+
+    // The widest of the title and the texts, plus 5 points.
+    template <class Mass>
+    static double breite(const Mass& mass, const QString& titel, const QStringList& texte)
+    {
+        double b = mass.breite(titel);
+        for (const QString& t : texte)
+            b = std::max(b, mass.breite(t));
+        return b + 5;
+    }
+
+protected:
+    int planeSeiten(const Seitenmass& mass) override;
+    void zeichneSeite(Druckmaler& maler, int seite) const override;
+
+private:
+    void zeile(Druckmaler& maler, double y, const QStringList& texte, bool titel) const;
+
+    QString datum_;
+    std::vector<Spalte> spalten_;
+    std::vector<Zeile> zeilen_;
+    bool gruppeJeSeite_;
+    std::vector<Seite> seiten_;
+};

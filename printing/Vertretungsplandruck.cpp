@@ -1,0 +1,268 @@
+#include "Vertretungsplandruck.h"
+
+#include "Druckmaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using S = praef::vplan::Schluessel;
+
+// Head, its second line, the title with its frame and the rule under it.
+constexpr int kopfZeilen = 5;
+
+bool fett(Vertretungsplandruck::Spalte s)
+{
+    using Sp = Vertretungsplandruck::Spalte;
+    return s >= Sp::vLehrer && s <= Sp::vKlasse;
+}
+
+} // namespace
+
+Vertretungsplandruck::Vertretungsplandruck(Druckgrundlage grundlage, QString datumText, QDateTime jetzt,
+                                           std::vector<Plan> plaene)
+    : Druck(std::move(grundlage), Druckkopf{}), datumText_(std::move(datumText)), jetzt_(std::move(jetzt)),
+      plaene_(std::move(plaene))
+{
+}
+
+QStringList Vertretungsplandruck::umbrochen(const std::vector<Wort>& woerter, double breite, double leerBreite)
+{
+    QStringList zeilen;
+    double belegt = 0;
+    for (const Wort& w : woerter) {
+        if (!zeilen.isEmpty() && !w.neueZeile && belegt + leerBreite + w.breite <= breite) {
+            zeilen.last() += QLatin1Char(' ') + w.text;
+            belegt += leerBreite + w.breite;
+        } else {
+            zeilen.append(w.text);
+            belegt = w.breite;
+        }
+    }
+    return zeilen;
+}
+
+int Vertretungsplandruck::ersteZeilen(int plan, const Seitenmass& mass) const
+{
+    const Plan& p = plaene_[static_cast<std::size_t>(plan)];
+    int zeilen = kopfZeilen;
+    const auto& bemerkung = bemerkungen_[static_cast<std::size_t>(plan)];
+    if (!bemerkung.isEmpty()) {
+        // Measured as the page draws it: its lines, five points, the rule, five points.
+        const double h = bemerkung.size() * mass.zeilenHoehe;
+        zeilen = static_cast<int>((h + 5) / mass.zeilenHoehe + kopfZeilen);
+    }
+    for (const Fehlliste& f : p.fehllisten)
+        zeilen += 1 + static_cast<int>(f.eintraege.size() + 1) / 2;
+    return zeilen;
+}
+
+void Vertretungsplandruck::neueSeite(int plan, bool istVPlan, bool ersteSeite)
+{
+    seiten_.push_back({plan, istVPlan, ersteSeite, std::nullopt, std::nullopt});
+}
+
+int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
+{
+    seiten_.clear();
+    bemerkungen_.clear();
+    for (const Plan& p : plaene_)
+        bemerkungen_.push_back(umbrochen(p.bemerkung, mass.nutzbareBreite(), p.leerBreite));
+    const int proSeite = mass.zeilenProSeite();
+    for (int n = 0; n < static_cast<int>(plaene_.size()); ++n) {
+        const Plan& p = plaene_[static_cast<std::size_t>(n)];
+        if (!p.mitVP && !p.mitER)
+            continue;
+        neueSeite(n, p.mitVP, true);
+        int zeilen = ersteZeilen(n, mass);
+        if (p.mitVP && !p.vp.empty())
+            legeAus(p.vp, true, zeilen, proSeite);
+        if (p.mitER && !p.er.empty()) {
+            // Below the substitution plan: a rule and the second title.
+            if (p.mitVP)
+                zeilen += kopfZeilen;
+            legeAus(p.er, false, zeilen, proSeite);
+        }
+    }
+    return static_cast<int>(seiten_.size());
+}
+
+// Each group label costs w + 2 lines, each line w + 1 (w = 1 when the remark stands below its
+// line). A group that does not fit moves whole to the next page unless it began at the top of a
+// page or page breaks may cut groups. A page begun by a break always takes at least one line, so
+// that the plan ends however little a page holds.
+void Vertretungsplandruck::legeAus(const Liste& liste, bool istVP, int& zeilen, int proSeite)
+{
+    const Plan& plan = plaene_[static_cast<std::size_t>(seiten_.back().plan)];
+    const int w = plan.einstellung.bemDarunter() ? 1 : 0;
+    const bool viele = plan.einstellung.an(S::viele);
+    const int planNr = seiten_.back().plan;
+    auto bereich = [&]() -> std::optional<Bereich>& { return istVP ? seiten_.back().vp : seiten_.back().er; };
+    const auto vorher = [&liste](Stelle s) {
+        if (s.zeile > 0)
+            return Stelle{s.gruppe, s.zeile - 1};
+        const int g = s.gruppe - 1;
+        return Stelle{g, static_cast<int>(liste[static_cast<std::size_t>(g)].zeilen.size()) - 1};
+    };
+    Stelle stelle;
+    Stelle erste = stelle;
+    bereich() = Bereich{stelle, stelle};
+    bool umbruchSeite = false;
+    bool gruppenAnfang = true;
+    int vorGruppe = zeilen;
+    Stelle gruppenStart = stelle;
+    for (;;) {
+        const auto& gruppe = liste[static_cast<std::size_t>(stelle.gruppe)].zeilen;
+        if (gruppenAnfang) {
+            vorGruppe = zeilen;
+            gruppenStart = stelle;
+            zeilen += w + 2;
+            gruppenAnfang = false;
+        }
+        zeilen += w + 1;
+        if (zeilen > proSeite && !(umbruchSeite && stelle == erste)) {
+            const Stelle neu = viele || vorGruppe <= kopfZeilen ? stelle : gruppenStart;
+            if (neu == erste)
+                bereich().reset();
+            else
+                bereich()->bis = vorher(neu);
+            neueSeite(planNr, istVP, false);
+            bereich() = Bereich{neu, neu};
+            erste = stelle = neu;
+            umbruchSeite = true;
+            zeilen = kopfZeilen;
+            gruppenAnfang = true;
+            continue;
+        }
+        const bool letzteInGruppe = stelle.zeile + 1 >= static_cast<int>(gruppe.size());
+        if (letzteInGruppe && stelle.gruppe + 1 >= static_cast<int>(liste.size())) {
+            bereich()->bis = stelle;
+            return;
+        }
+        if (letzteInGruppe) {
+            stelle = {stelle.gruppe + 1, 0};
+            gruppenAnfang = true;
+        } else {
+            ++stelle.zeile;
+        }
+    }
+}
+
+void Vertretungsplandruck::zeichneSeite(Druckmaler& maler, int nummer) const
+{
+    const Seitenmass& m = maler.mass();
+    if (seiten_.empty()) {
+        maler.zeile(m.x0(), m.y0(), QStringLiteral("Keine der gewählten Einstellungen druckt einen Plan."));
+        return;
+    }
+    if (nummer < 1 || nummer > static_cast<int>(seiten_.size()))
+        return;
+    const Seite& s = seiten_[static_cast<std::size_t>(nummer - 1)];
+    const Plan& p = plaene_[static_cast<std::size_t>(s.plan)];
+    const double lh = m.zeilenHoehe, x0 = m.x0();
+    const Druckkopf kopf{Druckkopf::Variante::nachOptionen, p.einstellung.an(S::mitDatum), p.einstellung.an(S::mitSeite)};
+    maler.zeile(x0, m.y0(), kopf.datumsZeile(nummer, jetzt_));
+    maler.zeile(x0, m.y0() + lh, QStringLiteral("%1   %2").arg(grundlage().dokumentName, grundlage().schulName));
+    double y = titel(maler, m.y0() + 2 * lh, s.istVPlan);
+    if (s.ersteSeite) {
+        const QStringList& bemerkung = bemerkungen_[static_cast<std::size_t>(s.plan)];
+        if (!bemerkung.isEmpty()) {
+            for (int i = 0; i < bemerkung.size(); ++i)
+                maler.zeile(x0, y + i * lh, bemerkung[i]);
+            y += bemerkung.size() * lh + 5;
+            maler.fuelle(QRectF(x0, y, m.nutzbareBreite(), 1), Qt::black);
+            y += 5;
+        }
+        for (const Fehlliste& f : p.fehllisten)
+            y = fehlliste(maler, y, p, f);
+    }
+    if (s.istVPlan && s.vp)
+        y = liste(maler, y, p, p.vp, *s.vp);
+    if (p.mitER && !p.er.empty() && s.er) {
+        if (s.istVPlan) {
+            y += 2 * lh + 5;
+            maler.fuelle(QRectF(x0, y, m.nutzbareBreite(), 1), Qt::black);
+            y += 5;
+            titel(maler, y, false);
+            y += 2 * lh;
+        }
+        liste(maler, y, p, p.er, *s.er);
+    }
+}
+
+// The title, the date in bold in a frame, a rule; answers where the page goes on.
+double Vertretungsplandruck::titel(Druckmaler& maler, double y, bool istVPlan) const
+{
+    const Seitenmass& m = maler.mass();
+    const double lh = m.zeilenHoehe, x = m.x0();
+    const QString text = istVPlan ? QStringLiteral("Vertretungsplan für    ") : QStringLiteral("Ersatzraumplan für    ");
+    const double breite = maler.breite(text);
+    const double datumBreite = maler.breite(datumText_, true);
+    maler.text(QRectF(x, y + 2 * lh / 3, breite + 1, lh), text, Druckmaler::Ausrichtung::links);
+    maler.text(QRectF(x + breite + 10, y + 2 * lh / 3, datumBreite + 2, lh), datumText_, Druckmaler::Ausrichtung::links,
+               true);
+    maler.rahmen(QRectF(x + breite, y + lh / 2, datumBreite + 20, 1.5 * lh));
+    maler.fuelle(QRectF(x, y + 2 * lh + 5, m.nutzbareBreite(), 1), Qt::black);
+    return y + 2 * lh + 10;
+}
+
+// Two absences a line, the first beside the heading, then a rule.
+double Vertretungsplandruck::fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& f) const
+{
+    const Seitenmass& m = maler.mass();
+    const double x = m.x0();
+    maler.zeile(x, y, f.titel);
+    const double a = std::floor(x + maler.breite(f.titel) + 20);
+    const double b = std::floor(a + f.eintragBreite + 10);
+    const double c = std::floor(b + plan.zeitraumBreite + 10);
+    const double d = std::floor(c + f.eintragBreite + 10);
+    for (std::size_t i = 0; i < f.eintraege.size(); ++i) {
+        const bool links = i % 2 == 0;
+        maler.zeile(links ? a : c, y, f.eintraege[i].first);
+        maler.zeile(links ? b : d, y, f.eintraege[i].second);
+        if (!links || i + 1 == f.eintraege.size())
+            y += m.zeilenHoehe;
+    }
+    maler.fuelle(QRectF(x, y + 5, m.nutzbareBreite(), 1), Qt::black);
+    return y + 10;
+}
+
+double Vertretungsplandruck::liste(Druckmaler& maler, double y, const Plan& plan, const Liste& liste,
+                                   const Bereich& bereich) const
+{
+    const double lh = maler.mass().zeilenHoehe;
+    const double schritt = plan.einstellung.bemDarunter() ? 2 * lh : lh;
+    for (int g = bereich.von.gruppe; g <= bereich.bis.gruppe; ++g) {
+        const Gruppe& gruppe = liste[static_cast<std::size_t>(g)];
+        y += lh;
+        maler.text(QRectF(maler.mass().x0(), y, maler.mass().nutzbareBreite(), lh), gruppe.titel,
+                   Druckmaler::Ausrichtung::links, true);
+        y += lh;
+        const int von = g == bereich.von.gruppe ? bereich.von.zeile : 0;
+        const int bis = g == bereich.bis.gruppe ? bereich.bis.zeile : static_cast<int>(gruppe.zeilen.size()) - 1;
+        for (int i = von; i <= bis; ++i) {
+            zeile(maler, y, plan, gruppe.zeilen[static_cast<std::size_t>(i)]);
+            y += schritt;
+        }
+    }
+    return y;
+}
+
+void Vertretungsplandruck::zeile(Druckmaler& maler, double y, const Plan& plan, const Zeile& z) const
+{
+    const Seitenmass& m = maler.mass();
+    const double rechts = m.druckbereich.right();
+    const QColor farbe = z.rot ? QColor(Qt::red) : QColor(Qt::black);
+    const auto schreibe = [&](double x, double oben, const QString& text, bool istFett) {
+        maler.text(QRectF(x, oben, std::max(1.0, rechts - x), m.zeilenHoehe), text, Druckmaler::Ausrichtung::links, istFett,
+                   farbe);
+    };
+    for (int i = 0; i < z.texte.size(); ++i)
+        schreibe(m.x0() + plan.positionen[static_cast<std::size_t>(i)], y, z.texte[i],
+                 fett(plan.spalten[static_cast<std::size_t>(i)]));
+    if (plan.einstellung.bemDarunter())
+        schreibe(m.x0(), y + m.zeilenHoehe, z.bemerkung, false);
+    else
+        schreibe(m.x0() + plan.positionen.back(), y, z.bemerkung, false);
+}

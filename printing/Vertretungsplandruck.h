@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Druck.h"
+#include "ModelFwd.h"
+#include "Vertretungsplaneinstellung.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Textmass;
+
+// The daily substitution plan: for every chosen configuration its substitution plan and
+// replacement-room plan, each a list of grouped lines (lesson side ==> substitute side), and on
+// the configuration's first page the day's general remark and the absent teachers, classes and
+// rooms. The texts of every line are taken when the user prints; pages are planned and drawn
+// from them alone.
+class Vertretungsplandruck : public Druck {
+public:
+    // The kinds of column of a printed line.
+    enum class Spalte {
+        zeit, fLehrer, klasse, fach, raum, koOderKlasse, pfeil,
+        vLehrer, vFach, vRaum, vKoOderKlasse, vKlasse,
+        leBemerkung, klBemerkung
+    };
+    struct Zeile {
+        QStringList texte; // one per column of the plan but the remark, which is `bemerkung`
+        QString bemerkung;
+        bool rot = false;  // changed at short notice
+    };
+    struct Gruppe {
+        QString titel;
+        std::vector<Zeile> zeilen;
+    };
+    using Liste = std::vector<Gruppe>;
+    struct Fehlliste {
+        QString titel;
+        double eintragBreite = 0;
+        std::vector<std::pair<QString, QString>> eintraege; // element, "first - last period"
+    };
+    struct Wort {
+        QString text;
+        double breite = 0;
+        bool neueZeile = false; // the text broke the line before this word
+    };
+    // One configuration as it prints.
+    struct Plan {
+        Vertretungsplaneinstellung einstellung;
+        std::vector<Spalte> spalten;
+        std::vector<double> positionen; // left edge of each column, from the left text edge
+        bool mitVP = false;
+        bool mitER = false;
+        Liste vp;
+        Liste er;
+        std::vector<Wort> bemerkung; // empty unless shown
+        double leerBreite = 0;       // the width of a blank, for breaking the remark
+        std::vector<Fehlliste> fehllisten;
+        double zeitraumBreite = 0;
+    };
+    // A line of a list: its group and its place in the group.
+    struct Stelle {
+        int gruppe = 0;
+        int zeile = 0;
+        auto operator<=>(const Stelle&) const = default;
+    };
+    struct Bereich {
+        Stelle von;
+        Stelle bis;
+    };
+    struct Seite {
+        int plan = 0;
+        bool istVPlan = true;    // title and list of the substitution plan, else the replacement-room plan
+        bool ersteSeite = false; // carries the remark and the absence lists
+        std::optional<Bereich> vp;
+        std::optional<Bereich> er;
+    };
+
+    // The snapshot of the day for the configurations in order, taken on the GUI thread.
+    static std::unique_ptr<Vertretungsplandruck> erstelle(const Schule& schule, const QDate& tag, const QString& bemerkung,
+                                                          const std::vector<Vertretungsplaneinstellung>& einstellungen,
+                                                          Druckgrundlage grundlage, const Textmass& mass,
+                                                          const QDateTime& jetzt = QDateTime::currentDateTime());
+
+    Vertretungsplandruck(Druckgrundlage grundlage, QString datumText, QDateTime jetzt, std::vector<Plan> plaene);
+
+    const std::vector<Plan>& plaene() const { return plaene_; }
+    const std::vector<Seite>& seitenplan() const { return seiten_; }
+    // The lines a configuration's first page spends on head, title, remark and absence lists.
+    int ersteZeilen(int plan, const Seitenmass& mass) const;
+    // The remark broken into lines no wider than `breite`; a word wider than that stands alone.
+    static QStringList umbrochen(const std::vector<Wort>& woerter, double breite, double leerBreite);
+
+protected:
+    int planeSeiten(const Seitenmass& mass) override;
+    void zeichneSeite(Druckmaler& maler, int seite) const override;
+
+private:
+    void legeAus(const Liste& liste, bool istVP, int& zeilen, int proSeite);
+    void neueSeite(int plan, bool istVPlan, bool ersteSeite);
+    double titel(Druckmaler& maler, double y, bool istVPlan) const;
+    double fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& liste) const;
+    double liste(Druckmaler& maler, double y, const Plan& plan, const Liste& liste, const Bereich& bereich) const;
+    void zeile(Druckmaler& maler, double y, const Plan& plan, const Zeile& zeile) const;
+
+    QString datumText_;
+    QDateTime jetzt_;
+    std::vector<Plan> plaene_;
+    std::vector<QStringList> bemerkungen_; // each plan's remark as broken for the page width
+    std::vector<Seite> seiten_;
+};

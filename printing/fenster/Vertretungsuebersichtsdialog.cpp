@@ -1,0 +1,127 @@
+#include "Vertretungsuebersichtsdialog.h"
+
+#include "Druckoptionen.h"
+#include "Einstellungen.h"
+#include "Kalender.h"
+#include "Records.h"
+#include "TavoPicker.h"
+#include "Textmass.h"
+#include "Vertretungsuebersicht.h"
+#include "Vertretungsuebersichtsdruck.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <set>
+
+Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int art, QWidget* parent)
+    : Druckdialog(schule, art == 1 ? QStringLiteral("Vertretungsübersicht für Lehrer")
+                                   : QStringLiteral("Vertretungsübersicht für Klassen"),
+                  parent),
+      art_(art)
+{
+    auto* zeitraum = new QHBoxLayout;
+    von_ = new TavoPicker;
+    bis_ = new TavoPicker;
+    const Einstellungen& e = Einstellungen::instanz();
+    for (auto [picker, ende, titel] : {std::tuple{von_, &vonSchluessel(), "von"}, std::tuple{bis_, &bisSchluessel(), "bis"}}) {
+        const QDate d = e.lies(*ende);
+        picker->setDate(d.isValid() ? d : Kalender::heute());
+        zeitraum->addWidget(new QLabel(QString::fromLatin1(titel)));
+        zeitraum->addWidget(picker);
+        TavoPicker* p = picker;
+        connect(picker, &QDateEdit::dateChanged, this, [this, p] { datumsAction(p); });
+    }
+    zeitraum->addStretch(1);
+    eigenerBereich()->addLayout(zeitraum);
+    fortschritt_ = new QProgressBar;
+    fortschritt_->setTextVisible(false);
+    fortschritt_->setMaximumHeight(8);
+    eigenerBereich()->addWidget(fortschritt_);
+    option(art == 1 ? QStringLiteral("jeder Lehrer auf neuer Seite") : QStringLiteral("jede Klasse auf neuer Seite"),
+           optionen().schluessel(praef::druck::jedesElementEineSeite));
+    elementListe(art, {});
+    datumsAction(nullptr);
+}
+
+const DatumSchluessel& Vertretungsuebersichtsdialog::vonSchluessel() const
+{
+    return art_ == 1 ? praef::druckVertrUebLeVon : praef::druckVertrUebKlVon;
+}
+
+const DatumSchluessel& Vertretungsuebersichtsdialog::bisSchluessel() const
+{
+    return art_ == 1 ? praef::druckVertrUebLeBis : praef::druckVertrUebKlBis;
+}
+
+Druckoptionen Vertretungsuebersichtsdialog::optionen() const
+{
+    return Druckoptionen(art_ == 1 ? praef::druck::leVUeb : praef::druck::klVUeb);
+}
+
+// The picker not touched follows the one that was, so the range stays in order.
+void Vertretungsuebersichtsdialog::datumsAction(TavoPicker* sender)
+{
+    if (sender == von_ && bis_->date() < von_->date())
+        bis_->setDate(von_->date());
+    else if (sender == bis_ && bis_->date() < von_->date())
+        von_->setDate(bis_->date());
+    Einstellungen& e = Einstellungen::instanz();
+    e.setze(vonSchluessel(), von_->date());
+    e.setze(bisSchluessel(), bis_->date());
+    if (!e.sichern())
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Der Zeitraum konnte nicht gesichert werden."));
+    spaeterRechnen();
+}
+
+void Vertretungsuebersichtsdialog::elementeGeaendert()
+{
+    spaeterRechnen();
+}
+
+void Vertretungsuebersichtsdialog::aktualisiere(const store::ChangeSet& aenderungen)
+{
+    Druckdialog::aktualisiere(aenderungen);
+    // The rows point at records: a change may have removed some.
+    spaeterRechnen();
+}
+
+void Vertretungsuebersichtsdialog::spaeterRechnen()
+{
+    if (!fortschritt_)
+        return; // still being built
+    zeilen_.clear();
+    druckEnable();
+    if (geplant_)
+        return;
+    geplant_ = true;
+    QTimer::singleShot(100, this, [this] { rechne(); });
+}
+
+void Vertretungsuebersichtsdialog::rechne()
+{
+    geplant_ = false;
+    const auto art = art_ == 1 ? Vertretungsuebersicht::Art::Lehrer : Vertretungsuebersicht::Art::Klassen;
+    const auto zeigen = [this](int erledigt, int gesamt) {
+        fortschritt_->setRange(0, std::max(1, gesamt));
+        fortschritt_->setValue(erledigt);
+        return false;
+    };
+    std::vector<VUebInfo> alle =
+        Vertretungsuebersicht::rechne(schule(), art, von_->date(), bis_->date(), zeigen).value_or(std::vector<VUebInfo>{});
+    const std::set<const Element*> gewaehlt(elemente().begin(), elemente().end());
+    std::erase_if(alle, [&gewaehlt](const VUebInfo& i) { return !gewaehlt.count(i.element); });
+    zeilen_ = std::move(alle);
+    druckEnable();
+}
+
+std::unique_ptr<Druck> Vertretungsuebersichtsdialog::erstelleDruck()
+{
+    rechne();
+    return vertretungsuebersichtsdruck::erstelle(art_, zeilen_, *schule(), grundlage(),
+                                                 Schriftmass(Druckgrundlage::druckSchrift(*schule())),
+                                                 optionen().lies(praef::druck::jedesElementEineSeite));
+}

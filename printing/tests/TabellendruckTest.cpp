@@ -1,0 +1,95 @@
+#include "Druckausgabe.h"
+#include "FestesTextmass.h"
+#include "Pdftext.h"
+#include "Tabellendruck.h"
+#include "Vertretungsschule.h"
+#include "Vertretungsstundendruck.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+std::vector<std::pair<int, int>> seiten(const Tabellendruck& d)
+{
+    std::vector<std::pair<int, int>> s;
+    for (const auto& x : d.seitenplan())
+        s.emplace_back(x.von, x.bis);
+    return s;
+}
+
+std::vector<Tabellendruck::Zeile> zeilen(std::initializer_list<int> gruppen)
+{
+    std::vector<Tabellendruck::Zeile> z;
+    int g = 0;
+    for (int n : gruppen) {
+        ++g;
+        for (int i = 0; i < n; ++i)
+            z.push_back({{QStringLiteral("x")}, g});
+    }
+    return z;
+}
+
+} // namespace
+
+TEST(Tabellenseiten, VierundvierzigZeilenJeSeiteUndGruppenJeSeite)
+{
+    // Imageable height 770, top margin 1.5 cm, lines of 14: 51 lines a page, rows from line 6.
+    Druckgrundlage g = festeGrundlage();
+    g.zeilenHoehe = 14;
+    g.obererRand = 1.5;
+    using P = std::vector<std::pair<int, int>>;
+    struct Fall {
+        std::vector<Tabellendruck::Zeile> zeilen;
+        bool jeGruppe;
+        P seiten;
+    };
+    const Fall faelle[] = {
+        {zeilen({100}), false, {{0, 43}, {44, 87}, {88, 99}}},
+        {zeilen({3, 50, 2}), false, {{0, 43}, {44, 54}}},
+        {zeilen({3, 50, 2}), true, {{0, 2}, {3, 46}, {47, 52}, {53, 54}}},
+        {{}, false, {}},
+    };
+    for (const Fall& f : faelle) {
+        Tabellendruck d(g, QString(), {{QStringLiteral("T"), 10}}, f.zeilen, f.jeGruppe);
+        EXPECT_EQ(d.plane(QRectF(0, 0, 500, 770)), std::max<int>(1, static_cast<int>(f.seiten.size())));
+        EXPECT_EQ(seiten(d), f.seiten);
+    }
+    // Too small a page for the head still takes one row each.
+    Tabellendruck klein(g, QString(), {{QStringLiteral("T"), 10}}, zeilen({3}), false);
+    EXPECT_EQ(klein.plane(QRectF(0, 0, 500, 60)), 3);
+}
+
+class Stundenliste : public Vertretungsschule {};
+
+TEST_F(Stundenliste, AlleLehrerMitGeteiltenZaehlern)
+{
+    {
+        store::Context::Action aktion(ctx, "Zaehler");
+        schule->setTeiler(2);
+        schule->setWertFormat(QStringLiteral("0.0"));
+        b->setVStunden1(3);
+        b->setVStunden2(1);
+        b->setInfo(QStringLiteral("Bertram"));
+        a->setIstAufsicht(true);
+    }
+    const QDateTime jetzt(QDate(2026, 12, 17), QTime(7, 45));
+    auto d = vertretungsstundendruck::erstelle(*schule, festeGrundlage(), FestesTextmass(), false, jetzt);
+    ASSERT_EQ(d->zeilen().size(), 3u);
+    EXPECT_EQ(d->zeilen()[0].zellen, (QStringList{"A", "", "0,0", "", "0,0"}));
+    EXPECT_EQ(d->zeilen()[1].zellen, (QStringList{"B", "Bertram", "1,5", "", "0,5"}));
+    EXPECT_EQ(d->kopfZeile(1), QStringLiteral("Seite 1"));
+    // Names measured over all teachers: "Bertram" 42 + 5; counters two "555" wide, a gap of one.
+    EXPECT_DOUBLE_EQ(d->spalten()[1].breite, 47);
+    EXPECT_DOUBLE_EQ(d->spalten()[2].breite, 36);
+    d = vertretungsstundendruck::erstelle(*schule, Druckgrundlage::von(*schule, QStringLiteral("Testschule"), Schriftmass(QFont())),
+                                          Schriftmass(QFont()), true, jetzt);
+    EXPECT_TRUE(d->kopfZeile(2).startsWith(QStringLiteral("17.12.26")));
+    EXPECT_TRUE(d->kopfZeile(2).endsWith(QStringLiteral("   Seite 2")));
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("vstd.pdf"));
+    ASSERT_TRUE(Druckausgabe::schreibePdf(*d, pfad, Druckausgabe::standardSeite()));
+    const QStringList s = pdftext::seiten(pfad);
+    ASSERT_EQ(s.size(), 1);
+    for (const char* t : {"Testschule", "vertretene Stunden", "Bertram", "1,5", "0,5"})
+        EXPECT_TRUE(s[0].contains(QString::fromUtf8(t))) << t;
+}

@@ -1,0 +1,159 @@
+#include "Druckausgabe.h"
+#include "FestesTextmass.h"
+#include "Pdftext.h"
+#include "Vertretungsplandruck.h"
+#include "Vertretungsschule.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using S = praef::vplan::Schluessel;
+using D = Vertretungsplandruck;
+
+// Monday: A is absent in periods 1 to 3 and teaches 5a in 1 and 2 (room R1) and 5a with 5b in 3.
+// Period 1 goes to K in room R2, period 2 is cancelled, period 3 is open. B, on supervision, is
+// absent too; class 5b is away in period 5.
+class Tagesplan : public Vertretungsschule {
+protected:
+    std::vector<Vertretung*> v; // by period
+
+    void SetUp() override
+    {
+        Vertretungsschule::SetUp();
+        {
+            store::Context::Action aufbau(ctx, "Plan");
+            Kurs* allein = kurs({a}, {k5a});
+            setzung(allein, 1, 1, r1);
+            setzung(allein, 1, 2, r1);
+            setzung(kurs({a}, {k5a, k5b}), 1, 3, r1);
+            k->setInfo(QStringLiteral("Kranich"));
+            b->setIstAufsicht(true);
+        }
+        fehltUndErzeugt(a, stunde(1) | stunde(2) | stunde(3));
+        store::Context::Action aktion(ctx, "Vertreten");
+        fehl(b, montag, stunde(4), "K");
+        fehl(k5b, montag, stunde(5), "W");
+        v = vertretungen();
+        std::sort(v.begin(), v.end(), [](auto* x, auto* y) { return x->setzung()->stunde() < y->setzung()->stunde(); });
+        v[0]->trageLehrerEinOhnePruefung(k);
+        v[0]->setRaum(r2);
+        v[0]->setKlassenInfo(QStringLiteral("Heft mitbringen"));
+        v[1]->setFrei(true);
+    }
+
+    static Vertretungsplaneinstellung alles()
+    {
+        Vertretungsplaneinstellung e;
+        for (S s : {S::vpCheck, S::erCheck, S::orMitLehrer, S::orMitKlasse, S::orMitFach, S::orMitRaum, S::veMitLehrer,
+                    S::veMitKlasse, S::veMitFach, S::veMitRaum, S::mitFehlLe, S::mitFehlKl, S::mitGrund, S::mitAllgBem,
+                    S::mitSeite})
+            e.setze(s, 1);
+        e.setze(S::lehrerMit, 1);
+        return e;
+    }
+
+    std::unique_ptr<D> druck(const Vertretungsplaneinstellung& e, const QString& bemerkung = {})
+    {
+        return D::erstelle(*schule, montag, bemerkung, {e}, festeGrundlage(), FestesTextmass(),
+                           QDateTime(montag, QTime(8, 0)));
+    }
+
+    static QStringList titel(const D::Liste& l)
+    {
+        QStringList t;
+        for (const D::Gruppe& g : l)
+            t << QStringLiteral("%1:%2").arg(g.titel).arg(g.zeilen.size());
+        return t;
+    }
+};
+
+} // namespace
+
+TEST_F(Tagesplan, NachKlassenMitOffenenUndFreienZeilen)
+{
+    const auto d = druck(alles());
+    const D::Plan& p = d->plaene()[0];
+    using Sp = D::Spalte;
+    EXPECT_EQ(p.spalten, (std::vector<Sp>{Sp::zeit, Sp::fLehrer, Sp::klasse, Sp::fach, Sp::raum, Sp::pfeil, Sp::vLehrer,
+                                          Sp::vKlasse, Sp::vFach, Sp::vRaum, Sp::klBemerkung}));
+    // The lesson of 5a and 5b stands under both classes.
+    EXPECT_EQ(titel(p.vp), (QStringList{"5a:3", "5b:1"}));
+    const auto& z = p.vp[0].zeilen;
+    EXPECT_EQ(z[0].texte, (QStringList{"1. Stunde", "A", "5a", "M", "R1", " ==> ", "K", "5a", "M", "R2"}));
+    EXPECT_EQ(z[0].bemerkung, "Heft mitbringen");
+    EXPECT_EQ(z[1].texte.mid(6), (QStringList{"frei", "", "", ""}));
+    EXPECT_EQ(z[2].texte.mid(6), (QStringList{"????", "", "", ""}));
+    EXPECT_EQ(p.vp[1].zeilen[0].texte[2], "5b");
+    // Only the lesson that changed its room is on the replacement-room plan.
+    EXPECT_EQ(titel(p.er), QStringList{"5a:1"});
+    // The supervision teacher is not listed absent; the reason goes before each element.
+    ASSERT_EQ(p.fehllisten.size(), 2u);
+    EXPECT_EQ(p.fehllisten[0].eintraege, (std::vector<std::pair<QString, QString>>{{"(-) A", "1. Stunde - 3. Stunde"}}));
+    EXPECT_EQ(p.fehllisten[1].eintraege, (std::vector<std::pair<QString, QString>>{{"(W) 5b", "5. Stunde - 5. Stunde"}}));
+}
+
+TEST_F(Tagesplan, GruppierungenMischenUndNamen)
+{
+    Vertretungsplaneinstellung e = alles();
+    e.setze(S::vpMatrix, 1);
+    e.setze(S::erMatrix, 1);
+    e.setze(S::lehrerMit, 0);
+    auto d = druck(e);
+    // By substitute, by name where there is one; those without substitute last.
+    EXPECT_EQ(titel(d->plaene()[0].vp), (QStringList{"Kranich:1", "----:2"}));
+    EXPECT_EQ(d->plaene()[0].vp[0].zeilen[0].texte[6], "Kranich");
+    e.setze(S::vpMatrix, 3);
+    d = druck(e);
+    EXPECT_EQ(titel(d->plaene()[0].vp), (QStringList{"1. Stunde:1", "2. Stunde:1", "3. Stunde:1"}));
+    e.setze(S::vpMatrix, 2);
+    d = druck(e);
+    EXPECT_EQ(titel(d->plaene()[0].vp), QStringList{"A:3"});
+    // Merged only when the box was allowed: the room change is listed once, in one list.
+    e = alles();
+    e.setze(S::mischen, 1);
+    EXPECT_EQ(titel(druck(e)->plaene()[0].er), QStringList{"5a:1"});
+    e.setze(S::mischenAktiv, 1);
+    d = druck(e);
+    EXPECT_TRUE(d->plaene()[0].er.empty());
+    EXPECT_EQ(titel(d->plaene()[0].vp), (QStringList{"5a:3", "5b:1"}));
+}
+
+TEST_F(Tagesplan, RotNurBeiKurzfristigerAenderung)
+{
+    Vertretungsplaneinstellung e = alles();
+    e.setze(S::mitAdhoc, 1);
+    {
+        store::Context::Action aktion(ctx, "Adhoc");
+        v[0]->setAdhocDatum(montag.addDays(-1)); // noon yesterday: 20 hours before printing
+        v[1]->setAdhocDatum(montag.addDays(-2)); // 44 hours
+    }
+    const auto& z = druck(e)->plaene()[0].vp[0].zeilen;
+    EXPECT_TRUE(z[0].rot);
+    EXPECT_FALSE(z[1].rot);
+}
+
+TEST_F(Tagesplan, PdfMitKopfBemerkungUndListen)
+{
+    QTemporaryDir ordner;
+    Vertretungsplaneinstellung e = alles();
+    Vertretungsplaneinstellung zweite = alles();
+    zweite.nr = 2;
+    zweite.setze(S::vpCheck, 0);
+    auto d = D::erstelle(*schule, montag, QStringLiteral("Heute Wandertag der 7. Klassen"), {e, zweite},
+                         Druckgrundlage::von(*schule, QStringLiteral("Testschule"), Schriftmass(QFont())),
+                         Schriftmass(QFont()), QDateTime(montag, QTime(8, 0)));
+    const QString pfad = ordner.filePath(QStringLiteral("vp.pdf"));
+    ASSERT_TRUE(Druckausgabe::schreibePdf(*d, pfad, Druckausgabe::standardSeite()));
+    const QStringList seiten = pdftext::seiten(pfad);
+    ASSERT_EQ(seiten.size(), 2);
+    for (const char* t : {"Seite 1", "Testschule", "Vertretungsplan für", "Montag, 14. Dezember 2026",
+                          "Heute Wandertag der 7. Klassen", "fehlende Lehrer:", "(-) A", "fehlende Klassen:", "????",
+                          "frei", "Heft mitbringen", "Ersatzraumplan für"})
+        EXPECT_TRUE(seiten[0].contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(seiten[0].contains(QStringLiteral("(K) B")));
+    // The second configuration prints only its replacement-room plan, on a page of its own.
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("Seite 2")));
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("Ersatzraumplan für")));
+    EXPECT_FALSE(seiten[1].contains(QStringLiteral("Vertretungsplan für")));
+}

@@ -1,0 +1,159 @@
+#include "FestesTextmass.h"
+#include "Vertretungsplandruck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using S = praef::vplan::Schluessel;
+using D = Vertretungsplandruck;
+
+D::Liste gruppen(std::initializer_list<int> groessen)
+{
+    D::Liste l;
+    for (int n : groessen)
+        l.push_back({QStringLiteral("G"), std::vector<D::Zeile>(static_cast<std::size_t>(n))});
+    return l;
+}
+
+D::Plan plan(D::Liste vp, D::Liste er = {}, bool viele = false, int bemWo = 0)
+{
+    D::Plan p;
+    p.mitVP = !vp.empty();
+    p.mitER = !er.empty();
+    p.vp = std::move(vp);
+    p.er = std::move(er);
+    p.einstellung.setze(S::viele, viele ? 1 : 0);
+    p.einstellung.setze(S::bemWo, bemWo);
+    return p;
+}
+
+// Pages of `zeilen` lines of 12 points, no margins: the head takes 5 lines, a label 2, a line 1.
+std::unique_ptr<D> geplant(std::vector<D::Plan> plaene, int zeilen)
+{
+    auto d = std::make_unique<D>(festeGrundlage(), QStringLiteral("Montag"), QDateTime(), std::move(plaene));
+    d->plane(QRectF(0, 0, 400, 12.0 * zeilen));
+    return d;
+}
+
+std::string text(const std::optional<D::Bereich>& b)
+{
+    if (!b)
+        return "-";
+    return std::to_string(b->von.gruppe) + "." + std::to_string(b->von.zeile) + "-" + std::to_string(b->bis.gruppe) +
+           "." + std::to_string(b->bis.zeile);
+}
+
+std::vector<std::string> vpSeiten(const D& d)
+{
+    std::vector<std::string> s;
+    for (const D::Seite& x : d.seitenplan())
+        s.push_back(text(x.vp));
+    return s;
+}
+
+} // namespace
+
+TEST(Vertretungsplanseiten, GruppenZiehenUmOderWerdenGeteilt)
+{
+    using V = std::vector<std::string>;
+    struct Fall {
+        const char* name;
+        D::Liste liste;
+        bool viele;
+        int bemWo;
+        int zeilen;
+        V seiten;
+    };
+    const Fall faelle[] = {
+        {"passt", gruppen({10}), false, 0, 20, {"0.0-0.9"}},
+        // A group begun at the top of the page is cut where the page is full: 13 lines a page.
+        {"lange Gruppe", gruppen({30}), false, 0, 20, {"0.0-0.12", "0.13-0.25", "0.26-0.29"}},
+        // The second group begins below the top and does not fit: it moves whole.
+        {"zieht um", gruppen({5, 12}), false, 0, 20, {"0.0-0.4", "1.0-1.11"}},
+        {"viele je Seite", gruppen({5, 12}), true, 0, 20, {"0.0-1.5", "1.6-1.11"}},
+        // The remark below every line: a label 3 lines, a line 2.
+        {"Bemerkung darunter", gruppen({10}), false, 1, 20, {"0.0-0.5", "0.6-0.9"}},
+        // Head, label and one line need 8 lines; a page of 8 holds exactly one.
+        {"knapp", gruppen({3}), false, 0, 8, {"0.0-0.0", "0.1-0.1", "0.2-0.2"}},
+        // A page too small even for that still takes one line each, after the first page.
+        {"zu klein", gruppen({3}), false, 0, 6, {"-", "0.0-0.0", "0.1-0.1", "0.2-0.2"}},
+        {"zu klein mit Bemerkung darunter", gruppen({2, 1}), true, 1, 7, {"-", "0.0-0.0", "0.1-0.1", "1.0-1.0"}},
+    };
+    for (const Fall& f : faelle) {
+        const auto d = geplant({plan(f.liste, {}, f.viele, f.bemWo)}, f.zeilen);
+        EXPECT_EQ(vpSeiten(*d), f.seiten) << f.name;
+        EXPECT_EQ(d->seiten(), static_cast<int>(f.seiten.size())) << f.name;
+    }
+}
+
+TEST(Vertretungsplanseiten, GrosseKlassengruppeDruecktGanz)
+{
+    const auto d = geplant({plan(gruppen({1500, 2}))}, 60);
+    // 53 lines on the first page, then 53 a page (label counted again on each).
+    const auto& s = d->seitenplan();
+    ASSERT_EQ(s.size(), 29u);
+    EXPECT_EQ(text(s[0].vp), "0.0-0.52");
+    EXPECT_EQ(text(s[1].vp), "0.53-0.105");
+    EXPECT_EQ(text(s.back().vp), "0.1484-1.1");
+    int zeilen = 0;
+    for (const D::Seite& x : s)
+        if (x.vp)
+            zeilen += x.vp->von.gruppe == x.vp->bis.gruppe ? x.vp->bis.zeile - x.vp->von.zeile + 1
+                                                            : 1500 - x.vp->von.zeile + x.vp->bis.zeile + 1;
+    EXPECT_EQ(zeilen, 1502);
+}
+
+TEST(Vertretungsplanseiten, ErsatzraumplanFolgtUndEinstellungenNacheinander)
+{
+    std::vector<D::Plan> plaene = {plan(gruppen({4}), gruppen({20})), plan({}, gruppen({2}))};
+    plaene[1].mitER = true;
+    const auto d = geplant(std::move(plaene), 30);
+    const auto& s = d->seitenplan();
+    // Plan 1: the replacement rooms would go on under the substitution plan, 5 lines lower (L = 5 +
+    // 6 + 5 + 2 = 18, room for 12), but their group does not fit and moves whole to a page of its
+    // own; plan 2 begins a new page.
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_TRUE(s[0].ersteSeite && s[0].istVPlan);
+    EXPECT_EQ(text(s[0].vp), "0.0-0.3");
+    EXPECT_EQ(text(s[0].er), "-");
+    EXPECT_FALSE(s[1].istVPlan || s[1].ersteSeite);
+    EXPECT_EQ(text(s[1].vp), "-");
+    EXPECT_EQ(text(s[1].er), "0.0-0.19");
+    EXPECT_EQ(s[2].plan, 1);
+    EXPECT_TRUE(s[2].ersteSeite);
+    EXPECT_FALSE(s[2].istVPlan);
+    EXPECT_EQ(text(s[2].er), "0.0-0.1");
+}
+
+TEST(Vertretungsplanseiten, ErsteSeiteZaehltBemerkungWieGezeichnetUndFehllisten)
+{
+    D::Plan p = plan(gruppen({40}), {}, true);
+    // Four words of 24 points with blanks of 6 on a line of 100 points: three, then one.
+    for (const char* w : {"aaaa", "bbbb", "cccc", "dddd"})
+        p.bemerkung.push_back({QString::fromLatin1(w), 24, false});
+    p.leerBreite = 6;
+    p.fehllisten.push_back({QStringLiteral("fehlende Lehrer:"), 20, {{"A", "1"}, {"B", "1"}, {"C", "1"}}});
+    p.fehllisten.push_back({QStringLiteral("fehlende Klassen:"), 20, {{"5a", "1"}}});
+    auto d = std::make_unique<D>(festeGrundlage(), QStringLiteral("Montag"), QDateTime(), std::vector<D::Plan>{p});
+    d->plane(QRectF(0, 0, 100, 12.0 * 30));
+    EXPECT_EQ(D::umbrochen(p.bemerkung, 100, 6), (QStringList{"aaaa bbbb cccc", "dddd"}));
+    // (2 lines x 12 + 5) / 12 + 5 = 7, then 1 + 2 and 1 + 1 for the lists.
+    Seitenmass m;
+    m.druckbereich = QRectF(0, 0, 100, 360);
+    EXPECT_EQ(d->ersteZeilen(0, m), 12);
+    EXPECT_EQ(text(d->seitenplan()[0].vp), "0.0-0.15");
+    // A word longer than the line stands alone; a new paragraph starts a line.
+    std::vector<D::Wort> w = {{"kurz", 24, false}, {"sehrlangeswort", 200, false}, {"neu", 18, true}, {"da", 12, false}};
+    EXPECT_EQ(D::umbrochen(w, 100, 6), (QStringList{"kurz", "sehrlangeswort", "neu da"}));
+}
+
+TEST(Vertretungsplanseiten, ErsatzraeumeUnterDemVertretungsplanMitGeteilterGruppe)
+{
+    const auto d = geplant({plan(gruppen({4}), gruppen({20}), true)}, 30);
+    const auto& s = d->seitenplan();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(text(s[0].er), "0.0-0.11");
+    EXPECT_EQ(text(s[1].er), "0.12-0.19");
+    EXPECT_FALSE(s[1].istVPlan);
+}
