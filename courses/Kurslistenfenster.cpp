@@ -170,6 +170,7 @@ void Kurslistenfenster::drucke()
 {
     Fensterangaben angaben;
     angaben.art = druckArt();
+    angaben.element = dynamic_cast<Element*>(element());
     if (QWidget* w = Fensterfabrik::instanz().schulfenster(fensterkennung::depDruck, schule(), angaben)) {
         context().service<Fenstermenge>().anmelden(schule(), w, fensterkennung::depDruck);
         w->show();

@@ -1,6 +1,7 @@
 #include "Tabellenfenster.h"
 
 #include "Context.h"
+#include "Druckknopf.h"
 #include "Einstellungen.h"
 #include "Elementfenster.h"
 #include "Elementlisten.h"
@@ -124,6 +125,12 @@ Tabellenfenster::Tabellenfenster(UV* uv, QWidget* parent)
         alleLoeschen(QApplication::keyboardModifiers() & Qt::AltModifier);
     });
     alleKnopf_->setEnabled(false);
+    leiste->addSeparator();
+    druckknopf(*leiste, uv->schule(), fensterkennung::uvDruck, [this] {
+        Fensterangaben angaben;
+        angaben.element = uv_;
+        return angaben;
+    });
     leiste->addSeparator();
     leiste->addAction(QStringLiteral("Vorige"), this, [this] { vorige(); });
     leiste->addAction(QStringLiteral("Nächste"), this, [this] { naechste(); });

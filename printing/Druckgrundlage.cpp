@@ -45,6 +45,8 @@ Druckgrundlage Druckgrundlage::von(const Schule& schule, const QString& dokument
         g.zeitBreite = std::max(g.zeitBreite, mass.breite(z->text()));
     }
     g.tagBreite = mass.breite(QStringLiteral("Mo"));
+    g.wertBreite = mass.breite(Schriften::wertBeispiel(schule.vorkommaStellen(), schule.wertFormat()));
+    g.stundenBreite = mass.breite(QStringLiteral("555"));
     g.kuerzelBreite[lehrer] = breitestes(schule.lehrer(), mass);
     g.kuerzelBreite[klassen] = breitestes(schule.klassen(), mass);
     g.kuerzelBreite[kopplungen] = breitestes(schule.kopplungen(), mass);

@@ -33,6 +33,10 @@ struct Druckgrundlage {
     // The widest of "AAAA" and the period labels; the width of "Mo".
     double zeitBreite = 0;
     double tagBreite = 0;
+    // The list prints' value column (a sample value of the school's integer digits in its number
+    // format) and hour-count column ("555"); nothing added.
+    double wertBreite = 0;
+    double stundenBreite = 0;
 
     static Druckgrundlage von(const Schule& schule, const QString& dokumentName, const Textmass& mass);
     // The print font the school keeps, or the system's where it keeps none that works.

@@ -11,12 +11,14 @@ namespace {
 
 // The painter's unit is one point while fonts are sized by the device's resolution: a font for
 // this device prints at its point size.
-QFont fuerGeraet(QFont schrift, const QPainter& painter, bool fett)
+QFont fuerGeraet(QFont schrift, const QPainter& painter, bool fett, bool kursiv = false)
 {
     const double dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
     const double punkte = schrift.pointSizeF() > 0 ? schrift.pointSizeF() : 10;
     schrift.setPointSizeF(punkte * 72.0 / (dpi > 0 ? dpi : 72));
     schrift.setBold(fett);
+    // A font without an italic face is slanted by the font engine.
+    schrift.setItalic(kursiv);
     return schrift;
 }
 
@@ -25,7 +27,9 @@ QFont fuerGeraet(QFont schrift, const QPainter& painter, bool fett)
 Druckmaler::Druckmaler(QPainter& painter, const Druckgrundlage& grundlage, const Seitenmass& mass,
                        const Druckkopf& kopf)
     : painter_(painter), grundlage_(grundlage), mass_(mass), kopf_(kopf),
-      schrift_(fuerGeraet(grundlage.schrift, painter, false)), fett_(fuerGeraet(grundlage.schrift, painter, true))
+      schrift_(fuerGeraet(grundlage.schrift, painter, false)), fett_(fuerGeraet(grundlage.schrift, painter, true)),
+      kursiv_(fuerGeraet(grundlage.schrift, painter, false, true)),
+      fettKursiv_(fuerGeraet(grundlage.schrift, painter, true, true))
 {
     painter_.setPen(QPen(Qt::black, 0.5));
     painter_.setBrush(Qt::NoBrush);
@@ -39,19 +43,31 @@ void Druckmaler::kopf(int seite, const QString& bemerkung, int bemerkungsZeile)
         zeile(mass_.x0(), mass_.zeile(bemerkungsZeile), bemerkung);
 }
 
-void Druckmaler::zeile(double x, double y, const QString& text)
+void Druckmaler::zeile(double x, double y, const QString& text, Schnitt schnitt)
 {
     const double rechts = mass_.druckbereich.right();
-    this->text(QRectF(x, y, std::max(1.0, rechts - x), mass_.zeilenHoehe), text, Ausrichtung::links);
+    this->text(QRectF(x, y, std::max(1.0, rechts - x), mass_.zeilenHoehe), text, Ausrichtung::links, schnitt);
 }
 
 void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett,
+                      const QColor& farbe)
+{
+    this->text(rahmen, text, ausrichtung, fett ? Schnitt::fett : Schnitt::normal, farbe);
+}
+
+void Druckmaler::linie(double x, double y, double breite, double hoehe)
+{
+    rahmen(QRectF(x, y, breite, hoehe));
+}
+
+void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, Schnitt schnitt,
                       const QColor& farbe)
 {
     if (text.isEmpty())
         return;
     QRectF r = rahmen;
     Qt::Alignment a = Qt::AlignVCenter;
+    int weiter = Qt::TextSingleLine;
     switch (ausrichtung) {
     case Ausrichtung::links: a |= Qt::AlignLeft; break;
     case Ausrichtung::zentriert: a |= Qt::AlignHCenter; break;
@@ -59,10 +75,31 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
         a |= Qt::AlignRight;
         r.setRight(r.right() - 3);
         break;
+    case Ausrichtung::buendig:
+        // A right-aligned number or title may reach left of its column rather than lose digits.
+        a |= Qt::AlignRight;
+        weiter |= Qt::TextDontClip;
+        break;
     }
-    painter_.setFont(fett ? fett_ : schrift_);
+    painter_.setFont(schrift(schnitt));
     painter_.setPen(farbe);
-    painter_.drawText(r, static_cast<int>(a) | Qt::TextSingleLine, text);
+    painter_.drawText(r, static_cast<int>(a) | weiter, text);
+}
+
+Druckmaler::Schnitt Druckmaler::schnitt(bool fett, bool kursiv)
+{
+    return fett ? (kursiv ? Schnitt::fettKursiv : Schnitt::fett) : (kursiv ? Schnitt::kursiv : Schnitt::normal);
+}
+
+const QFont& Druckmaler::schrift(Schnitt schnitt) const
+{
+    switch (schnitt) {
+    case Schnitt::fett: return fett_;
+    case Schnitt::kursiv: return kursiv_;
+    case Schnitt::fettKursiv: return fettKursiv_;
+    case Schnitt::normal: break;
+    }
+    return schrift_;
 }
 
 double Druckmaler::breite(const QString& text, bool fett) const

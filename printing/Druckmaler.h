@@ -17,7 +17,10 @@ struct Druckzelle;
 // Coordinates are points; x0/y0 and the lines come from the page's measure.
 class Druckmaler {
 public:
-    enum class Ausrichtung { links, zentriert, rechts };
+    // `rechts` ends 3 points inside its rectangle, `buendig` at its right edge (the list prints).
+    enum class Ausrichtung { links, zentriert, rechts, buendig };
+    enum class Schnitt { normal, fett, kursiv, fettKursiv };
+    static Schnitt schnitt(bool fett, bool kursiv);
 
     Druckmaler(QPainter& painter, const Druckgrundlage& grundlage, const Seitenmass& mass, const Druckkopf& kopf);
 
@@ -26,13 +29,17 @@ public:
 
     // Lines 0 and 1 of the page head; the remark, where given, on line `bemerkungsZeile`.
     void kopf(int seite, const QString& bemerkung = {}, int bemerkungsZeile = 2);
-    // One line of plain text from (x, y).
-    void zeile(double x, double y, const QString& text);
+    // One line of text from (x, y).
+    void zeile(double x, double y, const QString& text, Schnitt schnitt = Schnitt::normal);
     // Right-aligned text ends 3 points inside its rectangle.
     void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, bool fett = false,
               const QColor& farbe = Qt::black);
+    void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, Schnitt schnitt,
+              const QColor& farbe = Qt::black);
     // The width of the text as drawn on this device, in points.
     double breite(const QString& text, bool fett = false) const;
+    // A rule of the given height (an outlined, flat rectangle).
+    void linie(double x, double y, double breite, double hoehe = 0.2);
     void rahmen(const QRectF& rahmen);
     void fuelle(const QRectF& rahmen, const QColor& farbe);
     void zelle(const QRectF& rahmen, const Druckzelle& zelle);
@@ -44,4 +51,7 @@ private:
     const Druckkopf& kopf_;
     QFont schrift_;
     QFont fett_;
+    QFont kursiv_;
+    QFont fettKursiv_;
+    const QFont& schrift(Schnitt schnitt) const;
 };

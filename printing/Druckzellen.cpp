@@ -1,5 +1,6 @@
 #include "Druckzellen.h"
 
+#include "NachNr.h"
 #include "Records.h"
 
 namespace druckzellen {
@@ -68,6 +69,18 @@ Druckzelle zelle(const Planelement& element, int tag, int stunde, const Regeln& 
 QString kuerzel(const Element* element)
 {
     return element ? element->kuerzel() : QString();
+}
+
+QString lehrerAngaben(const Lehrer& l)
+{
+    const QString klasse = l.klasse1().empty() ? ersterNachNr(l.klasse2()) : ersterNachNr(l.klasse1());
+    return QStringLiteral("%1 %2  %3  %4").arg(l.kuerzel(), l.info(), kuerzel(l.raum()), klasse);
+}
+
+QString klassenAngaben(const Klasse& k)
+{
+    return QStringLiteral("%1 %2  %3  %4 %5")
+        .arg(k.kuerzel(), k.info(), kuerzel(k.raum()), kuerzel(k.klassenlehrer1()), kuerzel(k.klassenlehrer2()));
 }
 
 } // namespace druckzellen

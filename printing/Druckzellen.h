@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ModelFwd.h"
+#include "NachNr.h"
+#include "Records.h"
 #include "Zellzeichner.h"
 
 #include <QString>
@@ -36,5 +38,18 @@ Druckzelle zelle(const Planelement& element, int tag, int stunde, const Regeln& 
                  const std::function<std::vector<Druckfeld>(const Setzung&)>& felder);
 // The abbreviation, empty for no element.
 QString kuerzel(const Element* element);
+// What the titles of a teacher's prints name after their first word: abbreviation, info, home
+// room and the class the teacher leads (first class teacher before second); a class's:
+// abbreviation, info, home room and its two class teachers.
+QString lehrerAngaben(const Lehrer& lehrer);
+// The abbreviation of the first of the elements by number, empty for none.
+template <class Menge>
+QString ersterNachNr(const Menge& menge)
+{
+    for (const Element* e : nachNr(menge))
+        return e->kuerzel();
+    return {};
+}
+QString klassenAngaben(const Klasse& klasse);
 
 } // namespace druckzellen

@@ -103,24 +103,12 @@ Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const B
     return z;
 }
 
-template <class Menge>
-QString einer(const Menge& menge)
-{
-    for (const Element* e : nachNr(menge))
-        return e->kuerzel();
-    return {};
-}
-
 QString titel(int art, const Planelement& e)
 {
     if (art == 2) {
-        const auto& k = static_cast<const Klasse&>(e);
-        return QStringLiteral("Klassenplan %1 %2  %3  %4 %5")
-            .arg(k.kuerzel(), k.info(), kuerzel(k.raum()), kuerzel(k.klassenlehrer1()), kuerzel(k.klassenlehrer2()));
+        return QStringLiteral("Klassenplan ") + druckzellen::klassenAngaben(static_cast<const Klasse&>(e));
     }
-    const auto& l = static_cast<const Lehrer&>(e);
-    const QString klasse = l.klasse1().empty() ? einer(l.klasse2()) : einer(l.klasse1());
-    return QStringLiteral("Lehrerplan %1 %2  %3  %4").arg(l.kuerzel(), l.info(), kuerzel(l.raum()), klasse);
+    return QStringLiteral("Lehrerplan ") + druckzellen::lehrerAngaben(static_cast<const Lehrer&>(e));
 }
 
 } // namespace

@@ -52,29 +52,17 @@ std::array<QString, 4> texte(int art, const Wochenplanoptionen& o, const Setzung
     return {kuerzel(k.angezeigterLehrer()), statt ? ko : kuerzel(k.angezeigteKlasse()), kuerzel(k.fach()), ko};
 }
 
-template <class Menge>
-QString einer(const Menge& menge)
-{
-    for (const Element* e : nachNr(menge))
-        return e->kuerzel();
-    return {};
-}
-
 QString titel(int art, const Planelement& e)
 {
     using druckzellen::kuerzel;
     if (art == 2) {
-        const auto& k = static_cast<const Klasse&>(e);
-        return QStringLiteral("Klassenplan %1 %2  %3  %4 %5")
-            .arg(k.kuerzel(), k.info(), kuerzel(k.raum()), kuerzel(k.klassenlehrer1()), kuerzel(k.klassenlehrer2()));
+        return QStringLiteral("Klassenplan ") + druckzellen::klassenAngaben(static_cast<const Klasse&>(e));
     }
     if (art == 1) {
-        const auto& l = static_cast<const Lehrer&>(e);
-        const QString klasse = l.klasse1().empty() ? einer(l.klasse2()) : einer(l.klasse1());
-        return QStringLiteral("Lehrerplan %1 %2  %3  %4").arg(l.kuerzel(), l.info(), kuerzel(l.raum()), klasse);
+        return QStringLiteral("Lehrerplan ") + druckzellen::lehrerAngaben(static_cast<const Lehrer&>(e));
     }
     const auto& r = static_cast<const Raum&>(e);
-    return QStringLiteral("Raumplan %1 %2  %3").arg(r.kuerzel(), r.info(), einer(r.sollelemente()));
+    return QStringLiteral("Raumplan %1 %2  %3").arg(r.kuerzel(), r.info(), druckzellen::ersterNachNr(r.sollelemente()));
 }
 
 Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const Wochenplanoptionen& o,

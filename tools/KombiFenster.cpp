@@ -3,12 +3,15 @@
 #include "Bildzeichner.h"
 #include "Einstellungen.h"
 #include "Elementfenster.h"
+#include "Fensterfabrik.h"
+#include "Fensterkennung.h"
 #include "Hilfeseiten.h"
 #include "KombiLoesBogen.h"
 #include "KuerzelMit.h"
 #include "Kursbilder.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Schulfenster.h"
 #include "Schriften.h"
 
 #include <QButtonGroup>
@@ -165,8 +168,12 @@ QWidget* KombiFenster::kopfleiste()
     layout->addStretch();
     auto* info = new QPushButton(QStringLiteral("?"), leiste);
     info->setToolTip(QStringLiteral("Was ein Klick in jeder Bearbeitungsart tut"));
+    auto* drucken = new QPushButton(QStringLiteral("Drucken …"), leiste);
+    drucken->setEnabled(Fensterfabrik::instanz().hatSchulfenster(fensterkennung::kombiDruck));
+    connect(drucken, &QPushButton::clicked, this, [this] { oeffneSchulfenster(schule(), fensterkennung::kombiDruck); });
     layout->addWidget(neu);
     layout->addWidget(loesen);
+    layout->addWidget(drucken);
     layout->addWidget(info);
     connect(info, &QPushButton::clicked, this, [this, info] { hilfeZeigen(info); });
     connect(zeilen_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));

@@ -29,9 +29,9 @@ QString Kombiraster::Fachanzahl::info() const
     return QStringLiteral("%1 [%2]").arg(fach->kuerzel()).arg(anzahl);
 }
 
-Kombiraster::Kombiraster(Schule* schule, int zeilen, int spalten) : schule_(schule)
+Kombiraster::Kombiraster(Schule* schule, int zeilen, int spalten, Draussen draussen) : schule_(schule)
 {
-    setGroesse(zeilen, spalten);
+    setGroesse(zeilen, spalten, draussen);
 }
 
 void Kombiraster::setGroesse(int zeilen, int spalten, Draussen draussen)

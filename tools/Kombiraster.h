@@ -32,15 +32,15 @@ public:
     };
 
     // The size is clamped to what the solver holds; the cells are read from the records.
-    Kombiraster(Schule* schule, int zeilen, int spalten);
+    enum class Draussen { loeschen, lassen };
+    Kombiraster(Schule* schule, int zeilen, int spalten, Draussen draussen = Draussen::loeschen);
 
     int zeilen() const { return zeilen_; }
     int spalten() const { return spalten_; }
     const Zelle& zelle(int zeile, int spalte) const;
     // What a reading does with records outside the grid: deleted inside the open step, or, while
-    // an undo or redo is being shown, left as that step brought them back, so that undo can go
-    // further back and redo stays possible.
-    enum class Draussen { loeschen, lassen };
+    // an undo or redo is being shown or a print only reads the grid, left as they are, so that undo
+    // can go further back and redo stays possible.
     // Reads the cells again.
     void lies(Draussen draussen = Draussen::loeschen);
     // A new size, clamped as in the constructor; the cells are read again.

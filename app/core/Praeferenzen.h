@@ -195,6 +195,8 @@ inline constexpr auto eMailAdHoc = bau::flag("eMailAdHoc");
 // Printing, exports and exchange
 inline constexpr auto druckKueMitLe = bau::flag("druckKueMitLe", S::Registriert, true);
 inline constexpr auto druckVertMitKursfarbe = bau::flag("druckVertMitKursfarbe");
+// The order of the subject overview's lessons: 0 by teacher, 1 by class, any other by time.
+inline constexpr auto faUebDruckSort = bau::zahl("faUebDruckSort");
 inline constexpr auto htmlCSS = bau::flag("htmlCSS", S::Negativ, true);
 inline constexpr std::array<TextSchluessel, 8> htmlFarben = {
     bau::text("htmlFarbe1", S::TextFehlt, "E6E6E6"), bau::text("htmlFarbe2", S::TextFehlt, "FF0000"),
@@ -282,6 +284,8 @@ struct Name {
 inline constexpr Name klPln{"KlPln"}, lePln{"LePln"}, raPln{"RaPln"};
 inline constexpr Name klUeb{"KlUeb"}, leUeb{"LeUeb"}, raUeb{"RaUeb"};
 inline constexpr Name koLePln{"KoLePln"}, koKlPln{"KoKlPln"}, koUeb{"KoUeb"};
+inline constexpr Name dep{"Dep"}, uv{"UV"}, faUeb{"FaUeb"}, rest{"Rest"}, faKonf{"FaKonf"}, klKonf{"KlKonf"};
+inline constexpr Name kue{"Kue"}, vert{"Vert"}, kombi{"Kombi"};
 inline constexpr Name leVUeb{"LeVUeb"}, klVUeb{"KlVUeb"}, vStd{"VStd"};
 
 inline constexpr Option<bool> mitLe{"MitLe"}, mitKl{"MitKl"}, mitFa{"MitFa"}, mitRa{"MitRa"}, mitKo{"MitKo"};
@@ -291,6 +295,11 @@ inline constexpr Option<bool> mitKoBold{"MitKoBold"}, mitMehreren{"MitMehreren"}
 inline constexpr Option<bool> mitSperrungen{"MitSperrungen"}, mitDatum{"MitDatum"}, mitSeite{"MitSeite"};
 inline constexpr Option<bool> mitKoBez{"MitKoBez"}, mitKursInfo{"MitKursInfo"}, mitTeam{"MitTeam"};
 inline constexpr Option<bool> allePlaene{"AllePlaene"};
+inline constexpr Option<bool> mitLeListe{"MitLeListe"}, mitKlListe{"MitKlListe"}, mitRaListe{"MitRaListe"};
+inline constexpr Option<bool> mitZusatz{"MitZusatz"}, mitInfo{"MitInfo"}, mitStatistik{"MitStatistik"};
+inline constexpr Option<bool> koStattLeFa{"KoStattLeFa"}, mitLeKue{"MitLeKue"}, mitLeName{"MitLeName"};
+inline constexpr Option<bool> einzeln{"Einzeln"}, eingesetzte{"Eingesetzte"}, mitUV{"MitUV"};
+inline constexpr Option<bool> mitHohlstunden{"MitHohlstunden"}, mitKursfarbe{"MitKursfarbe"}, mitKonfl{"MitKonfl"};
 // The substitution overviews: each teacher (class) on a page of its own.
 inline constexpr Option<bool> jedesElementEineSeite{"1Seite"};
 inline constexpr Option<QDate> abDatum{"AbDatum"};

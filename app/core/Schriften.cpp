@@ -53,6 +53,11 @@ double Schriften::stundenBreiteFuerFont(const QFont& schrift)
 
 double Schriften::wertBreiteFuerFont(const QFont& schrift, int vorkommaStellen, const QString& wertFormat)
 {
+    return textBreite(schrift, wertBeispiel(vorkommaStellen, wertFormat));
+}
+
+QString Schriften::wertBeispiel(int vorkommaStellen, const QString& wertFormat)
+{
     double beispiel = -5.555;
     switch (vorkommaStellen) {
     case 1:
@@ -65,7 +70,7 @@ double Schriften::wertBreiteFuerFont(const QFont& schrift, int vorkommaStellen, 
         beispiel = -5555.555;
         break;
     }
-    return textBreite(schrift, Zahlformat(wertFormat).text(beispiel));
+    return Zahlformat(wertFormat).text(beispiel);
 }
 
 double Schriften::hoeheFuerFont(const QFont& druckSchrift)

@@ -33,6 +33,8 @@ public:
     // The width of a sample value chosen by the integer digits, formatted
     // with the school's number format.
     static double wertBreiteFuerFont(const QFont& schrift, int vorkommaStellen, const QString& wertFormat);
+    // The sample value that width is measured on.
+    static QString wertBeispiel(int vorkommaStellen, const QString& wertFormat);
     // The line height of printed text in the school's print font.
     static double hoeheFuerFont(const QFont& druckSchrift);
 

@@ -12,6 +12,7 @@
 #include "Records.h"
 #include "Textmass.h"
 
+#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -118,10 +120,39 @@ Druckdialog::~Druckdialog() = default;
 void Druckdialog::elementListe(int art, std::vector<Element*> start)
 {
     art_ = art;
-    auto* waehlen = new QPushButton(QStringLiteral("Auswählen…"));
-    connect(waehlen, &QPushButton::clicked, this, &Druckdialog::waehle);
-    links_->addWidget(waehlen);
+    auswahl_ = new QPushButton(QStringLiteral("Auswählen…"));
+    connect(auswahl_, &QPushButton::clicked, this, &Druckdialog::waehle);
+    links_->addWidget(auswahl_);
     setzeElemente(start.empty() ? nachNr(Elementwahl::angebot(schule(), art)) : std::move(start));
+}
+
+QVBoxLayout* Druckdialog::artenWahl(const QString& titel, const std::vector<std::pair<int, QString>>& arten)
+{
+    auto* box = new QGroupBox(titel);
+    auto* spalte = new QVBoxLayout(box);
+    arten_ = new QButtonGroup(this);
+    for (const auto& [art, name] : arten) {
+        auto* knopf = new QRadioButton(name);
+        arten_->addButton(knopf, art);
+        spalte->addWidget(knopf);
+    }
+    eigen_->addWidget(box);
+    connect(arten_, &QButtonGroup::idClicked, this, [this](int art) { waehleArt(art); });
+    return spalte;
+}
+
+void Druckdialog::zeigeArt(int art)
+{
+    if (arten_ && arten_->button(art))
+        arten_->button(art)->setChecked(true);
+}
+
+void Druckdialog::waehleArt(int) {}
+
+void Druckdialog::wechsleArt(int art, std::vector<Element*> elemente)
+{
+    art_ = art;
+    setzeElemente(std::move(elemente));
 }
 
 void Druckdialog::setzeElemente(std::vector<Element*> elemente)
@@ -376,8 +407,12 @@ bool Druckdialog::ausgegraut(const Element* element) const
 
 Druckgrundlage Druckdialog::grundlage() const
 {
-    const QFont schrift = Druckgrundlage::druckSchrift(*schule());
-    return Druckgrundlage::von(*schule(), context().service<Dokumentname>().text(), Schriftmass(schrift));
+    return Druckgrundlage::von(*schule(), context().service<Dokumentname>().text(), textmass());
+}
+
+Schriftmass Druckdialog::textmass() const
+{
+    return Schriftmass(Druckgrundlage::druckSchrift(*schule()));
 }
 
 void Druckdialog::schriftZeigen()

@@ -4,6 +4,7 @@
 #include "Druckgrundlage.h"
 #include "Druckoptionen.h"
 #include "Planbereich.h"
+#include "Textmass.h"
 
 #include <QDate>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class Druck;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -49,13 +51,25 @@ public:
     // Writes the snapshot's print as PDF; false with the reason told when the file was not written.
     bool sichereAlsPdf(const QString& pfad);
     Druckgrundlage grundlage() const;
+    // How the print font measures text, for the snapshot's column widths.
+    Schriftmass textmass() const;
     // Whether the row of the element prints grey (unchanged since the date of the changed-plans choice).
     bool ausgegraut(const Element* element) const;
     QCheckBox* optionsFeld(const FlagSchluessel& schluessel) const;
+    QPushButton* auswahlKnopf() const { return auswahl_; }
+    // The kind a dialog that offers several prints, as a click on its row would choose it.
+    virtual void waehleArt(int art);
 
 protected:
     // The list of the dialog's kind, offered all of them, starting with `start`.
     void elementListe(int art, std::vector<Element*> start);
+    // Another kind for the list, with its elements; the chooser offers that kind from now on.
+    void wechsleArt(int art, std::vector<Element*> elemente);
+    // The rows of the kinds a dialog offers (kind and title), each click handed to `waehleArt`;
+    // further own controls go into the returned box's layout.
+    QVBoxLayout* artenWahl(const QString& titel, const std::vector<std::pair<int, QString>>& arten);
+    // Checks the kind's row.
+    void zeigeArt(int art);
     void zeitbereich();
     QCheckBox* option(const QString& titel, const FlagSchluessel& schluessel);
     void bemerkung(const TextSchluessel& schluessel);
@@ -102,6 +116,8 @@ private:
     int art_ = 0;
     std::vector<Element*> elemente_;
     Druckliste* liste_ = nullptr;
+    QPushButton* auswahl_ = nullptr;
+    QButtonGroup* arten_ = nullptr;
     QVBoxLayout* links_ = nullptr;
     QVBoxLayout* eigen_ = nullptr;
     QGridLayout* optionen_ = nullptr;

@@ -1,16 +1,23 @@
 #include "Druck.h"
 #include "Druckoptionen.h"
 #include "Druckfensterregistrierung.h"
+#include "Deputatdialog.h"
 #include "Druckliste.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
+#include "Kombidialog.h"
 #include "Kombiuebersichtsdialog.h"
+#include "Kuerzeldialog.h"
+#include "Reststundendialog.h"
 #include "Setzschule.h"
+#include "Verteilungsdialog.h"
 #include "Wochenplandialog.h"
 #include "Zeilenzug.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -129,4 +136,139 @@ TEST_F(Dialoge, KombinierteListeZiehenUndLoeschen)
     liste->setCurrentRow(2);
     d.loesche();
     EXPECT_EQ(kuerzel(d.elemente()), (std::vector<QString>{QStringLiteral("B")}));
+}
+
+TEST_F(Dialoge, DeputatdialogArtenUndListe)
+{
+    registriereDruckfenster();
+    Fensterangaben angaben;
+    angaben.art = 1;
+    std::unique_ptr<QWidget> fenster(Fensterfabrik::instanz().schulfenster(fensterkennung::depDruck, schule, angaben));
+    auto* menue = dynamic_cast<Deputatdialog*>(fenster.get());
+    ASSERT_TRUE(menue);
+    EXPECT_TRUE(menue->windowTitle().startsWith(QStringLiteral("Deputate drucken    [")));
+    EXPECT_EQ(kuerzel(menue->elemente()), (std::vector<QString>{QStringLiteral("A"), QStringLiteral("B"),
+                                                                QStringLiteral("C"), QStringLiteral("D"),
+                                                                QStringLiteral("E")}));
+    // The same row keeps a hand-made list; another kind lists all of its elements.
+    menue->setzeElemente({c});
+    menue->waehleArt(1);
+    EXPECT_EQ(menue->elemente().size(), 1u);
+    menue->waehleArt(2);
+    EXPECT_TRUE(menue->elemente().empty());
+    EXPECT_FALSE(menue->druckbar()) << "a school without classes";
+    // All courses: no list, yet printable; no chooser, no page per element.
+    menue->waehleArt(6);
+    EXPECT_TRUE(menue->druckbar());
+    EXPECT_FALSE(menue->auswahlKnopf()->isEnabled());
+    EXPECT_FALSE(menue->eineSeiteFeld()->isEnabled());
+    menue->waehleArt(1);
+    EXPECT_TRUE(menue->auswahlKnopf()->isEnabled());
+    EXPECT_TRUE(menue->eineSeiteFeld()->isEnabled());
+
+    Deputatdialog vomKurs(schule, 1, b);
+    EXPECT_EQ(kuerzel(vomKurs.elemente()), (std::vector<QString>{QStringLiteral("B")}));
+    Deputatdialog alle(schule, 6, nullptr);
+    EXPECT_TRUE(alle.elemente().empty());
+    EXPECT_EQ(alle.erstelleDruck()->plane(QRectF(0, 0, 567, 814)), 1);
+}
+
+TEST_F(Dialoge, DeputatdruckNimmtDieSeitenwahlBeimStart)
+{
+    Deputatdialog d(schule, 1, nullptr);
+    d.eineSeiteFeld()->setChecked(true);
+    std::unique_ptr<Druck> druck = d.erstelleDruck();
+    d.eineSeiteFeld()->setChecked(false);
+    EXPECT_EQ(druck->plane(QRectF(0, 0, 567, 814)), 5) << "one teacher a page, as chosen when the print started";
+}
+
+TEST_F(Dialoge, ListendialogeVomMenueUndAusIhrenFenstern)
+{
+    registriereDruckfenster();
+    action.emplace(ctx, "Tabellen");
+    UV* erste = ctx.insert<UV>();
+    UV* zweite = ctx.insert<UV>();
+    for (UV* uv : {erste, zweite})
+        uv->setSchule(schule);
+    action.reset();
+    Fensterfabrik& f = Fensterfabrik::instanz();
+    std::unique_ptr<QWidget> alle(f.schulfenster(fensterkennung::uvDruck, schule, {}));
+    EXPECT_EQ(dynamic_cast<Druckdialog*>(alle.get())->elemente().size(), 2u);
+    Fensterangaben vomFenster;
+    vomFenster.element = zweite;
+    std::unique_ptr<QWidget> eine(f.schulfenster(fensterkennung::uvDruck, schule, vomFenster));
+    EXPECT_EQ(dynamic_cast<Druckdialog*>(eine.get())->elemente(), std::vector<Element*>{zweite});
+    for (const QString* k : {&fensterkennung::faUebDruck, &fensterkennung::uvDruck, &fensterkennung::depDruck}) {
+        std::unique_ptr<QWidget> w(f.schulfenster(*k, schule, {}));
+        EXPECT_TRUE(w->windowTitle().contains(QStringLiteral(" drucken    ["))) << k->toStdString();
+    }
+}
+
+TEST_F(Dialoge, ReststundenArtWechseln)
+{
+    Reststundendialog d(schule, 4, nullptr);
+    EXPECT_EQ(d.art(), 3) << "the subjects' statistics window opens the subjects";
+    EXPECT_TRUE(d.elemente().empty());
+    Reststundendialog lehrer(schule, 1, nullptr);
+    lehrer.setzeElemente({c});
+    lehrer.waehleArt(1);
+    EXPECT_EQ(lehrer.elemente().size(), 1u) << "the kind already listed keeps the list";
+    lehrer.waehleArt(2);
+    EXPECT_EQ(lehrer.art(), 2);
+    lehrer.waehleArt(1);
+    EXPECT_EQ(lehrer.elemente().size(), 5u);
+}
+
+TEST_F(Dialoge, KuerzelNurMitGewaehlterGruppe)
+{
+    Kuerzeldialog d(schule);
+    EXPECT_TRUE(d.druckbar()) << "the teachers' box starts on";
+    d.optionsFeld(praef::druckKueMitLe)->click();
+    EXPECT_FALSE(d.druckbar());
+    d.optionsFeld(Druckoptionen(praef::druck::kue).schluessel(praef::druck::mitRa))->click();
+    EXPECT_TRUE(d.druckbar());
+}
+
+TEST_F(Dialoge, StundenverteilungBeginntMitAllenDerArt)
+{
+    Verteilungsdialog lehrer(schule, 1, nullptr);
+    EXPECT_EQ(lehrer.elemente().size(), 5u);
+    lehrer.setzeElemente({a});
+    lehrer.waehleArt(1);
+    EXPECT_EQ(lehrer.elemente().size(), 1u);
+    lehrer.waehleArt(2);
+    lehrer.waehleArt(1);
+    EXPECT_EQ(lehrer.elemente().size(), 5u) << "a switch of kind chooses every element again";
+    Verteilungsdialog raeume(schule, 5, nullptr);
+    EXPECT_EQ(raeume.art(), 5);
+    EXPECT_TRUE(raeume.elemente().empty());
+}
+
+TEST_F(Dialoge, KombinationenDruckenOhneZuAendern)
+{
+    action.emplace(ctx, "Kombis");
+    Kopplung* k1 = koppeln({kurs({a}, {}, {}), kurs({a}, {}, {})});
+    for (const auto& [zeile, spalte] : {std::pair{0, 0}, std::pair{30, 9}}) {
+        Kombi* k = ctx.insert<Kombi>();
+        k->setSchule(schule);
+        k->setZeile(zeile);
+        k->setSpalte(spalte);
+        k->setKopplung(k1);
+    }
+    action.reset();
+    Einstellungen::instanz().setze(praef::kombiZeilen, 2);
+    Einstellungen::instanz().setze(praef::kombiSpalten, 2);
+    Einstellungen::instanz().setze(Druckoptionen(praef::druck::kombi).schluessel(praef::druck::mitKonfl), true);
+    Kombidialog d(schule);
+    EXPECT_TRUE(d.druckbar());
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("kombi.pdf"));
+    ASSERT_TRUE(d.sichereAlsPdf(pfad));
+    EXPECT_EQ(schule->kombis().size(), 2u) << "the record outside the grid stays";
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pfad, QStringLiteral("-")});
+    p.waitForFinished();
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("A[K1]"))) << "two courses of one coupling";
+    EXPECT_TRUE(text.contains(QStringLiteral("Zeile 1:")));
 }

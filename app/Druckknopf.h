@@ -10,7 +10,7 @@
 class QAction;
 class QToolBar;
 
-// The print command of a plan window: opens the print dialog of that kind as the print menu
+// The print command of a window: opens the print dialog of that kind as the print menu
 // would, with what `angaben` says at the time of the click. Like the menu's entries it is disabled
 // while printing of that kind is not built.
 QAction* druckknopf(QToolBar& leiste, Schule* schule, const QString& kennung,

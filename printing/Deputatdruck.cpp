@@ -1,0 +1,378 @@
+#include "Deputatdruck.h"
+
+#include "Druckmaler.h"
+#include "Druckoptionen.h"
+#include "Druckzellen.h"
+#include "Einstellungen.h"
+#include "NachNr.h"
+#include "Records.h"
+#include "Textmass.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace opt = praef::druck;
+
+namespace {
+
+using druckzellen::kuerzel;
+
+template <class Menge>
+QStringList kuerzelNachNr(const Menge& menge)
+{
+    QStringList l;
+    for (const Element* e : nachNr(menge))
+        l.append(e->kuerzel());
+    return l;
+}
+
+QStringList einzeln(const Element* e)
+{
+    return e ? QStringList{e->kuerzel()} : QStringList{};
+}
+
+bool gezeigt(const Kurs& k, int nullAnzeige)
+{
+    return nullAnzeige == 0 || (nullAnzeige == 1 ? k.wert() != 0 : k.wert() > 0);
+}
+
+QStringList kopfzeilen(int art, const Element& e, const QString& bemerkung)
+{
+    switch (art) {
+    case 1: {
+        const auto& l = static_cast<const Lehrer&>(e);
+        return {bemerkung, QStringLiteral("Lehrerdeputat ") + druckzellen::lehrerAngaben(l),
+                QStringLiteral("Soll:%1 Ist:%2 Rest:%3").arg(l.sollWertString(), l.istWertString(), l.restWertString())};
+    }
+    case 2: {
+        const auto& k = static_cast<const Klasse&>(e);
+        return {bemerkung, QStringLiteral("Klassendeputat ") + druckzellen::klassenAngaben(k),
+                QStringLiteral("Soll:%1 Ist:%2 Rest:%3").arg(k.sollWertString(), k.istWertString(), k.restWertString())};
+    }
+    case 3: return {bemerkung, QStringLiteral("Kopplungsdeputat %1 %2").arg(e.kuerzel(), e.info())};
+    case 4: {
+        const auto& f = static_cast<const Fach&>(e);
+        return {bemerkung, QStringLiteral("Fachdeputat %1 %2").arg(f.kuerzel(), f.info()),
+                QStringLiteral("Lehrer:%1 Klassen:%2").arg(f.lehrer().size()).arg(f.klassen().size())};
+    }
+    default: return {bemerkung, QStringLiteral("Raumdeputat %1 %2").arg(e.kuerzel(), e.info())};
+    }
+}
+
+// The rows of one print; a course's statistics are counted once, however many blocks show it.
+class Reihenbau {
+public:
+    Reihenbau(int art, const Deputatoptionen& o) : art_(art), o_(o) {}
+
+    Deputatdruck::Reihe reihe(const Kurs& k, const Element* eigenes)
+    {
+        Deputatdruck::Reihe r;
+        r.wert = k.lehrerWertString();
+        r.stunden = k.stundenString();
+        r.fach = kuerzel(k.fach());
+        r.kopplung = kuerzel(k.kopplung());
+        r.faktor = QString::number(k.faktor());
+        r.spt = QString::number(k.stundenProTag());
+        r.einz = QString::number(k.einzelstunden());
+        r.tab = QString::number(k.tabelle());
+        r.info = k.info();
+        if (o_.mitStatistik) {
+            auto [it, neu] = statistik_.try_emplace(&k);
+            if (neu)
+                it->second = k.statistikString();
+            r.statistik = it->second;
+        }
+        r.lehrer = o_.mitLe ? kuerzelNachNr(k.lehrer()) : einzeln(art_ == 1 ? eigenes : k.angezeigterLehrer());
+        r.klassen = o_.mitKl ? kuerzelNachNr(k.klassen()) : einzeln(art_ == 2 ? eigenes : k.angezeigteKlasse());
+        r.raeume = o_.mitRa ? kuerzelNachNr(k.raeume()) : einzeln(art_ == 5 ? eigenes : k.angezeigterRaum());
+        r.kursiv = k.nichtVerplanen() || k.nichtZaehlenKlasse() || k.nichtZaehlenLehrer();
+        if (o_.mitFarbe)
+            r.farbe = druckzellen::kursFarbe(k);
+        return r;
+    }
+
+private:
+    int art_;
+    const Deputatoptionen& o_;
+    std::unordered_map<const Kurs*, QString> statistik_;
+};
+
+} // namespace
+
+const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Deputatoptionen::schalter()
+{
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {
+        {opt::mitLeListe, "alle Lehrer eines Kurses"}, {opt::mitKlListe, "alle Klassen eines Kurses"},
+        {opt::mitRaListe, "alle Räume eines Kurses"},  {opt::mitFarbe, "mit Kursfarbe"},
+        {opt::mitZusatz, "Faktor, Std/Tag, Einzelstd., Tabelle"}, {opt::mitInfo, "mit Bemerkung des Kurses"},
+        {opt::mitStatistik, "mit Statistik"}};
+    return s;
+}
+
+Deputatoptionen Deputatoptionen::lies()
+{
+    const Druckoptionen d(praef::druck::dep);
+    Deputatoptionen o;
+    o.mitLe = d.lies(opt::mitLeListe);
+    o.mitKl = d.lies(opt::mitKlListe);
+    o.mitRa = d.lies(opt::mitRaListe);
+    o.mitFarbe = d.lies(opt::mitFarbe);
+    o.mitZusatz = d.lies(opt::mitZusatz);
+    o.mitInfo = d.lies(opt::mitInfo);
+    o.mitStatistik = d.lies(opt::mitStatistik);
+    o.bemerkung = d.lies(opt::bemerkung);
+    o.nullAnzeige = Einstellungen::instanz().lies(praef::depNullAnzeige);
+    return o;
+}
+
+int Deputatdruck::Reihe::zeilen() const
+{
+    return std::max({1, static_cast<int>(lehrer.size()), static_cast<int>(klassen.size()),
+                     static_cast<int>(raeume.size())});
+}
+
+Deputatdruck::Spalten Deputatdruck::spalten(const Deputatoptionen& o, const Druckgrundlage& g, const Textmass& mass,
+                                            double kursInfoBreite)
+{
+    using G = Druckgrundlage;
+    Spalten s;
+    s.wert = std::max(g.wertBreite, mass.breite(QStringLiteral("Wert")));
+    s.stunden = g.stundenBreite;
+    s.le = g.kuerzelBreite[G::lehrer];
+    s.fa = g.kuerzelBreite[G::faecher];
+    s.kl = g.kuerzelBreite[G::klassen];
+    s.ko = g.kuerzelBreite[G::kopplungen];
+    s.ra = g.kuerzelBreite[G::raeume];
+    s.zusatz = o.mitZusatz ? mass.breite(QStringLiteral("Faktor")) : 0;
+    s.info = o.mitInfo ? std::max(kursInfoBreite, mass.breite(QStringLiteral("Bemerkung"))) : 0;
+    s.statistik = o.mitStatistik ? std::max(s.wert, mass.breite(QStringLiteral("Statistik"))) : 0;
+    return s;
+}
+
+std::unique_ptr<Deputatdruck> Deputatdruck::erstelle(const Schule& schule, int art, std::vector<Element*> elemente,
+                                                     const Deputatoptionen& o, Druckgrundlage grundlage,
+                                                     const Textmass& mass)
+{
+    Reihenbau bau(art, o);
+    std::vector<Block> bloecke;
+    double infoBreite = mass.breite(QStringLiteral("A"));
+    auto fuelle = [&](Block& b, const std::vector<Kurs*>& kurse, const Element* eigenes) {
+        for (const Kurs* k : kurse)
+            if (gezeigt(*k, o.nullAnzeige)) {
+                b.reihen.push_back(bau.reihe(*k, eigenes));
+                if (o.mitInfo)
+                    infoBreite = std::max(infoBreite, mass.breite(k->info()));
+            }
+    };
+    if (art == 6) {
+        bloecke.emplace_back();
+        fuelle(bloecke.back(), nachNr(schule.kurse()), nullptr);
+    } else {
+        for (const Element* e : nachNr(std::move(elemente))) {
+            Block b{kopfzeilen(art, *e, o.bemerkung), {}};
+            fuelle(b, e->alleKurse(), e);
+            bloecke.push_back(std::move(b));
+        }
+    }
+    const Spalten s = spalten(o, grundlage, mass, infoBreite);
+    return std::make_unique<Deputatdruck>(std::move(grundlage), art, o, s, std::move(bloecke));
+}
+
+Deputatdruck::Deputatdruck(Druckgrundlage grundlage, int art, Deputatoptionen optionen, Spalten spalten,
+                           std::vector<Block> bloecke)
+    : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerDatumUndSeite}), art_(art),
+      optionen_(std::move(optionen)), spalten_(spalten), bloecke_(std::move(bloecke))
+{
+}
+
+int Deputatdruck::kopfZeilen(const Block& b) const
+{
+    // The lines above the column titles, the titles and the blank line closing the block.
+    return static_cast<int>(b.kopf.size()) + 2;
+}
+
+int Deputatdruck::zeilenAb(const Block& b, int ab) const
+{
+    int z = 0;
+    for (std::size_t i = static_cast<std::size_t>(std::max(ab, 0)); i < b.reihen.size(); ++i)
+        z += b.reihen[i].zeilen();
+    return z;
+}
+
+int Deputatdruck::bisKurs(const Block& b, int ab, int frei) const
+{
+    const int n = static_cast<int>(b.reihen.size());
+    int z = 0;
+    for (int i = ab; i < n; ++i) {
+        z += b.reihen[static_cast<std::size_t>(i)].zeilen();
+        if (z > frei)
+            return std::max(i - 1, ab);
+    }
+    return n - 1;
+}
+
+int Deputatdruck::planeSeiten(const Seitenmass& mass)
+{
+    seitenplan_.clear();
+    const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
+    if (alleKurse())
+        planeKurse(start, mass.zeilenProSeite());
+    else
+        planeBloecke(start, mass.zeilenProSeite());
+    return std::max(1, static_cast<int>(seitenplan_.size()));
+}
+
+void Deputatdruck::planeBloecke(int start, int zeilen)
+{
+    int zeile = start;
+    bool offen = false;
+    const int n = static_cast<int>(bloecke_.size());
+    for (int g = 0; g < n; ++g) {
+        const Block& b = bloecke_[static_cast<std::size_t>(g)];
+        const int h = kopfZeilen(b);
+        const int kurse = static_cast<int>(b.reihen.size());
+        if (!offen)
+            seitenplan_.push_back({{g, 0}, {g, -1}});
+        offen = true;
+        // An element longer than the rest of the page is split; every piece takes at least one
+        // course, so the split ends whatever the font and the margins.
+        int u = 0;
+        bool voll = false;
+        while (u < kurse && zeile + h + zeilenAb(b, u) >= zeilen) {
+            const int v = bisKurs(b, u, zeilen - (zeile + h) - 1);
+            seitenplan_.back().bis = {g, v};
+            u = v + 1;
+            if (u >= kurse) {
+                voll = true;
+                break;
+            }
+            seitenplan_.push_back({{g, u}, {g, u}});
+            zeile = start;
+        }
+        seitenplan_.back().bis = {g, kurse - 1};
+        zeile = voll ? zeilen : zeile + h + zeilenAb(b, u);
+        if (g + 1 < n) {
+            const Block& naechster = bloecke_[static_cast<std::size_t>(g + 1)];
+            if (optionen_.eineSeite || zeile + kopfZeilen(naechster) + zeilenAb(naechster, 0) >= zeilen) {
+                offen = false;
+                zeile = start;
+            }
+        }
+    }
+}
+
+void Deputatdruck::planeKurse(int start, int zeilen)
+{
+    const Block& b = bloecke_.front();
+    const int n = static_cast<int>(b.reihen.size());
+    int zeile = start;
+    bool offen = false;
+    for (int c = 0; c < n; ++c) {
+        if (!offen)
+            seitenplan_.push_back({{0, c}, {0, c}});
+        offen = true;
+        zeile += b.reihen[static_cast<std::size_t>(c)].zeilen();
+        seitenplan_.back().bis = {0, c};
+        if (c + 1 < n && zeile + b.reihen[static_cast<std::size_t>(c + 1)].zeilen() >= zeilen) {
+            offen = false;
+            zeile = start;
+        }
+    }
+}
+
+Deputatdruck::Positionen Deputatdruck::positionen(double x0) const
+{
+    const Spalten& s = spalten_;
+    Positionen p{};
+    p.wert = x0;
+    p.stunden = p.wert + s.wert + 5;
+    p.le = p.stunden + s.stunden + 5;
+    p.fa = p.le + s.le + 5;
+    p.kl = p.fa + s.fa + 5;
+    p.ko = p.kl + s.kl + 5;
+    p.ra = p.ko + s.ko + 5;
+    p.zusatz = p.ra + s.ra + 5;
+    p.info = p.zusatz + 4 * s.zusatz;
+    p.statistik = p.info + s.info + 5;
+    return p;
+}
+
+double Deputatdruck::titelzeile(Druckmaler& maler, const Positionen& p, double y) const
+{
+    using A = Druckmaler::Ausrichtung;
+    const double L = maler.mass().zeilenHoehe;
+    maler.text(QRectF(p.wert, y, spalten_.wert - 5, L), QStringLiteral("Wert"), A::buendig);
+    maler.text(QRectF(p.stunden, y, spalten_.stunden - 5, L), QStringLiteral("Std"), A::buendig);
+    const std::pair<double, const char*> links[] = {{p.le, "Le"}, {p.fa, "Fa"}, {p.kl, "Kl"}, {p.ko, "Ko"}, {p.ra, "Ra"}};
+    for (const auto& [x, titel] : links)
+        maler.zeile(x, y, QLatin1String(titel));
+    if (optionen_.mitZusatz) {
+        int i = 0;
+        for (const char* titel : {"Fakt", "Spt", "Einz", "Tab"})
+            maler.zeile(p.zusatz + spalten_.zusatz * i++, y, QLatin1String(titel));
+    }
+    if (optionen_.mitInfo)
+        maler.zeile(p.info, y, QStringLiteral("Bemerkung"));
+    if (optionen_.mitStatistik)
+        maler.text(QRectF(p.statistik, y, spalten_.statistik, L), QStringLiteral("Statistik"), A::buendig);
+    return y + L;
+}
+
+double Deputatdruck::reihe(Druckmaler& maler, const Positionen& p, const Reihe& r, double y) const
+{
+    using A = Druckmaler::Ausrichtung;
+    using S = Druckmaler::Schnitt;
+    const double L = maler.mass().zeilenHoehe;
+    const S schnitt = r.kursiv ? S::kursiv : S::normal;
+    if (r.farbe.isValid())
+        maler.fuelle(QRectF(p.wert, y, p.info + spalten_.info + spalten_.statistik - p.wert, L), r.farbe);
+    maler.text(QRectF(p.wert, y, spalten_.wert - 5, L), r.wert, A::buendig, schnitt);
+    maler.text(QRectF(p.stunden, y, spalten_.stunden - 5, L), r.stunden, A::buendig, schnitt);
+    maler.zeile(p.fa, y, r.fach, schnitt);
+    maler.zeile(p.ko, y, r.kopplung, schnitt);
+    if (optionen_.mitZusatz) {
+        int i = 0;
+        for (const QString* t : {&r.faktor, &r.spt, &r.einz, &r.tab})
+            maler.zeile(p.zusatz + spalten_.zusatz * i++, y, *t, schnitt);
+    }
+    if (optionen_.mitInfo)
+        maler.zeile(p.info, y, r.info, schnitt);
+    if (optionen_.mitStatistik)
+        maler.text(QRectF(p.statistik, y, spalten_.statistik, L), r.statistik, A::buendig, schnitt);
+    const int n = r.zeilen();
+    for (int i = 0; i < n; ++i) {
+        const double yi = y + i * L;
+        const auto idx = static_cast<qsizetype>(i);
+        maler.zeile(p.le, yi, r.lehrer.value(idx), schnitt);
+        maler.zeile(p.kl, yi, r.klassen.value(idx), schnitt);
+        maler.zeile(p.ra, yi, r.raeume.value(idx), schnitt);
+    }
+    return y + n * L;
+}
+
+void Deputatdruck::zeichneSeite(Druckmaler& maler, int seite) const
+{
+    const Seitenmass& m = maler.mass();
+    maler.kopf(seite);
+    const Positionen p = positionen(m.x0());
+    double y = m.zeile(3);
+    if (seitenplan_.empty() || seite < 1 || seite > static_cast<int>(seitenplan_.size())) {
+        if (alleKurse())
+            titelzeile(maler, p, y);
+        return;
+    }
+    const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
+    for (int g = s.von.element; g <= s.bis.element; ++g) {
+        const Block& b = bloecke_[static_cast<std::size_t>(g)];
+        for (const QString& zeile : b.kopf) {
+            maler.zeile(m.x0(), y, zeile);
+            y += m.zeilenHoehe;
+        }
+        y = titelzeile(maler, p, y);
+        const int von = g == s.von.element ? s.von.posten : 0;
+        const int bis = g == s.bis.element ? s.bis.posten : static_cast<int>(b.reihen.size()) - 1;
+        for (int c = std::max(von, 0); c <= bis && c < static_cast<int>(b.reihen.size()); ++c)
+            y = reihe(maler, p, b.reihen[static_cast<std::size_t>(c)], y);
+        y += m.zeilenHoehe;
+    }
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Druck.h"
+#include "Listenseite.h"
+#include "ModelFwd.h"
+#include "Praeferenzen.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class Textmass;
+
+// The options of the teaching-load print. Every name the print keeps in the preferences is here.
+struct Deputatoptionen {
+    bool mitLe = false;   // every teacher of a course, one a line
+    bool mitKl = false;   // every class
+    bool mitRa = false;   // every allowed room
+    bool mitFarbe = false;
+    bool mitZusatz = false; // factor, lessons per day, single lessons, slot-order table
+    bool mitInfo = false;
+    bool mitStatistik = false;
+    QString bemerkung;
+    // Which courses: 0 all, 1 those whose value is not 0, else those above 0 ("depNullAnzeige").
+    int nullAnzeige = 0;
+    // Every element starts a page: the dialog's box, taken when the print starts.
+    bool eineSeite = false;
+
+    // The boxes in the order the dialog offers them, with their titles.
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
+    static Deputatoptionen lies();
+};
+
+// The courses of chosen teachers, classes, couplings, subjects or rooms (element kinds 1 to 5),
+// one block per element, or every course of the school in one list (kind 6). A block shows its
+// remark, title, load line and column titles on every page it spans.
+class Deputatdruck : public Druck {
+public:
+    // One course: its texts as printed and the lines it takes.
+    struct Reihe {
+        QString wert, stunden, fach, kopplung, faktor, spt, einz, tab, info, statistik;
+        QStringList lehrer, klassen, raeume;
+        bool kursiv = false;
+        QColor farbe; // invalid without the colour option
+        int zeilen() const;
+    };
+    // One element: the lines above its column titles and its courses by number. The all-courses
+    // list is one block without head.
+    struct Block {
+        QStringList kopf;
+        std::vector<Reihe> reihen;
+    };
+    // A block and a course in it; a page's first and last course.
+    using Stelle = Listenstelle;
+    using Seite = Listenseite;
+    // Column widths, in points, as measured when the print starts.
+    struct Spalten {
+        double wert = 0, stunden = 0, le = 0, fa = 0, kl = 0, ko = 0, ra = 0, zusatz = 0, info = 0, statistik = 0;
+    };
+
+    // The snapshot, taken on the GUI thread: the elements sorted by number (kinds 1 to 5) or all
+    // the school's courses (kind 6), filtered by the options' value rule.
+    static std::unique_ptr<Deputatdruck> erstelle(const Schule& schule, int art, std::vector<Element*> elemente,
+                                                  const Deputatoptionen& optionen, Druckgrundlage grundlage,
+                                                  const Textmass& mass);
+    static Spalten spalten(const Deputatoptionen& optionen, const Druckgrundlage& g, const Textmass& mass,
+                           double kursInfoBreite);
+
+    Deputatdruck(Druckgrundlage grundlage, int art, Deputatoptionen optionen, Spalten spalten, std::vector<Block> bloecke);
+
+    const std::vector<Seite>& seitenplan() const { return seitenplan_; }
+    const std::vector<Block>& bloecke() const { return bloecke_; }
+
+protected:
+    int planeSeiten(const Seitenmass& mass) override;
+    void zeichneSeite(Druckmaler& maler, int seite) const override;
+
+private:
+    struct Positionen {
+        double wert, stunden, le, fa, kl, ko, ra, zusatz, info, statistik;
+    };
+    bool alleKurse() const { return art_ == 6; }
+    // Lines of a block before its courses and after them, as the pagination counts them.
+    int kopfZeilen(const Block& b) const;
+    int zeilenAb(const Block& b, int ab) const;
+    // The last course from `ab` on whose lines fit into `frei` lines; at least `ab`.
+    int bisKurs(const Block& b, int ab, int frei) const;
+    void planeBloecke(int start, int zeilen);
+    void planeKurse(int start, int zeilen);
+    Positionen positionen(double x0) const;
+    double titelzeile(Druckmaler& maler, const Positionen& p, double y) const;
+    double reihe(Druckmaler& maler, const Positionen& p, const Reihe& r, double y) const;
+
+    int art_;
+    Deputatoptionen optionen_;
+    Spalten spalten_;
+    std::vector<Block> bloecke_;
+    std::vector<Seite> seitenplan_;
+};

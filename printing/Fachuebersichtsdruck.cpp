@@ -1,0 +1,205 @@
+#include "Fachuebersichtsdruck.h"
+
+#include "Druckmaler.h"
+#include "Druckoptionen.h"
+#include "Druckzellen.h"
+#include "Einstellungen.h"
+#include "NachNr.h"
+#include "Records.h"
+#include "Textmass.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace opt = praef::druck;
+
+namespace {
+
+using O = Fachuebersichtsoptionen;
+using druckzellen::kuerzel;
+
+constexpr std::array<const char*, 7> tage = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+
+int nr(const Element* e)
+{
+    return e ? e->nr() : INT_MIN;
+}
+
+// The lessons' sort keys in the chosen order; the lesson number breaks ties.
+std::array<int, 5> schluessel(const Setzung& s, O::Ordnung o)
+{
+    const int le = nr(s.kurs()->angezeigterLehrer()), kl = nr(s.kurs()->angezeigteKlasse());
+    switch (o) {
+    case O::Ordnung::nachLehrer: return {le, s.tag(), s.stunde(), kl, s.nr()};
+    case O::Ordnung::nachKlasse: return {kl, s.tag(), s.stunde(), le, s.nr()};
+    case O::Ordnung::nachZeit: break;
+    }
+    return {s.tag(), s.stunde(), kl, le, s.nr()};
+}
+
+Fachuebersichtsdruck::Zeile zeile(const Setzung& s, const O& o, const Druckgrundlage& g)
+{
+    const Kurs& k = *s.kurs();
+    Fachuebersichtsdruck::Zeile z;
+    z.tag = s.tag() >= 1 && s.tag() <= 7 ? QLatin1String(tage[static_cast<std::size_t>(s.tag() - 1)]) : QString();
+    z.stunde = g.zeitTexte.value(s.stunde() - 1);
+    if (o.mitKl)
+        z.klasse = o.koStattKl && k.kopplung() ? k.kopplung()->kuerzel() : kuerzel(k.angezeigteKlasse());
+    if (o.mitKo)
+        z.kopplung = kuerzel(k.kopplung());
+    if (o.mitRa)
+        z.raum = kuerzel(s.raum());
+    if (o.mitLeKue)
+        z.lehrer = kuerzel(k.angezeigterLehrer());
+    if (o.mitLeName && k.angezeigterLehrer())
+        z.lehrerName = k.angezeigterLehrer()->info();
+    if (o.mitFarbe)
+        z.farbe = druckzellen::kursFarbe(k);
+    return z;
+}
+
+} // namespace
+
+const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Fachuebersichtsoptionen::schalter()
+{
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {
+        {opt::mitKl, "Klasse"}, {opt::mitKo, "Kopplung"},        {opt::koStattKl, "Kopplung statt Klasse"},
+        {opt::mitRa, "Raum"},   {opt::mitLeKue, "Lehrerkürzel"}, {opt::mitLeName, "Lehrername"},
+        {opt::mitFarbe, "mit Kursfarbe"}};
+    return s;
+}
+
+Fachuebersichtsoptionen Fachuebersichtsoptionen::lies()
+{
+    const Druckoptionen d(praef::druck::faUeb);
+    O o;
+    o.mitLeKue = d.lies(opt::mitLeKue);
+    o.mitLeName = d.lies(opt::mitLeName);
+    o.mitKl = d.lies(opt::mitKl);
+    o.mitKo = d.lies(opt::mitKo);
+    o.koStattKl = d.lies(opt::koStattKl);
+    o.mitRa = d.lies(opt::mitRa);
+    o.mitFarbe = d.lies(opt::mitFarbe);
+    o.bemerkung = d.lies(opt::bemerkung);
+    const int ordnung = Einstellungen::instanz().lies(praef::faUebDruckSort);
+    o.ordnung = ordnung == 0 ? Ordnung::nachLehrer : ordnung == 1 ? Ordnung::nachKlasse : Ordnung::nachZeit;
+    return o;
+}
+
+std::unique_ptr<Fachuebersichtsdruck> Fachuebersichtsdruck::erstelle(const Schule& schule, std::vector<::Fach*> faecher,
+                                                                     const O& o, Druckgrundlage g,
+                                                                     const Textmass& mass)
+{
+    using G = Druckgrundlage;
+    Spalten s;
+    s.tag = mass.breite(QStringLiteral("Mon"));
+    s.stunde = g.zeitBreite;
+    s.ko = o.mitKo ? g.kuerzelBreite[G::kopplungen] : 0;
+    s.kl = o.mitKl ? g.kuerzelBreite[G::klassen] : 0;
+    if (o.mitKl && o.koStattKl)
+        s.kl = std::max(s.kl, g.kuerzelBreite[G::kopplungen]);
+    s.ra = o.mitRa ? g.kuerzelBreite[G::raeume] : 0;
+    s.le = o.mitLeKue ? g.kuerzelBreite[G::lehrer] : 0;
+    if (o.mitLeName) {
+        s.leName = mass.breite(QStringLiteral("A"));
+        for (const Lehrer* l : schule.lehrer())
+            s.leName = std::max(s.leName, mass.breite(l->info()));
+    }
+    std::vector<Fach> liste;
+    for (const ::Fach* f : nachNr(std::move(faecher))) {
+        std::vector<Setzung*> setzungen = f->uebDruckSetzungen();
+        std::erase_if(setzungen, [](const Setzung* x) { return !x->kurs(); });
+        std::sort(setzungen.begin(), setzungen.end(), [&o](const Setzung* a, const Setzung* b) {
+            return schluessel(*a, o.ordnung) < schluessel(*b, o.ordnung);
+        });
+        Fach fach{QStringLiteral("%1 %2").arg(f->kuerzel(), f->info()), {}};
+        for (const Setzung* x : setzungen)
+            fach.zeilen.push_back(zeile(*x, o, g));
+        liste.push_back(std::move(fach));
+    }
+    return std::make_unique<Fachuebersichtsdruck>(std::move(g), o, s, std::move(liste));
+}
+
+Fachuebersichtsdruck::Fachuebersichtsdruck(Druckgrundlage grundlage, O optionen, Spalten spalten,
+                                           std::vector<Fach> faecher)
+    : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerDatumUndSeite}), optionen_(std::move(optionen)),
+      spalten_(spalten), faecher_(std::move(faecher))
+{
+}
+
+int Fachuebersichtsdruck::planeSeiten(const Seitenmass& mass)
+{
+    seitenplan_.clear();
+    // Lines from the page's top: the first lesson of a page on line t + 6, below the page head,
+    // the subject's head and a blank line; no lesson on line L or below.
+    const int erste = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 6);
+    const int L = mass.zeilenProSeite();
+    int z = erste;
+    bool offen = false;
+    const int n = static_cast<int>(faecher_.size());
+    for (int i = 0; i < n; ++i) {
+        const int anzahl = static_cast<int>(faecher_[static_cast<std::size_t>(i)].zeilen.size());
+        if (!offen)
+            seitenplan_.push_back({{i, 0}, {i, -1}});
+        offen = true;
+        int a = 0;
+        // Cut where the lessons run past the page, at least one lesson a page.
+        while (z + (anzahl - a) > L && anzahl - a > 1) {
+            const int b = std::min(anzahl - 1, std::max(a, a + L - 1 - z));
+            seitenplan_.back().bis = {i, b};
+            a = b + 1;
+            if (a >= anzahl)
+                break;
+            seitenplan_.push_back({{i, a}, {i, a}});
+            z = erste;
+        }
+        z += (anzahl - a) + 3;
+        seitenplan_.back().bis = {i, anzahl - 1};
+        if (i + 1 < n && z + static_cast<int>(faecher_[static_cast<std::size_t>(i + 1)].zeilen.size()) + 3 >= L) {
+            offen = false;
+            z = erste;
+        }
+    }
+    return std::max(1, static_cast<int>(seitenplan_.size()));
+}
+
+void Fachuebersichtsdruck::zeichneZeile(Druckmaler& maler, const Zeile& z, double y) const
+{
+    const Spalten& s = spalten_;
+    const double L = maler.mass().zeilenHoehe;
+    const double tag = maler.mass().x0(), stunde = tag + s.tag + 5, kl = stunde + s.stunde + 25, ko = kl + s.kl + 5,
+                 ra = ko + s.ko + 5, le = ra + s.ra + 5, leName = le + s.le + 5;
+    if (z.farbe.isValid())
+        maler.fuelle(QRectF(tag, y, leName + s.leName - tag, L), z.farbe);
+    maler.zeile(tag, y, z.tag);
+    maler.text(QRectF(stunde, y, s.stunde, L), z.stunde, Druckmaler::Ausrichtung::buendig);
+    const std::pair<double, const QString*> spalten[] = {
+        {kl, &z.klasse}, {ko, &z.kopplung}, {ra, &z.raum}, {le, &z.lehrer}, {leName, &z.lehrerName}};
+    for (const auto& [x, text] : spalten)
+        maler.zeile(x, y, *text);
+}
+
+void Fachuebersichtsdruck::zeichneSeite(Druckmaler& maler, int seite) const
+{
+    const Seitenmass& m = maler.mass();
+    maler.kopf(seite, optionen_.bemerkung);
+    if (seite < 1 || seite > static_cast<int>(seitenplan_.size()))
+        return;
+    const Listenseite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
+    const double L = m.zeilenHoehe;
+    double y = m.zeile(4);
+    for (int i = s.von.element; i <= s.bis.element; ++i) {
+        const Fach& f = faecher_[static_cast<std::size_t>(i)];
+        maler.zeile(m.x0(), y, f.kopf);
+        const int von = i == s.von.element ? s.von.posten : 0;
+        const int bis = i == s.bis.element ? s.bis.posten : static_cast<int>(f.zeilen.size()) - 1;
+        double naechster = y + 3 * L;
+        for (int a = std::max(von, 0); a <= bis && a < static_cast<int>(f.zeilen.size()); ++a) {
+            const double ya = y + (2 + a - von) * L;
+            zeichneZeile(maler, f.zeilen[static_cast<std::size_t>(a)], ya);
+            naechster = ya + 2 * L;
+        }
+        y = naechster;
+    }
+}

@@ -1,0 +1,163 @@
+#include "Konferenzdruck.h"
+
+#include "Druckmaler.h"
+#include "Druckoptionen.h"
+#include "NachNr.h"
+#include "Records.h"
+#include "Textmass.h"
+
+#include <algorithm>
+
+namespace opt = praef::druck;
+
+praef::druck::Name Konferenzoptionen::name(int art)
+{
+    return art == Element::KlasseArt ? praef::druck::klKonf : praef::druck::faKonf;
+}
+
+std::vector<std::pair<praef::druck::Option<bool>, const char*>> Konferenzoptionen::schalter(int art)
+{
+    std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {{opt::einzeln, "jede Konferenz auf eigener Seite"}, {opt::mitDatum, "mit Datum"}};
+    if (art != Element::KlasseArt)
+        s.insert(s.begin() + 1, {opt::eingesetzte, "nur eingesetzte Lehrer"});
+    return s;
+}
+
+Konferenzoptionen Konferenzoptionen::lies(int art)
+{
+    const Druckoptionen d(name(art));
+    Konferenzoptionen o;
+    o.einzeln = d.lies(opt::einzeln);
+    o.nurEingesetzte = art != Element::KlasseArt && d.lies(opt::eingesetzte);
+    o.mitDatum = d.lies(opt::mitDatum);
+    o.bemerkung = d.lies(opt::bemerkung);
+    return o;
+}
+
+namespace {
+
+QString name(const Element& e)
+{
+    return QStringLiteral("%1 %2").arg(e.kuerzel(), e.info());
+}
+
+Konferenzdruck::Block fachBlock(const Fach& f, const Konferenzoptionen& o)
+{
+    Konferenzdruck::Block b{QStringLiteral("Fachkonferenz ") + name(f), {}};
+    for (const ::Lehrer* l : nachNr(f.lehrer())) {
+        if (o.nurEingesetzte && !l->fachGesetzt(&f))
+            continue;
+        Konferenzdruck::Lehrer z{name(*l), {}};
+        for (const Kurs* k : nachNr(l->kurseMitFach(&f)))
+            z.kurse.append(k->fachKonfString());
+        b.lehrer.push_back(std::move(z));
+    }
+    return b;
+}
+
+Konferenzdruck::Block klassenBlock(const Klasse& kl)
+{
+    Konferenzdruck::Block b{QStringLiteral("Klassenkonferenz ") + name(kl), {}};
+    for (const ::Lehrer* l : nachNr(kl.alleLehrer())) {
+        Konferenzdruck::Lehrer z{name(*l), {}};
+        for (const Kurs* k : nachNr(l->kurseMitKlasse(&kl)))
+            z.kurse.append(k->klassenKonfString(&kl));
+        b.lehrer.push_back(std::move(z));
+    }
+    return b;
+}
+
+} // namespace
+
+std::unique_ptr<Konferenzdruck> Konferenzdruck::erstelle(const Schule& schule, int art, std::vector<Element*> elemente,
+                                                         const Konferenzoptionen& o, Druckgrundlage g,
+                                                         const Textmass& mass)
+{
+    using G = Druckgrundlage;
+    double leInfo = mass.breite(QStringLiteral("A"));
+    for (const ::Lehrer* l : schule.lehrer())
+        leInfo = std::max(leInfo, mass.breite(l->info()));
+    const double links = g.kuerzelBreite[G::lehrer] + leInfo;
+    const double kurs = mass.breite(QStringLiteral("[5 ()]")) + g.kuerzelBreite[G::faecher] +
+                        std::max(g.kuerzelBreite[G::klassen], g.kuerzelBreite[G::kopplungen]) + g.wertBreite;
+    // The head names the plain document, never with the plan version.
+    g.maximaleWochen = 1;
+    std::vector<Block> bloecke;
+    for (const Element* e : nachNr(std::move(elemente))) {
+        if (art == Element::KlasseArt)
+            bloecke.push_back(klassenBlock(static_cast<const Klasse&>(*e)));
+        else
+            bloecke.push_back(fachBlock(static_cast<const Fach&>(*e), o));
+    }
+    return std::make_unique<Konferenzdruck>(std::move(g), o, links, kurs, std::move(bloecke));
+}
+
+Konferenzdruck::Konferenzdruck(Druckgrundlage grundlage, Konferenzoptionen optionen, double linksBreite,
+                               double kursBreite, std::vector<Block> bloecke)
+    : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerSeite, optionen.mitDatum}),
+      optionen_(std::move(optionen)), linksBreite_(linksBreite), kursBreite_(kursBreite), bloecke_(std::move(bloecke))
+{
+}
+
+int Konferenzdruck::lehrerZeilen(const Block& b) const
+{
+    int n = 0;
+    for (const Lehrer& l : b.lehrer)
+        n += std::max(1, (static_cast<int>(l.kurse.size()) + kurseJeZeile_ - 1) / kurseJeZeile_);
+    return n;
+}
+
+int Konferenzdruck::planeSeiten(const Seitenmass& mass)
+{
+    seitenplan_.clear();
+    // Entries fill the line up to the printable area's right edge, no further.
+    kurseJeZeile_ = Seitenmass::passen(mass.druckbereich.right() - mass.x0() - linksBreite_, kursBreite_);
+    const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 4);
+    const int zeilen = mass.zeilenProSeite();
+    int s = start;
+    bool offen = false;
+    const int n = static_cast<int>(bloecke_.size());
+    for (int g = 0; g < n; ++g) {
+        if (!offen)
+            seitenplan_.push_back({g, g});
+        offen = true;
+        s += lehrerZeilen(bloecke_[static_cast<std::size_t>(g)]) + 2;
+        seitenplan_.back().bis = g;
+        // The next block goes on when its teachers' lines stay above the page's end.
+        if (g + 1 < n &&
+            (optionen_.einzeln || lehrerZeilen(bloecke_[static_cast<std::size_t>(g + 1)]) + s >= zeilen)) {
+            offen = false;
+            s = start;
+        }
+    }
+    return std::max(1, static_cast<int>(seitenplan_.size()));
+}
+
+void Konferenzdruck::zeichneSeite(Druckmaler& maler, int seite) const
+{
+    const Seitenmass& m = maler.mass();
+    maler.kopf(seite, optionen_.bemerkung);
+    if (seite < 1 || seite > static_cast<int>(seitenplan_.size()))
+        return;
+    const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
+    const double L = m.zeilenHoehe;
+    double y = m.zeile(4);
+    for (int g = s.von; g <= s.bis; ++g) {
+        const Block& b = bloecke_[static_cast<std::size_t>(g)];
+        maler.zeile(m.x0(), y, b.titel);
+        for (const Lehrer& l : b.lehrer) {
+            y += L;
+            maler.zeile(m.x0(), y, l.name);
+            int spalte = 0;
+            for (const QString& kurs : l.kurse) {
+                if (spalte == kurseJeZeile_) {
+                    y += L;
+                    spalte = 0;
+                }
+                const double x = m.x0() + linksBreite_ + spalte++ * kursBreite_;
+                maler.text(QRectF(x, y, kursBreite_, L), kurs, Druckmaler::Ausrichtung::links);
+            }
+        }
+        y += 2 * L;
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Druck.h"
+#include "ModelFwd.h"
+#include "Praeferenzen.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class Textmass;
+
+// The options of the two conference lists; every name they keep in the preferences is here.
+struct Konferenzoptionen {
+    bool einzeln = false;        // every subject or class on a page of its own
+    bool nurEingesetzte = false; // subject list: only teachers with placed lessons in the subject
+    bool mitDatum = false;
+    QString bemerkung;
+
+    // The subjects' list (element kind 4) or the classes' (2).
+    static praef::druck::Name name(int art);
+    static std::vector<std::pair<praef::druck::Option<bool>, const char*>> schalter(int art);
+    static Konferenzoptionen lies(int art);
+};
+
+// The subject conference list (each chosen subject's teachers, each with his courses in it) or the
+// class conference list (each chosen class's teachers with their courses in the class). A course
+// is one entry "[value (lessons) subject class-or-coupling]", as many side by side as fit.
+class Konferenzdruck : public Druck {
+public:
+    struct Lehrer {
+        QString name;
+        QStringList kurse;
+    };
+    struct Block {
+        QString titel;
+        std::vector<Lehrer> lehrer;
+    };
+    // The first and last block of a page; a block never spans pages.
+    struct Seite {
+        int von = 0;
+        int bis = 0;
+        bool operator==(const Seite&) const = default;
+    };
+
+    static std::unique_ptr<Konferenzdruck> erstelle(const Schule& schule, int art, std::vector<Element*> elemente,
+                                                    const Konferenzoptionen& optionen, Druckgrundlage grundlage,
+                                                    const Textmass& mass);
+
+    Konferenzdruck(Druckgrundlage grundlage, Konferenzoptionen optionen, double linksBreite, double kursBreite,
+                   std::vector<Block> bloecke);
+
+    const std::vector<Seite>& seitenplan() const { return seitenplan_; }
+    // Entries side by side, the same for pagination and drawing.
+    int kurseJeZeile() const { return kurseJeZeile_; }
+
+protected:
+    int planeSeiten(const Seitenmass& mass) override;
+    void zeichneSeite(Druckmaler& maler, int seite) const override;
+
+private:
+    int lehrerZeilen(const Block& b) const;
+
+    Konferenzoptionen optionen_;
+    double linksBreite_;
+    double kursBreite_;
+    std::vector<Block> bloecke_;
+    int kurseJeZeile_ = 1;
+    std::vector<Seite> seitenplan_;
+};

@@ -1,0 +1,134 @@
+#include "Kuerzeldruck.h"
+
+#include "Druckmaler.h"
+#include "Druckoptionen.h"
+#include "NachNr.h"
+#include "Records.h"
+#include "Textmass.h"
+
+#include <algorithm>
+
+const std::array<std::pair<FlagSchluessel, const char*>, Kuerzeloptionen::gruppen>& Kuerzeloptionen::schalter()
+{
+    namespace opt = praef::druck;
+    const Druckoptionen d(opt::kue);
+    // The teachers' box is the one option of the prints that starts on.
+    static const std::array<std::pair<FlagSchluessel, const char*>, gruppen> s = {
+        {{praef::druckKueMitLe, "Lehrer"},
+         {d.schluessel(opt::mitKl), "Klassen"},
+         {d.schluessel(opt::mitKo), "Kopplungen"},
+         {d.schluessel(opt::mitFa), "Fächer"},
+         {d.schluessel(opt::mitRa), "Räume"},
+         {d.schluessel(opt::mitUV), "UV-Tabellen"}}};
+    return s;
+}
+
+Kuerzeloptionen Kuerzeloptionen::lies()
+{
+    Kuerzeloptionen o;
+    for (std::size_t i = 0; i < o.mit.size(); ++i)
+        o.mit[i] = Einstellungen::instanz().lies(schalter()[i].first);
+    return o;
+}
+
+namespace {
+
+template <class Menge>
+std::vector<const Element*> nachNummer(const Menge& menge)
+{
+    std::vector<const Element*> e;
+    for (const Element* x : nachNr(menge))
+        e.push_back(x);
+    return e;
+}
+
+// The elements of the six groups, in print order, each by number.
+std::vector<const Element*> gruppe(const Schule& s, std::size_t i)
+{
+    switch (i) {
+    case 0: return nachNummer(s.lehrer());
+    case 1: return nachNummer(s.klassen());
+    case 2: return nachNummer(s.kopplungen());
+    case 3: return nachNummer(s.faecher());
+    case 4: return nachNummer(s.raeume());
+    default: return nachNummer(s.uvs());
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Kuerzeldruck> Kuerzeldruck::erstelle(const Schule& schule, const Kuerzeloptionen& o, Druckgrundlage g,
+                                                     const Textmass& mass)
+{
+    std::vector<Gruppe> gruppen;
+    for (std::size_t i = 0; i < o.mit.size(); ++i) {
+        if (!o.mit[i])
+            continue;
+        Gruppe gr{QString::fromUtf8(Kuerzeloptionen::schalter()[i].second), {}, mass.breite(QStringLiteral("A")),
+                  mass.breite(QStringLiteral("A"))};
+        for (const Element* e : gruppe(schule, i)) {
+            gr.elemente.emplace_back(e->kuerzel(), e->info());
+            gr.kueBreite = std::max(gr.kueBreite, mass.breite(e->kuerzel()));
+            gr.infoBreite = std::max(gr.infoBreite, mass.breite(e->info()));
+        }
+        gruppen.push_back(std::move(gr));
+    }
+    // The head names the plain document, never with the plan version.
+    g.maximaleWochen = 1;
+    return std::make_unique<Kuerzeldruck>(std::move(g), std::move(gruppen));
+}
+
+Kuerzeldruck::Kuerzeldruck(Druckgrundlage grundlage, std::vector<Gruppe> gruppen)
+    : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerDatumUndSeite}), gruppen_(std::move(gruppen))
+{
+}
+
+int Kuerzeldruck::planeSeiten(const Seitenmass& mass)
+{
+    seitenplan_.assign(1, {});
+    const int L = mass.zeilenProSeite();
+    // Every block has at least one row, so that a group always moves on.
+    const auto frei = [L](int u) { return std::max(1, L - 1 - u); };
+    int u = 3;
+    for (int i = 0; i < static_cast<int>(gruppen_.size()); ++i) {
+        const Gruppe& g = gruppen_[static_cast<std::size_t>(i)];
+        const int spalten = Seitenmass::passen(mass.nutzbareBreite(), g.kueBreite + 5 + g.infoBreite);
+        const int n = static_cast<int>(g.elemente.size());
+        int von = 0;
+        int r = (n + spalten - 1) / spalten;
+        if (i > 0 && r + u > L) {
+            seitenplan_.emplace_back();
+            u = 3;
+        }
+        while (r > frei(u)) {
+            const int a = frei(u);
+            seitenplan_.back().push_back({i, von, a * spalten, a, u});
+            von += a * spalten;
+            r = (n - von + spalten - 1) / spalten;
+            seitenplan_.emplace_back();
+            u = 3;
+        }
+        seitenplan_.back().push_back({i, von, n - von, r, u});
+        u += r + 2;
+    }
+    return static_cast<int>(seitenplan_.size());
+}
+
+void Kuerzeldruck::zeichneSeite(Druckmaler& maler, int seite) const
+{
+    const Seitenmass& m = maler.mass();
+    maler.kopf(seite);
+    if (seite < 1 || seite > static_cast<int>(seitenplan_.size()))
+        return;
+    for (const Block& b : seitenplan_[static_cast<std::size_t>(seite - 1)]) {
+        const Gruppe& g = gruppen_[static_cast<std::size_t>(b.gruppe)];
+        maler.zeile(m.x0(), m.zeile(b.zeile), g.titel);
+        for (int j = 0; j < b.anzahl; ++j) {
+            const auto& [kuerzel, info] = g.elemente[static_cast<std::size_t>(b.von + j)];
+            const double x = m.x0() + (g.kueBreite + 5 + g.infoBreite) * (j / b.zeilen);
+            const double y = m.zeile(b.zeile + 1 + j % b.zeilen);
+            maler.zeile(x, y, kuerzel);
+            maler.zeile(x + g.kueBreite + 2, y, info);
+        }
+    }
+}

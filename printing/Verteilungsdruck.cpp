@@ -1,0 +1,274 @@
+#include "Verteilungsdruck.h"
+
+#include "Druckmaler.h"
+#include "Druckoptionen.h"
+#include "Druckzellen.h"
+#include "Kursbilder.h"
+#include "NachNr.h"
+#include "PlanelementBild.h"
+#include "Records.h"
+#include "Textmass.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace opt = praef::druck;
+
+namespace {
+
+using G = Druckgrundlage;
+using druckzellen::kuerzel;
+
+constexpr std::array<const char*, 7> tagNamen = {"Montag", "Dienstag", "Mittwoch", "Donnerstag",
+                                                 "Freitag", "Samstag", "Sonntag"};
+
+QString kopfwort(int art)
+{
+    switch (art) {
+    case 1: return QStringLiteral("Lehrer");
+    case 2: return QStringLiteral("Klasse");
+    case 3:
+    case 4: return QStringLiteral("Kopplung");
+    default: return QStringLiteral("Raum");
+    }
+}
+
+// The day pictures of the drawing library, recorded now and replayed when the page is drawn.
+template <class Zeichnen>
+std::vector<QPicture> tagesbilder(int tage, Zeichnen zeichnen)
+{
+    std::vector<QPicture> bilder(static_cast<std::size_t>(tage));
+    for (int tag = 1; tag <= tage; ++tag) {
+        QPainter p(&bilder[static_cast<std::size_t>(tag - 1)]);
+        zeichnen(p, tag);
+    }
+    return bilder;
+}
+
+template <class Zaehlen>
+Verteilungsdruck::Summe zaehle(Zaehlen zaehlen)
+{
+    Verteilungsdruck::Summe s{};
+    for (int tag = 1; tag <= 7; ++tag)
+        for (int stunde = 1; stunde <= 16; ++stunde)
+            s[static_cast<std::size_t>((tag - 1) * 16 + stunde - 1)] = zaehlen(tag, stunde);
+    return s;
+}
+
+QString oderFragezeichen(const Element* e)
+{
+    return e ? e->kuerzel() : QStringLiteral("???");
+}
+
+} // namespace
+
+const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Verteilungsoptionen::schalter()
+{
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {{opt::mitSperrungen, "mit Sperrungen"},
+                                 {opt::mitHohlstunden, "mit Hohlstunden"},
+                                 {opt::mitKursfarbe, "mit Kursfarbe"},
+                                 {opt::mitDatum, "mit Datum"}};
+    return s;
+}
+
+Verteilungsoptionen Verteilungsoptionen::lies()
+{
+    const Druckoptionen d(praef::druck::vert);
+    return {d.lies(opt::mitSperrungen), d.lies(opt::mitHohlstunden), d.lies(opt::mitDatum), d.lies(opt::mitKursfarbe)};
+}
+
+int Verteilungsdruck::summenZeilen(const Summe& s)
+{
+    const int groesste = *std::max_element(s.begin(), s.end());
+    return 1 + (groesste >= 10 ? 1 : 0) + (groesste >= 100 ? 1 : 0);
+}
+
+std::unique_ptr<Verteilungsdruck> Verteilungsdruck::erstelle(const Schule& schule, int art, std::vector<Element*> elemente,
+                                                             const Verteilungsoptionen& o, Druckgrundlage g,
+                                                             const Textmass& mass)
+{
+    Masse m;
+    m.tage = std::clamp(schule.maximaleTage(), 1, 7);
+    m.bild = mass.zeilenHoehe() / 2;
+    m.le = g.kuerzelBreite[G::lehrer] + 5;
+    m.zweites = art == 3 ? g.kuerzelBreite[G::faecher] + 5
+                         : std::max(g.kuerzelBreite[G::kopplungen], g.kuerzelBreite[G::klassen]) + 5;
+    m.kue = art == 1 ? m.le : art == 2 ? g.kuerzelBreite[G::klassen] + 5 : art == 5 ? g.kuerzelBreite[G::raeume] + 5
+                                                                                     : m.le + m.zweites;
+    m.kue = std::max(m.kue, mass.breite(kopfwort(art)) + 5);
+    m.hohl = g.stundenBreite;
+    const QSizeF bild(m.tagesBreite() - 4, m.bild);
+    std::vector<Zeile> zeilen;
+    std::vector<Block> bloecke;
+    std::vector<const Planelement*> plaene;
+    for (const Element* e : nachNr(std::move(elemente))) {
+        if (art == 3 || art == 4) {
+            Block b{e->kuerzel(), {}, art == 4, {}};
+            std::vector<Kurs*> kurse = e->alleKurse();
+            std::stable_sort(kurse.begin(), kurse.end(), [art](const Kurs* a, const Kurs* c) {
+                const Element* x = art == 3 ? static_cast<const Element*>(a->angezeigterLehrer()) : a->angezeigteKlasse();
+                const Element* y = art == 3 ? static_cast<const Element*>(c->angezeigterLehrer()) : c->angezeigteKlasse();
+                return (x ? x->nr() : -1) < (y ? y->nr() : -1);
+            });
+            for (const Kurs* k : kurse) {
+                const Element* zweites = art == 3 ? static_cast<const Element*>(k->fach())
+                                         : k->kopplung() ? static_cast<const Element*>(k->kopplung())
+                                                         : k->angezeigteKlasse();
+                b.kurse.push_back({oderFragezeichen(k->angezeigterLehrer()), oderFragezeichen(zweites),
+                                   tagesbilder(m.tage, [&](QPainter& p, int tag) {
+                                       Kursbilder::zeichneDruckFuerVerteilungAnTag(p, *k, tag, bild);
+                                   }),
+                                   {}});
+            }
+            if (art == 4)
+                b.summe = zaehle([f = static_cast<const Fach*>(e)](int t, int s) { return f->stundenAnTag(t, s); });
+            bloecke.push_back(std::move(b));
+        } else if (const auto* pe = dynamic_cast<const Planelement*>(e)) {
+            const PlanelementBild pb(*pe);
+            zeilen.push_back({pe->kuerzel(), {}, tagesbilder(m.tage, [&](QPainter& p, int tag) {
+                                  pb.zeichneDruckFuerVerteilung(p, tag, bild, o.mitSperrungen, o.mitKursfarbe);
+                              }),
+                              QString::number(pe->hohlStunden())});
+            plaene.push_back(pe);
+        }
+    }
+    const Summe liste = zaehle([&plaene](int t, int s) {
+        int n = 0;
+        for (const Planelement* p : plaene)
+            n += p->stundenAnTag(t, s);
+        return n;
+    });
+    return std::make_unique<Verteilungsdruck>(std::move(g), art, o, m, std::move(zeilen), liste, std::move(bloecke));
+}
+
+Verteilungsdruck::Verteilungsdruck(Druckgrundlage grundlage, int art, Verteilungsoptionen optionen, Masse masse,
+                                   std::vector<Zeile> zeilen, Summe summe, std::vector<Block> bloecke)
+    : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerSeite, optionen.mitDatum}), art_(art),
+      optionen_(optionen), masse_(masse), zeilen_(std::move(zeilen)), summe_(summe), bloecke_(std::move(bloecke))
+{
+}
+
+int Verteilungsdruck::blockZeilen(const Block& b) const
+{
+    // Head, courses, a subject's sum, one blank line.
+    return 1 + static_cast<int>(b.kurse.size()) + (b.mitSumme ? 2 : 0) + 1;
+}
+
+int Verteilungsdruck::planeSeiten(const Seitenmass& mass)
+{
+    seitenplan_.clear();
+    const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
+    const int zeilen = mass.zeilenProSeite();
+    if (mitBloecken()) {
+        int line = start;
+        const int n = static_cast<int>(bloecke_.size());
+        for (int i = 0; i < n; ++i) {
+            if (line == start)
+                seitenplan_.push_back({i, i, false});
+            line += blockZeilen(bloecke_[static_cast<std::size_t>(i)]);
+            seitenplan_.back().bis = i;
+            if (i + 1 < n && line + blockZeilen(bloecke_[static_cast<std::size_t>(i + 1)]) >= zeilen)
+                line = start;
+        }
+        return std::max(1, static_cast<int>(seitenplan_.size()));
+    }
+    // The head line on `start`, an element on each line below, every line above line L.
+    const int proSeite = std::max(1, zeilen - start - 1);
+    const int n = static_cast<int>(zeilen_.size());
+    for (int von = 0; von < n; von += proSeite)
+        seitenplan_.push_back({von, std::min(n, von + proSeite) - 1, false});
+    const int letzte = seitenplan_.empty() ? proSeite : seitenplan_.back().bis - seitenplan_.back().von + 1;
+    if (seitenplan_.empty() || letzte + summenZeilen(summe_) > proSeite)
+        seitenplan_.push_back({n, n - 1, true});
+    else
+        seitenplan_.back().mitSumme = true;
+    return static_cast<int>(seitenplan_.size());
+}
+
+void Verteilungsdruck::kopfzeile(Druckmaler& maler, double y, const QString& titel) const
+{
+    const double x = maler.mass().x0() + masse_.kue;
+    maler.zeile(maler.mass().x0(), y, titel);
+    for (int d = 0; d < masse_.tage; ++d)
+        maler.zeile(x + d * masse_.tagesBreite(), y, QLatin1String(tagNamen[static_cast<std::size_t>(d)]));
+    if (optionen_.mitHohlstunden)
+        maler.zeile(x + masse_.tage * masse_.tagesBreite(), y, QStringLiteral("Hohlstd."));
+}
+
+void Verteilungsdruck::zeile(Druckmaler& maler, double y, const Zeile& z, bool kurs) const
+{
+    const double x0 = maler.mass().x0(), L = maler.mass().zeilenHoehe;
+    if (kurs) {
+        maler.text(QRectF(x0, y, masse_.le, L), z.erstes, Druckmaler::Ausrichtung::links);
+        maler.text(QRectF(x0 + masse_.le, y, masse_.zweites, L), z.zweites, Druckmaler::Ausrichtung::links);
+    } else {
+        maler.text(QRectF(x0, y, masse_.kue, L), z.erstes, Druckmaler::Ausrichtung::links);
+    }
+    // A picture plays scaled from its own resolution to the device's; the page's painter already
+    // counts in points, so that scaling is taken back.
+    QPainter& p = maler.painter();
+    for (std::size_t d = 0; d < z.tage.size(); ++d) {
+        const QPicture& bild = z.tage[d];
+        p.save();
+        p.translate(x0 + masse_.kue + static_cast<double>(d) * masse_.tagesBreite(), y);
+        if (const QPaintDevice* geraet = p.device())
+            p.scale(static_cast<double>(bild.logicalDpiX()) / geraet->logicalDpiX(),
+                    static_cast<double>(bild.logicalDpiY()) / geraet->logicalDpiY());
+        p.drawPicture(QPointF(), bild);
+        p.restore();
+    }
+    if (optionen_.mitHohlstunden && !kurs)
+        maler.text(QRectF(x0 + masse_.kue + masse_.tage * masse_.tagesBreite(), y, masse_.hohl, L), z.hohl,
+                   Druckmaler::Ausrichtung::buendig);
+}
+
+void Verteilungsdruck::summe(Druckmaler& maler, double y, const Summe& s) const
+{
+    const double x0 = maler.mass().x0(), L = maler.mass().zeilenHoehe, w = (masse_.tagesBreite() - 4) / 16;
+    maler.text(QRectF(x0, y, masse_.kue, L), QStringLiteral("Summe"), Druckmaler::Ausrichtung::links);
+    for (int d = 0; d < masse_.tage; ++d)
+        for (int p = 0; p < 16; ++p) {
+            const int n = s[static_cast<std::size_t>(d * 16 + p)];
+            const double x = x0 + masse_.kue + d * masse_.tagesBreite() + p * w;
+            // One digit a line, units first, under the period's slot.
+            const int ziffern = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+            for (int i = 0, rest = n; i < ziffern; ++i, rest /= 10)
+                maler.text(QRectF(x, y + i * L, w + 2, L), QString::number(rest % 10), Druckmaler::Ausrichtung::links);
+        }
+}
+
+void Verteilungsdruck::zeichneSeite(Druckmaler& maler, int seite) const
+{
+    const Seitenmass& m = maler.mass();
+    maler.kopf(seite);
+    if (seite < 1 || seite > static_cast<int>(seitenplan_.size()))
+        return;
+    const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
+    const double L = m.zeilenHoehe;
+    double y = m.zeile(3);
+    if (mitBloecken()) {
+        for (int i = s.von; i <= s.bis; ++i) {
+            const Block& b = bloecke_[static_cast<std::size_t>(i)];
+            kopfzeile(maler, y, b.kuerzel);
+            y += L;
+            for (const Zeile& z : b.kurse) {
+                zeile(maler, y, z, true);
+                y += L;
+            }
+            if (b.mitSumme) {
+                summe(maler, y, b.summe);
+                y += 2 * L;
+            }
+            y += L;
+        }
+        return;
+    }
+    kopfzeile(maler, y, kopfwort(art_));
+    for (int i = s.von; i <= s.bis; ++i) {
+        y += L;
+        zeile(maler, y, zeilen_[static_cast<std::size_t>(i)], false);
+    }
+    if (s.mitSumme)
+        summe(maler, y + L, summe_);
+}

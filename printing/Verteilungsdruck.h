@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Druck.h"
+#include "ModelFwd.h"
+#include "Praeferenzen.h"
+
+#include <QPicture>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class Textmass;
+
+// The options of the lesson-distribution print; every name it keeps in the preferences is here.
+struct Verteilungsoptionen {
+    bool mitSperrungen = false;
+    bool mitHohlstunden = false;
+    bool mitDatum = false;
+    bool mitKursfarbe = false;
+
+    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
+    static Verteilungsoptionen lies();
+};
+
+// How the lessons of the version being edited spread over the week: for teachers (kind 1),
+// classes (2) and rooms (5) a line per element with a picture per school day and a "Summe" line of
+// the whole list; for couplings (3) and subjects (4) a block per element with a line per course,
+// subjects closed by their own sum. Sums always keep their lines: on the last page, or on a new one.
+class Verteilungsdruck : public Druck {
+public:
+    using Summe = std::array<int, 7 * 16>; // lessons by (day - 1) * 16 + period - 1
+    struct Zeile {
+        QString erstes;
+        QString zweites; // course lines: the subject, the coupling or the class
+        std::vector<QPicture> tage;
+        QString hohl;
+    };
+    struct Block {
+        QString kuerzel;
+        std::vector<Zeile> kurse;
+        bool mitSumme = false;
+        Summe summe{};
+    };
+    // The first and last element (line or block) of a page and whether it closes with the list's sum.
+    struct Seite {
+        int von = 0;
+        int bis = -1;
+        bool mitSumme = false;
+        bool operator==(const Seite&) const = default;
+    };
+    struct Masse {
+        double kue = 0, le = 0, zweites = 0, bild = 6, hohl = 0;
+        int tage = 5;
+        double tagesBreite() const { return 16 * bild + 4; }
+    };
+
+    static std::unique_ptr<Verteilungsdruck> erstelle(const Schule& schule, int art, std::vector<Element*> elemente,
+                                                      const Verteilungsoptionen& optionen, Druckgrundlage grundlage,
+                                                      const Textmass& mass);
+
+    // Element lines (kinds 1, 2, 5) with the list's sum, or blocks (kinds 3, 4).
+    Verteilungsdruck(Druckgrundlage grundlage, int art, Verteilungsoptionen optionen, Masse masse,
+                     std::vector<Zeile> zeilen, Summe summe, std::vector<Block> bloecke);
+
+    const std::vector<Seite>& seitenplan() const { return seitenplan_; }
+    // Lines a sum takes: the units, the tens where a count reaches 10, the hundreds where one reaches 100.
+    static int summenZeilen(const Summe& summe);
+
+protected:
+    int planeSeiten(const Seitenmass& mass) override;
+    void zeichneSeite(Druckmaler& maler, int seite) const override;
+
+private:
+    bool mitBloecken() const { return art_ == 3 || art_ == 4; }
+    int blockZeilen(const Block& b) const;
+    void kopfzeile(Druckmaler& maler, double y, const QString& titel) const;
+    void zeile(Druckmaler& maler, double y, const Zeile& z, bool kurs) const;
+    void summe(Druckmaler& maler, double y, const Summe& s) const;
+
+    int art_;
+    Verteilungsoptionen optionen_;
+    Masse masse_;
+    std::vector<Zeile> zeilen_;
+    Summe summe_;
+    std::vector<Block> bloecke_;
+    std::vector<Seite> seitenplan_;
+};

@@ -1,0 +1,72 @@
+#include "Deputatdialog.h"
+
+#include "Deputatdruck.h"
+#include "Druckoptionen.h"
+#include "Elementwahl.h"
+#include "NachNr.h"
+#include "Records.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::vector<Element*> alleDerArt(const Schule* schule, int art)
+{
+    return art == 6 ? std::vector<Element*>{} : nachNr(Elementwahl::angebot(schule, art));
+}
+
+} // namespace
+
+Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Deputate"), parent), art_(element ? element->art() : std::clamp(art, 1, 6))
+{
+    QVBoxLayout* spalte = artenWahl(QStringLiteral("Deputate von"),
+                                    {{1, QStringLiteral("Lehrern")},
+                                     {2, QStringLiteral("Klassen")},
+                                     {3, QStringLiteral("Kopplungen")},
+                                     {4, QStringLiteral("Fächern")},
+                                     {5, QStringLiteral("Räumen")},
+                                     {6, QStringLiteral("allen Kursen")}});
+    eineSeite_ = new QCheckBox(QStringLiteral("jedes Element auf eigener Seite"));
+    spalte->addWidget(eineSeite_);
+
+    // An all-courses list has no elements; the chooser then offers teachers, as it is disabled.
+    elementListe(art_ == 6 ? 1 : art_, {});
+    wechsleArt(art_, element ? std::vector<Element*>{element} : alleDerArt(schule, art_));
+    const Druckoptionen d(praef::druck::dep);
+    for (const auto& [o, titel] : Deputatoptionen::schalter())
+        option(QString::fromUtf8(titel), d.schluessel(o));
+    bemerkung(d.schluessel(praef::druck::bemerkung));
+    zeigeArt();
+}
+
+void Deputatdialog::waehleArt(int art)
+{
+    if (art != art_) {
+        art_ = art;
+        wechsleArt(art, alleDerArt(schule(), art));
+    }
+    zeigeArt();
+}
+
+void Deputatdialog::zeigeArt()
+{
+    Druckdialog::zeigeArt(art_);
+    auswahlKnopf()->setEnabled(art_ != 6);
+    eineSeite_->setEnabled(art_ != 6);
+    druckEnable();
+}
+
+bool Deputatdialog::druckbar() const
+{
+    return art_ == 6 || Druckdialog::druckbar();
+}
+
+std::unique_ptr<Druck> Deputatdialog::erstelleDruck()
+{
+    Deputatoptionen o = Deputatoptionen::lies();
+    o.eineSeite = art_ != 6 && eineSeite_->isChecked();
+    return Deputatdruck::erstelle(*schule(), art_, elemente(), o, grundlage(), textmass());
+}

@@ -1,0 +1,40 @@
+#include "Reststundendialog.h"
+
+#include "Druckoptionen.h"
+#include "Elementwahl.h"
+#include "NachNr.h"
+#include "Records.h"
+#include "Reststundendruck.h"
+
+namespace {
+
+int elementArt(int art)
+{
+    return art == 1 ? Element::LehrerArt : art == 2 ? Element::KlasseArt : Element::FachArt;
+}
+
+} // namespace
+
+Reststundendialog::Reststundendialog(Schule* schule, int art, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Reststunden"), parent), art_(art == 1 || art == 2 ? art : 3)
+{
+    artenWahl(QStringLiteral("Reststunden von"),
+              {{1, QStringLiteral("Lehrern")}, {2, QStringLiteral("Klassen")}, {3, QStringLiteral("Fächern")}});
+    elementListe(elementArt(art_), {});
+    zeigeArt(art_);
+    option(QStringLiteral("mit Datum"), Druckoptionen(praef::druck::rest).schluessel(praef::druck::mitDatum));
+}
+
+void Reststundendialog::waehleArt(int art)
+{
+    if (art != art_) {
+        art_ = art;
+        wechsleArt(elementArt(art), nachNr(Elementwahl::angebot(schule(), elementArt(art))));
+    }
+    zeigeArt(art_);
+}
+
+std::unique_ptr<Druck> Reststundendialog::erstelleDruck()
+{
+    return Reststundendruck::erstelle(art_, elemente(), Reststundenoptionen::lies(), grundlage(), textmass());
+}

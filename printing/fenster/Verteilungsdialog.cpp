@@ -1,0 +1,37 @@
+#include "Verteilungsdialog.h"
+
+#include "Druckoptionen.h"
+#include "Elementwahl.h"
+#include "NachNr.h"
+#include "Records.h"
+#include "Verteilungsdruck.h"
+
+Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Stundenverteilung"), parent), art_(art >= 1 && art <= 4 ? art : 5)
+{
+    artenWahl(QStringLiteral("Stundenverteilung von"),
+              {{1, QStringLiteral("Lehrern")},
+               {2, QStringLiteral("Klassen")},
+               {3, QStringLiteral("Kopplungen")},
+               {4, QStringLiteral("Fächern")},
+               {5, QStringLiteral("Räumen")}});
+    elementListe(art_, {});
+    zeigeArt(art_);
+    const Druckoptionen d(praef::druck::vert);
+    for (const auto& [o, titel] : Verteilungsoptionen::schalter())
+        option(QString::fromUtf8(titel), d.schluessel(o));
+}
+
+void Verteilungsdialog::waehleArt(int art)
+{
+    if (art != art_) {
+        art_ = art;
+        wechsleArt(art, nachNr(Elementwahl::angebot(schule(), art)));
+    }
+    zeigeArt(art_);
+}
+
+std::unique_ptr<Druck> Verteilungsdialog::erstelleDruck()
+{
+    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), Verteilungsoptionen::lies(), grundlage(), textmass());
+}

@@ -1,0 +1,165 @@
+#include "Deputatdruck.h"
+#include "Druckschule.h"
+#include "FestesTextmass.h"
+#include "Pdftext.h"
+
+namespace {
+
+using Seite = Deputatdruck::Seite;
+
+// A block with `kopf` lines above its column titles and one course per entry of `zeilen`, each
+// taking that many lines.
+Deputatdruck::Block block(int kopf, std::vector<int> zeilen)
+{
+    Deputatdruck::Block b;
+    for (int i = 0; i < kopf; ++i)
+        b.kopf.append(QStringLiteral("Kopf"));
+    for (int z : zeilen) {
+        Deputatdruck::Reihe r;
+        for (int i = 0; i < z; ++i)
+            r.lehrer.append(QStringLiteral("L"));
+        b.reihen.push_back(r);
+    }
+    return b;
+}
+
+std::vector<int> gleiche(int anzahl, int zeilen = 1)
+{
+    return std::vector<int>(static_cast<std::size_t>(anzahl), zeilen);
+}
+
+std::vector<Seite> plane(int art, std::vector<Deputatdruck::Block> bloecke, bool eineSeite = false)
+{
+    Deputatoptionen o;
+    o.eineSeite = eineSeite;
+    Deputatdruck d(festeGrundlage(), art, o, {}, std::move(bloecke));
+    // 720 points: 60 lines, the first block at line 3.
+    const int n = d.plane(QRectF(0, 0, 500, 720));
+    EXPECT_EQ(n, std::max<int>(1, static_cast<int>(d.seitenplan().size())));
+    return d.seitenplan();
+}
+
+} // namespace
+
+TEST(Deputatseiten, BloeckeTeilenUndEndenImmer)
+{
+    struct Fall {
+        const char* was;
+        int art;
+        std::vector<Deputatdruck::Block> bloecke;
+        bool eineSeite;
+        std::vector<Seite> seiten;
+    };
+    const std::vector<Fall> faelle = {
+        // A teacher block takes 5 head lines and its courses: three of 15 fit, the fourth moves on.
+        {"drei passen", 1, {block(3, gleiche(10)), block(3, gleiche(10)), block(3, gleiche(10))}, false,
+         {{{0, 0}, {2, 9}}}},
+        {"der vierte auf neuer Seite", 1,
+         {block(3, gleiche(10)), block(3, gleiche(10)), block(3, gleiche(10)), block(3, gleiche(10))}, false,
+         {{{0, 0}, {2, 9}}, {{3, 0}, {3, 9}}}},
+        {"jedes Element eine Seite", 1, {block(3, gleiche(2)), block(2, gleiche(2)), block(3, {})}, true,
+         {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{2, 0}, {2, -1}}}},
+        // 100 courses: 51 below the head of page 1 (lines 8 to 58), the rest on page 2.
+        {"geteilt", 1, {block(3, gleiche(100))}, false, {{{0, 0}, {0, 50}}, {{0, 51}, {0, 99}}}},
+        // Courses taller than a page: one a page, and the pagination ends.
+        {"zu hohe Kurse", 1, {block(3, {80, 80})}, false, {{{0, 0}, {0, 0}}, {{0, 1}, {0, 1}}}},
+        // A head taller than the page: each course still gets a page of its own.
+        {"zu hoher Kopf", 3, {block(70, gleiche(3)), block(70, {})}, false,
+         {{{0, 0}, {0, 0}}, {{0, 1}, {0, 1}}, {{0, 2}, {0, 2}}, {{1, 0}, {1, -1}}}},
+        // All courses: the column titles on line 3, courses from line 4 on, 56 to a page.
+        {"alle Kurse", 6, {block(0, gleiche(100))}, true, {{{0, 0}, {0, 55}}, {{0, 56}, {0, 99}}}},
+        {"keine Kurse", 6, {block(0, {})}, false, {}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(plane(f.art, f.bloecke, f.eineSeite), f.seiten) << f.was;
+}
+
+TEST(Deputatseiten, TausendUndMehrKurseDruckenGanz)
+{
+    const std::vector<Seite> seiten = plane(5, {block(2, gleiche(1200)), block(2, gleiche(3))});
+    int naechster = 0;
+    for (const Seite& s : seiten) {
+        EXPECT_EQ(s.von, (Deputatdruck::Stelle{0, naechster}));
+        naechster = s.bis.element == 0 ? s.bis.posten + 1 : 1200;
+    }
+    EXPECT_GT(seiten.size(), 20u);
+    EXPECT_EQ(seiten.back().bis, (Deputatdruck::Stelle{1, 2}));
+}
+
+class Deputatschule : public Druckschule {
+protected:
+    Kurs* de2 = nullptr;
+    Klasse* k6b = nullptr;
+
+    void SetUp() override
+    {
+        Druckschule::SetUp();
+        k6b = klasse("6b", 2);
+        de2 = kurs({de, ma}, {k5a, k6b}, {r101}, 2, 2);
+        de2->setAngezeigterLehrer(de);
+        de2->setAngezeigteKlasse(k6b);
+        de2->setNichtZaehlenLehrer(true);
+        de2->setInfo(QStringLiteral("Förderkurs"));
+    }
+
+    std::unique_ptr<Deputatdruck> druck(int art, std::vector<Element*> e, const Deputatoptionen& o)
+    {
+        return Deputatdruck::erstelle(*schule, art, std::move(e), o, grundlage(), FestesTextmass());
+    }
+};
+
+TEST_F(Deputatschule, ZeilenJeNachArtUndOptionen)
+{
+    Deputatoptionen o;
+    // The class's block shows its class and the displayed teacher; the teacher's block its teacher.
+    auto d = druck(2, {k6b}, o);
+    const Deputatdruck::Reihe& r = d->bloecke().front().reihen.front();
+    EXPECT_EQ(r.lehrer, QStringList{QStringLiteral("De")});
+    EXPECT_EQ(r.klassen, QStringList{QStringLiteral("6b")});
+    EXPECT_TRUE(r.kursiv);
+    EXPECT_EQ(r.wert, QStringLiteral("0"));
+    EXPECT_EQ(druck(1, {ma}, o)->bloecke().front().reihen.back().lehrer, QStringList{QStringLiteral("Ma")});
+    // Every teacher and class, by number: two lines.
+    o.mitLe = o.mitKl = true;
+    const Deputatdruck::Reihe& alle = druck(6, {}, o)->bloecke().front().reihen.back();
+    EXPECT_EQ(alle.lehrer, (QStringList{QStringLiteral("Ma"), QStringLiteral("De")}));
+    EXPECT_EQ(alle.zeilen(), 2);
+    // Courses of value 0 stay out with the value rule.
+    kurs({de}, {k6b}, {}, 0, 3);
+    EXPECT_EQ(druck(6, {}, o)->bloecke().front().reihen.size(), 3u);
+    o.nullAnzeige = 1;
+    EXPECT_EQ(druck(6, {}, o)->bloecke().front().reihen.size(), 2u);
+}
+
+TEST_F(Deputatschule, SpaltenUndSpaltentitel)
+{
+    Deputatoptionen o;
+    const Druckgrundlage g = grundlage();
+    FestesTextmass m;
+    Deputatdruck::Spalten s = Deputatdruck::spalten(o, g, m, 60);
+    EXPECT_EQ(s.zusatz + s.info + s.statistik, 0);
+    o.mitInfo = o.mitZusatz = o.mitStatistik = true;
+    s = Deputatdruck::spalten(o, g, m, 60);
+    EXPECT_DOUBLE_EQ(s.zusatz, 36);    // "Faktor"
+    EXPECT_DOUBLE_EQ(s.info, 60);      // the widest course remark over "Bemerkung" (54)
+    EXPECT_DOUBLE_EQ(s.statistik, std::max(s.wert, 54.0));
+}
+
+TEST_F(Deputatschule, LehrerdeputateAlsPdf)
+{
+    Deputatoptionen o;
+    o.bemerkung = QStringLiteral("Stand Mai");
+    o.mitInfo = true;
+    auto d = druck(1, {de, ma}, o);
+    const QStringList seiten = pdftext::seiten(pdf(*d, "dep.pdf"));
+    ASSERT_EQ(seiten.size(), 1);
+    const QString& t = seiten.front();
+    EXPECT_TRUE(t.contains(QStringLiteral("Seite 1")));
+    // By number: Ma before De, each under its remark, title and load line.
+    EXPECT_LT(t.indexOf(QStringLiteral("Lehrerdeputat Ma")), t.indexOf(QStringLiteral("Lehrerdeputat De")));
+    EXPECT_EQ(t.count(QStringLiteral("Stand Mai")), 2);
+    EXPECT_EQ(t.count(QStringLiteral("Soll:")), 2);
+    EXPECT_TRUE(t.contains(QStringLiteral("Förderkurs")));
+    for (const char* titel : {"Wert", "Std", "Le", "Fa", "Kl", "Ko", "Ra", "Bemerkung"})
+        EXPECT_TRUE(t.contains(QLatin1String(titel))) << titel;
+}

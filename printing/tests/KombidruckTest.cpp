@@ -1,0 +1,74 @@
+#include "Druckschule.h"
+#include "FestesTextmass.h"
+#include "Kombidruck.h"
+#include "Pdftext.h"
+
+using Seite = Kombidruck::Seite;
+
+namespace {
+
+Kombidruck::Raster raster(int zeilen, std::vector<std::pair<int, int>> konflikte)
+{
+    Kombidruck::Raster r;
+    r.leer = false;
+    r.zeilen = zeilen;
+    r.spalten = 2;
+    r.zellen.resize(static_cast<std::size_t>(zeilen * 2));
+    r.konflikte.resize(static_cast<std::size_t>(zeilen));
+    for (const auto& [zeile, anzahl] : konflikte)
+        r.konflikte[static_cast<std::size_t>(zeile)] = QStringList(anzahl, QStringLiteral("AB[K1 K2]"));
+    return r;
+}
+
+std::vector<Seite> plane(Kombidruck::Raster r, int zeilenProZelle, bool mitKonfl = true)
+{
+    Kombioptionen o;
+    o.mitKonfl = mitKonfl;
+    Kombidruck::Masse m;
+    m.zeilenProZelle = zeilenProZelle;
+    Kombidruck d(festeGrundlage(), o, m, std::move(r));
+    d.plane(QRectF(0, 0, 500, 720));
+    return d.seitenplan();
+}
+
+} // namespace
+
+TEST(Kombiseiten, ZeilenUndKonfliktliste)
+{
+    // 60 lines from line 3: rows five lines high, eleven to a page; the list follows after a blank
+    // line and its title.
+    EXPECT_EQ(plane(raster(20, {{12, 2}, {15, 2}}), 5), (std::vector<Seite>{{0, 10, 0, -1}, {11, 19, 0, 1}}));
+    EXPECT_EQ(plane(raster(20, {{12, 2}}), 5, false), (std::vector<Seite>{{0, 10, 0, -1}, {11, 19, 0, -1}}));
+    // Ten rows of five conflicts: seven below the ten grid rows, the rest on a page of their own.
+    std::vector<std::pair<int, int>> viele;
+    for (int r = 0; r < 10; ++r)
+        viele.emplace_back(r, 5);
+    EXPECT_EQ(plane(raster(10, viele), 1), (std::vector<Seite>{{0, 9, 0, 6}, {0, -1, 7, 9}}));
+    // A cell taller than the page: still a row a page.
+    EXPECT_EQ(plane(raster(2, {}), 80), (std::vector<Seite>{{0, 0, 0, -1}, {1, 1, 0, -1}}));
+    Kombidruck leer(festeGrundlage(), {}, {}, {});
+    EXPECT_EQ(leer.plane(QRectF(0, 0, 500, 720)), 1);
+}
+
+TEST(Kombiseiten, Kurszeile)
+{
+    Kombioptionen beide{true, true};
+    Kombioptionen le{true, false};
+    const QString ab = QStringLiteral("AB"), de = QStringLiteral("De"), leer;
+    EXPECT_EQ(Kombidruck::kurszeile(ab, de, beide), QStringLiteral("AB De"));
+    EXPECT_EQ(Kombidruck::kurszeile(ab, leer, beide), ab);
+    EXPECT_EQ(Kombidruck::kurszeile(leer, de, beide), de);
+    EXPECT_EQ(Kombidruck::kurszeile(leer, leer, beide), QStringLiteral("-"));
+    EXPECT_EQ(Kombidruck::kurszeile(leer, de, le), QStringLiteral("-"));
+}
+
+TEST(Kombiseiten, OhneKombinationNurDerHinweis)
+{
+    QTemporaryDir ordner;
+    Kombidruck d(festeGrundlage(), {}, {}, {});
+    const QString pfad = ordner.filePath(QStringLiteral("kombi.pdf"));
+    ASSERT_TRUE(Druckausgabe::schreibePdf(d, pfad, Druckausgabe::standardSeite()));
+    const QStringList seiten = pdftext::seiten(pfad);
+    ASSERT_EQ(seiten.size(), 1);
+    EXPECT_EQ(seiten.front().trimmed(), QStringLiteral("Es wurde noch keine Kopplungsparallelisierung durchgeführt."));
+}

@@ -1,0 +1,92 @@
+#include "Druckschule.h"
+#include "FestesTextmass.h"
+#include "Pdftext.h"
+#include "Verteilungsdruck.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
+
+using Seite = Verteilungsdruck::Seite;
+
+namespace {
+
+Verteilungsdruck::Summe mitHoechstem(int n)
+{
+    Verteilungsdruck::Summe s{};
+    s[17] = n;
+    return s;
+}
+
+} // namespace
+
+TEST(Verteilungsseiten, SummeBehaeltIhreZeilen)
+{
+    struct Fall {
+        int zeilen;
+        int hoechste;
+        std::vector<Seite> seiten;
+    };
+    // 60 lines, the head line on 3: 56 elements a page, then the sum's one to three lines.
+    for (const Fall& f : {Fall{55, 5, {{0, 54, true}}}, Fall{56, 5, {{0, 55, false}, {56, 55, true}}},
+                          Fall{53, 150, {{0, 52, true}}}, Fall{54, 150, {{0, 53, false}, {54, 53, true}}},
+                          Fall{120, 12, {{0, 55, false}, {56, 111, false}, {112, 119, true}}}}) {
+        Verteilungsdruck d(festeGrundlage(), 1, {}, {}, std::vector<Verteilungsdruck::Zeile>(static_cast<std::size_t>(f.zeilen)),
+                           mitHoechstem(f.hoechste), {});
+        d.plane(QRectF(0, 0, 500, 720));
+        EXPECT_EQ(d.seitenplan(), f.seiten) << f.zeilen << " lines, up to " << f.hoechste;
+    }
+    EXPECT_EQ(Verteilungsdruck::summenZeilen(mitHoechstem(9)), 1);
+    EXPECT_EQ(Verteilungsdruck::summenZeilen(mitHoechstem(100)), 3);
+}
+
+TEST(Verteilungsseiten, FachbloeckeGanz)
+{
+    Verteilungsdruck::Block fach{QStringLiteral("M"), std::vector<Verteilungsdruck::Zeile>(10), true, {}};
+    // A subject of ten courses takes 14 lines: four from line 3 stay above line 60, the fifth not.
+    Verteilungsdruck d(festeGrundlage(), 4, {}, {}, {}, {}, std::vector<Verteilungsdruck::Block>(5, fach));
+    d.plane(QRectF(0, 0, 500, 720));
+    EXPECT_EQ(d.seitenplan(), (std::vector<Seite>{{0, 3, false}, {4, 4, false}}));
+}
+
+TEST_F(Druckschule, StundenverteilungAlsPdf)
+{
+    Verteilungsoptionen o;
+    o.mitHohlstunden = true;
+    auto d = Verteilungsdruck::erstelle(*schule, 1, {ma, de}, o, grundlage(), Schriftmass(grundlage().schrift));
+    QPageLayout quer = Druckausgabe::standardSeite();
+    quer.setOrientation(QPageLayout::Landscape);
+    const QString pfad = ordner.filePath(QStringLiteral("vert.pdf"));
+    ASSERT_TRUE(Druckausgabe::schreibePdf(*d, pfad, quer));
+    const QStringList seiten = pdftext::seiten(pfad);
+    ASSERT_EQ(seiten.size(), 1);
+    for (const char* text : {"Lehrer", "Montag", "Freitag", "Hohlstd.", "Summe", "Ma", "De", "Seite 1"})
+        EXPECT_TRUE(seiten.front().contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(seiten.front().contains(QStringLiteral("Samstag")));
+}
+
+TEST_F(Druckschule, TagesbilderStehenInIhrerSpalteAufJedemGeraet)
+{
+    // One school day: nothing may stand right of Monday's column, whatever the device's resolution.
+    schule->setMaximaleTage(1);
+    FestesTextmass mass;
+    auto d = Verteilungsdruck::erstelle(*schule, 1, {ma, de}, {}, festeGrundlage(), mass);
+    d->plane(QRectF(0, 0, 595, 842));
+    QImage bild(1240, 1754, QImage::Format_RGB32); // A4 at 150 dpi
+    bild.setDotsPerMeterX(5906);
+    bild.setDotsPerMeterY(5906);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.scale(150.0 / 72, 150.0 / 72);
+        d->zeichne(p, 1);
+    }
+    int rechts = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128)
+                rechts = std::max(rechts, x);
+    // The label column ("Lehrer" 36 + 5) and one day of 16 slots of 6 points and 4 to spare.
+    EXPECT_GT(rechts, 0);
+    EXPECT_LE(rechts, qCeil((41 + 16 * 6 + 4) * 150.0 / 72));
+}
