@@ -57,7 +57,7 @@ bool Anwendung::abschiedFaellig(int laeufe)
 
 void Anwendung::abschied()
 {
-    if (abschiedFaellig(Einstellungen::instanz().zahl(QStringLiteral("laeufe"))))
+    if (abschiedFaellig(Einstellungen::instanz().lies(praef::laeufe)))
         sprachausgabe::sprich(QStringLiteral("Vielen Dank, dass Sie mit MacKavelo 4 arbeiten."));
 }
 

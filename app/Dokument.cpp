@@ -124,7 +124,7 @@ void Dokument::sichere()
     autosaveTimer_.stop();
     if (brauchtNamen() || !context_->hasUnsavedChanges())
         return;
-    if (Einstellungen::instanz().flag(QStringLiteral("speichernZeigen")))
+    if (Einstellungen::instanz().lies(praef::speichernZeigen))
         emit sichertGleich();
     datei_->save();
     autosaveGescheitert_ = false;
@@ -133,7 +133,7 @@ void Dokument::sichere()
 void Dokument::sichereUnter(const QString& pfad)
 {
     autosaveTimer_.stop();
-    if (Einstellungen::instanz().flag(QStringLiteral("speichernZeigen")))
+    if (Einstellungen::instanz().lies(praef::speichernZeigen))
         emit sichertGleich();
     datei_ = store::DocumentFile::saveAs(pfad, *context_, datei_.get());
     autosaveGescheitert_ = false;

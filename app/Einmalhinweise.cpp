@@ -9,7 +9,7 @@
 #include <QTextDocument>
 
 namespace {
-const QString schluessel = QStringLiteral("meldung");
+constexpr const auto& schluessel = praef::meldung;
 const QString immerWieder = QStringLiteral("Diese Meldung kann bei jedem Programmstart wieder angezeigt werden.");
 } // namespace
 
@@ -100,11 +100,11 @@ std::vector<Einmalhinweis> Einmalhinweise::alle()
 void Einmalhinweise::zeigeFaellige(const std::function<bool(const Einmalhinweis&)>& zeige)
 {
     Einstellungen& e = Einstellungen::instanz();
-    if (e.zahl(schluessel) < 1)
-        e.setzeWert(schluessel, 1);
+    if (e.lies(schluessel) < 1)
+        e.setze(schluessel, 1);
     for (const Einmalhinweis& hinweis : alle())
-        if (e.zahl(schluessel) < hinweis.nr && zeige(hinweis))
-            e.setzeWert(schluessel, hinweis.nr);
+        if (e.lies(schluessel) < hinweis.nr && zeige(hinweis))
+            e.setze(schluessel, hinweis.nr);
 }
 
 // The informative text has no text format of its own: it goes in as rich text that shows the

@@ -30,7 +30,7 @@ const std::array<QString, Hauptfenster::elementArten> knopfTexte = {
     QStringLiteral("Lehrer"), QStringLiteral("Klassen"), QStringLiteral("Kopplungen"),
     QStringLiteral("Fächer"), QStringLiteral("Räume"),   QStringLiteral("UV-Tabellen")};
 
-const QString fensterArtSchluessel = QStringLiteral("kueFensterArt");
+constexpr const auto& fensterArtSchluessel = praef::kueFensterArt;
 
 template <class Menge>
 int zahl(const Menge& menge)
@@ -87,7 +87,7 @@ void Hauptfenster::aufbauen()
 
     connect(versionWahl_, &QComboBox::activated, this, [this](int index) { versionsWechsel(index + 1); });
     connect(artWahl_, &QComboBox::activated, this, [this](int index) {
-        Einstellungen::instanz().setzeWert(fensterArtSchluessel, index);
+        Einstellungen::instanz().setze(fensterArtSchluessel, index);
         artWechsel();
     });
     connect(info, &QPushButton::clicked, this, &Hauptfenster::infoAction);
@@ -112,7 +112,7 @@ void Hauptfenster::richteEin()
     dokument_.ladeDaten(Kalender::heute());
     artWechsel();
     gleichzeitigWechsel();
-    Einstellungen::instanz().beobachte(this, QStringLiteral("aktionenGleichzeitig"), [this] { gleichzeitigWechsel(); });
+    Einstellungen::instanz().beobachte(this, praef::aktionenGleichzeitig, [this] { gleichzeitigWechsel(); });
     aktualisiere();
     menues_->aktualisiere();
     laden->schliesse();
@@ -138,7 +138,7 @@ void Hauptfenster::closeEvent(QCloseEvent* event)
 
 void Hauptfenster::gleichzeitigWechsel()
 {
-    if (Einstellungen::instanz().flag(QStringLiteral("aktionenGleichzeitig"))) {
+    if (Einstellungen::instanz().lies(praef::aktionenGleichzeitig)) {
         QPalette rot = palette();
         rot.setColor(QPalette::Window, QColor::fromRgbF(1.0f, 0.86f, 0.86f, 1.0f));
         setPalette(rot);
@@ -150,7 +150,7 @@ void Hauptfenster::gleichzeitigWechsel()
 
 void Hauptfenster::artWechsel()
 {
-    const int art = Einstellungen::instanz().zahl(fensterArtSchluessel);
+    const int art = Einstellungen::instanz().lies(fensterArtSchluessel);
     artWahl_->setCurrentIndex(art >= 0 && art <= 2 ? art : 0);
     const int fensterArt = artWahl_->currentIndex();
     for (int elementArt = 1; elementArt <= elementArten; ++elementArt) {
@@ -175,7 +175,7 @@ void Hauptfenster::versionsWechsel(int version)
 void Hauptfenster::elementAction(int art)
 {
     const std::vector<Element*> elemente = Elementwahl::waehle(schule(), art, this);
-    Elementfensterbefehl::zeige(elemente, Einstellungen::instanz().zahl(fensterArtSchluessel));
+    Elementfensterbefehl::zeige(elemente, Einstellungen::instanz().lies(fensterArtSchluessel));
 }
 
 void Hauptfenster::infoAction()

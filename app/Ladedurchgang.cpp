@@ -65,8 +65,8 @@ void Ladedurchgang::kurseVorbereiten(const Schule* schule)
 void Ladedurchgang::entferneKombis(const Schule* schule)
 {
     const Einstellungen& e = Einstellungen::instanz();
-    const int zeilen = e.zahl(QStringLiteral("kombiZeilen"));
-    const int spalten = e.zahl(QStringLiteral("kombiSpalten"));
+    const int zeilen = e.lies(praef::kombiZeilen);
+    const int spalten = e.lies(praef::kombiSpalten);
     // Without a usable grid size nothing is known to lie beyond it; deleting on a guess would
     // throw away the user's combinations. A negative place lies in no grid.
     const bool rasterBekannt = zeilen >= 1 && spalten >= 1;

@@ -82,8 +82,8 @@ void Rueckmeldung::sende(QWidget* parent)
 void Rueckmeldung::sende(const Umgebung& umgebung)
 {
     const Einstellungen& e = Einstellungen::instanz();
-    const QString name = e.text(QStringLiteral("feedbackName"));
-    const QString adresse = e.text(QStringLiteral("feedbackAdresse"));
+    const QString name = e.lies(praef::feedbackName);
+    const QString adresse = e.lies(praef::feedbackAdresse);
     if (!istGueltigeAdresse(adresse)) {
         umgebung.meldeFehler(nichtVerfasst,
                              adresse.isEmpty()

@@ -6,12 +6,12 @@
 #include <QFileInfo>
 
 namespace {
-const QString schluessel = QStringLiteral("zuletztGeoeffnet");
+constexpr const auto& schluessel = praef::zuletztGeoeffnet;
 }
 
 QStringList Zuletztgeoeffnet::liste()
 {
-    return Einstellungen::instanz().wert(schluessel).toStringList();
+    return Einstellungen::instanz().lies(schluessel);
 }
 
 void Zuletztgeoeffnet::hinzufuegen(const QString& pfad)
@@ -22,7 +22,7 @@ void Zuletztgeoeffnet::hinzufuegen(const QString& pfad)
     l.prepend(absolut);
     while (l.size() > hoechstens)
         l.removeLast();
-    Einstellungen::instanz().setzeWert(schluessel, l);
+    Einstellungen::instanz().setze(schluessel, l);
 }
 
 QStringList Zuletztgeoeffnet::anzeigeNamen(const QStringList& pfade)
@@ -40,5 +40,5 @@ QStringList Zuletztgeoeffnet::anzeigeNamen(const QStringList& pfade)
 
 void Zuletztgeoeffnet::leeren()
 {
-    Einstellungen::instanz().setzeWert(schluessel, QVariant());
+    Einstellungen::instanz().entferne(schluessel);
 }

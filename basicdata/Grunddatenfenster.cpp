@@ -82,9 +82,9 @@ void Grunddatenfenster::baueSperrung()
     matrix_->setBesitzer(element_);
     spalte->addWidget(matrix_, 0, Qt::AlignLeft);
     auto* farbe = new QCheckBox(QStringLiteral("Kursfarben"), box);
-    farbe->setChecked(Einstellungen::instanz().flag(QStringLiteral("sperrKursfarbe")));
+    farbe->setChecked(Einstellungen::instanz().lies(praef::sperrKursfarbe));
     connect(farbe, &QCheckBox::toggled, this, [this](bool an) {
-        Einstellungen::instanz().setzeWert(QStringLiteral("sperrKursfarbe"), an);
+        Einstellungen::instanz().setze(praef::sperrKursfarbe, an);
         matrix_->aktualisiere();
     });
     spalte->addWidget(farbe);

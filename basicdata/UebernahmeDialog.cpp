@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString artSchluessel = QStringLiteral("uebernahmeArt");
-const QString raumSchluessel = QStringLiteral("uebernahmeRaumErsetzen");
+constexpr const auto& artSchluessel = praef::uebernahmeArt;
+constexpr const auto& raumSchluessel = praef::uebernahmeRaumErsetzen;
 } // namespace
 
 UebernahmeDialog::UebernahmeDialog(Klasse* ziel, Klasse* quelle, QWidget* parent) : QDialog(parent)
@@ -35,10 +35,10 @@ UebernahmeDialog::UebernahmeDialog(Klasse* ziel, Klasse* quelle, QWidget* parent
         arten_->addButton(knopf, i);
         spalte->addWidget(knopf);
     }
-    if (QAbstractButton* gewaehlt = arten_->button(Einstellungen::instanz().zahl(artSchluessel)))
+    if (QAbstractButton* gewaehlt = arten_->button(Einstellungen::instanz().lies(artSchluessel)))
         gewaehlt->setChecked(true);
     raum_ = new QCheckBox(QStringLiteral("Klassenraum ersetzen"), this);
-    raum_->setChecked(Einstellungen::instanz().flag(raumSchluessel));
+    raum_->setChecked(Einstellungen::instanz().lies(raumSchluessel));
     spalte->addWidget(raum_);
     auto* knoepfe = new QHBoxLayout;
     auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
@@ -47,8 +47,8 @@ UebernahmeDialog::UebernahmeDialog(Klasse* ziel, Klasse* quelle, QWidget* parent
     ok_->setEnabled(ziel != quelle);
     connect(abbrechen, &QPushButton::clicked, this, [this] { done(0); });
     connect(ok_, &QPushButton::clicked, this, [this] {
-        Einstellungen::instanz().setzeWert(artSchluessel, art());
-        Einstellungen::instanz().setzeWert(raumSchluessel, raumErsetzen());
+        Einstellungen::instanz().setze(artSchluessel, art());
+        Einstellungen::instanz().setze(raumSchluessel, raumErsetzen());
         done(1);
     });
     knoepfe->addStretch();

@@ -8,7 +8,7 @@
 void anwendung()
 {
     Einstellungen::verwendeDatei(QString());
-    Einstellungen::instanz().setzeWert(QStringLiteral("planStdProTag"), 10);
+    Einstellungen::instanz().setze(praef::planStdProTag, 10);
     // The plan cells measured from the font, as the program does when it opens the school.
     static const bool gemessen = [] {
         Schule* schule = GrosseSchule::instanz().schule();

@@ -31,7 +31,7 @@ std::vector<Planelement*> allePlanelemente()
 void freiImStore(benchmark::State& state)
 {
     Einstellungen::verwendeDatei(QString());
-    Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), false);
+    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, false);
     const auto alle = allePlanelemente();
     for (auto _ : state) {
         int frei = 0;

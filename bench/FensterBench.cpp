@@ -346,7 +346,7 @@ Pendel waehlePendel(const Schule* s)
             for (int zelle = 0; zelle < 50 && gefunden < 2; ++zelle) {
                 const int t = zelle / 10 + 1, stunde = zelle % 10 + 1;
                 if ((t != z->tag() || stunde != z->stunde()) &&
-                    !planaktion::konfliktfreieQuellen({z}, nullptr, t, stunde, false).empty())
+                    !planaktion::konfliktfreieQuellen({z}, nullptr, t, stunde, false, Planstand::von(s, false)).empty())
                     p.zellen[gefunden++] = {t, stunde};
             }
             if (gefunden == 2)

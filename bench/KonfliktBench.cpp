@@ -10,6 +10,7 @@
 #include "Context.h"
 #include "Einstellungen.h"
 #include "NachNr.h"
+#include "Planstand.h"
 #include "Records.h"
 
 #include <benchmark/benchmark.h>
@@ -17,10 +18,12 @@
 namespace {
 
 // The preferences stay in memory, so that no case reads or writes the user's own.
-void modus(const benchmark::State& state)
+// The switch as the windows pass it: argument 1 acts on every plan version.
+Planstand modus(const benchmark::State& state)
 {
     Einstellungen::verwendeDatei(QString());
-    Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), state.range(0) != 0);
+    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, state.range(0) != 0);
+    return Planstand::von(GrosseSchule::instanz().schule(), state.range(0) != 0);
 }
 
 // A lesson of the course with the largest coupling (first by nr): the hardest ordinary move.
@@ -49,14 +52,14 @@ const Sperrung* kursRaster()
 
 void einZug(benchmark::State& state)
 {
-    modus(state);
+    const Planstand stand = modus(state);
     const Setzung* s = gekoppelteSetzung();
     const std::vector<const Planelement*> niemand;
     int zelle = 0;
     for (auto _ : state) {
         zelle = (zelle + 37) % zelle::anzahl;
         const Konfliktmenge menge = s->kurs()->konflikteAnAltemTag(
-            s->tag(), s->stunde(), zelle::tag(zelle), zelle::stunde(zelle), false, s->raum(), false, niemand);
+            s->tag(), s->stunde(), zelle::tag(zelle), zelle::stunde(zelle), false, s->raum(), false, niemand, stand);
         benchmark::DoNotOptimize(menge.size());
     }
 }
@@ -70,13 +73,13 @@ void einZugRaster(benchmark::State& state)
 
 void karte(benchmark::State& state)
 {
-    modus(state);
+    const Planstand stand = modus(state);
     const Kurs* kurs = gekoppelteSetzung()->kurs();
     for (auto _ : state) {
         std::size_t konflikte = 0;
         for (int zelle = 0; zelle < zelle::anzahl; ++zelle)
             konflikte += kurs->konflikteAnTag(zelle::tag(zelle), zelle::stunde(zelle), kurs->angezeigterRaum(), true,
-                                              false)
+                                              false, stand)
                              .size();
         benchmark::DoNotOptimize(konflikte);
     }

@@ -33,8 +33,8 @@ namespace {
 void schuljahr()
 {
     Einstellungen::verwendeDatei(QString());
-    Einstellungen::instanz().setzeWert(QStringLiteral("depStatistikVon"), QDate(2023, 8, 1));
-    Einstellungen::instanz().setzeWert(QStringLiteral("depStatistikBis"), QDate(2024, 7, 31));
+    Einstellungen::instanz().setze(praef::depStatistikVon, QDate(2023, 8, 1));
+    Einstellungen::instanz().setze(praef::depStatistikBis, QDate(2024, 7, 31));
 }
 
 int spalte(const Deputatsmodell& m, int id)

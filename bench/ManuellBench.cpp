@@ -13,16 +13,19 @@
 #include "Einstellungen.h"
 #include "Konfliktkarte.h"
 #include "NachNr.h"
+#include "Planstand.h"
 #include "Records.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void modus(const benchmark::State& state)
+// The switch as the windows pass it: argument 1 acts on every plan version.
+Planstand modus(const benchmark::State& state)
 {
     Einstellungen::verwendeDatei(QString());
-    Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), state.range(0) != 0);
+    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, state.range(0) != 0);
+    return Planstand::von(GrosseSchule::instanz().schule(), state.range(0) != 0);
 }
 
 // The course with the largest coupling (first by nr), one of its lessons taken away for the
@@ -56,7 +59,7 @@ private:
 
 void karte(benchmark::State& state)
 {
-    modus(state);
+    const Planstand stand = modus(state);
     const OffenerKurs offen;
     const Kurs* kurs = offen.kurs();
     if (!kurs || !kurs->nichtGanzGesetzt()) {
@@ -64,7 +67,7 @@ void karte(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const Konfliktkarte k(*kurs, kurs->angezeigterRaum(), true, 7, 16);
+        const Konfliktkarte k(*kurs, kurs->angezeigterRaum(), true, 7, 16, stand);
         benchmark::DoNotOptimize(k.slot(0).size());
     }
     state.SetLabel(QStringLiteral("%1 coupled courses").arg(kurs->gekoppelteKurse().size()).toStdString());
@@ -72,7 +75,7 @@ void karte(benchmark::State& state)
 
 void abfragen(benchmark::State& state)
 {
-    modus(state);
+    const Planstand stand = modus(state);
     const OffenerKurs offen;
     const Kurs* kurs = offen.kurs();
     if (!kurs || !kurs->nichtGanzGesetzt()) {
@@ -82,7 +85,7 @@ void abfragen(benchmark::State& state)
     for (auto _ : state)
         for (int stunde = 1; stunde <= 16; ++stunde)
             for (int tag = 1; tag <= 7; ++tag)
-                benchmark::DoNotOptimize(kurs->konflikteAnTag(tag, stunde, kurs->angezeigterRaum(), true, true).size());
+                benchmark::DoNotOptimize(kurs->konflikteAnTag(tag, stunde, kurs->angezeigterRaum(), true, true, stand).size());
 }
 
 } // namespace

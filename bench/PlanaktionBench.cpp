@@ -34,7 +34,9 @@ struct Zug {
 
 bool frei(const Setzung* s, int tag, int stunde, bool mitKopplung)
 {
-    return s->kurs()->konflikteAnAltemTag(s->tag(), s->stunde(), tag, stunde, false, s->raum(), mitKopplung, {}).empty();
+    const Planstand stand = Planstand::von(s->schule(), false);
+    return s->kurs()->konflikteAnAltemTag(s->tag(), s->stunde(), tag, stunde, false, s->raum(), mitKopplung, {}, stand)
+        .empty();
 }
 
 // The first lesson (courses by nr) of a coupled course that can move with its coupling to two

@@ -137,7 +137,7 @@ Pendel waehlePendel(const Schule* schule)
             for (int zelle = 0; zelle < 50 && gefunden < 2; ++zelle) {
                 const int tag = zelle / 10 + 1, stunde = zelle % 10 + 1;
                 if ((tag != s->tag() || stunde != s->stunde()) &&
-                    !planaktion::konfliktfreieQuellen({s}, nullptr, tag, stunde, false).empty())
+                    !planaktion::konfliktfreieQuellen({s}, nullptr, tag, stunde, false, Planstand::von(schule, false)).empty())
                     p.zellen[gefunden++] = {tag, stunde};
             }
             if (gefunden == 2)

@@ -6,7 +6,7 @@
 
 AlleKurseFenster::AlleKurseFenster(Schule* schule, QWidget* parent) : Kurslistenfenster(schule, parent)
 {
-    filter_ = nullfilterAlleKurse(Einstellungen::instanz().zahl(QStringLiteral("depNullAnzeige")));
+    filter_ = nullfilterAlleKurse(Einstellungen::instanz().lies(praef::depNullAnzeige));
     setzeTitel(QStringLiteral("alle Kurse"));
     baue();
     resize(900, 600);

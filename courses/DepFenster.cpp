@@ -16,7 +16,7 @@
 DepFenster::DepFenster(Element* element, QWidget* parent)
     : Kurslistenfenster(element->schule(), parent), element_(element)
 {
-    filter_ = nullfilterElement(Einstellungen::instanz().zahl(QStringLiteral("depNullAnzeige")));
+    filter_ = nullfilterElement(Einstellungen::instanz().lies(praef::depNullAnzeige));
     setzeTitel(QStringLiteral("Deputat %1").arg(element->kuerzel()));
     werkzeuge()->addSeparator();
     knopf(QStringLiteral("Voriger"), QStyle::SP_ArrowBack, [this] { voriger(); });

@@ -63,7 +63,7 @@ Kursfenster::Kursfenster(Kurs* kurs, store::Record* element, QWidget* parent)
     setzeTitel(QStringLiteral("Kurs %1").arg(kurs->langZeile()));
     QToolBar* leiste = addToolBar(QStringLiteral("Werkzeuge"));
     leiste->setMovable(false);
-    const bool symbol = Einstellungen::instanz().zahl(QStringLiteral("werkzeugDarstellung")) != 0;
+    const bool symbol = Einstellungen::instanz().lies(praef::werkzeugDarstellung) != 0;
     leiste->setToolButtonStyle(symbol ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
     leiste->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Voriger"), this, [this] { voriger(); });
     leiste->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Nächster"), this,
@@ -143,9 +143,9 @@ Kursfenster::Kursfenster(Kurs* kurs, store::Record* element, QWidget* parent)
         weitereForm->addRow(box);
     }
     auto* kursfarbe = new QCheckBox(QStringLiteral("Kursfarbe in Sperrungen"), weitere_);
-    kursfarbe->setChecked(Einstellungen::instanz().flag(QStringLiteral("sperrKursfarbe")));
+    kursfarbe->setChecked(Einstellungen::instanz().lies(praef::sperrKursfarbe));
     connect(kursfarbe, &QCheckBox::toggled, this, [this](bool an) {
-        Einstellungen::instanz().setzeWert(QStringLiteral("sperrKursfarbe"), an);
+        Einstellungen::instanz().setze(praef::sperrKursfarbe, an);
         matrix_->aktualisiere();
     });
     weitereForm->addRow(kursfarbe);

@@ -32,8 +32,8 @@ constexpr int gemesseneZeilen = 60;
 Kurslistenfenster::Kurslistenfenster(Schule* schule, QWidget* parent)
     : Dokumentfenster(schule, parent), filter_(Nullfilter::Alle),
       dialoge_(schule->context()->service<Kursdialoge>()),
-      layout_(listenlayout::nummer(Einstellungen::instanz().zahl(QStringLiteral("werkzeugDarstellung")),
-                                   Einstellungen::instanz().zahl(QStringLiteral("depSpaltenAnzeige"))))
+      layout_(listenlayout::nummer(Einstellungen::instanz().lies(praef::werkzeugDarstellung),
+                                   Einstellungen::instanz().lies(praef::depSpaltenAnzeige)))
 {
     werkzeuge_ = addToolBar(QStringLiteral("Werkzeuge"));
     werkzeuge_->setMovable(false);

@@ -9,21 +9,21 @@
 
 namespace {
 
-TavoPicker* picker(const QString& schluessel, QWidget* eltern)
+TavoPicker* picker(const DatumSchluessel& schluessel, QWidget* eltern)
 {
     auto* p = new TavoPicker(eltern);
-    const QDate datum = Einstellungen::instanz().datum(schluessel);
+    const QDate datum = Einstellungen::instanz().lies(schluessel);
     p->setDate(datum.isValid() ? datum : Kalender::heute());
     QObject::connect(p, &QDateEdit::dateChanged, eltern,
-                     [schluessel](const QDate& d) { Einstellungen::instanz().setzeWert(schluessel, d); });
+                     [&schluessel](const QDate& d) { Einstellungen::instanz().setze(schluessel, d); });
     return p;
 }
 
 } // namespace
 
 StatistikVonBisController::StatistikVonBisController(QWidget* parent)
-    : QDialog(parent), von_(picker(QStringLiteral("depStatistikVon"), this)),
-      bis_(picker(QStringLiteral("depStatistikBis"), this))
+    : QDialog(parent), von_(picker(praef::depStatistikVon, this)),
+      bis_(picker(praef::depStatistikBis, this))
 {
     setWindowTitle(QStringLiteral("Statistik"));
     setWindowModality(Qt::WindowModal);

@@ -33,8 +33,8 @@ Statistikzeitraum::Statistikzeitraum(const Schule& schule, const QDate& von, con
 Statistikzeitraum Statistikzeitraum::ausEinstellungen(const Schule& schule)
 {
     const Einstellungen& e = Einstellungen::instanz();
-    return Statistikzeitraum(schule, e.datum(QStringLiteral("depStatistikVon")),
-                             e.datum(QStringLiteral("depStatistikBis")));
+    return Statistikzeitraum(schule, e.lies(praef::depStatistikVon),
+                             e.lies(praef::depStatistikBis));
 }
 
 double Statistikzeitraum::unterrichteteStunden(const Kurs& kurs) const

@@ -96,7 +96,7 @@ bool Tabellenfenster::zeigbar(const UV& uv)
 
 Tabellenfenster::Tabellenfenster(UV* uv, QWidget* parent)
     : Dokumentfenster(uv->schule(), parent), uv_(uv), dialoge_(uv->context()->service<Kursdialoge>()),
-      symbol_(Einstellungen::instanz().zahl(QStringLiteral("werkzeugDarstellung")) != 0)
+      symbol_(Einstellungen::instanz().lies(praef::werkzeugDarstellung) != 0)
 {
     setzeTitel(QStringLiteral("UV-Tabelle %1").arg(uv->kuerzel()));
     QToolBar* leiste = addToolBar(QStringLiteral("Werkzeuge"));

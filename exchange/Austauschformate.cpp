@@ -6,6 +6,7 @@
 #include "HtmlExportfenster.h"
 #include "KursExportfenster.h"
 #include "KvlFormat.h"
+#include "Praeferenzen.h"
 #include "SchulNetzFormat.h"
 #include "VertretungsExportfenster.h"
 
@@ -37,21 +38,22 @@ void registriereAustauschformate()
     const QString site = QStringLiteral("HTML-Stundenpläne …");
     const QString kurse = QStringLiteral("Kurse …");
     const QString vertretungen = QStringLiteral("Vertretungen …");
-    const QString kursArt = QStringLiteral("kursExportDateiArt");
-    const QString vertrArt = QStringLiteral("vertrExportDateiArt");
-    // name, file kind in the window, folder or file, extension, window, its choice and value, menu entry
+    const FlagSchluessel* kursArt = &praef::kursExportDateiArt;
+    const FlagSchluessel* vertrArt = &praef::vertrExportDateiArt;
+    // name, file kind in the window, folder or file, extension, window, its choice of file kind and
+    // whether YES picks it, menu entry
     mitFenster<HtmlExportfenster>({QStringLiteral("HTML-Stundenpläne"), {}, Ziel::Ordner, QStringLiteral("html"),
-                                   fk::htmlExport, {}, 0, site});
+                                   fk::htmlExport, nullptr, false, site});
     mitFenster<KursExportfenster>({QStringLiteral("Kurse als Text mit Tabulatoren"),
                                    QStringLiteral("Text mit Tabulatoren (txt)"), Ziel::Datei, QStringLiteral("txt"),
-                                   fk::kursExport, kursArt, 0, kurse});
+                                   fk::kursExport, kursArt, false, kurse});
     mitFenster<KursExportfenster>({QStringLiteral("Kurse als XML"), QStringLiteral("XML"), Ziel::Datei,
-                                   QStringLiteral("xml"), fk::kursExport, kursArt, 1, kurse});
+                                   QStringLiteral("xml"), fk::kursExport, kursArt, true, kurse});
     mitFenster<VertretungsExportfenster>({QStringLiteral("Vertretungen als CSV"), QStringLiteral("CSV"), Ziel::Datei,
-                                          QStringLiteral("csv"), fk::vertretungsExport, vertrArt, 0, vertretungen});
+                                          QStringLiteral("csv"), fk::vertretungsExport, vertrArt, false, vertretungen});
     mitFenster<VertretungsExportfenster>({QStringLiteral("Vertretungen als XML"), QStringLiteral("XML"), Ziel::Datei,
-                                          QStringLiteral("xml"), fk::vertretungsExport, vertrArt, 1, vertretungen});
+                                          QStringLiteral("xml"), fk::vertretungsExport, vertrArt, true, vertretungen});
     // The day's substitution plan is published from the daily substitution plan dialog.
     r.registriere(Fensterexport{QStringLiteral("HTML-Vertretungsplan"), {}, Ziel::Ordner, QStringLiteral("html"),
-                                fk::vPlnDruck, {}, 0, {}});
+                                fk::vPlnDruck, nullptr, false, {}});
 }

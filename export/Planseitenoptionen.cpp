@@ -6,12 +6,12 @@ Planseitenoptionen Planseitenoptionen::ausEinstellungen()
 {
     const Einstellungen& e = Einstellungen::instanz();
     Planseitenoptionen o;
-    o.schulName = e.text(QStringLiteral("schulName"));
-    o.planStdProTag = e.zahl(QStringLiteral("planStdProTag"));
-    o.mitCSS = e.flag(QStringLiteral("htmlCSS"));
-    o.mitSperrungen = e.flag(QStringLiteral("htmlMitSperrungen"));
-    o.mitInfos = e.flag(QStringLiteral("htmlMitInfos"));
-    o.mitTeam = e.flag(QStringLiteral("htmlMitTeam"));
-    o.codierung = e.zahl(QStringLiteral("htmlExportCodierung"));
+    o.schulName = e.lies(praef::schulName);
+    o.planStdProTag = e.lies(praef::planStdProTag);
+    o.mitCSS = e.lies(praef::htmlCSS);
+    o.mitSperrungen = e.lies(praef::htmlMitSperrungen);
+    o.mitInfos = e.lies(praef::htmlMitInfos);
+    o.mitTeam = e.lies(praef::htmlMitTeam);
+    o.codierung = e.lies(praef::htmlExportCodierung);
     return o;
 }

@@ -82,7 +82,7 @@ QStringList Stilvorlage::farben()
 {
     QStringList f = standardFarben();
     for (int n = 0; n < farbAnzahl; ++n) {
-        const QString gespeichert = Einstellungen::instanz().text(QStringLiteral("htmlFarbe%1").arg(n + 1));
+        const QString gespeichert = Einstellungen::instanz().lies(praef::htmlFarben[static_cast<std::size_t>(n)]);
         if (istFarbe(gespeichert))
             f[n] = gespeichert.toUpper();
     }

@@ -167,9 +167,9 @@ Vertretungsexport::Auswahl Vertretungsexport::waehle(const Schule& schule, const
 Vertretungsexport::Auswahl Vertretungsexport::ausEinstellungen(const Schule& schule)
 {
     const Einstellungen& e = Einstellungen::instanz();
-    return waehle(schule, e.datum(QStringLiteral("vertrExportVon")), e.datum(QStringLiteral("vertrExportBis")),
-                  e.flag(QStringLiteral("vertrExpoMitFehlLe")), e.flag(QStringLiteral("vertrExpoMitFehlKl")),
-                  e.flag(QStringLiteral("vertrExpoMitFehlRa")));
+    return waehle(schule, e.lies(praef::vertrExportVon), e.lies(praef::vertrExportBis),
+                  e.lies(praef::vertrExpoMitFehlLe), e.lies(praef::vertrExpoMitFehlKl),
+                  e.lies(praef::vertrExpoMitFehlRa));
 }
 
 QString Vertretungsexport::xml(const Schule& schule, const Auswahl& a, const QString& kodierung,

@@ -6,15 +6,15 @@ Vertretungsseitenoptionen Vertretungsseitenoptionen::ausEinstellungen()
 {
     const Einstellungen& e = Einstellungen::instanz();
     Vertretungsseitenoptionen o;
-    o.schulName = e.text(QStringLiteral("schulName"));
-    o.mitTagesordner = e.flag(QStringLiteral("HTMLvMitTagesordner"));
-    o.gemeinsam = e.zahl(QStringLiteral("HTMLvGemeinsam"));
-    o.mitCSS = e.flag(QStringLiteral("HTMLvMitCSS"));
-    o.automatisch = e.flag(QStringLiteral("HTMLvAutomatisch"));
-    o.millisekunden = e.zahl(QStringLiteral("HTMLvMillisekunden"));
-    o.pixel = e.zahl(QStringLiteral("HTMLvPixel"));
-    o.minuten = e.zahl(QStringLiteral("HTMLvMinuten"));
-    o.leerzeilen = e.zahl(QStringLiteral("HTMLvLeerzeilen"));
-    o.nurVertreteneStunden = e.flag(QStringLiteral("HTMLvNurVertreteneStunden"));
+    o.schulName = e.lies(praef::schulName);
+    o.mitTagesordner = e.lies(praef::HTMLvMitTagesordner);
+    o.gemeinsam = e.lies(praef::HTMLvGemeinsam);
+    o.mitCSS = e.lies(praef::HTMLvMitCSS);
+    o.automatisch = e.lies(praef::HTMLvAutomatisch);
+    o.millisekunden = e.lies(praef::HTMLvMillisekunden);
+    o.pixel = e.lies(praef::HTMLvPixel);
+    o.minuten = e.lies(praef::HTMLvMinuten);
+    o.leerzeilen = e.lies(praef::HTMLvLeerzeilen);
+    o.nurVertreteneStunden = e.lies(praef::HTMLvNurVertreteneStunden);
     return o;
 }

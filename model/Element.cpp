@@ -134,7 +134,7 @@ int Element::nvpSumme() const
 
 std::vector<Kurs*> Element::depKurse() const
 {
-    switch (Einstellungen::instanz().zahl(QStringLiteral("depNullAnzeige"))) {
+    switch (Einstellungen::instanz().lies(praef::depNullAnzeige)) {
     case 0: return alleKurse();
     case 1: return alleKurseOhneNull();
     default: return alleKurseUeberNull();

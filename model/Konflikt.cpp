@@ -1,6 +1,5 @@
 #include "Konflikt.h"
 
-#include "Einstellungen.h"
 #include "Records.h"
 
 #include <array>
@@ -35,7 +34,7 @@ Setzung* Konflikt::setzung() const
 
 QString Konflikt::info() const
 {
-    if (Einstellungen::instanz().aktionenGleichzeitig())
+    if (mitVersion_)
         return QStringLiteral("%1: {%2} %3").arg(artText(), QString::number(woche_), elementText());
     return QStringLiteral("%1: %2").arg(artText(), elementText());
 }

@@ -18,14 +18,15 @@ class Record;
 class Konflikt {
 public:
     Konflikt() = default;
-    Konflikt(KonfliktArt art, std::int64_t woche, store::Record* element)
-        : kArt_(static_cast<std::int64_t>(art)), woche_(woche), element_(element)
+    // `mitVersion` when the query walked every plan version: the line then names the version.
+    Konflikt(KonfliktArt art, std::int64_t woche, store::Record* element, bool mitVersion = false)
+        : kArt_(static_cast<std::int64_t>(art)), woche_(woche), element_(element), mitVersion_(mitVersion)
     {
     }
 
     std::int64_t kArt() const { return kArt_; }
     void setKArt(std::int64_t art) { kArt_ = art; }
-    // 1 for every conflict of the version being edited; the version itself with "aktionenGleichzeitig".
+    // 1 for every conflict of the version being edited; the version itself when all were walked.
     std::int64_t woche() const { return woche_; }
     void setWoche(std::int64_t woche) { woche_ = woche; }
     // The lesson (kinds 0, 1, 2, 4, 5, 9), the course (3, 7, 10) or the teacher, class or room (6, 8).
@@ -47,4 +48,5 @@ private:
     std::int64_t kArt_ = 0;
     std::int64_t woche_ = 1;
     store::Record* element_ = nullptr;
+    bool mitVersion_ = false;
 };

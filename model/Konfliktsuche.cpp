@@ -156,6 +156,6 @@ KonfliktArt Konfliktsuche::artDerSetzung(const Setzung* setzung, bool partner)
 
 void Konfliktsuche::melde(KonfliktArt art, const store::Record* element, int woche)
 {
-    menge_.fuegeHinzu(Konflikt(art, modus_.konfliktWoche(woche), const_cast<store::Record*>(element)),
+    menge_.fuegeHinzu(Konflikt(art, modus_.konfliktWoche(woche), const_cast<store::Record*>(element), modus_.alleWochen()),
                       modus_.alleWochen());
 }

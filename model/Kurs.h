@@ -160,17 +160,20 @@ public:
 
     // What placing a lesson at a cell would run into (with the coupling: every coupled course,
     // the others with their displayed room). With `zumSetzen`, a fully placed course finds nothing.
-    Konfliktmenge konflikteAnTag(int tag, int stunde, Raum* mitRaum, bool mitKopplung, bool zumSetzen) const;
+    // Every query walks the plan versions the caller's plan state names.
+    Konfliktmenge konflikteAnTag(int tag, int stunde, Raum* mitRaum, bool mitKopplung, bool zumSetzen,
+                                 const Planstand& stand) const;
     void konflikteAnTag(int tag, int stunde, Raum* mitRaum, bool mitKopplung, Konfliktmenge& mitMenge,
-                        bool istKopplKurs, bool zumSetzen) const;
+                        bool istKopplKurs, bool zumSetzen, const Planstand& stand) const;
     // What moving the lesson from the old cell to the new one would run into; the old cell only
     // names the rooms that the coupled courses keep. `ohneSetzmenge` is left out of the tests.
     Konfliktmenge konflikteAnAltemTag(int alterTag, int alteStunde, int neuerTag, int neueStunde, bool ohneRaum,
                                       Raum* mitRaum, bool mitKopplung,
-                                      const std::vector<const Planelement*>& ohneSetzmenge) const;
+                                      const std::vector<const Planelement*>& ohneSetzmenge,
+                                      const Planstand& stand) const;
     void konflikteAnAltemTag(int alterTag, int alteStunde, int neuerTag, int neueStunde, bool ohneRaum,
                              Raum* mitRaum, bool mitKopplung, const std::vector<const Planelement*>& ohneSetzmenge,
-                             Konfliktmenge& mitMenge, bool istKopplKurs) const;
+                             Konfliktmenge& mitMenge, bool istKopplKurs, const Planstand& stand) const;
     // How many of the lessons are neither in the room already nor find it free.
     int konflikteInSetzungenFuerRaum(const Raum* raum, const std::vector<Setzung*>& setzungen) const;
 

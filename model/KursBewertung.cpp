@@ -10,7 +10,7 @@
 namespace {
 bool raumUnwichtig()
 {
-    return Einstellungen::instanz().flag(QStringLiteral("autoRaumUnwichtig"));
+    return Einstellungen::instanz().lies(praef::autoRaumUnwichtig);
 }
 
 // The rooms of automatic placement: those of the whole coupling whenever the course is coupled,
@@ -107,7 +107,7 @@ bool Kurs::tagMussFreiBleiben(int tag, bool mitKopplung) const
     const auto alle = lehrer();
     if (std::none_of(alle.begin(), alle.end(), [](const Lehrer* l) { return l->tagFrei(); }))
         return false;
-    if (Einstellungen::instanz().flag(QStringLiteral("autoFreiUnwichtig")) || fuerEinenLehrerGesetztAnTag(tag))
+    if (Einstellungen::instanz().lies(praef::autoFreiUnwichtig) || fuerEinenLehrerGesetztAnTag(tag))
         return false;
     int freieTage = 0;
     for (int t = 1; t <= tageProWoche(schule()); ++t)
@@ -167,8 +167,8 @@ QString Kurs::einzelstundenStringInWoche(int woche) const
 double Kurs::unterrichteteStunden() const
 {
     const Einstellungen& einstellungen = Einstellungen::instanz();
-    const QDate von = einstellungen.datum(QStringLiteral("depStatistikVon"));
-    const QDate bis = einstellungen.datum(QStringLiteral("depStatistikBis"));
+    const QDate von = einstellungen.lies(praef::depStatistikVon);
+    const QDate bis = einstellungen.lies(praef::depStatistikBis);
     if (nichtZaehlenLehrer() || !schule() || schule()->teiler() <= 0 || !von.isValid() || !bis.isValid())
         return 0.0;
     std::int64_t anzahl = 0;

@@ -4,42 +4,44 @@
 
 #include <algorithm>
 
-Konfliktmenge Kurs::konflikteAnTag(int tag, int stunde, Raum* mitRaum, bool mitKopplung, bool zumSetzen) const
+Konfliktmenge Kurs::konflikteAnTag(int tag, int stunde, Raum* mitRaum, bool mitKopplung, bool zumSetzen,
+                                   const Planstand& stand) const
 {
     Konfliktmenge menge;
-    konflikteAnTag(tag, stunde, mitRaum, mitKopplung, menge, false, zumSetzen);
+    konflikteAnTag(tag, stunde, mitRaum, mitKopplung, menge, false, zumSetzen, stand);
     return menge;
 }
 
 void Kurs::konflikteAnTag(int tag, int stunde, Raum* mitRaum, bool mitKopplung, Konfliktmenge& mitMenge,
-                          bool istKopplKurs, bool zumSetzen) const
+                          bool istKopplKurs, bool zumSetzen, const Planstand& stand) const
 {
     if (mitKopplung && kopplung()) {
         for (const Kurs* k : gekoppelteKurse()) {
             const bool selbst = k == this;
             k->konflikteAnTag(tag, stunde, selbst ? mitRaum : k->angezeigterRaum(), false, mitMenge, !selbst,
-                              zumSetzen);
+                              zumSetzen, stand);
         }
         return;
     }
     if (zumSetzen && !nichtGanzGesetzt())
         return;
-    Konfliktsuche(*this, mitMenge, istKopplKurs, Planmodus::lies(schule())).beimSetzen(tag, stunde, mitRaum);
+    Konfliktsuche(*this, mitMenge, istKopplKurs, Planmodus(stand)).beimSetzen(tag, stunde, mitRaum);
 }
 
 Konfliktmenge Kurs::konflikteAnAltemTag(int alterTag, int alteStunde, int neuerTag, int neueStunde, bool ohneRaum,
                                         Raum* mitRaum, bool mitKopplung,
-                                        const std::vector<const Planelement*>& ohneSetzmenge) const
+                                        const std::vector<const Planelement*>& ohneSetzmenge,
+                                        const Planstand& stand) const
 {
     Konfliktmenge menge;
     konflikteAnAltemTag(alterTag, alteStunde, neuerTag, neueStunde, ohneRaum, mitRaum, mitKopplung, ohneSetzmenge,
-                        menge, false);
+                        menge, false, stand);
     return menge;
 }
 
 void Kurs::konflikteAnAltemTag(int alterTag, int alteStunde, int neuerTag, int neueStunde, bool ohneRaum,
                                Raum* mitRaum, bool mitKopplung, const std::vector<const Planelement*>& ohneSetzmenge,
-                               Konfliktmenge& mitMenge, bool istKopplKurs) const
+                               Konfliktmenge& mitMenge, bool istKopplKurs, const Planstand& stand) const
 {
     if (mitKopplung && kopplung()) {
         // Each coupled course moves with the room it uses at the old cell.
@@ -47,11 +49,11 @@ void Kurs::konflikteAnAltemTag(int alterTag, int alteStunde, int neuerTag, int n
             const bool selbst = k == this;
             k->konflikteAnAltemTag(alterTag, alteStunde, neuerTag, neueStunde, ohneRaum,
                                    selbst ? mitRaum : k->aktuellerRaumAnTag(alterTag, alteStunde), false, ohneSetzmenge,
-                                   mitMenge, !selbst);
+                                   mitMenge, !selbst, stand);
         }
         return;
     }
-    Konfliktsuche(*this, mitMenge, istKopplKurs, Planmodus::lies(schule()))
+    Konfliktsuche(*this, mitMenge, istKopplKurs, Planmodus(stand))
         .beimVerschieben(neuerTag, neueStunde, ohneRaum, mitRaum, ohneSetzmenge);
 }
 

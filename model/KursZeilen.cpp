@@ -12,7 +12,7 @@ QString mitgliederTeil(const T* angezeigt, const store::RecordSetView<T>& mitgli
     if (!angezeigt)
         return {};
     QString text = angezeigt->kuerzel();
-    if (!Einstellungen::instanz().flag(QStringLiteral("kursMenueKurz")))
+    if (!Einstellungen::instanz().lies(praef::kursMenueKurz))
         for (const T* m : nachNr(mitglieder))
             if (m != angezeigt)
                 text += QLatin1Char(' ') + m->kuerzel();

@@ -39,7 +39,7 @@ Kurs* Kursanlage::neuerKurs(store::Record* element)
     Kurs* kurs = leererKurs();
     for (const Sperrung* vorlage : nachWoche(schule_.kursSperrungen()))
         neueSperrung(kurs, vorlage->wert(), vorlage->woche());
-    const int stunden = Einstellungen::instanz().zahl(QStringLiteral("kursStunden"));
+    const int stunden = Einstellungen::instanz().lies(praef::kursStunden);
     for (int woche = 1; woche <= schule_.maximaleWochen(); ++woche)
         neueStunde(kurs, stunden, woche);
     ausEinstellungen(kurs);
@@ -51,15 +51,15 @@ Kurs* Kursanlage::neuerKurs(store::Record* element)
 void Kursanlage::ausEinstellungen(Kurs* kurs)
 {
     const Einstellungen& e = Einstellungen::instanz();
-    kurs->setFaktor(e.zahl(QStringLiteral("kursFaktor")));
-    kurs->setStundenProTag(e.zahl(QStringLiteral("kursSpT")));
-    kurs->setEinzelstunden(e.zahl(QStringLiteral("kursEinzel")));
-    kurs->setTabelle(e.zahl(QStringLiteral("kursTabelle")));
-    kurs->setNichtZaehlenLehrer(e.flag(QStringLiteral("kursNZLe")));
-    kurs->setNichtZaehlenKlasse(e.flag(QStringLiteral("kursNZKl")));
-    kurs->setNichtVerplanen(e.flag(QStringLiteral("kursNVp")));
+    kurs->setFaktor(e.lies(praef::kursFaktor));
+    kurs->setStundenProTag(e.lies(praef::kursSpT));
+    kurs->setEinzelstunden(e.lies(praef::kursEinzel));
+    kurs->setTabelle(e.lies(praef::kursTabelle));
+    kurs->setNichtZaehlenLehrer(e.lies(praef::kursNZLe));
+    kurs->setNichtZaehlenKlasse(e.lies(praef::kursNZKl));
+    kurs->setNichtVerplanen(e.lies(praef::kursNVp));
     // Launch writes white where the colour is missing; a course never goes without one.
-    const QColor farbe = e.farbe(QStringLiteral("kursFarbe"));
+    const QColor farbe = e.lies(praef::kursFarbe);
     kurs->setFarbe((farbe.isValid() ? farbe : QColor(Qt::white)).name());
 }
 

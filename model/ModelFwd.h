@@ -18,6 +18,7 @@ class Automatik;
 class Sperrung;
 class Kombi;
 class Kurs;
+struct Planstand;
 class Setzung;
 class Vertretung;
 class Fehl;

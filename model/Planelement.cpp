@@ -113,7 +113,7 @@ int Planelement::hohlStunden() const
     const Sperrung* g = aktuelleSperrung();
     if (!g)
         return 0;
-    const int shown = std::clamp(Einstellungen::instanz().zahl(QStringLiteral("planStdProTag")), 0, zelle::stunden);
+    const int shown = std::clamp(Einstellungen::instanz().lies(praef::planStdProTag), 0, zelle::stunden);
     int gaps = 0;
     for (int tag = 1; tag <= zelle::tage; ++tag) {
         int first = 0, last = 0;

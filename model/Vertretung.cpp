@@ -5,13 +5,6 @@
 
 STORE_ENTITY(Vertretung, store::Record, VERTRETUNG_PROPERTIES)
 
-namespace {
-bool einstellung(const char* schluessel)
-{
-    return Einstellungen::instanz().flag(QString::fromLatin1(schluessel));
-}
-} // namespace
-
 Vertretung* Vertretung::erzeuge(Schule* schule, Setzung* setzung, const QDate& datum)
 {
     auto* v = setzung->context()->insert<Vertretung>();
@@ -81,12 +74,12 @@ QString Vertretung::zeitTextFuer(const Vertretung* andere) const
 
 void Vertretung::fuelleBemerkung()
 {
-    if (!einstellung("vBemAuto") || infoGeaendert())
+    if (!Einstellungen::instanz().lies(praef::vBemAuto) || infoGeaendert())
         return;
     QString text;
     if (von())
         text = QStringLiteral("verlegt auf ") + zeitTextFuer(von());
-    if (frei() && einstellung("vFreiEintrag"))
+    if (frei() && Einstellungen::instanz().lies(praef::vFreiEintrag))
         text = text.isEmpty() ? QStringLiteral("frei") : QStringLiteral("frei | ") + text;
     if (zu())
         text = QStringLiteral("statt ") + zeitTextFuer(zu());

@@ -12,7 +12,7 @@
 namespace {
 bool keinTeam()
 {
-    return Einstellungen::instanz().flag(QStringLiteral("vKeinTeam"));
+    return Einstellungen::instanz().lies(praef::vKeinTeam);
 }
 
 int faktorVon(const Setzung* setzung)

@@ -7,7 +7,7 @@ STORE_ENTITY(Zeit, store::Record, ZEIT_PROPERTIES)
 void Zeit::setText(const QString& text)
 {
     const QString wert = text.isEmpty() ? QStringLiteral(" ") : text;
-    if (!schule() || Einstellungen::instanz().zahl(QStringLiteral("zeitenInAlleVersionen")) == 0) {
+    if (!schule() || Einstellungen::instanz().lies(praef::zeitenInAlleVersionen) == 0) {
         speichereText(wert);
         return;
     }

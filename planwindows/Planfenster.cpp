@@ -23,7 +23,7 @@
 Planfenster::Planfenster(Planelement* element, QWidget* parent)
     : Plangitterfenster(element->schule(), Plangitter::Form::woche, parent),
       raster_(element, element->schule()->maximaleTage(),
-              Einstellungen::instanz().zahl(QStringLiteral("planStdProTag")))
+              Einstellungen::instanz().lies(praef::planStdProTag))
 {
     setzeTitel(QStringLiteral("Plan %1").arg(element->kuerzel()));
     raster_.fuelle();

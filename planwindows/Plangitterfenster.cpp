@@ -63,7 +63,7 @@ double punkte(double wert)
 
 Plangitterfenster::Plangitterfenster(Schule* schule, Plangitter::Form form, QWidget* parent)
     : Dokumentfenster(schule, parent),
-      symbolleiste_(Einstellungen::instanz().zahl(QStringLiteral("werkzeugDarstellung")) != 0),
+      symbolleiste_(Einstellungen::instanz().lies(praef::werkzeugDarstellung) != 0),
       gitter_(new Plangitter(form, this)), leiste_(addToolBar(QString())),
       modi_(new QButtonGroup(this)), klko_(new QButtonGroup(this)), fensterFrage_(this), frage_(&fensterFrage_)
 {
@@ -162,10 +162,10 @@ Zellstil Plangitterfenster::zellstil() const
     stil.schrift = Schriften::schrift(schule()->planSchrift());
     stil.zeilenHoehe = Bildzeichner::planHoehe(schule(), stil.schrift);
     stil.spaltenBreite = punkte(schule()->planBreite());
-    stil.untereinander = e.flag(QStringLiteral("planUntereinander"));
-    stil.raumAnzeigen = e.flag(QStringLiteral("raumAnzeigen"));
-    stil.gekoppelteFett = e.flag(QStringLiteral("gekoppelteKurseFett"));
-    stil.mehrereFett = e.flag(QStringLiteral("kurseMitMehrerenFett"));
+    stil.untereinander = e.lies(praef::planUntereinander);
+    stil.raumAnzeigen = e.lies(praef::raumAnzeigen);
+    stil.gekoppelteFett = e.lies(praef::gekoppelteKurseFett);
+    stil.mehrereFett = e.lies(praef::kurseMitMehrerenFett);
     return stil;
 }
 
@@ -324,7 +324,7 @@ void Plangitterfenster::raummenue(const Plangitter::Ort& ort, Qt::KeyboardModifi
 void Plangitterfenster::konfliktfreieQuellen(const Plangitter::Ort& ort, bool ohneRaum)
 {
     const std::vector<Setzung*> frei = planaktion::konfliktfreieQuellen(gezeigteSetzungen(ort.raster), ort.setzung(),
-                                                                        ort.tag, ort.stunde, ohneRaum);
+                                                                        ort.tag, ort.stunde, ohneRaum, planstand());
     for (const Setzung* s : frei)
         gitter_->hebeHervor(gitter_->ortVon(ort.raster, s->tag(), s->stunde()));
 }

@@ -58,7 +58,7 @@ Fensterangaben Uebersichtsfenster::fensterangaben() const
 void Uebersichtsfenster::baueSpalten()
 {
     const int tage = rastergrenzen::tage(schule()->maximaleTage());
-    const int stunden = rastergrenzen::stunden(Einstellungen::instanz().zahl(QStringLiteral("planStdProTag")));
+    const int stunden = rastergrenzen::stunden(Einstellungen::instanz().lies(praef::planStdProTag));
     std::vector<std::unique_ptr<Planraster>> neu;
     std::vector<Planraster*> zeiger;
     for (Planelement* e : planelemente(schule(), art_)) {

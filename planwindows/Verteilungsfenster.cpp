@@ -116,7 +116,7 @@ void Verteilungsfenster::zeichneBilder()
 void Verteilungsfenster::zeichneZeile(std::size_t z)
 {
     const bool frueh = vormittag();
-    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("vtKursfarbe"));
+    const bool mitKursfarbe = Einstellungen::instanz().lies(praef::vtKursfarbe);
     const PlanelementBild bild(*elemente_[z]);
     for (int t = 1; t < tabelle_->columnCount(); ++t) {
         auto* zelle = new QTableWidgetItem;

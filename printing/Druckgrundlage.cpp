@@ -33,7 +33,7 @@ Druckgrundlage Druckgrundlage::von(const Schule& schule, const QString& dokument
     g.linkerRand = static_cast<float>(schule.druckLinkerRand());
     g.obererRand = static_cast<float>(schule.druckObererRand());
     g.dokumentName = dokumentName;
-    g.schulName = Einstellungen::instanz().text(QStringLiteral("schulName"));
+    g.schulName = Einstellungen::instanz().lies(praef::schulName);
     g.maximaleWochen = schule.maximaleWochen();
     g.aktuelleWoche = schule.aktuelleWoche();
     for (int i = 0; i < 16; ++i)

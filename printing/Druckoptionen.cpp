@@ -1,18 +1,13 @@
 #include "Druckoptionen.h"
 
-#include "Einstellungen.h"
+#include <mutex>
+#include <set>
+#include <string>
 
-bool Druckoptionen::flag(const char* option) const
+const char* Druckoptionen::name(const char* option) const
 {
-    return Einstellungen::instanz().flag(schluessel(QLatin1String(option)));
-}
-
-QString Druckoptionen::text(const char* option) const
-{
-    return Einstellungen::instanz().text(schluessel(QLatin1String(option)));
-}
-
-QDate Druckoptionen::datum(const char* option) const
-{
-    return Einstellungen::instanz().datum(schluessel(QLatin1String(option)));
+    static std::mutex sperre;
+    static std::set<std::string> namen;
+    const std::lock_guard<std::mutex> halt(sperre);
+    return namen.insert(std::string("druck") + name_.kurz + option).first->c_str();
 }

@@ -1,34 +1,45 @@
 #pragma once
 
-#include <QDate>
-#include <QString>
+#include "Einstellungen.h"
+#include "Praeferenzen.h"
+
+#include <QByteArray>
 
 // The options of one print, kept as preferences named "druck" + the print's short name + the
 // option ("druckKlPlnMitDatum"): read here once when the user prints, written by the dialog's
-// controls. An option never set is off, a remark never typed empty.
+// controls through the keys this hands out.
 class Druckoptionen {
 public:
-    explicit Druckoptionen(QString kurzname) : praefix_(QStringLiteral("druck") + kurzname) {}
+    explicit Druckoptionen(praef::druck::Name name) : name_(name) {}
 
-    QString schluessel(const QString& option) const { return praefix_ + option; }
-    bool flag(const char* option) const;
-    QString text(const char* option) const;
-    QDate datum(const char* option) const;
+    FlagSchluessel schluessel(praef::druck::Option<bool> o) const { return praef::bau::flag(name(o.name)); }
+    TextSchluessel schluessel(praef::druck::Option<QString> o) const { return praef::bau::text(name(o.name)); }
+    DatumSchluessel schluessel(praef::druck::Option<QDate> o) const { return praef::bau::datum(name(o.name)); }
+
+    template <typename W>
+    W lies(praef::druck::Option<W> o) const
+    {
+        return Einstellungen::instanz().lies(schluessel(o));
+    }
 
     // The options every timetable print shares (bold, colour, blocking, head, remark), read into
     // whichever options struct carries them; the dialogs offer them as one block too.
     template <class Optionen>
     void liesZellUndKopf(Optionen& o) const
     {
-        o.koFett = flag("MitKoBold");
-        o.mehrereFett = flag("MitMehreren");
-        o.mitFarbe = flag("MitFarbe");
-        o.mitSperrung = flag("MitSperrungen");
-        o.mitDatum = flag("MitDatum");
-        o.mitSeite = flag("MitSeite");
-        o.bemerkung = text("Bemerkung");
+        using namespace praef::druck;
+        o.koFett = lies(mitKoBold);
+        o.mehrereFett = lies(mitMehreren);
+        o.mitFarbe = lies(mitFarbe);
+        o.mitSperrung = lies(mitSperrungen);
+        o.mitDatum = lies(mitDatum);
+        o.mitSeite = lies(mitSeite);
+        o.bemerkung = lies(bemerkung);
     }
 
 private:
-    QString praefix_;
+    // The stored name, kept for the program's run so that keys handed out stay valid.
+    const char* name(const char* option) const;
+
+    praef::druck::Name name_;
 };

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace opt = praef::druck;
+
 namespace {
 
 using G = Druckgrundlage;
@@ -42,9 +44,9 @@ std::vector<Druckfeld> zellFelder(const Planelement& e, const Breiten& b, const 
 
 Kombiuebersichtsoptionen Kombiuebersichtsoptionen::lies()
 {
-    const Druckoptionen d(QStringLiteral("KoUeb"));
+    const Druckoptionen d(opt::koUeb);
     Kombiuebersichtsoptionen o;
-    o.untereinander = d.flag("Untereinander");
+    o.untereinander = d.lies(opt::untereinander);
     d.liesZellUndKopf(o);
     return o;
 }

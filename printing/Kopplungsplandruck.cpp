@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+namespace opt = praef::druck;
+
 namespace {
 
 using G = Druckgrundlage;
@@ -123,20 +125,20 @@ QString titel(int art, const Planelement& e)
 
 } // namespace
 
-QString Kopplungsplanoptionen::kurzname(int art)
+opt::Name Kopplungsplanoptionen::kurzname(int art)
 {
-    return art == 1 ? QStringLiteral("KoLePln") : QStringLiteral("KoKlPln");
+    return art == 1 ? opt::koLePln : opt::koKlPln;
 }
 
 Kopplungsplanoptionen Kopplungsplanoptionen::lies(int art)
 {
     const Druckoptionen d(kurzname(art));
     Kopplungsplanoptionen o;
-    o.mitKoBez = d.flag("MitKoBez");
-    o.mitInfo = d.flag("MitKursInfo");
-    o.mitTeam = art == 2 && d.flag("MitTeam");
-    o.allePlaene = d.flag("AllePlaene");
-    o.abDatum = d.datum("AbDatum");
+    o.mitKoBez = d.lies(opt::mitKoBez);
+    o.mitInfo = d.lies(opt::mitKursInfo);
+    o.mitTeam = art == 2 && d.lies(opt::mitTeam);
+    o.allePlaene = d.lies(opt::allePlaene);
+    o.abDatum = d.lies(opt::abDatum);
     d.liesZellUndKopf(o);
     return o;
 }

@@ -3,6 +3,7 @@
 #include "Druck.h"
 #include "ModelFwd.h"
 #include "Planbereich.h"
+#include "Praeferenzen.h"
 #include "Zellzeichner.h"
 
 #include <QDate>
@@ -27,7 +28,7 @@ struct Kopplungsplanoptionen {
     QDate abDatum;
 
     // "KoLePln" or "KoKlPln".
-    static QString kurzname(int art);
+    static praef::druck::Name kurzname(int art);
     static Kopplungsplanoptionen lies(int art);
 };
 

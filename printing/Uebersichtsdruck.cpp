@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace opt = praef::druck;
+
 namespace {
 
 using G = Druckgrundlage;
@@ -84,18 +86,18 @@ std::vector<Druckfeld> zellFelder(int art, const Uebersichtsoptionen& o, const G
 
 } // namespace
 
-QString Uebersichtsoptionen::kurzname(int art)
+opt::Name Uebersichtsoptionen::kurzname(int art)
 {
-    return art == 1 ? QStringLiteral("LeUeb") : art == 2 ? QStringLiteral("KlUeb") : QStringLiteral("RaUeb");
+    return art == 1 ? opt::leUeb : art == 2 ? opt::klUeb : opt::raUeb;
 }
 
-std::array<const char*, 4> Uebersichtsoptionen::feldOptionen(int art)
+std::array<opt::Option<bool>, 4> Uebersichtsoptionen::feldOptionen(int art)
 {
     if (art == 2)
-        return {"MitLe", "MitFa", "MitRa", "MitKo"};
+        return {opt::mitLe, opt::mitFa, opt::mitRa, opt::mitKo};
     if (art == 1)
-        return {"MitKl", "MitFa", "MitRa", "MitKo"};
-    return {"MitLe", "MitKl", "MitFa", "MitKo"};
+        return {opt::mitKl, opt::mitFa, opt::mitRa, opt::mitKo};
+    return {opt::mitLe, opt::mitKl, opt::mitFa, opt::mitKo};
 }
 
 Uebersichtsoptionen Uebersichtsoptionen::lies(int art)
@@ -104,9 +106,9 @@ Uebersichtsoptionen Uebersichtsoptionen::lies(int art)
     Uebersichtsoptionen o;
     const auto namen = feldOptionen(art);
     for (std::size_t i = 0; i < namen.size(); ++i)
-        o.felder[i] = d.flag(namen[i]);
-    o.koStatt = d.flag(art == 2 ? "KoStattLe" : "KoStattKl");
-    o.untereinander = d.flag("Untereinander");
+        o.felder[i] = d.lies(namen[i]);
+    o.koStatt = d.lies(art == 2 ? opt::koStattLe : opt::koStattKl);
+    o.untereinander = d.lies(opt::untereinander);
     d.liesZellUndKopf(o);
     return o;
 }

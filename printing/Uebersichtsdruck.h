@@ -2,6 +2,7 @@
 
 #include "ModelFwd.h"
 #include "Planbereich.h"
+#include "Praeferenzen.h"
 #include "Rasterdruck.h"
 
 #include <QString>
@@ -27,9 +28,9 @@ struct Uebersichtsoptionen {
     QString bemerkung;
 
     // "LeUeb", "KlUeb" or "RaUeb".
-    static QString kurzname(int art);
+    static praef::druck::Name kurzname(int art);
     // The option names of the four fields, in their order.
-    static std::array<const char*, 4> feldOptionen(int art);
+    static std::array<praef::druck::Option<bool>, 4> feldOptionen(int art);
     static Uebersichtsoptionen lies(int art);
 };
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+namespace opt = praef::druck;
+
 namespace {
 
 using G = Druckgrundlage;
@@ -91,24 +93,24 @@ Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const W
 
 } // namespace
 
-QString Wochenplanoptionen::kurzname(int art)
+opt::Name Wochenplanoptionen::kurzname(int art)
 {
-    return art == 1 ? QStringLiteral("LePln") : art == 2 ? QStringLiteral("KlPln") : QStringLiteral("RaPln");
+    return art == 1 ? opt::lePln : art == 2 ? opt::klPln : opt::raPln;
 }
 
 Wochenplanoptionen Wochenplanoptionen::lies(int art)
 {
     const Druckoptionen d(kurzname(art));
     Wochenplanoptionen o;
-    o.mitPartner = d.flag(art == 2 ? "MitLe" : "MitKl");
-    o.mitZweitem = d.flag(art == 5 ? "MitLe" : "MitRa");
-    o.mitFa = d.flag("MitFa");
-    o.mitKo = d.flag("MitKo");
-    o.koStatt = d.flag(art == 2 ? "KoStattLe" : "KoStattKl");
-    o.nebeneinander = d.flag("Nebeneinander");
-    o.eineSeite = d.flag("EineSeite");
-    o.allePlaene = d.flag("AllePlaene");
-    o.abDatum = d.datum("AbDatum");
+    o.mitPartner = d.lies(art == 2 ? opt::mitLe : opt::mitKl);
+    o.mitZweitem = d.lies(art == 5 ? opt::mitLe : opt::mitRa);
+    o.mitFa = d.lies(opt::mitFa);
+    o.mitKo = d.lies(opt::mitKo);
+    o.koStatt = d.lies(art == 2 ? opt::koStattLe : opt::koStattKl);
+    o.nebeneinander = d.lies(opt::nebeneinander);
+    o.eineSeite = d.lies(opt::eineSeite);
+    o.allePlaene = d.lies(opt::allePlaene);
+    o.abDatum = d.lies(opt::abDatum);
     d.liesZellUndKopf(o);
     return o;
 }

@@ -3,6 +3,7 @@
 #include "Druck.h"
 #include "ModelFwd.h"
 #include "Planbereich.h"
+#include "Praeferenzen.h"
 #include "Zellzeichner.h"
 
 #include <QDate>
@@ -33,7 +34,7 @@ struct Wochenplanoptionen {
     QDate abDatum;
 
     // "KlPln", "LePln" or "RaPln".
-    static QString kurzname(int art);
+    static praef::druck::Name kurzname(int art);
     static Wochenplanoptionen lies(int art);
 };
 

@@ -12,15 +12,15 @@
 
 namespace {
 
-const QString spaltenSchluessel = QStringLiteral("depSpaltenAnzeige");
+constexpr const auto& spaltenSchluessel = praef::depSpaltenAnzeige;
 
 } // namespace
 
 Deputatseite::Deputatseite(Schule* schule, QWidget* parent)
     : Einstellungsseite(schule, parent)
     , spalten_(new QButtonGroup(this))
-    , von_(datum(QStringLiteral("depStatistikVon")))
-    , bis_(datum(QStringLiteral("depStatistikBis")))
+    , von_(datum(praef::depStatistikVon))
+    , bis_(datum(praef::depStatistikBis))
 {
     auto* wahl = new QGroupBox(QStringLiteral("Spalten der Kurslisten"), this);
     auto* wl = new QVBoxLayout(wahl);
@@ -45,13 +45,13 @@ Deputatseite::Deputatseite(Schule* schule, QWidget* parent)
     Einstellungen::instanz().beobachte(this, spaltenSchluessel, [this] { aktualisiere(); });
 }
 
-QDateEdit* Deputatseite::datum(const QString& name)
+QDateEdit* Deputatseite::datum(const DatumSchluessel& name)
 {
     auto* feld = new QDateEdit(this);
     feld->setCalendarPopup(true);
     feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    connect(feld, &QDateEdit::dateChanged, this, [this, name](const QDate& d) {
-        if (bedient() && d != Einstellungen::instanz().datum(name))
+    connect(feld, &QDateEdit::dateChanged, this, [this, &name](const QDate& d) {
+        if (bedient() && d != Einstellungen::instanz().lies(name))
             praeferenzbindung::schreibe(this, name, d);
     });
     return feld;
@@ -59,8 +59,8 @@ QDateEdit* Deputatseite::datum(const QString& name)
 
 void Deputatseite::lade()
 {
-    if (QAbstractButton* b = spalten_->button(std::min(Einstellungen::instanz().zahl(spaltenSchluessel), 4)))
+    if (QAbstractButton* b = spalten_->button(std::min(Einstellungen::instanz().lies(spaltenSchluessel), 4)))
         b->setChecked(true);
-    von_->setDate(Einstellungen::instanz().datum(QStringLiteral("depStatistikVon")));
-    bis_->setDate(Einstellungen::instanz().datum(QStringLiteral("depStatistikBis")));
+    von_->setDate(Einstellungen::instanz().lies(praef::depStatistikVon));
+    bis_->setDate(Einstellungen::instanz().lies(praef::depStatistikBis));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Einstellungsseite.h"
+#include "Praeferenzen.h"
 
 class QButtonGroup;
 class QDateEdit;
@@ -13,7 +14,7 @@ public:
 
 private:
     void lade() override;
-    QDateEdit* datum(const QString& name);
+    QDateEdit* datum(const DatumSchluessel& name);
 
     QButtonGroup* spalten_;
     QDateEdit* von_;

@@ -21,9 +21,9 @@
 
 namespace {
 
-const QString pruefSchluessel = QStringLiteral("SUEnableAutomaticChecks");
-const QString intervallSchluessel = QStringLiteral("SUScheduledCheckInterval");
-const QString ladeSchluessel = QStringLiteral("SUAutomaticallyUpdate");
+constexpr const auto& pruefSchluessel = praef::SUEnableAutomaticChecks;
+constexpr const auto& intervallSchluessel = praef::SUScheduledCheckInterval;
+constexpr const auto& ladeSchluessel = praef::SUAutomaticallyUpdate;
 constexpr int taeglich = 86400;
 constexpr int woechentlich = 604800;
 
@@ -94,8 +94,8 @@ Eckdatenseite::Eckdatenseite(Schule* schule, QWidget* parent)
     zahl(vorkomma_, QStringLiteral("Vorkommastellen ändern"), &Schule::setVorkommaStellen);
     zahl(nachkomma_, QStringLiteral("Nachkommastellen ändern"), &Schule::setNachkommaStellen);
     connect(schulName_, &QLineEdit::editingFinished, this, [this] {
-        if (schulName_->text() != Einstellungen::instanz().text(QStringLiteral("schulName")))
-            praeferenzbindung::schreibe(this, QStringLiteral("schulName"), schulName_->text());
+        if (schulName_->text() != Einstellungen::instanz().lies(praef::schulName))
+            praeferenzbindung::schreibe(this, praef::schulName, schulName_->text());
     });
     connect(mitKennwort_, &QCheckBox::clicked, this, &Eckdatenseite::kennwortSchalten);
     connect(aendern, &QPushButton::clicked, this, &Eckdatenseite::kennwortAendern);
@@ -105,7 +105,7 @@ Eckdatenseite::Eckdatenseite(Schule* schule, QWidget* parent)
     });
     connect(laden_, &QCheckBox::clicked, this,
             [this](bool an) { praeferenzbindung::schreibe(this, ladeSchluessel, an); });
-    Einstellungen::instanz().beobachte(this, QStringLiteral("mitKennwort"), [this] { aktualisiere(); });
+    Einstellungen::instanz().beobachte(this, praef::mitKennwort, [this] { aktualisiere(); });
 }
 
 void Eckdatenseite::zeige()
@@ -120,8 +120,8 @@ void Eckdatenseite::lade()
     teiler_->setValue(schule()->teiler());
     vorkomma_->setValue(schule()->vorkommaStellen());
     nachkomma_->setValue(schule()->nachkommaStellen());
-    schulName_->setText(Einstellungen::instanz().text(QStringLiteral("schulName")));
-    mitKennwort_->setChecked(Einstellungen::instanz().flag(QStringLiteral("mitKennwort")));
+    schulName_->setText(Einstellungen::instanz().lies(praef::schulName));
+    mitKennwort_->setChecked(Einstellungen::instanz().lies(praef::mitKennwort));
 }
 
 void Eckdatenseite::tageGewaehlt(int tage)
@@ -144,12 +144,11 @@ void Eckdatenseite::tageGewaehlt(int tage)
 void Eckdatenseite::kennwortSchalten(bool an)
 {
     // The preference changes only when the sheet succeeds.
-    const QString mit = QStringLiteral("mitKennwort");
     const bool vorher = !an;
     KWAenderungController sheet(this);
     sheet.setKind(an ? Startkennwort::Setzen : Startkennwort::Ausschalten);
     if (sheet.exec() == 0)
-        praeferenzbindung::schreibe(this, mit, vorher);
+        praeferenzbindung::schreibe(this, praef::mitKennwort, vorher);
     aktualisiere();
 }
 
@@ -163,10 +162,10 @@ void Eckdatenseite::kennwortAendern()
 void Eckdatenseite::updatesLaden()
 {
     const Einstellungen& e = Einstellungen::instanz();
-    const bool an = e.flag(pruefSchluessel);
+    const bool an = e.lies(pruefSchluessel);
     pruefen_->setChecked(an);
-    intervall_->button(e.zahl(intervallSchluessel) > taeglich ? 1 : 0)->setChecked(true);
-    laden_->setChecked(e.flag(ladeSchluessel));
+    intervall_->button(e.lies(intervallSchluessel) > taeglich ? 1 : 0)->setChecked(true);
+    laden_->setChecked(e.lies(ladeSchluessel));
     for (QAbstractButton* b : intervall_->buttons())
         b->setEnabled(an);
     laden_->setEnabled(an);

@@ -66,14 +66,15 @@ Kurseseite::Kurseseite(Schule* schule, QWidget* parent)
         raster->addWidget(checks_[i], static_cast<int>(i), 0);
         connect(checks_[i], &QCheckBox::toggled, this, &Kurseseite::knopfPruefen);
     }
-    const char* zahlen[] = {"kursStunden", "kursFaktor", "kursSpT", "kursEinzel", "kursTabelle"};
+    const ZahlSchluessel* zahlen[] = {&praef::kursStunden, &praef::kursFaktor, &praef::kursSpT, &praef::kursEinzel,
+                                      &praef::kursTabelle};
     for (int i = 0; i < 5; ++i)
-        raster->addWidget(praeferenzbindung::zahl(this, QLatin1String(zahlen[i])), i, 1);
+        raster->addWidget(praeferenzbindung::zahl(this, *zahlen[i]), i, 1);
     auto* zaehlen = new QHBoxLayout;
-    zaehlen->addWidget(praeferenzbindung::flag(this, QStringLiteral("kursNZLe"), QStringLiteral("Lehrer")));
-    zaehlen->addWidget(praeferenzbindung::flag(this, QStringLiteral("kursNZKl"), QStringLiteral("Klassen")));
+    zaehlen->addWidget(praeferenzbindung::flag(this, praef::kursNZLe, QStringLiteral("Lehrer")));
+    zaehlen->addWidget(praeferenzbindung::flag(this, praef::kursNZKl, QStringLiteral("Klassen")));
     raster->addLayout(zaehlen, 6, 1);
-    raster->addWidget(praeferenzbindung::flag(this, QStringLiteral("kursNVp"), QStringLiteral("ja")), 7, 1);
+    raster->addWidget(praeferenzbindung::flag(this, praef::kursNVp, QStringLiteral("ja")), 7, 1);
     raster->addWidget(farbe_, 8, 1);
 
     auto* rechts = new QVBoxLayout;
@@ -103,7 +104,7 @@ Kurseseite::Kurseseite(Schule* schule, QWidget* parent)
     connect(liste_, &QListWidget::itemSelectionChanged, this, &Kurseseite::knopfPruefen);
     connect(kopieren_, &QPushButton::clicked, this, &Kurseseite::kopieren);
     connect(farbe_, &QPushButton::clicked, this, &Kurseseite::farbeWaehlen);
-    Einstellungen::instanz().beobachte(this, QStringLiteral("kursFarbe"), [this] { aktualisiere(); });
+    Einstellungen::instanz().beobachte(this, praef::kursFarbe, [this] { aktualisiere(); });
 }
 
 void Kurseseite::zeige()
@@ -130,7 +131,7 @@ void Kurseseite::lade()
     vorlage_->setSichtbareTage(schule()->maximaleTage());
     vorlage_->setSperrung(schule()->aktuelleKursSperrung());
     vorlage_->setBesitzer(nullptr);
-    const QColor f = Einstellungen::instanz().farbe(QStringLiteral("kursFarbe"));
+    const QColor f = Einstellungen::instanz().lies(praef::kursFarbe);
     farbe_->setText(f.name());
     farbe_->setStyleSheet(QStringLiteral("background-color: %1").arg(f.name()));
     knopfPruefen();
@@ -176,8 +177,8 @@ void Kurseseite::kopieren()
 
 void Kurseseite::farbeWaehlen()
 {
-    const QColor f = QColorDialog::getColor(Einstellungen::instanz().farbe(QStringLiteral("kursFarbe")), this,
+    const QColor f = QColorDialog::getColor(Einstellungen::instanz().lies(praef::kursFarbe), this,
                                             QStringLiteral("Kursfarbe"));
     if (f.isValid())
-        praeferenzbindung::schreibe(this, QStringLiteral("kursFarbe"), f.name());
+        praeferenzbindung::schreibe(this, praef::kursFarbe, f);
 }

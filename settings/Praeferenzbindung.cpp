@@ -1,33 +1,10 @@
 #include "Praeferenzbindung.h"
 
-#include "Einstellungen.h"
-#include "Praeferenz.h"
-
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QSpinBox>
 
-#include <stdexcept>
-
 namespace praeferenzbindung {
-
-namespace {
-
-const Praeferenz& deklariert(const QString& name)
-{
-    const Praeferenz* p = Praeferenzen::finde(name);
-    if (!p)
-        throw std::logic_error("Einstellung ohne Vereinbarung: " + name.toStdString());
-    return *p;
-}
-
-} // namespace
-
-bool schreibe(QWidget* fenster, const QString& name, const QVariant& wert)
-{
-    Einstellungen::instanz().setzeWert(name, wert);
-    return sichere(fenster);
-}
 
 bool sichere(QWidget* fenster)
 {
@@ -39,37 +16,35 @@ bool sichere(QWidget* fenster)
     return false;
 }
 
-QSpinBox* zahl(QWidget* eltern, const QString& name)
+QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& p)
 {
-    const Praeferenz& p = deklariert(name);
     auto* feld = new QSpinBox(eltern);
     feld->setRange(p.hatBereich() ? p.min : 0, p.hatBereich() && p.max < 100000 ? p.max : 99999);
-    const auto lies = [feld, name] {
+    const auto lies = [feld, &p] {
         const QSignalBlocker sperre(feld);
-        feld->setValue(Einstellungen::instanz().zahl(name));
+        feld->setValue(Einstellungen::instanz().lies(p));
     };
     lies();
-    Einstellungen::instanz().beobachte(feld, name, lies);
+    Einstellungen::instanz().beobachte(feld, p, lies);
     // The preference is written once the number is entered, not once per digit.
     feld->setKeyboardTracking(false);
-    QObject::connect(feld, &QSpinBox::valueChanged, feld, [feld, name](int wert) {
-        if (Einstellungen::instanz().zahl(name) != wert)
-            schreibe(feld->window(), name, wert);
+    QObject::connect(feld, &QSpinBox::valueChanged, feld, [feld, &p](int wert) {
+        if (Einstellungen::instanz().lies(p) != wert)
+            schreibe(feld->window(), p, wert);
     });
     return feld;
 }
 
-QCheckBox* flag(QWidget* eltern, const QString& name, const QString& text)
+QCheckBox* flag(QWidget* eltern, const FlagSchluessel& p, const QString& text)
 {
-    deklariert(name);
     auto* box = new QCheckBox(text, eltern);
-    const auto lies = [box, name] {
+    const auto lies = [box, &p] {
         const QSignalBlocker sperre(box);
-        box->setChecked(Einstellungen::instanz().flag(name));
+        box->setChecked(Einstellungen::instanz().lies(p));
     };
     lies();
-    Einstellungen::instanz().beobachte(box, name, lies);
-    QObject::connect(box, &QCheckBox::toggled, box, [box, name](bool an) { schreibe(box->window(), name, an); });
+    Einstellungen::instanz().beobachte(box, p, lies);
+    QObject::connect(box, &QCheckBox::toggled, box, [box, &p](bool an) { schreibe(box->window(), p, an); });
     return box;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Einstellungen.h"
+
 #include <QString>
-#include <QVariant>
 
 class QCheckBox;
 class QSpinBox;
@@ -9,14 +10,18 @@ class QWidget;
 
 // Controls bound to declared preferences: a number control takes the declaration's range, every
 // change is written and saved at once (a failed write is told), and a change made elsewhere shows
-// at once. A name without declaration is a fault of the program and stops it on the spot.
+// at once.
 namespace praeferenzbindung {
 
-QSpinBox* zahl(QWidget* eltern, const QString& name);
-QCheckBox* flag(QWidget* eltern, const QString& name, const QString& text);
-// Writes and saves; false, after telling the planner, when the file could not be written.
-bool schreibe(QWidget* fenster, const QString& name, const QVariant& wert);
+QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& schluessel);
+QCheckBox* flag(QWidget* eltern, const FlagSchluessel& schluessel, const QString& text);
 // Saves what a shared control wrote; false, after telling the planner, when that failed.
 bool sichere(QWidget* fenster);
-
+// Writes and saves; false, after telling the planner, when the file could not be written.
+template <typename T>
+bool schreibe(QWidget* fenster, const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert)
+{
+    Einstellungen::instanz().setze(schluessel, wert);
+    return sichere(fenster);
+}
 } // namespace praeferenzbindung

@@ -26,7 +26,7 @@ Versionenseite::Versionenseite(Schule* schule, QWidget* parent)
     neu_->setRange(1, Versionsanzahl::hoechste);
     auto* oben = new QFormLayout;
     oben->addRow(QStringLiteral("Aktuelle Planversion:"), aktuelle_);
-    oben->addRow(praeferenzbindung::flag(this, QStringLiteral("aktionenGleichzeitig"),
+    oben->addRow(praeferenzbindung::flag(this, praef::aktionenGleichzeitig,
                                          QStringLiteral("Änderungen in allen Planversionen gleichzeitig")));
 
     auto* kopie = new QGroupBox(QStringLiteral("Planversion kopieren"), this);
@@ -34,11 +34,11 @@ Versionenseite::Versionenseite(Schule* schule, QWidget* parent)
     kf->addRow(QStringLiteral("Von Version:"), von_);
     kf->addRow(QStringLiteral("In Version:"), zu_);
     auto* mitSetzungen = new QCheckBox(QStringLiteral("Gesetzte Stunden mitkopieren"), kopie);
-    mitSetzungen->setChecked(Einstellungen::instanz().zahl(QStringLiteral("versCopyArt")) == 1);
+    mitSetzungen->setChecked(Einstellungen::instanz().lies(praef::versCopyArt) == 1);
     connect(mitSetzungen, &QCheckBox::toggled, this,
-            [this](bool an) { praeferenzbindung::schreibe(this, QStringLiteral("versCopyArt"), an ? 1 : 0); });
+            [this](bool an) { praeferenzbindung::schreibe(this, praef::versCopyArt, an ? 1 : 0); });
     kf->addRow(mitSetzungen);
-    kf->addRow(praeferenzbindung::flag(kopie, QStringLiteral("versCopyMitZeiten"), QStringLiteral("Zeiten mitkopieren")));
+    kf->addRow(praeferenzbindung::flag(kopie, praef::versCopyMitZeiten, QStringLiteral("Zeiten mitkopieren")));
     kf->addRow(kopieren_);
 
     auto* anzahl = new QGroupBox(QStringLiteral("Anzahl der Planversionen"), this);
@@ -90,8 +90,8 @@ void Versionenseite::anpassen()
 void Versionenseite::kopieren()
 {
     const Versionskopie::Auftrag auftrag{von_->value(), zu_->value(),
-                                         Einstellungen::instanz().zahl(QStringLiteral("versCopyArt")) == 1,
-                                         Einstellungen::instanz().flag(QStringLiteral("versCopyMitZeiten"))};
+                                         Einstellungen::instanz().lies(praef::versCopyArt) == 1,
+                                         Einstellungen::instanz().lies(praef::versCopyMitZeiten)};
     auto antwort = Versionskopie::Antwort::Verdraengen;
     if (auftrag.mitSetzungen && Versionskopie::kollidiert(*schule(), auftrag.von, auftrag.zu)) {
         QMessageBox frage(QMessageBox::Question, QStringLiteral("Planversion kopieren"),

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString fehlZeiten = QStringLiteral("fehlZeiten");
+constexpr const auto& fehlZeiten = praef::fehlZeiten;
 
 } // namespace
 
@@ -41,7 +41,7 @@ Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
 
     auto* alt = new QGroupBox(QStringLiteral("Veraltete Daten"), this);
     auto* af = new QFormLayout(alt);
-    af->addRow(QStringLiteral("Aufbewahren (Tage):"), praeferenzbindung::zahl(alt, QStringLiteral("vDauer")));
+    af->addRow(QStringLiteral("Aufbewahren (Tage):"), praeferenzbindung::zahl(alt, praef::vDauer));
     auto* entfernen = new QPushButton(QStringLiteral("Veraltete Daten entfernen …"), alt);
     af->addRow(entfernen);
 
@@ -109,5 +109,5 @@ void Vertretungsseite::lade()
 
 void Vertretungsseite::fehlEintragen()
 {
-    streifen_->setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().zahl(fehlZeiten)));
+    streifen_->setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().lies(fehlZeiten)));
 }

@@ -7,15 +7,15 @@
 Kursvorgaben Kursvorgaben::aus(const Einstellungen& e)
 {
     Kursvorgaben v;
-    v.stunden = e.zahl(QStringLiteral("kursStunden"));
-    v.faktor = e.zahl(QStringLiteral("kursFaktor"));
-    v.stundenProTag = e.zahl(QStringLiteral("kursSpT"));
-    v.einzelstunden = e.zahl(QStringLiteral("kursEinzel"));
-    v.tabelle = e.zahl(QStringLiteral("kursTabelle"));
-    v.nichtZaehlenLehrer = e.flag(QStringLiteral("kursNZLe"));
-    v.nichtZaehlenKlasse = e.flag(QStringLiteral("kursNZKl"));
-    v.nichtVerplanen = e.flag(QStringLiteral("kursNVp"));
-    v.farbe = e.farbe(QStringLiteral("kursFarbe"));
+    v.stunden = e.lies(praef::kursStunden);
+    v.faktor = e.lies(praef::kursFaktor);
+    v.stundenProTag = e.lies(praef::kursSpT);
+    v.einzelstunden = e.lies(praef::kursEinzel);
+    v.tabelle = e.lies(praef::kursTabelle);
+    v.nichtZaehlenLehrer = e.lies(praef::kursNZLe);
+    v.nichtZaehlenKlasse = e.lies(praef::kursNZKl);
+    v.nichtVerplanen = e.lies(praef::kursNVp);
+    v.farbe = e.lies(praef::kursFarbe);
     return v;
 }
 

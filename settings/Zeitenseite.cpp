@@ -23,9 +23,9 @@ Zeitenseite::Zeitenseite(Schule* schule, QWidget* parent)
     tabelle_->setMinimumSize(280, 420);
 
     auto* zeitenAlle = new QCheckBox(QStringLiteral("Zeiten in alle Versionen übernehmen"), this);
-    zeitenAlle->setChecked(Einstellungen::instanz().zahl(QStringLiteral("zeitenInAlleVersionen")) != 0);
+    zeitenAlle->setChecked(Einstellungen::instanz().lies(praef::zeitenInAlleVersionen) != 0);
     connect(zeitenAlle, &QCheckBox::toggled, this, [this](bool an) {
-        praeferenzbindung::schreibe(this, QStringLiteral("zeitenInAlleVersionen"), an ? 1 : 0);
+        praeferenzbindung::schreibe(this, praef::zeitenInAlleVersionen, an ? 1 : 0);
     });
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Planversion:"), woche_);

@@ -42,7 +42,7 @@ Bereinigungsblatt::Bereinigungsblatt(Schule* schule, Bereinigung bereinigung, QW
 
 void Bereinigungsblatt::entferneAltes(Schule* schule, QWidget* eltern)
 {
-    Bereinigung bereinigung(schule, Kalender::heute(), Einstellungen::instanz().zahl(QStringLiteral("vDauer")));
+    Bereinigung bereinigung(schule, Kalender::heute(), Einstellungen::instanz().lies(praef::vDauer));
     if (bereinigung.leer()) {
         QMessageBox hinweis(QMessageBox::Information, QStringLiteral("Veraltete Daten"), Bereinigung::unnoetigTitel,
                             QMessageBox::NoButton, eltern);

@@ -99,7 +99,7 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
     connect(info, &QPushButton::clicked, this, [info] { legende::zeige(info, legende::fehlfenster()); });
     connect(streifen_, &TavoImageView::fehlEintragen, this, &FehlFenster::fehlEintragen);
     const auto stepper = [this] {
-        Einstellungen::instanz().setzeWert(QStringLiteral("fehlZeiten"),
+        Einstellungen::instanz().setze(praef::fehlZeiten,
                                            Fehlbearbeitung::maskeVonBis(von_->value(), bis_->value()));
         fehlEintragen();
     };
@@ -130,7 +130,7 @@ Fensterangaben FehlFenster::fensterangaben() const
 
 void FehlFenster::fehlEintragen()
 {
-    streifen_->setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten"))));
+    streifen_->setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().lies(praef::fehlZeiten)));
 }
 
 void FehlFenster::neuListen()
@@ -143,7 +143,7 @@ void FehlFenster::neuListen()
                      [](const Fehl* a, const Fehl* b) { return a->planelement()->nr() < b->planelement()->nr(); });
     fuelltGerade_ = true;
     tabelle_->setRowCount(static_cast<int>(liste_.size()));
-    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("fehlKursfarbe"));
+    const bool mitKursfarbe = Einstellungen::instanz().lies(praef::fehlKursfarbe);
     for (std::size_t i = 0; i < liste_.size(); ++i) {
         const Fehl* f = liste_[i];
         const int z = static_cast<int>(i);
@@ -268,5 +268,5 @@ void FehlFenster::waehleElemente()
     for (Element* e : wahl.gewaehlteElemente())
         gewaehlt.push_back(static_cast<Planelement*>(e));
     store::Context::Action aktion(context(), undoName(art_));
-    Fehlbearbeitung::waehle(schule(), datum(), art_, gewaehlt, Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten")));
+    Fehlbearbeitung::waehle(schule(), datum(), art_, gewaehlt, Einstellungen::instanz().lies(praef::fehlZeiten));
 }

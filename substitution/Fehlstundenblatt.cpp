@@ -47,7 +47,7 @@ Fehlstundenblatt::Fehlstundenblatt(Schule* schule, Fehl* fehl, QWidget* parent)
         layout->addWidget(boxen_[static_cast<std::size_t>(h - 1)]);
     }
     layout->addWidget(knoepfe(this));
-    setzeMaske(fehl ? fehl->maske() : Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten")) & 0xFFFF);
+    setzeMaske(fehl ? fehl->maske() : Einstellungen::instanz().lies(praef::fehlZeiten) & 0xFFFF);
 }
 
 int Fehlstundenblatt::maske() const
@@ -68,7 +68,7 @@ void Fehlstundenblatt::setzeMaske(int maske)
 void Fehlstundenblatt::uebernimm()
 {
     if (!fehl_) {
-        Einstellungen::instanz().setzeWert(QStringLiteral("fehlZeiten"), maske());
+        Einstellungen::instanz().setze(praef::fehlZeiten, maske());
         return;
     }
     store::Context::Action aktion(*schule_->context(), QStringLiteral("Fehlstundenänderung"));

@@ -25,8 +25,8 @@ UebersichtFenster::UebersichtFenster(Schule* schule, Vertretungsuebersicht::Art 
     auto* kopf = new QHBoxLayout;
     von_ = new TavoPicker(mitte);
     bis_ = new TavoPicker(mitte);
-    const QDate von = Einstellungen::instanz().datum(schluessel(true));
-    const QDate bis = Einstellungen::instanz().datum(schluessel(false));
+    const QDate von = Einstellungen::instanz().lies(schluessel(true));
+    const QDate bis = Einstellungen::instanz().lies(schluessel(false));
     von_->setDate(von.isValid() ? von : Kalender::heute());
     bis_->setDate(bis.isValid() ? bis : Kalender::heute());
     kopf->addWidget(new QLabel(QStringLiteral("von"), mitte));
@@ -65,11 +65,10 @@ UebersichtFenster::UebersichtFenster(Schule* schule, Vertretungsuebersicht::Art 
     start_.start();
 }
 
-QString UebersichtFenster::schluessel(bool von) const
+const DatumSchluessel& UebersichtFenster::schluessel(bool von) const
 {
     const bool lehrer = art_ == Vertretungsuebersicht::Art::Lehrer;
-    return lehrer ? (von ? QStringLiteral("vertrUebLeVon") : QStringLiteral("vertrUebLeBis"))
-                  : (von ? QStringLiteral("vertrUebKlVon") : QStringLiteral("vertrUebKlBis"));
+    return lehrer ? (von ? praef::vertrUebLeVon : praef::vertrUebLeBis) : (von ? praef::vertrUebKlVon : praef::vertrUebKlBis);
 }
 
 void UebersichtFenster::setzeBereich(const QDate& von, const QDate& bis)
@@ -85,8 +84,8 @@ void UebersichtFenster::datumGeaendert(bool vonGeaendert)
         bis_->setDate(von_->date());
     else if (!vonGeaendert && bis_->date() < von_->date())
         von_->setDate(bis_->date());
-    Einstellungen::instanz().setzeWert(schluessel(true), von_->date());
-    Einstellungen::instanz().setzeWert(schluessel(false), bis_->date());
+    Einstellungen::instanz().setze(schluessel(true), von_->date());
+    Einstellungen::instanz().setze(schluessel(false), bis_->date());
     start_.start();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dokumentfenster.h"
+#include "Praeferenzen.h"
 #include "Vertretungsuebersicht.h"
 
 #include <QTimer>
@@ -25,7 +26,7 @@ protected:
 
 private:
     void datumGeaendert(bool vonGeaendert);
-    QString schluessel(bool von) const;
+    const DatumSchluessel& schluessel(bool von) const;
 
     Vertretungsuebersicht::Art art_;
     TavoPicker* von_ = nullptr;

@@ -63,7 +63,7 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     unterrichtsfrei_ = new QLabel(QStringLiteral("Unterrichtsfreier Tag"), mitte);
     unterrichtsfrei_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 255); font-weight: bold; font-size: 18pt;"));
     inaktiv_ = new QCheckBox(QStringLiteral("ungültige ausblenden"), mitte);
-    inaktiv_->setChecked(einstellungen().flag(QStringLiteral("vInaktivAusblenden")));
+    inaktiv_->setChecked(einstellungen().lies(praef::vInaktivAusblenden));
     kopf->addWidget(kalender());
     kopf->addWidget(heute);
     kopf->addWidget(titel_, 1);
@@ -104,7 +104,7 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
 
     connect(heute, &QPushButton::clicked, kalender(), &TavoPicker::heuteAction);
     connect(inaktiv_, &QCheckBox::toggled, this, [this](bool an) {
-        einstellungen().setzeWert(QStringLiteral("vInaktivAusblenden"), an);
+        einstellungen().setze(praef::vInaktivAusblenden, an);
         neuListen();
     });
     connect(tabelle_, &QTableWidget::cellDoubleClicked, this, [this](int z, int) { waehle(z); });
@@ -134,7 +134,7 @@ void VertretungenFenster::neuListen()
     unterrichtsfrei_->setVisible(!Kalender::istSchultag(datum(), schule()->maximaleTage()));
     const std::vector<Vertretung*> vorher = auswahl();
     liste_.clear();
-    const bool ohneUngueltige = einstellungen().flag(QStringLiteral("vInaktivAusblenden"));
+    const bool ohneUngueltige = einstellungen().lies(praef::vInaktivAusblenden);
     for (Vertretung* v : schule()->vertretungenAnDatum(datum()))
         if (v->setzung() && (!ohneUngueltige || v->gueltig()))
             liste_.push_back(v);
@@ -170,9 +170,9 @@ void VertretungenFenster::zeile(int z, Vertretung* v)
         item->setForeground(farben[c]);
         if (c == 0)
             item->setIcon(QIcon(QPixmap::fromImage(Vertretungsbilder::vertretungBild(*v))));
-        if (!v->gueltig() && Einstellungen::instanz().flag(QStringLiteral("vertrKursfarbe")))
+        if (!v->gueltig() && Einstellungen::instanz().lies(praef::vertrKursfarbe))
             item->setBackground(QColor(211, 211, 211, 77));
-        else if (kurs && Einstellungen::instanz().flag(QStringLiteral("vertrKursfarbe")))
+        else if (kurs && Einstellungen::instanz().lies(praef::vertrKursfarbe))
             item->setBackground(QColor(kurs->farbe()));
         tabelle_->setItem(z, c, item);
     }
@@ -198,7 +198,7 @@ void VertretungenFenster::sortiereNachSpalte(int spalte)
     aufsteigend_[static_cast<std::size_t>(art) + 1] = !aufsteigend_[static_cast<std::size_t>(art) + 1];
     sortArt_ = art;
     sortAufsteigend_ = aufsteigend_[static_cast<std::size_t>(art) + 1];
-    einstellungen().setzeWert(QStringLiteral("vSortArt"), art);
+    einstellungen().setze(praef::vSortArt, art);
     const std::vector<Vertretung*> vorher = auswahl();
     Vertretungsordnung::ordne(liste_, art, sortAufsteigend_);
     for (std::size_t i = 0; i < liste_.size(); ++i)
@@ -233,7 +233,7 @@ void VertretungenFenster::waehle(int zeile)
                               QStringLiteral("Vertretung unnötig. Alle beteiligten Klassen fehlen in dieser Stunde."));
         return;
     }
-    const bool ersetzen = einstellungen().flag(QStringLiteral("vEinWahlFenster")) && wahlfenster_;
+    const bool ersetzen = einstellungen().lies(praef::vEinWahlFenster) && wahlfenster_;
     setzeWahlfenster(qobject_cast<VertretungsWahlFenster*>(
         fensteroeffner::wahlfenster(v, ersetzen ? wahlfenster_.data() : nullptr)));
 }
@@ -251,7 +251,7 @@ void VertretungenFenster::oeffneFehlfenster(int art)
     angaben.datum = datum();
     angaben.art = art;
     QPointer<QWidget>& offen = fehlfenster_[static_cast<std::size_t>(art)];
-    const bool ersetzen = einstellungen().flag(QStringLiteral("vEinFehlFenster")) && offen;
+    const bool ersetzen = einstellungen().lies(praef::vEinFehlFenster) && offen;
     offen = fensteroeffner::schulfenster(schule(), fensterkennung::fehl, angaben, ersetzen ? offen.data() : nullptr);
 }
 
@@ -349,7 +349,7 @@ void VertretungenFenster::mail()
     const bool mitSendmail = !programm.isEmpty();
     Vertretungsbenachrichtigung benachrichtigung(schule(), mitSendmail ? static_cast<Mailversand&>(sendmail)
                                                                        : static_cast<Mailversand&>(composer));
-    benachrichtigung.sende(datum(), einstellungen().flag(QStringLiteral("eMailAdHoc")), Mailvorlage::lade());
+    benachrichtigung.sende(datum(), einstellungen().lies(praef::eMailAdHoc), Mailvorlage::lade());
     QDialog log(this);
     log.setWindowTitle(QStringLiteral("Vertretungsmail"));
     auto* lay = new QVBoxLayout(&log);

@@ -85,16 +85,16 @@ void VertretungsWahlFenster::aufbauen()
     }
     links->addLayout(artZeile);
     freie_ = new QCheckBox(mitte);
-    freie_->setChecked(einstellungen().flag(QStringLiteral("vwFreie")));
+    freie_->setChecked(einstellungen().lies(praef::vwFreie));
     rand_ = new QCheckBox(QStringLiteral("Randstunden"), mitte);
-    rand_->setChecked(einstellungen().flag(QStringLiteral("vwRand")));
+    rand_->setChecked(einstellungen().lies(praef::vwRand));
     anzeige_ = new QComboBox(mitte);
     anzeige_->addItems({QStringLiteral("alle Lehrer"), QStringLiteral("Lehrer der Klasse"),
                         QStringLiteral("Lehrer des Fachs"), QStringLiteral("Lehrer mit Bereitschaft")});
-    anzeige_->setCurrentIndex(std::clamp(einstellungen().zahl(QStringLiteral("vwElemAnzeigeArt")), 0, 3));
+    anzeige_->setCurrentIndex(std::clamp(einstellungen().lies(praef::vwElemAnzeigeArt), 0, 3));
     zaehler_ = new QComboBox(mitte);
     zaehler_->addItems({QStringLiteral("Vertretungsstunden 1"), QStringLiteral("Vertretungsstunden 2")});
-    zaehler_->setCurrentIndex(einstellungen().flag(QStringLiteral("vwVStdNr1")) ? 0 : 1);
+    zaehler_->setCurrentIndex(einstellungen().lies(praef::vwVStdNr1) ? 0 : 1);
     for (QWidget* w : std::initializer_list<QWidget*>{freie_, rand_, anzeige_, zaehler_})
         links->addWidget(w);
     kandidatenTabelle_ = new QTableWidget(0, 3, mitte);
@@ -111,7 +111,7 @@ void VertretungsWahlFenster::aufbauen()
 
     auto* mittig = new QVBoxLayout;
     lehrerPlan_ = new QCheckBox(QStringLiteral("Lehrerplan"), mitte);
-    lehrerPlan_->setChecked(einstellungen().flag(QStringLiteral("vwLePlanAnzeige")));
+    lehrerPlan_->setChecked(einstellungen().lies(praef::vwLePlanAnzeige));
     planInfo_ = new QLabel(mitte);
     plan_ = new QTableWidget(16, 2, mitte);
     plan_->horizontalHeader()->hide();
@@ -175,11 +175,11 @@ void VertretungsWahlFenster::aufbauen()
     resize(980, 520);
 
     const auto einstellungAendern = [this] {
-        einstellungen().setzeWert(QStringLiteral("vwFreie"), freie_->isChecked());
-        einstellungen().setzeWert(QStringLiteral("vwRand"), rand_->isChecked());
-        einstellungen().setzeWert(QStringLiteral("vwElemAnzeigeArt"), anzeige_->currentIndex());
-        einstellungen().setzeWert(QStringLiteral("vwVStdNr1"), zaehler_->currentIndex() == 0);
-        einstellungen().setzeWert(QStringLiteral("vwLePlanAnzeige"), lehrerPlan_->isChecked());
+        einstellungen().setze(praef::vwFreie, freie_->isChecked());
+        einstellungen().setze(praef::vwRand, rand_->isChecked());
+        einstellungen().setze(praef::vwElemAnzeigeArt, anzeige_->currentIndex());
+        einstellungen().setze(praef::vwVStdNr1, zaehler_->currentIndex() == 0);
+        einstellungen().setze(praef::vwLePlanAnzeige, lehrerPlan_->isChecked());
         kandidatenListe();
         planZeichnen();
     };
@@ -249,7 +249,7 @@ void VertretungsWahlFenster::kandidatenListe()
                                schule()->teiler());
     const bool erster = zaehler_->currentIndex() == 0;
     kandidatenTabelle_->setRowCount(static_cast<int>(kandidaten_.size()));
-    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("vwKursfarbe"));
+    const bool mitKursfarbe = Einstellungen::instanz().lies(praef::vwKursfarbe);
     for (std::size_t i = 0; i < kandidaten_.size(); ++i) {
         const Planelement* c = kandidaten_[i];
         const int z = static_cast<int>(i);
@@ -403,7 +403,7 @@ void VertretungsWahlFenster::schritt(int richtung)
         for (Vertretung* v : schule()->vertretungenAnDatum(v_->datum()))
             if (v->gueltig() && v->setzung())
                 liste.push_back(v);
-        Vertretungsordnung::ordne(liste, einstellungen().zahl(QStringLiteral("vSortArt")));
+        Vertretungsordnung::ordne(liste, einstellungen().lies(praef::vSortArt));
     }
     Vertretung* ziel = Vertretungsordnung::naechste(liste, v_, richtung);
     if (!ziel)

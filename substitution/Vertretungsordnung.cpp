@@ -6,7 +6,7 @@
 #include <array>
 
 namespace {
-using Schluessel = int (*)(const Vertretung*);
+using Sortierschluessel = int (*)(const Vertretung*);
 
 const Kurs* kursVon(const Vertretung* v)
 {
@@ -29,7 +29,7 @@ int fach(const Vertretung* v)
 }
 
 // The keys of the kinds 0 to 8, in the order of the day window's columns.
-const std::array<Schluessel, 9> schluessel = {
+const std::array<Sortierschluessel, 9> schluessel = {
     stunde,
     [](const Vertretung* v) { return v->fehlLeNr(); },
     [](const Vertretung* v) { return kursVon(v) ? nrVon(kursVon(v)->angezeigteKlasse()) : 0; },
@@ -44,8 +44,8 @@ const std::array<Schluessel, 9> schluessel = {
 
 void Vertretungsordnung::ordne(std::vector<Vertretung*>& liste, int art, bool aufsteigend)
 {
-    const Schluessel erster = art > 8 ? stunde : schluessel[static_cast<std::size_t>(std::max(art, 0))];
-    const Schluessel zweiter = art <= 0 ? fach : stunde;
+    const Sortierschluessel erster = art > 8 ? stunde : schluessel[static_cast<std::size_t>(std::max(art, 0))];
+    const Sortierschluessel zweiter = art <= 0 ? fach : stunde;
     std::stable_sort(liste.begin(), liste.end(), [&](const Vertretung* a, const Vertretung* b) {
         const int ka = erster(a);
         const int kb = erster(b);

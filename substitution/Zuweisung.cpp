@@ -54,7 +54,7 @@ Zuweisung::Befund Zuweisung::pruefeLehrer(const Lehrer* t) const
     if (l && l->alleKlassenFehlenAnDatum(d))
         return {0, {}, l};
     if (kurs && kurs->fach() && kurs->fach()->istBereitschaft()) {
-        if (Einstellungen::instanz().flag(QStringLiteral("bereitschaftAnrechnen")))
+        if (Einstellungen::instanz().lies(praef::bereitschaftAnrechnen))
             return {};
         return {6, {}, nullptr};
     }

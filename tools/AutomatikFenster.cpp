@@ -23,23 +23,23 @@ namespace {
 
 const QString ohne = QStringLiteral("ohne");
 
-QCheckBox* schalter(const QString& titel, const QString& schluessel, QWidget* eltern)
+QCheckBox* schalter(const QString& titel, const FlagSchluessel& schluessel, QWidget* eltern)
 {
     auto* knopf = new QCheckBox(titel, eltern);
-    knopf->setChecked(Einstellungen::instanz().flag(schluessel));
+    knopf->setChecked(Einstellungen::instanz().lies(schluessel));
     QObject::connect(knopf, &QCheckBox::toggled,
-                     [schluessel](bool an) { Einstellungen::instanz().setzeWert(schluessel, an); });
+                     [&schluessel](bool an) { Einstellungen::instanz().setze(schluessel, an); });
     return knopf;
 }
 
-QSpinBox* zahlFeld(const QString& schluessel, int vorgabe, QWidget* eltern)
+QSpinBox* zahlFeld(const ZahlSchluessel& schluessel, int vorgabe, QWidget* eltern)
 {
     auto* feld = new QSpinBox(eltern);
     feld->setRange(1, 9999);
-    const int wert = Einstellungen::instanz().zahl(schluessel);
+    const int wert = Einstellungen::instanz().lies(schluessel);
     feld->setValue(wert >= 1 ? wert : vorgabe);
     QObject::connect(feld, &QSpinBox::valueChanged,
-                     [schluessel](int w) { Einstellungen::instanz().setzeWert(schluessel, w); });
+                     [&schluessel](int w) { Einstellungen::instanz().setze(schluessel, w); });
     return feld;
 }
 
@@ -107,11 +107,11 @@ QWidget* AutomatikFenster::optionen(QWidget* eltern)
 {
     auto* kasten = new QWidget(eltern);
     auto* form = new QFormLayout(kasten);
-    form->addRow(QStringLiteral("Neu bewerten nach Stunden:"), zahlFeld(QStringLiteral("autoStunden"), 300, kasten));
-    form->addRow(QStringLiteral("Prozente:"), zahlFeld(QStringLiteral("autoProzente"), 100, kasten));
-    form->addRow(schalter(QStringLiteral("Freie Räume nicht beachten"), QStringLiteral("autoRaumUnwichtig"), kasten));
-    form->addRow(schalter(QStringLiteral("Einzelstunden nicht beachten"), QStringLiteral("autoEinzelUnwichtig"), kasten));
-    form->addRow(schalter(QStringLiteral("Freie Tage nicht beachten"), QStringLiteral("autoFreiUnwichtig"), kasten));
+    form->addRow(QStringLiteral("Neu bewerten nach Stunden:"), zahlFeld(praef::autoStunden, 300, kasten));
+    form->addRow(QStringLiteral("Prozente:"), zahlFeld(praef::autoProzente, 100, kasten));
+    form->addRow(schalter(QStringLiteral("Freie Räume nicht beachten"), praef::autoRaumUnwichtig, kasten));
+    form->addRow(schalter(QStringLiteral("Einzelstunden nicht beachten"), praef::autoEinzelUnwichtig, kasten));
+    form->addRow(schalter(QStringLiteral("Freie Tage nicht beachten"), praef::autoFreiUnwichtig, kasten));
     return kasten;
 }
 
@@ -160,8 +160,8 @@ void AutomatikFenster::rechne()
     rechnen_->setEnabled(false);
     const Einstellungen& e = Einstellungen::instanz();
     Automatiklauf::Optionen optionen;
-    optionen.neuBewertenNach = e.zahl(QStringLiteral("autoStunden")) >= 1 ? e.zahl(QStringLiteral("autoStunden")) : 300;
-    optionen.einzelUnwichtig = e.flag(QStringLiteral("autoEinzelUnwichtig"));
+    optionen.neuBewertenNach = e.lies(praef::autoStunden) >= 1 ? e.lies(praef::autoStunden) : 300;
+    optionen.einzelUnwichtig = e.lies(praef::autoEinzelUnwichtig);
     RechenBogen bogen(schule(), kurse, optionen, this);
     const int code = lauf_(bogen);
     if (code == RechenBogen::zeigen) {
@@ -183,7 +183,7 @@ void AutomatikFenster::aktualisiere(const store::ChangeSet& aenderungen)
 
 void AutomatikFenster::fuelle()
 {
-    auswahl_.setNurGekoppelt(Einstellungen::instanz().flag(QStringLiteral("autoNurGekoppelteKurse")));
+    auswahl_.setNurGekoppelt(Einstellungen::instanz().lies(praef::autoNurGekoppelteKurse));
     const std::vector<Kurs*> gewaehlt = gewaehlteKurse();
     gezeigt_ = auswahl_.kurse();
     liste_->setRowCount(static_cast<int>(gezeigt_.size()));

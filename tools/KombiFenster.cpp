@@ -29,16 +29,16 @@
 
 namespace {
 
-const QString zeilenSchluessel = QStringLiteral("kombiZeilen");
-const QString spaltenSchluessel = QStringLiteral("kombiSpalten");
-const QString faecherSchluessel = QStringLiteral("kombiFaecher");
+constexpr const auto& zeilenSchluessel = praef::kombiZeilen;
+constexpr const auto& spaltenSchluessel = praef::kombiSpalten;
+constexpr const auto& faecherSchluessel = praef::kombiFaecher;
 
-int groesse(const QString& schluessel, int maximum)
+int groesse(const ZahlSchluessel& schluessel, int maximum)
 {
-    return std::clamp(Einstellungen::instanz().zahl(schluessel), 1, maximum);
+    return std::clamp(Einstellungen::instanz().lies(schluessel), 1, maximum);
 }
 
-QSpinBox* groessenFeld(const QString& schluessel, int maximum, QWidget* eltern)
+QSpinBox* groessenFeld(const ZahlSchluessel& schluessel, int maximum, QWidget* eltern)
 {
     auto* feld = new QSpinBox(eltern);
     feld->setRange(1, maximum);
@@ -110,8 +110,8 @@ KombiFenster::KombiFenster(Schule* schule, QWidget* parent)
     groessenTakt_.setSingleShot(true);
     groessenTakt_.setInterval(500);
     connect(&groessenTakt_, &QTimer::timeout, this, [this] {
-        Einstellungen::instanz().setzeWert(zeilenSchluessel, zeilen_->value());
-        Einstellungen::instanz().setzeWert(spaltenSchluessel, spalten_->value());
+        Einstellungen::instanz().setze(zeilenSchluessel, zeilen_->value());
+        Einstellungen::instanz().setze(spaltenSchluessel, spalten_->value());
         fuelle();
         passeGroesseAn();
     });
@@ -153,7 +153,7 @@ QWidget* KombiFenster::kopfleiste()
     zeilen_ = groessenFeld(zeilenSchluessel, Kombiraster::maxZeilen, leiste);
     spalten_ = groessenFeld(spaltenSchluessel, Kombiraster::maxSpalten, leiste);
     faecher_ = new QCheckBox(QStringLiteral("Fächer"), leiste);
-    faecher_->setChecked(Einstellungen::instanz().flag(faecherSchluessel));
+    faecher_->setChecked(Einstellungen::instanz().lies(faecherSchluessel));
     auto* loesen = new QPushButton(QStringLiteral("Lösen …"), leiste);
     auto* neu = new QPushButton(QStringLiteral("Neu berechnen"), leiste);
     layout->addSpacing(12);
@@ -172,7 +172,7 @@ QWidget* KombiFenster::kopfleiste()
     connect(zeilen_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));
     connect(spalten_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));
     connect(faecher_, &QCheckBox::toggled, this, [this](bool an) {
-        Einstellungen::instanz().setzeWert(faecherSchluessel, an);
+        Einstellungen::instanz().setze(faecherSchluessel, an);
         fuelle();
         passeGroesseAn();
     });
@@ -253,7 +253,7 @@ QImage KombiFenster::bild(KombiGitter::Bereich bereich, int zeile, int spalte, Q
     case KombiGitter::Bereich::Raster:
         if (const Kopplung* k = raster_->zelle(zeile, spalte).kopplung)
             return Kursbilder::kombiImage(*k, groesse, raster_->zelle(zeile, spalte).fixiert,
-                                          Einstellungen::instanz().flag(faecherSchluessel), bildstil(schule()));
+                                          Einstellungen::instanz().lies(faecherSchluessel), bildstil(schule()));
         return Bildzeichner::bild(groesse, Bildzeichner::weissDurchscheinend());
     case KombiGitter::Bereich::Keiner:
         break;
@@ -348,7 +348,7 @@ std::unique_ptr<QMenu> KombiFenster::stundenMenue(int zeile)
         return nullptr;
     auto menue = std::make_unique<QMenu>(QStringLiteral("Kombi Tagemenu"));
     const std::vector<Zeit*> zeiten = nachNr(schule()->aktuelleZeiten());
-    const int stunden = std::clamp(Einstellungen::instanz().zahl(QStringLiteral("planStdProTag")), 1, zelle::stunden);
+    const int stunden = std::clamp(Einstellungen::instanz().lies(praef::planStdProTag), 1, zelle::stunden);
     const int tage = std::clamp(schule()->maximaleTage(), 1, zelle::tage);
     for (int tag = 1; tag <= tage; ++tag) {
         QMenu* stundenmenue = menue->addMenu(QLocale(QLocale::German).dayName(tag));

@@ -19,15 +19,15 @@
 namespace {
 
 constexpr int scheibeMs = 15;
-const QString mitBrueckenSchluessel = QStringLiteral("kompriMitBruecken");
-const QString zerreissenSchluessel = QStringLiteral("kompriZerreissen");
+constexpr const auto& mitBrueckenSchluessel = praef::kompriMitBruecken;
+constexpr const auto& zerreissenSchluessel = praef::kompriZerreissen;
 
-QCheckBox* schalter(const QString& titel, const QString& schluessel, QWidget* eltern)
+QCheckBox* schalter(const QString& titel, const FlagSchluessel& schluessel, QWidget* eltern)
 {
     auto* knopf = new QCheckBox(titel, eltern);
-    knopf->setChecked(Einstellungen::instanz().flag(schluessel));
+    knopf->setChecked(Einstellungen::instanz().lies(schluessel));
     QObject::connect(knopf, &QCheckBox::toggled,
-                     [schluessel](bool an) { Einstellungen::instanz().setzeWert(schluessel, an); });
+                     [&schluessel](bool an) { Einstellungen::instanz().setze(schluessel, an); });
     return knopf;
 }
 
@@ -106,8 +106,8 @@ void KomprimierDialog::starte()
     if (!klasse_ || job_)
         return;
     Komprimierung::Optionen optionen;
-    optionen.mitBruecken = Einstellungen::instanz().flag(mitBrueckenSchluessel);
-    optionen.zerreissen = Einstellungen::instanz().flag(zerreissenSchluessel);
+    optionen.mitBruecken = Einstellungen::instanz().lies(mitBrueckenSchluessel);
+    optionen.zerreissen = Einstellungen::instanz().lies(zerreissenSchluessel);
     job_ = std::make_unique<Komprimierung>(schule_, klasse_, optionen);
     start_->setEnabled(false);
     ok_->setEnabled(false);

@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString mitKopplungSchluessel = QStringLiteral("loeschMitKopp");
-const QString fixiertBleibtSchluessel = QStringLiteral("loeschMitFix");
+constexpr const auto& mitKopplungSchluessel = praef::loeschMitKopp;
+constexpr const auto& fixiertBleibtSchluessel = praef::loeschMitFix;
 
 // The choice of kind, in the order of the list; each entry carries its kind.
 const std::vector<std::pair<QString, int>>& arten()
@@ -38,12 +38,12 @@ const std::vector<std::pair<QString, int>>& arten()
     return a;
 }
 
-QCheckBox* einstellungsKnopf(const QString& titel, const QString& schluessel, QWidget* eltern)
+QCheckBox* einstellungsKnopf(const QString& titel, const FlagSchluessel& schluessel, QWidget* eltern)
 {
     auto* knopf = new QCheckBox(titel, eltern);
-    knopf->setChecked(Einstellungen::instanz().flag(schluessel));
+    knopf->setChecked(Einstellungen::instanz().lies(schluessel));
     QObject::connect(knopf, &QCheckBox::toggled,
-                     [schluessel](bool an) { Einstellungen::instanz().setzeWert(schluessel, an); });
+                     [&schluessel](bool an) { Einstellungen::instanz().setze(schluessel, an); });
     return knopf;
 }
 
@@ -172,8 +172,8 @@ Planloeschung::Auftrag PlanLoeschFenster::auftrag() const
     for (int i = 0; i < SperrMatrixLogik::zellen; ++i)
         a.maske[static_cast<std::size_t>(i)] = matrix_->wert(i) == 1;
     const Einstellungen& e = Einstellungen::instanz();
-    a.mitKopplung = e.flag(mitKopplungSchluessel);
-    a.ohneFixiert = e.flag(fixiertBleibtSchluessel);
+    a.mitKopplung = e.lies(mitKopplungSchluessel);
+    a.ohneFixiert = e.lies(fixiertBleibtSchluessel);
     a.alleVersionen = e.aktionenGleichzeitig();
     return a;
 }

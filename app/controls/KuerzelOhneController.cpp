@@ -8,7 +8,7 @@ namespace {
 
 bool mitBild()
 {
-    return !Einstellungen::instanz().flag(QStringLiteral("kueMenuevpStd"));
+    return !Einstellungen::instanz().lies(praef::kueMenuevpStd);
 }
 
 } // namespace

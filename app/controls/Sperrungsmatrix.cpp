@@ -62,7 +62,7 @@ void Sperrungsmatrix::aktualisiere()
 void Sperrungsmatrix::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const bool mitKursfarbe = Einstellungen::instanz().flag(QStringLiteral("sperrKursfarbe"));
+    const bool mitKursfarbe = Einstellungen::instanz().lies(praef::sperrKursfarbe);
     for (int i = 0; i < SperrMatrixLogik::zellen; ++i) {
         if (SperrMatrixLogik::spalte(i) >= geometrie_.tage)
             continue;

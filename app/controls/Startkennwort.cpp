@@ -4,23 +4,18 @@
 
 namespace {
 
-const QString mitKennwort = QStringLiteral("mitKennwort");
-const QString generalKennwort = QStringLiteral("generalKennwort");
-
-QString codeSchluessel(int i)
-{
-    return QStringLiteral("code%1").arg(11 + i);
-}
+constexpr const auto& mitKennwort = praef::mitKennwort;
+constexpr const auto& generalKennwort = praef::generalKennwort;
 
 } // namespace
 
 bool Startkennwort::mussFragen() const
 {
     auto& e = Einstellungen::instanz();
-    if (!e.flag(mitKennwort))
+    if (!e.lies(mitKennwort))
         return false;
     if (gespeicherterCode().isEmpty()) {
-        e.setzeWert(mitKennwort, false);
+        e.setze(mitKennwort, false);
         return false;
     }
     return true;
@@ -53,19 +48,19 @@ Startkennwort::Aenderung Startkennwort::aendere(const QString& alt, const QStrin
 void Startkennwort::oeffneArt(int art) const
 {
     if (art == Setzen)
-        Einstellungen::instanz().setzeWert(mitKennwort, false);
+        Einstellungen::instanz().setze(mitKennwort, false);
     else if (art == Ausschalten)
-        Einstellungen::instanz().setzeWert(mitKennwort, true);
+        Einstellungen::instanz().setze(mitKennwort, true);
 }
 
 bool Startkennwort::istGeneralkennwort(const QString& text) const
 {
-    return Kennwortcode::passt(text, Einstellungen::instanz().wert(generalKennwort).toString());
+    return Kennwortcode::passt(text, Einstellungen::instanz().lies(generalKennwort));
 }
 
 void Startkennwort::setzeGeneralkennwort(const QString& text) const
 {
-    Einstellungen::instanz().setzeWert(generalKennwort,
+    Einstellungen::instanz().setze(generalKennwort,
                                        text.isEmpty() ? QString() : Kennwortcode::erzeuge(text, iterationen_));
 }
 
@@ -93,25 +88,25 @@ bool Startkennwort::altesKennwortRichtig(const QString& alt) const
 QString Startkennwort::gespeicherterCode()
 {
     QString code;
-    for (int i = 0; i < 5; ++i)
-        code += Einstellungen::instanz().wert(codeSchluessel(i)).toString();
+    for (const TextSchluessel& teil : praef::kennwortTeile)
+        code += Einstellungen::instanz().lies(teil);
     return code;
 }
 
 void Startkennwort::speichere(const QString& neu) const
 {
-    Einstellungen::instanz().setzeWert(mitKennwort, true);
+    Einstellungen::instanz().setze(mitKennwort, true);
     schreibeCode(Kennwortcode::erzeuge(neu, iterationen_));
 }
 
 void Startkennwort::ausschalten()
 {
-    Einstellungen::instanz().setzeWert(mitKennwort, false);
+    Einstellungen::instanz().setze(mitKennwort, false);
     schreibeCode(QString());
 }
 
 void Startkennwort::schreibeCode(const QString& form)
 {
-    for (int i = 0; i < 5; ++i)
-        Einstellungen::instanz().setzeWert(codeSchluessel(i), i == 0 ? form : QString());
+    for (const TextSchluessel& teil : praef::kennwortTeile)
+        Einstellungen::instanz().setze(teil, &teil == &praef::kennwortTeile.front() ? form : QString());
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString fehlZeiten = QStringLiteral("fehlZeiten");
+constexpr const auto& fehlZeiten = praef::fehlZeiten;
 constexpr int bildBreite = Fehlzeiten::stunden * Fehlzeiten::breite;
 constexpr int bildHoehe = 11;
 
@@ -68,7 +68,7 @@ void TavoImageView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     startX_ = endX_ = event->position().x();
-    drag_.druck(startX_, Einstellungen::instanz().zahl(fehlZeiten));
+    drag_.druck(startX_, Einstellungen::instanz().lies(fehlZeiten));
     zieht_ = true;
     strichPhase_ = 0;
     lauf_.start();
@@ -89,7 +89,7 @@ void TavoImageView::mouseReleaseEvent(QMouseEvent* event)
         return;
     zieht_ = false;
     lauf_.stop();
-    Einstellungen::instanz().setzeWert(fehlZeiten, drag_.loslassen(event->position().x()));
+    Einstellungen::instanz().setze(fehlZeiten, drag_.loslassen(event->position().x()));
     update();
     emit fehlEintragen();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Praeferenz.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -90,10 +92,10 @@ struct Fensterexport {
     Ziel ziel = Ziel::Datei;
     QString endung;    // of the file, or of the pages in the folder
     QString fenster;   // the identifier of the window with its options
-    // The window's preference of the file kind and the value that picks this format; no key where
+    // The window's yes-no preference of the file kind and whether YES picks this format; none where
     // the window writes one format only.
-    QString wahlSchluessel;
-    int wahl = 0;
+    const FlagSchluessel* dateiartSchluessel = nullptr;
+    bool beiJa = false;
     // Its entry under File › Exportieren; empty where another window publishes it.
     QString menuetitel;
 };

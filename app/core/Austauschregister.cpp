@@ -24,7 +24,7 @@ std::vector<const Fensterexport*> Austauschregister::formateVon(const QString& f
         if (f.fenster == fenster)
             formate.push_back(&f);
     std::stable_sort(formate.begin(), formate.end(),
-                     [](const Fensterexport* a, const Fensterexport* b) { return a->wahl < b->wahl; });
+                     [](const Fensterexport* a, const Fensterexport* b) { return a->beiJa < b->beiJa; });
     return formate;
 }
 
@@ -33,10 +33,10 @@ const Fensterexport* Austauschregister::gewaehlt(const QString& fenster) const
     const std::vector<const Fensterexport*> formate = formateVon(fenster);
     if (formate.empty())
         return nullptr;
-    const QString& schluessel = formate.front()->wahlSchluessel;
-    const int wahl = schluessel.isEmpty() ? 0 : Einstellungen::instanz().zahl(schluessel);
+    const FlagSchluessel* schluessel = formate.front()->dateiartSchluessel;
+    const bool ja = schluessel && Einstellungen::instanz().lies(*schluessel);
     for (const Fensterexport* f : formate)
-        if (f->wahl == wahl)
+        if (f->beiJa == ja)
             return f;
     return formate.front();
 }

@@ -2,11 +2,9 @@
 
 #include "Einstellungssignal.h"
 #include "Kalender.h"
-#include "Praeferenz.h"
 #include "Startwerte.h"
 
 #include <QSettings>
-#include <QtDebug>
 
 #include <mutex>
 #include <optional>
@@ -48,17 +46,15 @@ std::optional<int> alsZahl(const QVariant& wert)
     return ok ? std::optional<int>(zahl) : std::nullopt;
 }
 
-int imBereich(const Praeferenz* p, int zahl)
+int imBereich(const Praeferenz& p, int zahl)
 {
-    if (!p)
-        return zahl;
-    if (p->typ == Praeferenz::Typ::Maske16) {
+    if (p.typ == Praeferenz::Typ::Maske16) {
         if (zahl < 0 && zahl >= -0x10000)
             zahl += 0x10000;
-        return zahl >= 0 && zahl <= 0xFFFF ? zahl : p->start.toInt();
+        return zahl >= 0 && zahl <= 0xFFFF ? zahl : p.startZahl;
     }
-    if (p->hatBereich() && (zahl < p->min || zahl > p->max))
-        return p->start.toInt();
+    if (p.hatBereich() && (zahl < p.min || zahl > p.max))
+        return p.startZahl;
     return zahl;
 }
 
@@ -115,98 +111,76 @@ void Einstellungen::oeffne(const QString& pfad, bool benutzerDatei)
 // Called with the lock held, after every change of the stored values.
 void Einstellungen::merkeGleichzeitig()
 {
-    m_gleichzeitig = alsZahl(gelesen(QStringLiteral("aktionenGleichzeitig"))).value_or(0) != 0;
+    m_gleichzeitig = alsZahl(m_werte.value(praef::aktionenGleichzeitig.schluessel())).value_or(0) != 0;
 }
 
-QVariant Einstellungen::gelesen(const QString& schluessel) const
+QVariant Einstellungen::wert(const Praeferenz& s) const
 {
-    const auto it = m_werte.constFind(schluessel);
+    std::shared_lock sperre(m_sperre);
+    const auto it = m_werte.constFind(s.schluessel());
     if (it != m_werte.cend())
         return *it;
     // A registered default is read while nothing is stored, and never written.
-    const Praeferenz* p = Praeferenzen::finde(schluessel);
-    return p && p->bedingung == Praeferenz::Start::Registriert ? p->start : QVariant();
+    return s.bedingung == Praeferenz::Start::Registriert ? s.start() : QVariant();
 }
 
-// A name nobody declared is most likely mistyped: said once, so that it never reads 0 unnoticed.
-const Praeferenz* Einstellungen::deklaration(const QString& schluessel) const
+void Einstellungen::schreibe(const Praeferenz& s, const QVariant& wert)
 {
-    const Praeferenz* p = Praeferenzen::finde(schluessel);
-    if (!p) {
-        std::lock_guard sperre(m_unbekanntSperre);
-        if (!m_unbekannt.contains(schluessel)) {
-            m_unbekannt.insert(schluessel);
-            qWarning("Einstellung ohne Vereinbarung: %s", qPrintable(schluessel));
-        }
-    }
-    return p;
-}
-
-QVariant Einstellungen::wert(const QString& schluessel) const
-{
-    deklaration(schluessel);
-    std::shared_lock sperre(m_sperre);
-    return gelesen(schluessel);
-}
-
-void Einstellungen::setzeWert(const QString& schluessel, const QVariant& wert)
-{
-    deklaration(schluessel);
+    const QString name = s.schluessel();
     {
         std::unique_lock sperre(m_sperre);
         if (!wert.isValid()) {
-            m_werte.remove(schluessel);
+            m_werte.remove(name);
             if (m_datei)
-                m_datei->remove(schluessel);
+                m_datei->remove(name);
         } else {
-            m_werte.insert(schluessel, wert);
+            m_werte.insert(name, wert);
             if (m_datei)
-                m_datei->setValue(schluessel, wert);
+                m_datei->setValue(name, wert);
         }
         merkeGleichzeitig();
     }
-    emit m_signal->geaendert(schluessel);
+    emit m_signal->geaendert(name);
 }
 
-bool Einstellungen::speichere(const QString& schluessel, const QVariant& wert)
+void Einstellungen::entferne(const Praeferenz& s)
 {
-    setzeWert(schluessel, wert);
-    return sichern();
+    schreibe(s, QVariant());
 }
 
-void Einstellungen::beobachte(const QObject* kontext, const QString& schluessel, std::function<void()> reaktion)
+void Einstellungen::beobachte(const QObject* kontext, const Praeferenz& s, std::function<void()> reaktion)
 {
     QObject::connect(m_signal.get(), &Einstellungssignal::geaendert, kontext,
-                     [schluessel, reaktion = std::move(reaktion)](const QString& s) {
-                         if (s == schluessel)
+                     [name = s.schluessel(), reaktion = std::move(reaktion)](const QString& geaendert) {
+                         if (geaendert == name)
                              reaktion();
                      });
 }
 
-bool Einstellungen::enthaelt(const QString& schluessel) const
+bool Einstellungen::enthaelt(const Praeferenz& s) const
 {
     std::shared_lock sperre(m_sperre);
-    return m_werte.contains(schluessel);
+    return m_werte.contains(s.schluessel());
 }
 
-bool Einstellungen::flag(const QString& schluessel) const
+bool Einstellungen::lies(const FlagSchluessel& s) const
 {
-    return alsZahl(wert(schluessel)).value_or(0) != 0;
+    return alsZahl(wert(s)).value_or(0) != 0;
 }
 
-int Einstellungen::zahl(const QString& schluessel) const
+int Einstellungen::lies(const ZahlSchluessel& s) const
 {
-    return imBereich(Praeferenzen::finde(schluessel), rohZahl(schluessel));
+    return imBereich(s, rohZahl(s));
 }
 
-int Einstellungen::rohZahl(const QString& schluessel) const
+int Einstellungen::rohZahl(const Praeferenz& s) const
 {
-    return alsZahl(wert(schluessel)).value_or(0);
+    return alsZahl(wert(s)).value_or(0);
 }
 
-QString Einstellungen::text(const QString& schluessel) const
+QString Einstellungen::lies(const TextSchluessel& s) const
 {
-    const QVariant w = wert(schluessel);
+    const QVariant w = wert(s);
     if (!istText(w))
         return {};
     // A stored empty text must not read like a missing one.
@@ -214,9 +188,9 @@ QString Einstellungen::text(const QString& schluessel) const
     return t.isNull() ? QStringLiteral("") : t;
 }
 
-QDate Einstellungen::datum(const QString& schluessel) const
+QDate Einstellungen::lies(const DatumSchluessel& s) const
 {
-    const QVariant w = wert(schluessel);
+    const QVariant w = wert(s);
     switch (w.typeId()) {
     case QMetaType::QDate:
         return w.toDate();
@@ -229,31 +203,33 @@ QDate Einstellungen::datum(const QString& schluessel) const
     }
 }
 
-QColor Einstellungen::farbe(const QString& schluessel) const
+QColor Einstellungen::lies(const FarbSchluessel& s) const
 {
-    const QColor c = rohFarbe(schluessel);
-    const Praeferenz* p = Praeferenzen::finde(schluessel);
-    if (!c.isValid() && p && p->typ == Praeferenz::Typ::Farbe)
-        return p->start.value<QColor>();
-    return c;
+    const QColor c = rohFarbe(s);
+    return c.isValid() ? c : s.start().value<QColor>();
 }
 
-QColor Einstellungen::rohFarbe(const QString& schluessel) const
+QStringList Einstellungen::lies(const ListenSchluessel& s) const
 {
-    const QVariant w = wert(schluessel);
+    return wert(s).toStringList();
+}
+
+QColor Einstellungen::rohFarbe(const Praeferenz& s) const
+{
+    const QVariant w = wert(s);
     if (w.typeId() == QMetaType::QColor)
         return w.value<QColor>();
     return istText(w) ? QColor::fromString(w.toString()) : QColor();
 }
 
-void Einstellungen::setzeFarbe(const QString& schluessel, const QColor& farbe)
+void Einstellungen::setze(const FarbSchluessel& s, const QColor& farbe)
 {
     if (!farbe.isValid()) {
-        setzeWert(schluessel, QVariant());
+        entferne(s);
         return;
     }
     const auto form = farbe.alpha() < 255 ? QColor::HexArgb : QColor::HexRgb;
-    setzeWert(schluessel, farbe.name(form));
+    schreibe(s, farbe.name(form));
 }
 
 bool Einstellungen::schreibeStartwerte()

@@ -16,10 +16,9 @@ bool istHexZiffer(QChar c)
 
 } // namespace
 
-QString Ferienmaske::schluessel(int jahr)
+const TextSchluessel& Ferienmaske::schluessel(int jahr)
 {
-    const int rest = ((jahr % 5) + 5) % 5;
-    return QStringLiteral("code%1").arg(rest + 6);
+    return praef::ferienmasken[static_cast<std::size_t>(((jahr % 5) + 5) % 5)];
 }
 
 QString Ferienmaske::leer()

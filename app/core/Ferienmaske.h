@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Praeferenzen.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,8 +12,8 @@
 // that every group keeps its eight digits.
 class Ferienmaske {
 public:
-    // Years five apart share one key, "code6" to "code10".
-    static QString schluessel(int jahr);
+    // The preference holding the year's mask: years five apart share one, "code6" to "code10".
+    static const TextSchluessel& schluessel(int jahr);
     // A year without holidays.
     static QString leer();
 

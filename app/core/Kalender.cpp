@@ -36,7 +36,7 @@ bool Kalender::ferienAnTag(int tag, int monat, int jahr)
     // The mask has a bit for 31 February; a day that does not exist is never a holiday.
     if (!QDate(jahr, monat, tag).isValid())
         return false;
-    const QString maske = Einstellungen::instanz().text(Ferienmaske::schluessel(jahr));
+    const QString maske = Einstellungen::instanz().lies(Ferienmaske::schluessel(jahr));
     return Ferienmaske::istFerientag(maske, tag, monat);
 }
 
@@ -50,10 +50,10 @@ bool Kalender::setFerienAnTag(int tag, int monat, int jahr, bool auf)
     if (!QDate(jahr, monat, tag).isValid())
         return false;
     Einstellungen& e = Einstellungen::instanz();
-    const QString schluessel = Ferienmaske::schluessel(jahr);
-    const auto neu = Ferienmaske::mitTag(e.text(schluessel), tag, monat, auf);
+    const TextSchluessel& schluessel = Ferienmaske::schluessel(jahr);
+    const auto neu = Ferienmaske::mitTag(e.lies(schluessel), tag, monat, auf);
     if (neu)
-        e.setzeWert(schluessel, *neu);
+        e.setze(schluessel, *neu);
     return neu.has_value();
 }
 

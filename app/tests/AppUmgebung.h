@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         Einstellungen::verwendeDatei(QString());
-        Einstellungen::instanz().setzeWert(QStringLiteral("meldung"), 10);
+        Einstellungen::instanz().setze(praef::meldung, 10);
         Fensterfabrik::instanz().vergissAlle();
         ASSERT_TRUE(ordner_.isValid());
     }

@@ -132,8 +132,8 @@ TEST_F(HauptfensterTest, DerPlanversionswechselIstWiderrufbar)
 TEST_F(HauptfensterTest, FensterartUndGleichzeitigStellenDasFensterEin)
 {
     Einstellungen& e = Einstellungen::instanz();
-    e.setzeWert(QStringLiteral("kueFensterArt"), 2);
-    e.setzeWert(QStringLiteral("aktionenGleichzeitig"), true);
+    e.setze(praef::kueFensterArt, 2);
+    e.setze(praef::aktionenGleichzeitig, true);
     verwaltung_.neu();
     Hauptfenster* fenster = verwaltung_.hauptfenster();
     for (int art = 1; art <= Hauptfenster::elementArten; ++art)
@@ -145,8 +145,8 @@ TEST_F(HauptfensterTest, FensterartUndGleichzeitigStellenDasFensterEin)
         EXPECT_EQ(fenster->knopf(art)->isEnabled(), art == 1 || art == 2 || art == 5) << art;
     EXPECT_EQ(fenster->palette().color(QPalette::Window), QColor::fromRgbF(1.0f, 0.86f, 0.86f, 1.0f));
 
-    e.setzeWert(QStringLiteral("kueFensterArt"), 0);
-    e.setzeWert(QStringLiteral("aktionenGleichzeitig"), false);
+    e.setze(praef::kueFensterArt, 0);
+    e.setze(praef::aktionenGleichzeitig, false);
     fenster->artWechsel();
     fenster->gleichzeitigWechsel();
     EXPECT_TRUE(fenster->knopf(6)->isEnabled());
@@ -317,13 +317,13 @@ TEST_F(HauptfensterTest, EinmalhinweiseBisZumAngekreuzten)
         });
         return gezeigt;
     };
-    e.setzeWert(QStringLiteral("meldung"), 0);
+    e.setze(praef::meldung, 0);
     EXPECT_EQ(zeige(0), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(e.zahl(QStringLiteral("meldung")), 1);
+    EXPECT_EQ(e.lies(praef::meldung), 1);
 
-    e.setzeWert(QStringLiteral("meldung"), 4);
+    e.setze(praef::meldung, 4);
     EXPECT_EQ(zeige(7), (std::vector<int>{5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(e.zahl(QStringLiteral("meldung")), 7);
+    EXPECT_EQ(e.lies(praef::meldung), 7);
     EXPECT_EQ(zeige(0), (std::vector<int>{8, 9, 10}));
 
     QTextDocument dargestellt;

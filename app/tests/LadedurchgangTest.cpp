@@ -89,14 +89,14 @@ TEST_F(LadedurchgangTest, KombinationenAusserhalbDesRastersWerdenGeloescht)
         });
     }
     Einstellungen& e = Einstellungen::instanz();
-    e.setzeWert(QStringLiteral("kombiZeilen"), 0);
-    e.setzeWert(QStringLiteral("kombiSpalten"), 3);
+    e.setze(praef::kombiZeilen, 0);
+    e.setze(praef::kombiSpalten, 3);
     lade(f);
     EXPECT_EQ(f.schule->kombis().size(), 3u) << "ohne Rastergröße wird nur Negatives gelöscht";
     EXPECT_FALSE(kombis[3]->isLive());
     EXPECT_FALSE(kombis[4]->isLive());
 
-    e.setzeWert(QStringLiteral("kombiZeilen"), 2);
+    e.setze(praef::kombiZeilen, 2);
     lade(f);
     EXPECT_FALSE(kombis[0]->isLive());
     EXPECT_FALSE(kombis[1]->isLive());

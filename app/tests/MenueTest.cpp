@@ -16,6 +16,7 @@
 #include "Kalender.h"
 #include "Menues.h"
 #include "Menuetabelle.h"
+#include "Praeferenzen.h"
 #include "Records.h"
 
 #include <QAbstractButton>
@@ -488,10 +489,10 @@ TEST_F(MenueTest, FormateEinesFenstersTeilenSichSeinenEintragUnterExportieren)
     using Ziel = Fensterexport::Ziel;
     Austauschregister& r = Austauschregister::instanz();
     r.registriere(Fensterexport{QStringLiteral("A als CSV"), QStringLiteral("CSV"), Ziel::Datei, QStringLiteral("csv"),
-                                fk::kursExport, QStringLiteral("art"), 0, QStringLiteral("A …")});
+                                fk::kursExport, &praef::kursExportDateiArt, false, QStringLiteral("A …")});
     r.registriere(Fensterexport{QStringLiteral("A als XML"), QStringLiteral("XML"), Ziel::Datei, QStringLiteral("xml"),
-                                fk::kursExport, QStringLiteral("art"), 1, QStringLiteral("A …")});
-    r.registriere(Fensterexport{QStringLiteral("B"), {}, Ziel::Ordner, QStringLiteral("html"), fk::vPlnDruck, {}, 0, {}});
+                                fk::kursExport, &praef::kursExportDateiArt, true, QStringLiteral("A …")});
+    r.registriere(Fensterexport{QStringLiteral("B"), {}, Ziel::Ordner, QStringLiteral("html"), fk::vPlnDruck, nullptr, false, {}});
     registriere(fk::kursExport);
     auto* menues = new Dokumentmenues(verwaltung_.hauptfenster(), dokument());
     QMenu datei;

@@ -53,8 +53,8 @@ protected:
 
     void stelleEin(const QString& name, const QString& adresse)
     {
-        Einstellungen::instanz().setzeWert(QStringLiteral("feedbackName"), name);
-        Einstellungen::instanz().setzeWert(QStringLiteral("feedbackAdresse"), adresse);
+        Einstellungen::instanz().setze(praef::feedbackName, name);
+        Einstellungen::instanz().setze(praef::feedbackAdresse, adresse);
     }
 
     bool programmDa_ = true;

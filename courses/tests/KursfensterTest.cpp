@@ -76,7 +76,7 @@ TEST_F(KursfensterTest, NextStepsThroughTheElementsCoursesInNewWindows)
 
 TEST_F(KursfensterTest, WeeklyLessonsInAllVersionsKeepThePlacedOnes)
 {
-    Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), true);
+    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, true);
     Kurs* k = nullptr;
     for (Kurs* x : nachNr(schule->kurse()))
         if (!x->nichtVerplanen() && x->anzahlSetzungenInWoche(1) > 0)
@@ -87,7 +87,7 @@ TEST_F(KursfensterTest, WeeklyLessonsInAllVersionsKeepThePlacedOnes)
     EXPECT_EQ(ctx.undoName(), "Änderung der Stundenzahl");
     for (const Stunde* s : k->stunden())
         EXPECT_EQ(s->wert(), k->anzahlSetzungenInWoche(s->woche()));
-    Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), false);
+    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, false);
 }
 
 TEST_F(KursfensterTest, ATypedNumberOfLessonsIsOneStepWhenEntered)

@@ -27,7 +27,7 @@ TEST(StatistikzeitraumTest, AgreesWithTheCoursesOwnCount)
         schule->kurse().toVector().front()->setNichtVerplanen(true);
     }
     Einstellungen& e = Einstellungen::instanz();
-    e.setzeWert(Ferienmaske::schluessel(start.year()), Ferienmaske::leer());
+    e.setze(Ferienmaske::schluessel(start.year()), Ferienmaske::leer());
     Kalender::setFerienAnTag(start.addDays(3).day(), start.addDays(3).month(), start.addDays(3).year(), true);
 
     struct Zeitraum {
@@ -36,8 +36,8 @@ TEST(StatistikzeitraumTest, AgreesWithTheCoursesOwnCount)
     double summe = 0;
     for (const Zeitraum& z : {Zeitraum{start, start.addDays(60)}, Zeitraum{start, start},
                               Zeitraum{start.addDays(5), start}, Zeitraum{start.addDays(2), start.addDays(9)}}) {
-        e.setzeWert(QStringLiteral("depStatistikVon"), z.von);
-        e.setzeWert(QStringLiteral("depStatistikBis"), z.bis);
+        e.setze(praef::depStatistikVon, z.von);
+        e.setze(praef::depStatistikBis, z.bis);
         const Statistikzeitraum tabelle = Statistikzeitraum::ausEinstellungen(*schule);
         for (const Kurs* k : schule->kurse()) {
             summe += k->unterrichteteStunden();
@@ -46,7 +46,7 @@ TEST(StatistikzeitraumTest, AgreesWithTheCoursesOwnCount)
         }
     }
     EXPECT_GT(summe, 0.0);
-    e.setzeWert(QStringLiteral("depStatistikVon"), QVariant());
+    e.entferne(praef::depStatistikVon);
     EXPECT_EQ(Statistikzeitraum::ausEinstellungen(*schule).unterrichteteStunden(*schule->kurse().toVector().front()), 0.0);
 }
 

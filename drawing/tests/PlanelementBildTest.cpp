@@ -73,8 +73,8 @@ protected:
     void SetUp() override
     {
         Elementschule::SetUp();
-        setze("aktionenGleichzeitig", false);
-        setze("planStdProTag", 10);
+        setze(praef::aktionenGleichzeitig, false);
+        setze(praef::planStdProTag, 10);
         Version* v = ctx.insert<Version>();
         v->setSchule(schule);
         v->setJahr(mittwoch.year() % 5);

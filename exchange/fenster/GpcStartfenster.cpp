@@ -12,14 +12,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QString GpcStartfenster::vonSchluessel = QStringLiteral("GPCFerienVon");
-const QString GpcStartfenster::bisSchluessel = QStringLiteral("GPCFerienBis");
 
 namespace {
 
-QDate gespeichert(const QString& schluessel)
+QDate gespeichert(const DatumSchluessel& schluessel)
 {
-    const QDate d = Einstellungen::instanz().datum(schluessel);
+    const QDate d = Einstellungen::instanz().lies(schluessel);
     return d.isValid() ? d : Kalender::heute();
 }
 
@@ -84,8 +82,8 @@ void GpcStartfenster::datumsAction()
 {
     verknuepfe();
     Einstellungen& e = Einstellungen::instanz();
-    e.setzeWert(vonSchluessel, von());
-    e.setzeWert(bisSchluessel, bis());
+    e.setze(vonSchluessel, von());
+    e.setze(bisSchluessel, bis());
 }
 
 void GpcStartfenster::exportieren()

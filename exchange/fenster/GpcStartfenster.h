@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dokumentfenster.h"
+#include "Praeferenzen.h"
 
 #include <QDate>
 
@@ -24,8 +25,8 @@ class GpcStartfenster : public Dokumentfenster {
 public:
     GpcStartfenster(Schule* schule, GpcExportArt art, QWidget* parent = nullptr);
 
-    static const QString vonSchluessel;
-    static const QString bisSchluessel;
+    static constexpr const DatumSchluessel& vonSchluessel = praef::GPCFerienVon;
+    static constexpr const DatumSchluessel& bisSchluessel = praef::GPCFerienBis;
 
     void setzeZeitraum(const QDate& von, const QDate& bis);
     QDate von() const;

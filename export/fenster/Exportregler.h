@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Praeferenz.h"
+
 #include <QString>
 
 class QCheckBox;
@@ -10,12 +12,12 @@ class QWidget;
 // stored value when made and stores every change at once.
 namespace exportregler {
 
-QCheckBox* schalter(const QString& text, const QString& schluessel, QWidget* parent);
+QCheckBox* schalter(const QString& text, const FlagSchluessel& schluessel, QWidget* parent);
 // A choice whose row is the stored number.
-QComboBox* auswahl(const QStringList& zeilen, const QString& schluessel, QWidget* parent);
+QComboBox* auswahl(const QStringList& zeilen, const ZahlSchluessel& schluessel, QWidget* parent);
 // Two rows for a yes-no preference: the first stands for NO, the second for YES.
-QComboBox* zweiWege(const QString& nein, const QString& ja, const QString& schluessel, QWidget* parent);
+QComboBox* zweiWege(const QString& nein, const QString& ja, const FlagSchluessel& schluessel, QWidget* parent);
 // UTF-8, UTF-16, Windows-1252, stored as 0, 1, 2.
-QComboBox* kodierung(const QString& schluessel, QWidget* parent);
+QComboBox* kodierung(const ZahlSchluessel& schluessel, QWidget* parent);
 
 } // namespace exportregler

@@ -30,7 +30,7 @@ QComboBox* Exportstartfenster::dateiart(QWidget* parent) const
     const std::vector<const Fensterexport*> formate = Austauschregister::instanz().formateVon(kennung_);
     if (formate.size() != 2)
         throw std::logic_error("a choice of file kind needs two formats");
-    return exportregler::zweiWege(formate[0]->dateiart, formate[1]->dateiart, formate[0]->wahlSchluessel, parent);
+    return exportregler::zweiWege(formate[0]->dateiart, formate[1]->dateiart, *formate[0]->dateiartSchluessel, parent);
 }
 
 void Exportstartfenster::exportierenAction()

@@ -15,9 +15,9 @@ namespace {
 const char* const namen[Stilvorlage::farbAnzahl] = {
     "Überschriften", "Änderungen", "Geplant", "Pfeil", "Hintergrund", "Vertretung", "Bemerkung", "Rahmen"};
 
-QString schluessel(int n)
+const TextSchluessel& schluessel(int n)
 {
-    return QStringLiteral("htmlFarbe%1").arg(n + 1);
+    return praef::htmlFarben[static_cast<std::size_t>(n)];
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "HtmlExportfenster.h"
 
+#include "Einstellungen.h"
 #include "Exportregler.h"
 #include "Farbendialog.h"
 #include "Fensterkennung.h"
@@ -24,12 +25,12 @@ HtmlExportfenster::HtmlExportfenster(Schule* schule, QWidget* parent)
 {
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
-    spalte->addWidget(schalter(QStringLiteral("Stylesheet „kavelo.css“ mit exportieren"), QStringLiteral("htmlCSS"), mitte));
-    spalte->addWidget(schalter(QStringLiteral("Sperrungen zeigen"), QStringLiteral("htmlMitSperrungen"), mitte));
-    spalte->addWidget(schalter(QStringLiteral("Kursinfos in den Plänen"), QStringLiteral("htmlMitInfos"), mitte));
-    spalte->addWidget(schalter(QStringLiteral("Alle Lehrer eines Teams in Klassenplänen"), QStringLiteral("htmlMitTeam"), mitte));
+    spalte->addWidget(schalter(QStringLiteral("Stylesheet „kavelo.css“ mit exportieren"), praef::htmlCSS, mitte));
+    spalte->addWidget(schalter(QStringLiteral("Sperrungen zeigen"), praef::htmlMitSperrungen, mitte));
+    spalte->addWidget(schalter(QStringLiteral("Kursinfos in den Plänen"), praef::htmlMitInfos, mitte));
+    spalte->addWidget(schalter(QStringLiteral("Alle Lehrer eines Teams in Klassenplänen"), praef::htmlMitTeam, mitte));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Kodierung:"), kodierung(QStringLiteral("htmlExportCodierung"), mitte));
+    form->addRow(QStringLiteral("Kodierung:"), kodierung(praef::htmlExportCodierung, mitte));
     spalte->addLayout(form);
     auto* zeile = new QHBoxLayout;
     auto* css = new QPushButton(QStringLiteral("Stylesheet …"), mitte);

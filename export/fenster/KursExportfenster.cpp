@@ -24,7 +24,7 @@ KursExportfenster::KursExportfenster(Schule* schule, QWidget* parent)
     auto* spalte = new QVBoxLayout(mitte);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Dateiart:"), dateiart(mitte));
-    form->addRow(QStringLiteral("Kodierung:"), kodierung(QStringLiteral("kursExportCodierung"), mitte));
+    form->addRow(QStringLiteral("Kodierung:"), kodierung(praef::kursExportCodierung, mitte));
     spalte->addLayout(form);
     auto* knopf = new QPushButton(QStringLiteral("Exportieren …"), mitte);
     knopf->setDefault(true);
@@ -38,7 +38,7 @@ bool KursExportfenster::exportiereNach(const QString& pfad)
 {
     meldung()->clear();
     const bool xml = format().endung == QLatin1String("xml");
-    const Textkodierung kodierung(Einstellungen::instanz().zahl(QStringLiteral("kursExportCodierung")));
+    const Textkodierung kodierung(Einstellungen::instanz().lies(praef::kursExportCodierung));
     QString text;
     {
         Fortschrittsanzeige fortschritt;

@@ -21,15 +21,15 @@ using namespace exportregler;
 
 namespace {
 
-QDate gespeichert(const QString& schluessel)
+QDate gespeichert(const DatumSchluessel& schluessel)
 {
-    const QDate d = Einstellungen::instanz().datum(schluessel);
+    const QDate d = Einstellungen::instanz().lies(schluessel);
     return d.isValid() ? d : Kalender::heute();
 }
 
 bool nurEinTag()
 {
-    return Einstellungen::instanz().zahl(QStringLiteral("vertrExportEinTag")) == 0;
+    return Einstellungen::instanz().lies(praef::vertrExportEinTag) == 0;
 }
 
 } // namespace
@@ -42,8 +42,8 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, QWidget* pare
     auto* spalte = new QVBoxLayout(mitte);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Dateiart:"), dateiart(mitte));
-    form->addRow(QStringLiteral("Kodierung:"), kodierung(QStringLiteral("vertrExportCodierung"), mitte));
-    einTag_ = auswahl({QStringLiteral("Ein Tag"), QStringLiteral("Zeitraum")}, QStringLiteral("vertrExportEinTag"), mitte);
+    form->addRow(QStringLiteral("Kodierung:"), kodierung(praef::vertrExportCodierung, mitte));
+    einTag_ = auswahl({QStringLiteral("Ein Tag"), QStringLiteral("Zeitraum")}, praef::vertrExportEinTag, mitte);
     form->addRow(QStringLiteral("Umfang:"), einTag_);
     von_ = new TavoPicker(mitte);
     bis_ = new TavoPicker(mitte);
@@ -51,14 +51,14 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, QWidget* pare
         p->setCalendarPopup(true);
         p->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     }
-    von_->setDate(gespeichert(QStringLiteral("vertrExportVon")));
-    bis_->setDate(gespeichert(QStringLiteral("vertrExportBis")));
+    von_->setDate(gespeichert(praef::vertrExportVon));
+    bis_->setDate(gespeichert(praef::vertrExportBis));
     form->addRow(QStringLiteral("Von:"), von_);
     form->addRow(QStringLiteral("Bis:"), bis_);
     spalte->addLayout(form);
-    spalte->addWidget(schalter(QStringLiteral("Fehlende Lehrer"), QStringLiteral("vertrExpoMitFehlLe"), mitte));
-    spalte->addWidget(schalter(QStringLiteral("Fehlende Klassen"), QStringLiteral("vertrExpoMitFehlKl"), mitte));
-    spalte->addWidget(schalter(QStringLiteral("Fehlende Räume"), QStringLiteral("vertrExpoMitFehlRa"), mitte));
+    spalte->addWidget(schalter(QStringLiteral("Fehlende Lehrer"), praef::vertrExpoMitFehlLe, mitte));
+    spalte->addWidget(schalter(QStringLiteral("Fehlende Klassen"), praef::vertrExpoMitFehlKl, mitte));
+    spalte->addWidget(schalter(QStringLiteral("Fehlende Räume"), praef::vertrExpoMitFehlRa, mitte));
     auto* knopf = new QPushButton(QStringLiteral("Exportieren …"), mitte);
     knopf->setDefault(true);
     spalte->addWidget(knopf, 0, Qt::AlignRight);
@@ -87,8 +87,8 @@ void VertretungsExportfenster::grenzen()
 void VertretungsExportfenster::speichereDaten()
 {
     Einstellungen& e = Einstellungen::instanz();
-    e.speichere(QStringLiteral("vertrExportVon"), von_->date());
-    e.speichere(QStringLiteral("vertrExportBis"), bis_->date());
+    e.speichere(praef::vertrExportVon, von_->date());
+    e.speichere(praef::vertrExportBis, bis_->date());
 }
 
 void VertretungsExportfenster::datumsAction(TavoPicker* geaendert)
@@ -116,7 +116,7 @@ bool VertretungsExportfenster::exportiereNach(const QString& pfad)
 {
     meldung()->clear();
     const bool xml = format().endung == QLatin1String("xml");
-    const Textkodierung kodierung(Einstellungen::instanz().zahl(QStringLiteral("vertrExportCodierung")));
+    const Textkodierung kodierung(Einstellungen::instanz().lies(praef::vertrExportCodierung));
     QString text;
     {
         Fortschrittsanzeige fortschritt;

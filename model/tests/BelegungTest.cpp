@@ -200,7 +200,7 @@ TEST_F(BelegungTest, GridsShowLessonMarksOverBlocksAndKeepTheBlocks)
 TEST_F(BelegungTest, AnotherVersionAskedForLeavesTheCurrentOneReadable)
 {
     Einstellungen::verwendeDatei(QString());
-    Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), false);
+    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, false);
     {
         Context::Action a(ctx, "Sperren");
         lehrer[1]->sperrungInWoche(1)->setzeWert(1, 2, 3);

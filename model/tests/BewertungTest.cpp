@@ -88,7 +88,7 @@ TEST_F(BewertungTest, LastFreeDayOfTheTeachersStaysFree)
         EXPECT_EQ(c->bewertung(), 100 * (unsetzbar + 3 + 3) + 2);
     }
 
-    setze("autoFreiUnwichtig", true);
+    setze(praef::autoFreiUnwichtig, true);
     EXPECT_FALSE(k->tagMussFreiBleiben(5, false));
 }
 
@@ -165,8 +165,8 @@ protected:
 
     void zeitraum(const QDate& von, const QDate& bis)
     {
-        setze("depStatistikVon", von);
-        setze("depStatistikBis", bis);
+        setze(praef::depStatistikVon, von);
+        setze(praef::depStatistikBis, bis);
     }
 };
 
@@ -185,8 +185,7 @@ TEST_F(StatistikTest, CountsLessonsOfTheVersionInForceOnSchoolDays)
     zeitraum(montag.addDays(-7), montag.addDays(1));
     EXPECT_DOUBLE_EQ(k->unterrichteteStunden(), (1 + 2) * 3 / 2.0);
 
-    const QString schluessel = Ferienmaske::schluessel(montag.year());
-    setze(schluessel.toLatin1().constData(), Ferienmaske::leer());
+    setze(Ferienmaske::schluessel(montag.year()), Ferienmaske::leer());
     Kalender::setFerienAnTag(montag.day(), montag.month(), montag.year(), true);
     EXPECT_DOUBLE_EQ(k->unterrichteteStunden(), (1 + 1) * 3 / 2.0);
 

@@ -18,8 +18,8 @@ namespace {
 TEST(FehlBilanzTest, ZurueckgenommeneFehlzeitenGleichenDieZaehlerAus)
 {
     Einstellungen::verwendeDatei(QString());
-    for (const char* schluessel : {"vBemAuto", "vKeinTeam", "aktionenGleichzeitig"})
-        Einstellungen::instanz().setzeWert(QString::fromLatin1(schluessel), false);
+    for (const FlagSchluessel* schluessel : {&praef::vBemAuto, &praef::vKeinTeam, &praef::aktionenGleichzeitig})
+        Einstellungen::instanz().setze(*schluessel, false);
     Context ctx(datenmodell());
     Schule* schule = SchulGenerator::erzeuge(ctx, SchulGroesse::klein());
     const std::vector<Lehrer*> lehrer = nachNr(schule->lehrer());

@@ -181,7 +181,7 @@ TEST_F(FehlTest, KeinTeamErstWennAlleLehrerFehlen)
 {
     for (bool raumFehlt : {true, false}) {
         SCOPED_TRACE(raumFehlt);
-        setze("vKeinTeam", true);
+        setze(praef::vKeinTeam, true);
         Setzung* s = nullptr;
         {
             Context::Action aufbau(ctx, "Aufbau");

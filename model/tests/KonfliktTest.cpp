@@ -1,3 +1,4 @@
+#include "Planstand.h"
 #include "Setzschule.h"
 
 #include <limits>
@@ -48,9 +49,12 @@ protected:
         kurs1 = kurs({a}, {k5a}, {r1, r2}, 3, 1);
     }
 
+    // The edits pass the switch as their windows read it from the preferences.
+    Planstand stand() const { return Planstand::von(schule, Einstellungen::instanz().lies(praef::aktionenGleichzeitig)); }
+
     Konfliktmenge setzen(Kurs* k, int tag, int stunde, Raum* r = nullptr, bool mitKopplung = false)
     {
-        return k->konflikteAnTag(tag, stunde, r, mitKopplung, false);
+        return k->konflikteAnTag(tag, stunde, r, mitKopplung, false, stand());
     }
 };
 
@@ -81,8 +85,7 @@ TEST_F(KonfliktTest, InfoJoinsKindAndElementTexts)
         EXPECT_EQ(k.farbe(), f.art > 3 ? QColor(Qt::red) : QColor(Qt::black)) << f.art;
     }
 
-    setze("aktionenGleichzeitig", true);
-    const Konflikt k(A::gesperrt, 2, a);
+    const Konflikt k(A::gesperrt, 2, a, true);
     EXPECT_EQ(k.info(), QStringLiteral("gesperrt: {2} A"));
 }
 
@@ -134,7 +137,7 @@ TEST_F(KonfliktTest, VersionsAreTestedOneByOneWhenActionsApplyToAll)
     sperre(a, 2, 2, 3);
     EXPECT_TRUE(setzen(kurs1, 2, 2).empty());
 
-    setze("aktionenGleichzeitig", true);
+    setze(praef::aktionenGleichzeitig, true);
     const Konfliktmenge alle = setzen(kurs1, 2, 2);
     ASSERT_EQ(alle.size(), 2u);
     EXPECT_EQ(alle.begin()->woche(), 2);
@@ -146,7 +149,7 @@ TEST_F(KonfliktTest, VersionsAreTestedOneByOneWhenActionsApplyToAll)
     setzung(anderer, 3, 3, r2, 2);
     EXPECT_EQ(setzen(kurs1, 3, 3).size(), 2u);
 
-    setze("aktionenGleichzeitig", false);
+    setze(praef::aktionenGleichzeitig, false);
     schule->setAktuelleWoche(2);
     const Konfliktmenge aktuell = setzen(kurs1, 2, 2);
     ASSERT_EQ(aktuell.size(), 1u);
@@ -161,7 +164,7 @@ TEST_F(KonfliktTest, ClassHoldingOwnCouplingOnlyConflictsInAllVersions)
     Setzung* s = setzung(partner, 2, 3, r2);
     EXPECT_TRUE(setzen(kurs1, 2, 3).empty());
 
-    setze("aktionenGleichzeitig", true);
+    setze(praef::aktionenGleichzeitig, true);
     EXPECT_EQ(arten(setzen(kurs1, 2, 3)), (Erwartet{{art(A::kopplungBesetzt), s}}));
     s->setFixiert(true);
     EXPECT_EQ(arten(setzen(kurs1, 2, 3)), (Erwartet{{art(A::fixiert), s}}));
@@ -208,12 +211,12 @@ TEST_F(KonfliktTest, PlacingAFullyPlacedCourseFindsNothing)
     for (int stunde = 1; stunde <= 3; ++stunde)
         setzung(kurs1, 2, stunde, r1);
     sperre(kurs1, 1, 1);
-    EXPECT_TRUE(kurs1->konflikteAnTag(1, 1, r1, false, true).empty());
-    EXPECT_FALSE(kurs1->konflikteAnTag(1, 1, r1, false, false).empty());
+    EXPECT_TRUE(kurs1->konflikteAnTag(1, 1, r1, false, true, stand()).empty());
+    EXPECT_FALSE(kurs1->konflikteAnTag(1, 1, r1, false, false, stand()).empty());
 
     Konfliktmenge gegeben;
     gegeben.fuegeHinzu(Konflikt(A::besetzt, 1, a), false);
-    kurs1->konflikteAnTag(1, 1, r1, false, gegeben, false, true);
+    kurs1->konflikteAnTag(1, 1, r1, false, gegeben, false, true, stand());
     EXPECT_EQ(arten(gegeben), (Erwartet{{art(A::besetzt), a}}));
 }
 
@@ -224,14 +227,14 @@ TEST_F(KonfliktTest, CellOutsideTheWeekIsRefused)
         EXPECT_EQ(arten(menge), (Erwartet{{art(A::kursGesperrt), kurs1}}));
         EXPECT_TRUE(menge.enthaeltStarken());
         const std::vector<const Planelement*> ohne;
-        EXPECT_TRUE(kurs1->konflikteAnAltemTag(1, 1, tag, stunde, false, r1, false, ohne).enthaeltStarken());
+        EXPECT_TRUE(kurs1->konflikteAnAltemTag(1, 1, tag, stunde, false, r1, false, ohne, stand()).enthaeltStarken());
     }
 }
 
 TEST_F(KonfliktTest, DamagedVersionCountDoesNotRunAway)
 {
     schule->set<int>(Schule::Key::maximaleWochen, std::numeric_limits<int>::max());
-    setze("aktionenGleichzeitig", true);
+    setze(praef::aktionenGleichzeitig, true);
     sperre(a, 1, 1, 3);
     const Konfliktmenge menge = setzen(kurs1, 1, 1);
     ASSERT_EQ(menge.size(), 1u);
@@ -263,28 +266,28 @@ TEST_F(VerschiebenTest, PartnerRoomCountsOnlyWhenNoAllowedRoomIsFree)
     setzung(partner, 1, 1, r2);
     Setzung* imWeg = setzung(kurs({c}, {k5c}, {r2}), 2, 2, r2);
 
-    EXPECT_TRUE(kurs1->konflikteAnAltemTag(1, 1, 2, 2, false, r1, true, niemand).empty());
+    EXPECT_TRUE(kurs1->konflikteAnAltemTag(1, 1, 2, 2, false, r1, true, niemand, stand()).empty());
     sperre(r3, 2, 2);
-    EXPECT_EQ(arten(kurs1->konflikteAnAltemTag(1, 1, 2, 2, false, r1, true, niemand)),
+    EXPECT_EQ(arten(kurs1->konflikteAnAltemTag(1, 1, 2, 2, false, r1, true, niemand, stand())),
               (Erwartet{{art(A::keinRaumFrei), partner}, {art(A::partnerBesetzt), imWeg}}));
     // Without room tests neither shows.
-    EXPECT_TRUE(kurs1->konflikteAnAltemTag(1, 1, 2, 2, true, r1, true, niemand).empty());
+    EXPECT_TRUE(kurs1->konflikteAnAltemTag(1, 1, 2, 2, true, r1, true, niemand, stand()).empty());
 }
 
 TEST_F(VerschiebenTest, LeftOutElementsAreNotTested)
 {
     sperre(a, 3, 3);
     Setzung* s = setzung(kurs({a}, {k5c}, {r1}), 3, 4, r1);
-    EXPECT_EQ(arten(kurs1->konflikteAnAltemTag(1, 1, 3, 3, false, r1, false, niemand)),
+    EXPECT_EQ(arten(kurs1->konflikteAnAltemTag(1, 1, 3, 3, false, r1, false, niemand, stand())),
               (Erwartet{{art(A::gesperrt), a}}));
 
     const std::vector<const Planelement*> ohneA = {a};
-    EXPECT_TRUE(kurs1->konflikteAnAltemTag(1, 1, 3, 3, false, r1, false, ohneA).empty());
+    EXPECT_TRUE(kurs1->konflikteAnAltemTag(1, 1, 3, 3, false, r1, false, ohneA, stand()).empty());
     // A's lesson still stands in the room.
-    EXPECT_EQ(arten(kurs1->konflikteAnAltemTag(1, 1, 3, 4, false, r1, false, ohneA)),
+    EXPECT_EQ(arten(kurs1->konflikteAnAltemTag(1, 1, 3, 4, false, r1, false, ohneA, stand())),
               (Erwartet{{art(A::besetzt), s}}));
     const std::vector<const Planelement*> ohneAundR1 = {a, r1};
-    EXPECT_TRUE(kurs1->konflikteAnAltemTag(1, 1, 3, 4, false, r1, false, ohneAundR1).empty());
+    EXPECT_TRUE(kurs1->konflikteAnAltemTag(1, 1, 3, 4, false, r1, false, ohneAundR1, stand()).empty());
 }
 
 TEST_F(VerschiebenTest, OwnLessonCountsInTheClassEvenWhenCoupled)
@@ -295,7 +298,7 @@ TEST_F(VerschiebenTest, OwnLessonCountsInTheClassEvenWhenCoupled)
     Setzung* eigene = setzung(kurs1, 3, 3, r1);
     setzung(partner, 3, 3, r2);
     const std::vector<const Planelement*> ohneLehrer = {a};
-    EXPECT_EQ(arten(kurs1->konflikteAnAltemTag(1, 1, 3, 3, true, r1, false, ohneLehrer)),
+    EXPECT_EQ(arten(kurs1->konflikteAnAltemTag(1, 1, 3, 3, true, r1, false, ohneLehrer, stand())),
               (Erwartet{{art(A::kopplungBesetzt), eigene}}));
 }
 

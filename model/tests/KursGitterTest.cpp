@@ -119,14 +119,14 @@ protected:
     // With every version at once, an action takes the lesson's parallel lessons along.
     static std::vector<Setzung*> ziele(Setzung* s)
     {
-        return Einstellungen::instanz().flag(QStringLiteral("aktionenGleichzeitig")) ? s->paralleleSetzungen()
+        return Einstellungen::instanz().lies(praef::aktionenGleichzeitig) ? s->paralleleSetzungen()
                                                                                       : std::vector<Setzung*>{s};
     }
 
     void zufaelligerSchritt()
     {
         if (wahl(10) == 0)
-            Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), wahl(2) == 0);
+            Einstellungen::instanz().setze(praef::aktionenGleichzeitig, wahl(2) == 0);
         Context::Action a(ctx, "Zufall");
         Setzung* s = eines(setzungen());
         switch (wahl(21)) {

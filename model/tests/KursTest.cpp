@@ -73,9 +73,9 @@ TEST_F(KursTest, LabelsNameTheDisplayedMembersFirst)
     k->setAngezeigterLehrer(a);
     k->setInfo(QStringLiteral("Info"));
 
-    setze("kursMenueKurz", false);
+    setze(praef::kursMenueKurz, false);
     EXPECT_EQ(k->kurzZeile(), QStringLiteral("A C B D 5a "));
-    setze("kursMenueKurz", true);
+    setze(praef::kursMenueKurz, true);
     EXPECT_EQ(k->kurzZeile(), QStringLiteral("A D 5a "));
     EXPECT_EQ(k->langZeile(), QStringLiteral("(4) A D 5a "));
     EXPECT_EQ(k->langZeileMitRaum(), QStringLiteral("(4) A D 5a  R1 "));
@@ -189,7 +189,7 @@ TEST_F(KursTest, GridShowsLessonCodesAndLiftsBlocksInEveryVersion)
     setzung(k, 4, 2, nullptr, 1, true);
     EXPECT_EQ(k->aktuelleSperrung()->wertAnTag(4, 2), 5);
 
-    setze("aktionenGleichzeitig", false);
+    setze(praef::aktionenGleichzeitig, false);
     for (int w = 1; w <= wochen; ++w)
         sperre(k, 1, 1, w);
     sperre(k, 3, 2); // hidden under the lesson

@@ -15,13 +15,13 @@ protected:
     {
         SchulAufbau::SetUp();
         Einstellungen& e = Einstellungen::instanz();
-        e.setzeWert(QStringLiteral("kursStunden"), 4);
-        e.setzeWert(QStringLiteral("kursFaktor"), 2);
-        e.setzeWert(QStringLiteral("kursSpT"), 2);
-        e.setzeWert(QStringLiteral("kursEinzel"), 1);
-        e.setzeWert(QStringLiteral("kursTabelle"), 3);
-        e.setzeWert(QStringLiteral("kursNZKl"), true);
-        e.setzeFarbe(QStringLiteral("kursFarbe"), QColor(0x12, 0x34, 0x56));
+        e.setze(praef::kursStunden, 4);
+        e.setze(praef::kursFaktor, 2);
+        e.setze(praef::kursSpT, 2);
+        e.setze(praef::kursEinzel, 1);
+        e.setze(praef::kursTabelle, 3);
+        e.setze(praef::kursNZKl, true);
+        e.setze(praef::kursFarbe, QColor(0x12, 0x34, 0x56));
         aktion([&] {
             schule->setMaximaleWochen(3);
             for (int w = 1; w <= 2; ++w) {

@@ -24,7 +24,7 @@ protected:
     {
         Einstellungen::verwendeDatei(QString());
         setzeGleichzeitig(false);
-        Einstellungen::instanz().setzeWert(QStringLiteral("planStdProTag"), 10);
+        Einstellungen::instanz().setze(praef::planStdProTag, 10);
         action.emplace(ctx, "Test");
         schule = ctx.insert<Schule>();
         schule->setMaximaleWochen(2);
@@ -47,7 +47,7 @@ protected:
 
     static void setzeGleichzeitig(bool an)
     {
-        Einstellungen::instanz().setzeWert(QStringLiteral("aktionenGleichzeitig"), an);
+        Einstellungen::instanz().setze(praef::aktionenGleichzeitig, an);
     }
 
     Sperrung* gitter(Planelement* p, int woche)
@@ -111,7 +111,7 @@ TEST_F(PlanelementTest, GapsLieBetweenLessonsWithinTheShownPeriods)
     lehrer->aktuelleSperrung()->setzeWert(1, 1, 3);
     EXPECT_EQ(lehrer->hohlStunden(), 2);
 
-    Einstellungen::instanz().setzeWert(QStringLiteral("planStdProTag"), 6);
+    Einstellungen::instanz().setze(praef::planStdProTag, 6);
     setze(2, 2);
     setze(2, 8);
     EXPECT_EQ(lehrer->hohlStunden(), 2); // Tuesday's period 8 is not shown

@@ -29,9 +29,10 @@ protected:
         schule->setMaximaleTage(5);
     }
 
-    static void setze(const char* schluessel, const QVariant& wert)
+    template <typename T>
+    static void setze(const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert)
     {
-        Einstellungen::instanz().setzeWert(QString::fromLatin1(schluessel), wert);
+        Einstellungen::instanz().setze(schluessel, wert);
     }
 
     template <class T>

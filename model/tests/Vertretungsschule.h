@@ -29,9 +29,8 @@ protected:
     void SetUp() override
     {
         Einstellungen::verwendeDatei(QString());
-        for (const char* schluessel : {"vBemAuto", "vFreiEintrag", "vKeinTeam", "aktionenGleichzeitig",
-                                       "kursMenueKurz", "fehlKursfarbe"})
-            setze(schluessel, false);
+        for (const FlagSchluessel* schluessel : {&praef::vBemAuto, &praef::vFreiEintrag, &praef::vKeinTeam, &praef::aktionenGleichzeitig, &praef::kursMenueKurz, &praef::fehlKursfarbe})
+            setze(*schluessel, false);
         store::Context::Action aufbau(ctx, "Aufbau");
         schule = ctx.insert<Schule>();
         schule->setMaximaleWochen(2);
@@ -56,9 +55,10 @@ protected:
 
     void TearDown() override { ctx.clearUndo(); }
 
-    static void setze(const char* schluessel, const QVariant& wert)
+    template <typename T>
+    static void setze(const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert)
     {
-        Einstellungen::instanz().setzeWert(QString::fromLatin1(schluessel), wert);
+        Einstellungen::instanz().setze(schluessel, wert);
     }
 
     template <class T>

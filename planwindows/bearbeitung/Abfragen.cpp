@@ -10,7 +10,7 @@ bool setzbar(const Kurs& kurs, const Raum* raum, int tag, int stunde, bool mitKo
 }
 
 std::vector<Setzung*> konfliktfreieQuellen(const std::vector<Setzung*>& kandidaten, const Setzung* geklickt, int tag,
-                                           int stunde, bool ohneRaum)
+                                           int stunde, bool ohneRaum, const Planstand& stand)
 {
     std::vector<const Planelement*> ohne;
     if (geklickt && geklickt->kurs()) {
@@ -25,7 +25,8 @@ std::vector<Setzung*> konfliktfreieQuellen(const std::vector<Setzung*>& kandidat
     for (Setzung* s : kandidaten) {
         if (s == geklickt || !s->kurs())
             continue;
-        if (s->kurs()->konflikteAnAltemTag(s->tag(), s->stunde(), tag, stunde, ohneRaum, s->raum(), true, ohne).empty())
+        if (s->kurs()->konflikteAnAltemTag(s->tag(), s->stunde(), tag, stunde, ohneRaum, s->raum(), true, ohne, stand)
+                .empty())
             result.push_back(s);
     }
     return result;

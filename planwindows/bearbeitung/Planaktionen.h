@@ -115,6 +115,6 @@ bool setzbar(const Kurs& kurs, const Raum* raum, int tag, int stunde, bool mitKo
 // lesson, if any, is left out, and its course's teachers and classes and its room are not tested.
 // `ohneRaum`: whether an allowed room is free there is not asked.
 std::vector<Setzung*> konfliktfreieQuellen(const std::vector<Setzung*>& kandidaten, const Setzung* geklickt, int tag,
-                                           int stunde, bool ohneRaum);
+                                           int stunde, bool ohneRaum, const Planstand& stand);
 
 } // namespace planaktion

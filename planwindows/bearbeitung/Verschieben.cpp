@@ -99,7 +99,7 @@ Ausgang verschieben(const Verschiebeauftrag& auftrag, Rueckfrage& frage, const P
     const Zug zug(auftrag, stand);
 
     const Konfliktmenge konflikte = gezogen->kurs()->konflikteAnAltemTag(gezogen->tag(), gezogen->stunde(), tag, stunde,
-                                                                         false, zug.raum(), mitKopplung, {});
+                                                                         false, zug.raum(), mitKopplung, {}, stand);
     if (konflikte.empty()) {
         store::Context::Action action(*gezogen->context(), name::verschieben);
         mitKopplung ? zug.kopplung() : zug.einzeln();

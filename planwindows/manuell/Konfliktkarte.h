@@ -7,14 +7,13 @@
 
 // What placing a course would run into, slot by slot over the days and periods a pane shows:
 // slot (stunde - 1) * tage + tag - 1. With the coupling, every coupled course is tested as well
-// (each other one with its displayed room). Whether every plan version is tested is the model's
-// switch "aktionenGleichzeitig", read by the course's query. Built once per user action, since it
-// asks one query per slot.
+// (each other one with its displayed room). Whether every plan version is tested is the plan
+// state's switch. Built once per user action, since it asks one query per slot.
 class Konfliktkarte {
 public:
     Konfliktkarte() = default;
     // Days and periods are brought into the week grid first.
-    Konfliktkarte(const Kurs& kurs, Raum* raum, bool mitKopplung, int tage, int stunden);
+    Konfliktkarte(const Kurs& kurs, Raum* raum, bool mitKopplung, int tage, int stunden, const Planstand& stand);
 
     int tage() const { return tage_; }
     int stunden() const { return stunden_; }

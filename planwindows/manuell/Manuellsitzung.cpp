@@ -169,9 +169,9 @@ void Manuellsitzung::zeigeAn(Planelement* element)
         kurs_->setAngezeigterLehrer(lehrer);
 }
 
-Konfliktkarte Manuellsitzung::karte(int tage, int stunden) const
+Konfliktkarte Manuellsitzung::karte(int tage, int stunden, const Planstand& stand) const
 {
-    return Konfliktkarte(*kurs_, raum_, mitKopplung_, tage, stunden);
+    return Konfliktkarte(*kurs_, raum_, mitKopplung_, tage, stunden, stand);
 }
 
 void Manuellsitzung::zeige(const Setzung* setzung)
@@ -185,7 +185,7 @@ planaktion::Ausgang Manuellsitzung::setze(int tag, int stunde, Rueckfrage& frage
     using planaktion::Ausgang;
     if (kurs_->restStunden() <= 0 || !zelle::gueltig(tag, stunde))
         return Ausgang::nichts;
-    const Konfliktmenge konflikte = kurs_->konflikteAnTag(tag, stunde, raum_, mitKopplung_, kurs_->nichtGanzGesetzt());
+    const Konfliktmenge konflikte = kurs_->konflikteAnTag(tag, stunde, raum_, mitKopplung_, kurs_->nichtGanzGesetzt(), stand);
     if (konflikte.enthaeltStarken()) {
         frage.frage(konfliktblaetter::starkeKonflikte(*kurs_, tag, stunde, konflikte));
         return Ausgang::abgelehnt;

@@ -54,7 +54,7 @@ public:
     // The coupling menu's "ohne": the next placement concerns the course alone.
     void ohneKopplung() { fuelle(true, true); }
 
-    Konfliktkarte karte(int tage, int stunden) const;
+    Konfliktkarte karte(int tage, int stunden, const Planstand& stand) const;
 
     // --- Double clicks, by edit mode.
     // Show: the lesson's course becomes current.

@@ -19,16 +19,16 @@ double zelle(double wert)
 Manuellvorgaben Manuellvorgaben::lies(const Schule& schule, const Einstellungen& einstellungen)
 {
     Manuellvorgaben v;
-    v.art = einstellungen.zahl(QStringLiteral("planManuellArt"));
-    v.symbol = einstellungen.zahl(QStringLiteral("werkzeugDarstellung")) != 0;
-    v.raumAnzeigen = einstellungen.flag(QStringLiteral("raumAnzeigen"));
-    v.untereinander = einstellungen.flag(QStringLiteral("planUntereinander"));
-    v.gekoppelteFett = einstellungen.flag(QStringLiteral("gekoppelteKurseFett"));
-    v.mehrereFett = einstellungen.flag(QStringLiteral("kurseMitMehrerenFett"));
+    v.art = einstellungen.lies(praef::planManuellArt);
+    v.symbol = einstellungen.lies(praef::werkzeugDarstellung) != 0;
+    v.raumAnzeigen = einstellungen.lies(praef::raumAnzeigen);
+    v.untereinander = einstellungen.lies(praef::planUntereinander);
+    v.gekoppelteFett = einstellungen.lies(praef::gekoppelteKurseFett);
+    v.mehrereFett = einstellungen.lies(praef::kurseMitMehrerenFett);
     v.planBreite = schule.planBreite();
     v.planHoehe = schule.planHoehe();
     v.tage = schule.maximaleTage();
-    v.stunden = einstellungen.zahl(QStringLiteral("planStdProTag"));
+    v.stunden = einstellungen.lies(praef::planStdProTag);
     return begrenzt(v);
 }
 

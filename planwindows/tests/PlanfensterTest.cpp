@@ -26,7 +26,7 @@ class Fenster : public Setzschule {
 protected:
     void bereit()
     {
-        setze("planStdProTag", 8);
+        setze(praef::planStdProTag, 8);
         action.reset();
     }
     template <class F>

@@ -34,11 +34,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace opt = praef::druck;
+
 namespace {
 
 const char* const tagNamen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
 
-Einstellungen& praef()
+Einstellungen& einstellungen()
 {
     return Einstellungen::instanz();
 }
@@ -183,7 +185,7 @@ void Druckdialog::zeitbereich()
     g->addWidget(vonStunde_, 2, 1);
     g->addWidget(bisStunde_, 2, 2);
     eigen_->addWidget(box);
-    setzeBereich({1, schule()->maximaleTage(), 1, praef().zahl(QStringLiteral("planStdProTag"))});
+    setzeBereich({1, schule()->maximaleTage(), 1, einstellungen().lies(praef::planStdProTag)});
     // The print expects each range in order: moving one end past the other takes it along.
     connect(vonTag_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (bisTag_->currentIndex() < i)
@@ -221,23 +223,24 @@ void Druckdialog::setzeBereich(const Planbereich& b)
     bisStunde_->setValue(g.bisStunde);
 }
 
-void Druckdialog::speichere(QWidget* fenster, const QString& schluessel, const QVariant& wert)
+template <typename T>
+void Druckdialog::speichere(QWidget* fenster, const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert)
 {
-    if (!praef().speichere(schluessel, wert))
+    if (!einstellungen().speichere(schluessel, wert))
         QMessageBox::warning(fenster, QStringLiteral("Drucken"),
                              QStringLiteral("Die Einstellung konnte nicht gesichert werden."));
 }
 
-QCheckBox* Druckdialog::option(const QString& titel, const QString& schluessel)
+QCheckBox* Druckdialog::option(const QString& titel, const FlagSchluessel& schluessel)
 {
     auto* box = new QCheckBox(titel);
-    box->setObjectName(schluessel);
-    box->setChecked(praef().flag(schluessel));
+    box->setObjectName(schluessel.schluessel());
+    box->setChecked(einstellungen().lies(schluessel));
     connect(box, &QCheckBox::clicked, this, [this, schluessel](bool an) { speichere(this, schluessel, an); });
     // The box follows its preference, also when another box's rule writes it.
-    praef().beobachte(box, schluessel, [box, schluessel] {
+    einstellungen().beobachte(box, schluessel, [box, schluessel] {
         const QSignalBlocker sperre(box);
-        box->setChecked(praef().flag(schluessel));
+        box->setChecked(einstellungen().lies(schluessel));
     });
     optionen_->addWidget(box, optionenZahl_ / 2, optionenZahl_ % 2);
     ++optionenZahl_;
@@ -246,13 +249,12 @@ QCheckBox* Druckdialog::option(const QString& titel, const QString& schluessel)
 
 void Druckdialog::zellUndKopfOptionen(const Druckoptionen& optionen)
 {
-    const auto k = [&optionen](const char* name) { return optionen.schluessel(QLatin1String(name)); };
-    option(QStringLiteral("gekoppelte Kurse fett"), k("MitKoBold"));
-    option(QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett"), k("MitMehreren"));
-    option(QStringLiteral("mit Kursfarbe"), k("MitFarbe"));
-    option(QStringLiteral("mit Sperrungen"), k("MitSperrungen"));
-    option(QStringLiteral("mit Datum"), k("MitDatum"));
-    option(QStringLiteral("mit Seitenzahl"), k("MitSeite"));
+    option(QStringLiteral("gekoppelte Kurse fett"), optionen.schluessel(opt::mitKoBold));
+    option(QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett"), optionen.schluessel(opt::mitMehreren));
+    option(QStringLiteral("mit Kursfarbe"), optionen.schluessel(opt::mitFarbe));
+    option(QStringLiteral("mit Sperrungen"), optionen.schluessel(opt::mitSperrungen));
+    option(QStringLiteral("mit Datum"), optionen.schluessel(opt::mitDatum));
+    option(QStringLiteral("mit Seitenzahl"), optionen.schluessel(opt::mitSeite));
 }
 
 std::vector<Planelement*> Druckdialog::plaene() const
@@ -264,19 +266,19 @@ std::vector<Planelement*> Druckdialog::plaene() const
     return plaene;
 }
 
-QCheckBox* Druckdialog::optionsFeld(const QString& schluessel) const
+QCheckBox* Druckdialog::optionsFeld(const FlagSchluessel& schluessel) const
 {
-    return findChild<QCheckBox*>(schluessel);
+    return findChild<QCheckBox*>(schluessel.schluessel());
 }
 
-void Druckdialog::bemerkung(const QString& schluessel)
+void Druckdialog::bemerkung(const TextSchluessel& schluessel)
 {
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(new QLabel(QStringLiteral("Bemerkung:")));
-    auto* feld = new QLineEdit(praef().text(schluessel));
-    feld->setObjectName(schluessel);
+    auto* feld = new QLineEdit(einstellungen().lies(schluessel));
+    feld->setObjectName(schluessel.schluessel());
     connect(feld, &QLineEdit::editingFinished, this, [this, feld, schluessel] {
-        if (feld->text() != praef().text(schluessel))
+        if (feld->text() != einstellungen().lies(schluessel))
             speichere(this, schluessel, feld->text());
     });
     zeile->addWidget(feld, 1);
@@ -287,14 +289,14 @@ void Druckdialog::bemerkung(const QString& schluessel)
 void Druckdialog::sichereBemerkungen()
 {
     for (const auto& [feld, schluessel] : bemerkungen_)
-        if (feld->text() != praef().text(schluessel))
+        if (feld->text() != einstellungen().lies(schluessel))
             speichere(this, schluessel, feld->text());
 }
 
-void Druckdialog::exklusiv(const QString& erstes, const QString& ko, const QString& koStatt)
+void Druckdialog::exklusiv(const FlagSchluessel& erstes, const FlagSchluessel& ko, const FlagSchluessel& koStatt)
 {
-    auto setze = [this](const QString& s, bool an) {
-        if (praef().flag(s) != an)
+    auto setze = [this](const FlagSchluessel& s, bool an) {
+        if (einstellungen().lies(s) != an)
             speichere(this, s, an);
     };
     connect(optionsFeld(koStatt), &QCheckBox::clicked, this, [=](bool an) {
@@ -317,12 +319,14 @@ void Druckdialog::exklusiv(const QString& erstes, const QString& ko, const QStri
     });
 }
 
-void Druckdialog::allePlaene(const QString& titel, const QString& allePlaeneSchluessel, const QString& abDatumSchluessel)
+void Druckdialog::allePlaene(const QString& titel, const FlagSchluessel& allePlaeneSchluessel,
+                             const DatumSchluessel& abDatumSchluessel)
 {
     allePlaene_ = option(titel, allePlaeneSchluessel);
+    allePlaeneSchluessel_ = allePlaeneSchluessel;
     abDatumSchluessel_ = abDatumSchluessel;
     connect(allePlaene_, &QCheckBox::clicked, this, &Druckdialog::allePlaeneGeklickt);
-    praef().beobachte(allePlaene_, allePlaeneSchluessel, [this] { faerbeAllePlaene(); });
+    einstellungen().beobachte(allePlaene_, allePlaeneSchluessel, [this] { faerbeAllePlaene(); });
     faerbeAllePlaene();
 }
 
@@ -333,7 +337,7 @@ void Druckdialog::allePlaeneGeklickt(bool an)
         if (datum.isValid())
             speichere(this, abDatumSchluessel_, datum);
         else
-            speichere(this, allePlaene_->objectName(), true);
+            speichere(this, allePlaeneSchluessel_, true);
     }
     faerbeAllePlaene();
     listeZeigen();
@@ -351,7 +355,7 @@ bool Druckdialog::ausgegraut(const Element* element) const
 {
     if (!allePlaene_ || allePlaene_->isChecked())
         return false;
-    const QDate ab = praef().datum(abDatumSchluessel_);
+    const QDate ab = einstellungen().lies(abDatumSchluessel_);
     const auto* p = dynamic_cast<const Planelement*>(element);
     if (!ab.isValid() || !p)
         return false;

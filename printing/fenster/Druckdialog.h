@@ -50,23 +50,25 @@ public:
     Druckgrundlage grundlage() const;
     // Whether the row of the element prints grey (unchanged since the date of the changed-plans choice).
     bool ausgegraut(const Element* element) const;
-    QCheckBox* optionsFeld(const QString& schluessel) const;
+    QCheckBox* optionsFeld(const FlagSchluessel& schluessel) const;
 
 protected:
     // The list of the dialog's kind, offered all of them, starting with `start`.
     void elementListe(int art, std::vector<Element*> start);
     void zeitbereich();
-    QCheckBox* option(const QString& titel, const QString& schluessel);
-    void bemerkung(const QString& schluessel);
+    QCheckBox* option(const QString& titel, const FlagSchluessel& schluessel);
+    void bemerkung(const TextSchluessel& schluessel);
     // The options every timetable print ends with (bold, colour, blocking, head), then its remark.
     void zellUndKopfOptionen(const Druckoptionen& optionen);
     // The chosen elements that have a plan, in the list's order.
     std::vector<Planelement*> plaene() const;
     // The all-plans box with the date of the changed plans.
-    void allePlaene(const QString& titel, const QString& allePlaeneSchluessel, const QString& abDatumSchluessel);
+    void allePlaene(const QString& titel, const FlagSchluessel& allePlaeneSchluessel,
+                    const DatumSchluessel& abDatumSchluessel);
     // Coupling instead of the first kind, or the coupling field, brings the first kind with it;
     // the first kind off takes both along.
-    void exklusiv(const QString& erstesSchluessel, const QString& koSchluessel, const QString& koStattSchluessel);
+    void exklusiv(const FlagSchluessel& erstesSchluessel, const FlagSchluessel& koSchluessel,
+                  const FlagSchluessel& koStattSchluessel);
     // A row of own controls above the options.
     QVBoxLayout* eigenerBereich() const { return eigen_; }
     // The list widget and its kind, for dialogs with a list of their own.
@@ -89,7 +91,8 @@ private:
     void faerbeAllePlaene();
     void schriftZeigen();
     void sichereBemerkungen();
-    static void speichere(QWidget* fenster, const QString& schluessel, const QVariant& wert);
+    template <typename T>
+    static void speichere(QWidget* fenster, const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert);
 
     int art_ = 0;
     std::vector<Element*> elemente_;
@@ -105,7 +108,8 @@ private:
     QSpinBox* bisStunde_ = nullptr;
     QLabel* schrift_ = nullptr;
     QCheckBox* allePlaene_ = nullptr;
-    QString abDatumSchluessel_;
-    std::vector<std::pair<QLineEdit*, QString>> bemerkungen_;
+    FlagSchluessel allePlaeneSchluessel_;
+    DatumSchluessel abDatumSchluessel_;
+    std::vector<std::pair<QLineEdit*, TextSchluessel>> bemerkungen_;
     std::vector<QPushButton*> druckKnoepfe_;
 };

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <set>
 
+namespace opt = praef::druck;
+
 Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, QWidget* parent)
     : Druckdialog(schule, QStringLiteral("Kombinierte Übersichten"), parent)
 {
@@ -34,12 +36,11 @@ Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, QWidget* parent)
             [this] { loeschen_->setEnabled(!liste()->selectedItems().isEmpty()); });
     loeschen_->setEnabled(false);
 
-    const Druckoptionen d(QStringLiteral("KoUeb"));
-    auto k = [&d](const char* name) { return d.schluessel(QLatin1String(name)); };
+    const Druckoptionen d(opt::koUeb);
     zeitbereich();
-    option(QStringLiteral("Angaben untereinander"), k("Untereinander"));
+    option(QStringLiteral("Angaben untereinander"), d.schluessel(opt::untereinander));
     zellUndKopfOptionen(d);
-    bemerkung(k("Bemerkung"));
+    bemerkung(d.schluessel(opt::bemerkung));
     druckEnable();
 }
 

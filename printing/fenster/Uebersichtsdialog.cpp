@@ -4,6 +4,8 @@
 #include "Records.h"
 #include "Uebersichtsdruck.h"
 
+namespace opt = praef::druck;
+
 namespace {
 
 QString druckTitel(int art)
@@ -12,16 +14,15 @@ QString druckTitel(int art)
                                                                           : QStringLiteral("Übersichten für Räume");
 }
 
-QString feldTitel(const char* option)
+QString feldTitel(opt::Option<bool> option)
 {
-    const QString o = QLatin1String(option);
-    if (o == QLatin1String("MitLe"))
+    if (option.name == opt::mitLe.name)
         return QStringLiteral("Lehrer");
-    if (o == QLatin1String("MitKl"))
+    if (option.name == opt::mitKl.name)
         return QStringLiteral("Klasse");
-    if (o == QLatin1String("MitFa"))
+    if (option.name == opt::mitFa.name)
         return QStringLiteral("Fach");
-    if (o == QLatin1String("MitRa"))
+    if (option.name == opt::mitRa.name)
         return QStringLiteral("Raum");
     return QStringLiteral("Kopplung");
 }
@@ -32,17 +33,16 @@ Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, QWidget* parent)
     : Druckdialog(schule, druckTitel(art), parent), art_(art)
 {
     const Druckoptionen d(Uebersichtsoptionen::kurzname(art));
-    auto k = [&d](const char* name) { return d.schluessel(QLatin1String(name)); };
     elementListe(art, {});
     zeitbereich();
-    for (const char* feld : Uebersichtsoptionen::feldOptionen(art))
-        option(feldTitel(feld), k(feld));
-    const QString koStatt = k(art == 2 ? "KoStattLe" : "KoStattKl");
+    for (const auto feld : Uebersichtsoptionen::feldOptionen(art))
+        option(feldTitel(feld), d.schluessel(feld));
+    const auto koStatt = d.schluessel(art == 2 ? opt::koStattLe : opt::koStattKl);
     option(art == 2 ? QStringLiteral("Kopplung statt Lehrer") : QStringLiteral("Kopplung statt Klasse"), koStatt);
-    exklusiv(k(art == 2 ? "MitLe" : "MitKl"), k("MitKo"), koStatt);
-    option(QStringLiteral("Angaben untereinander"), k("Untereinander"));
+    exklusiv(d.schluessel(art == 2 ? opt::mitLe : opt::mitKl), d.schluessel(opt::mitKo), koStatt);
+    option(QStringLiteral("Angaben untereinander"), d.schluessel(opt::untereinander));
     zellUndKopfOptionen(d);
-    bemerkung(k("Bemerkung"));
+    bemerkung(d.schluessel(opt::bemerkung));
 }
 
 std::unique_ptr<Druck> Uebersichtsdialog::erstelleDruck()

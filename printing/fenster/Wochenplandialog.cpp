@@ -4,6 +4,8 @@
 #include "Records.h"
 #include "Wochenplandruck.h"
 
+namespace opt = praef::druck;
+
 namespace {
 
 QString druckTitel(int art)
@@ -17,25 +19,24 @@ Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, QWid
     : Druckdialog(schule, druckTitel(art), parent), art_(art)
 {
     const Druckoptionen d(Wochenplanoptionen::kurzname(art));
-    auto k = [&d](const char* name) { return d.schluessel(QLatin1String(name)); };
     elementListe(art, start ? std::vector<Element*>{start} : std::vector<Element*>{});
     zeitbereich();
-    const QString erstes = k(art == 2 ? "MitLe" : "MitKl");
-    const QString koStatt = k(art == 2 ? "KoStattLe" : "KoStattKl");
+    const auto erstes = d.schluessel(art == 2 ? opt::mitLe : opt::mitKl);
+    const auto koStatt = d.schluessel(art == 2 ? opt::koStattLe : opt::koStattKl);
     if (art == 5)
-        option(QStringLiteral("Lehrer"), k("MitLe"));
+        option(QStringLiteral("Lehrer"), d.schluessel(opt::mitLe));
     option(art == 2 ? QStringLiteral("Lehrer") : QStringLiteral("Klasse"), erstes);
-    option(QStringLiteral("Fach"), k("MitFa"));
+    option(QStringLiteral("Fach"), d.schluessel(opt::mitFa));
     if (art != 5)
-        option(QStringLiteral("Raum"), k("MitRa"));
-    option(QStringLiteral("Kopplung"), k("MitKo"));
+        option(QStringLiteral("Raum"), d.schluessel(opt::mitRa));
+    option(QStringLiteral("Kopplung"), d.schluessel(opt::mitKo));
     option(art == 2 ? QStringLiteral("Kopplung statt Lehrer") : QStringLiteral("Kopplung statt Klasse"), koStatt);
-    exklusiv(erstes, k("MitKo"), koStatt);
-    option(QStringLiteral("Angaben nebeneinander"), k("Nebeneinander"));
-    option(QStringLiteral("jeder Plan auf eigener Seite"), k("EineSeite"));
+    exklusiv(erstes, d.schluessel(opt::mitKo), koStatt);
+    option(QStringLiteral("Angaben nebeneinander"), d.schluessel(opt::nebeneinander));
+    option(QStringLiteral("jeder Plan auf eigener Seite"), d.schluessel(opt::eineSeite));
     zellUndKopfOptionen(d);
-    allePlaene(QStringLiteral("alle ") + druckTitel(art), k("AllePlaene"), k("AbDatum"));
-    bemerkung(k("Bemerkung"));
+    allePlaene(QStringLiteral("alle ") + druckTitel(art), d.schluessel(opt::allePlaene), d.schluessel(opt::abDatum));
+    bemerkung(d.schluessel(opt::bemerkung));
 }
 
 std::unique_ptr<Druck> Wochenplandialog::erstelleDruck()

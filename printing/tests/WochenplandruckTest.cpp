@@ -140,13 +140,13 @@ TEST_F(Druckschule, ZellenSternFettSperrungUndBesetztOhneSetzung)
 
     // With every version counted the room is occupied by a lesson of version 2, which the version
     // being edited does not hold: the cell prints free.
-    setze("aktionenGleichzeitig", true);
+    setze(praef::aktionenGleichzeitig, true);
     Kurs* anders = kurs({de}, {}, {r101});
     setzung(anders, 4, 4, r101, 2);
     ASSERT_TRUE(r101->besetztAnTag(4, 4));
     auto r = Wochenplandruck::erstelle(5, {r101}, {1, 5, 1, 8}, o, grundlage());
     EXPECT_TRUE(r->plaene()[0].zellen[static_cast<std::size_t>(b.index(4, 4))].zeilen.empty());
-    setze("aktionenGleichzeitig", false);
+    setze(praef::aktionenGleichzeitig, false);
 }
 
 TEST_F(Druckschule, PdfOhneSchreibbarenOrtIstEinFehler)

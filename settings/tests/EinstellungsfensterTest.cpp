@@ -158,8 +158,8 @@ TEST_F(EinstellungsfensterTest, RemarksAndPreferencesFollowTheirControls)
     // A preference control writes through the declarations and follows a change made elsewhere.
     QSpinBox* dauer = feld<QSpinBox>(vertretung, 0);
     dauer->setValue(30);
-    EXPECT_EQ(Einstellungen::instanz().zahl(QStringLiteral("vDauer")), 30);
-    Einstellungen::instanz().setzeWert(QStringLiteral("vDauer"), 45);
+    EXPECT_EQ(Einstellungen::instanz().lies(praef::vDauer), 30);
+    Einstellungen::instanz().setze(praef::vDauer, 45);
     EXPECT_EQ(dauer->value(), 45);
     EXPECT_EQ(dauer->minimum(), 1) << "the declaration's range";
 }
@@ -179,7 +179,7 @@ TEST_F(EinstellungsfensterTest, NewAbsencePeriodsAreNamedAsStored)
     EXPECT_EQ(felder[0]->value(), 2);
     EXPECT_EQ(felder[1]->text(), QStringLiteral("5"));
     knopf(vertretung, QStringLiteral("Setzen"))->click();
-    EXPECT_EQ(Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten")), 0x2000 | 0x1000 | 0x0800);
+    EXPECT_EQ(Einstellungen::instanz().lies(praef::fehlZeiten), 0x2000 | 0x1000 | 0x0800);
 }
 
 // The pane's removal of old data says when there is nothing to remove and otherwise runs the
@@ -189,7 +189,7 @@ TEST_F(EinstellungsfensterTest, OldSubstitutionDataGoesThroughTheCleanUpSheet)
     auto* vertretung = zeige<Vertretungsseite>("Vertretung");
     QPushButton* entfernen = knopf(vertretung, QStringLiteral("Veraltete Daten entfernen …"));
     ASSERT_NE(entfernen, nullptr);
-    Einstellungen::instanz().setzeWert(QStringLiteral("vDauer"), 100);
+    Einstellungen::instanz().setze(praef::vDauer, 100);
     const QDate heute = Kalender::heute();
     const auto bemerkung = [&](int tageZurueck) {
         auto* b = ctx.insert<VBemAllg>();
@@ -251,7 +251,7 @@ TEST_F(EinstellungsfensterTest, CourseDefaultsAndCellWidthUndo)
 {
     Kurs* k = nullptr;
     aufbau([&] { k = kurs({element<Lehrer>("L")}, {}); });
-    Einstellungen::instanz().setzeWert(QStringLiteral("kursFaktor"), 2);
+    Einstellungen::instanz().setze(praef::kursFaktor, 2);
     auto* kurse = zeige<Einstellungsseite>("Kurse");
     auto* liste = kurse->findChild<QListWidget*>();
     ASSERT_EQ(liste->count(), 1);
@@ -280,7 +280,7 @@ TEST_F(EinstellungsfensterTest, CancellingThePasswordSheetLeavesTheSwitchAsItWas
             static_cast<QDialog*>(sheet)->reject();
     });
     mitKennwort->click();
-    EXPECT_FALSE(Einstellungen::instanz().flag(QStringLiteral("mitKennwort")));
+    EXPECT_FALSE(Einstellungen::instanz().lies(praef::mitKennwort));
     EXPECT_FALSE(mitKennwort->isChecked());
 }
 

@@ -39,7 +39,7 @@ protected:
     {
         Einstellungsschule::SetUp();
         Einstellungen::verwendeDatei(ordner.filePath(QStringLiteral("tavo.ini")));
-        Einstellungen::instanz().setzeWert(Ferienmaske::schluessel(2026), Ferienmaske::leer());
+        Einstellungen::instanz().setze(Ferienmaske::schluessel(2026), Ferienmaske::leer());
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(KalenderblattFerien, ADragFollowsTheDayItBeganOn)
     EXPECT_TRUE(Kalender::ferienAnDatum(QDate(2031, 3, 2))) << "five years on shares the key";
 
     // A day the masks cannot hold is reported.
-    Einstellungen::instanz().setzeWert(Ferienmaske::schluessel(2027), QStringLiteral("kaputt"));
+    Einstellungen::instanz().setze(Ferienmaske::schluessel(2027), QStringLiteral("kaputt"));
     EXPECT_FALSE(Kalenderblatt::markiere({QDate(2027, 1, 4)}, std::nullopt));
 }
 

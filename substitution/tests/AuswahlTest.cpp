@@ -70,7 +70,7 @@ TEST_F(AuswahlTest, KandidatenNachEinstellung)
 // the four weeks around it, unless it is substituted then.
 TEST_F(AuswahlTest, VerlegbareRandstunden)
 {
-    setze("planStdProTag", 10);
+    setze(praef::planStdProTag, 10);
     Setzung* dienstag = nullptr;
     {
         Context::Action aufbau(ctx, "Aufbau");

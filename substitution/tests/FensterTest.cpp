@@ -34,9 +34,9 @@ protected:
     void SetUp() override
     {
         Vertretungsschule::SetUp();
-        for (const char* schluessel : {"vInaktivAusblenden", "vwFreie", "vwRand", "vwVStdNr1", "vwLePlanAnzeige"})
-            setze(schluessel, false);
-        setze("vwElemAnzeigeArt", 0);
+        for (const FlagSchluessel* schluessel : {&praef::vInaktivAusblenden, &praef::vwFreie, &praef::vwRand, &praef::vwVStdNr1, &praef::vwLePlanAnzeige})
+            setze(*schluessel, false);
+        setze(praef::vwElemAnzeigeArt, 0);
         Context::Action aufbau(ctx, "Aufbau");
         Kurs* c = kurs({a}, {k5a}, 2);
         setzung(c, 1, 2, r1);
@@ -80,6 +80,30 @@ TEST_F(FensterTest, TagesfensterListetSortiertUndLoescht)
     EXPECT_TRUE(VertretungenFenster::kontextEintraege(v, 8).isEmpty());
     fenster.setzeDatum(montag.addDays(1));
     EXPECT_TRUE(fenster.liste().empty());
+}
+
+// With one absence window per kind, pressing the teacher-absence button again replaces the open
+// window; the switch is a declared preference, so no warning about an unknown one is printed.
+TEST_F(FensterTest, EinFehlfensterJeArtErsetztDasOffene)
+{
+    static QStringList warnungen;
+    warnungen.clear();
+    const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& t) {
+        if (typ == QtWarningMsg)
+            warnungen << t;
+    });
+    setze(praef::vEinFehlFenster, true);
+    registriereVertretungsfenster();
+    VertretungenFenster fenster(schule, montag);
+    fenster.oeffneFehlfenster(1);
+    fenster.oeffneFehlfenster(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(vorher);
+    Fenstermenge& menge = ctx.service<Fenstermenge>();
+    EXPECT_EQ(menge.alle(fensterkennung::fehl).size(), 1u);
+    EXPECT_TRUE(warnungen.filter(QStringLiteral("ohne Vereinbarung")).isEmpty()) << warnungen.join(u'\n').toStdString();
+    for (QWidget* w : menge.alle(fensterkennung::fehl))
+        w->close();
 }
 
 // The clean-up closes every window that shows substitutions or absences, one of a current day

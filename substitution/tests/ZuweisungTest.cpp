@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         Vertretungsschule::SetUp();
-        setze("bereitschaftAnrechnen", false);
+        setze(praef::bereitschaftAnrechnen, false);
         {
             Context::Action aufbau(ctx, "Aufbau");
             c = kurs({a}, {k5a}, 2);
@@ -175,7 +175,7 @@ TEST_F(ZuweisungTest, BereitschaftZaehltNichtUndGiltNurEinmal)
     EXPECT_TRUE(v->angerechnet());
     EXPECT_EQ(b->vStunden1(), 2);
 
-    setze("bereitschaftAnrechnen", true);
+    setze(praef::bereitschaftAnrechnen, true);
     lehrer(k);
     EXPECT_TRUE(v->angerechnet());
     EXPECT_EQ(k->vStunden1(), 2);

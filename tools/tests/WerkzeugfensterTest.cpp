@@ -162,8 +162,8 @@ TEST_F(WerkzeugfensterTest, CombinationsAreEnteredByModeAndTheSolverSeparatesSha
         k2 = koppeln({kursMit(a, klasse("6a", 3), 1, 1, 1)});
         k2->setKuerzel(QStringLiteral("K2"));
     });
-    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 2);
-    Einstellungen::instanz().setzeWert(QStringLiteral("kombiSpalten"), 2);
+    Einstellungen::instanz().setze(praef::kombiZeilen, 2);
+    Einstellungen::instanz().setze(praef::kombiSpalten, 2);
     Kombi* stehtSchon = nullptr;
     aendere([&] {
         stehtSchon = ctx.insert<Kombi>();
@@ -211,8 +211,8 @@ TEST_F(WerkzeugfensterTest, UndoingTheCombinationsCutByASmallerGridIsNotTrapped)
 {
     Kopplung* k1 = nullptr;
     aendere([&] { k1 = koppeln({x}); });
-    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 2);
-    Einstellungen::instanz().setzeWert(QStringLiteral("kombiSpalten"), 1);
+    Einstellungen::instanz().setze(praef::kombiZeilen, 2);
+    Einstellungen::instanz().setze(praef::kombiSpalten, 1);
     KombiFenster fenster(schule);
     fenster.setModus(KombiFenster::Setzen);
     fenster.setAuswahl([&](const std::vector<Element*>&) { return k1; });
@@ -220,7 +220,7 @@ TEST_F(WerkzeugfensterTest, UndoingTheCombinationsCutByASmallerGridIsNotTrapped)
     ASSERT_EQ(schule->kombis().size(), 1);
     fenster.aktualisiereJetzt();
 
-    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 1);
+    Einstellungen::instanz().setze(praef::kombiZeilen, 1);
     aendere([&] { y->setNr(7); });
     fenster.aktualisiereJetzt();
     ASSERT_EQ(schule->kombis().size(), 0);
@@ -245,9 +245,9 @@ TEST_F(WerkzeugfensterTest, TheConflictColumnPlacesARowsOpenCoursesAtAChosenPeri
         koppeln({x});
         sperre(a, 1, 1);
     });
-    Einstellungen::instanz().setzeWert(QStringLiteral("kombiZeilen"), 1);
-    Einstellungen::instanz().setzeWert(QStringLiteral("kombiSpalten"), 1);
-    Einstellungen::instanz().setzeWert(QStringLiteral("planStdProTag"), 8);
+    Einstellungen::instanz().setze(praef::kombiZeilen, 1);
+    Einstellungen::instanz().setze(praef::kombiSpalten, 1);
+    Einstellungen::instanz().setze(praef::planStdProTag, 8);
     KombiFenster fenster(schule);
     fenster.setModus(KombiFenster::Setzen);
     fenster.setAuswahl([&](const std::vector<Element*>&) -> Element* { return x->kopplung(); });

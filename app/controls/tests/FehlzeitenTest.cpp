@@ -52,14 +52,14 @@ class TavoImageViewTest : public MitEinstellungen {};
 
 TEST_F(TavoImageViewTest, ADragWritesTheMaskAndAsksTheOwnerForANewPicture)
 {
-    Einstellungen::instanz().setzeWert(QStringLiteral("fehlZeiten"), 0xFFFF);
+    Einstellungen::instanz().setze(praef::fehlZeiten, 0xFFFF);
     TavoImageView strip;
     strip.setImage(TavoImageView::bildFuerMaske(0xFFFF));
     strip.show();
     int eintragen = 0;
     QObject::connect(&strip, &TavoImageView::fehlEintragen, [&] {
         ++eintragen;
-        strip.setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten"))));
+        strip.setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().lies(praef::fehlZeiten)));
     });
 
     // Without a press in the strip nothing happens.
@@ -71,7 +71,7 @@ TEST_F(TavoImageViewTest, ADragWritesTheMaskAndAsksTheOwnerForANewPicture)
     QTest::mouseRelease(&strip, Qt::LeftButton, {}, QPoint(strip.width() - 1, 5));
     EXPECT_FALSE(strip.ziehtGerade());
     EXPECT_EQ(eintragen, 1);
-    EXPECT_EQ(Einstellungen::instanz().zahl(QStringLiteral("fehlZeiten")), 0xFFFC);
+    EXPECT_EQ(Einstellungen::instanz().lies(praef::fehlZeiten), 0xFFFC);
     // The picture: period 15's box grey, period 14's red.
     EXPECT_EQ(strip.image().pixelColor(2 + 24 * 14 + 10, 6).rgb(), QColor(Qt::gray).rgb());
     EXPECT_EQ(strip.image().pixelColor(2 + 24 * 13 + 10, 6).rgb(), QColor(Qt::red).rgb());

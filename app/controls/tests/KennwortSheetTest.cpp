@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         MitEinstellungen::SetUp();
-        Einstellungen::instanz().setzeWert(QStringLiteral("code11"), Kennwortcode::erzeuge(QStringLiteral("geheim"), wenige));
-        Einstellungen::instanz().setzeWert(QStringLiteral("mitKennwort"), true);
+        Einstellungen::instanz().setze(praef::kennwortTeile[0], Kennwortcode::erzeuge(QStringLiteral("geheim"), wenige));
+        Einstellungen::instanz().setze(praef::mitKennwort, true);
     }
 
     KennwortHooks hooks(bool stimme)
@@ -114,13 +114,13 @@ TEST_F(KennwortSheetTest, ChangeSheetKindsDisableRowsAndRestoreTheSwitch)
 {
     KWAenderungController setzen(nullptr, Startkennwort(wenige));
     setzen.setKind(Startkennwort::Setzen);
-    EXPECT_FALSE(Einstellungen::instanz().flag(QStringLiteral("mitKennwort")));
+    EXPECT_FALSE(Einstellungen::instanz().lies(praef::mitKennwort));
     EXPECT_FALSE(setzen.feld(KWAenderungController::Alt)->isEnabled());
     EXPECT_FALSE(setzen.label(KWAenderungController::Alt)->isEnabled());
 
     KWAenderungController aus(nullptr, Startkennwort(wenige));
     aus.setKind(Startkennwort::Ausschalten);
-    EXPECT_TRUE(Einstellungen::instanz().flag(QStringLiteral("mitKennwort")));
+    EXPECT_TRUE(Einstellungen::instanz().lies(praef::mitKennwort));
     EXPECT_FALSE(aus.feld(KWAenderungController::Neu)->isEnabled());
     EXPECT_FALSE(aus.feld(KWAenderungController::Wdh)->isEnabled());
     EXPECT_TRUE(aus.feld(KWAenderungController::Alt)->isEnabled());

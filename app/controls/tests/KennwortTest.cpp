@@ -80,24 +80,24 @@ protected:
 
     void setzeCode(const QString& code)
     {
-        e.setzeWert(QStringLiteral("code11"), code);
-        e.setzeWert(QStringLiteral("mitKennwort"), !code.isEmpty());
+        e.setze(praef::kennwortTeile[0], code);
+        e.setze(praef::mitKennwort, !code.isEmpty());
     }
     QString code() const
     {
         QString c;
-        for (int k = 11; k <= 15; ++k)
-            c += e.wert(QStringLiteral("code%1").arg(k)).toString();
+        for (const TextSchluessel& teil : praef::kennwortTeile)
+            c += e.lies(teil);
         return c;
     }
-    bool an() const { return e.flag(QStringLiteral("mitKennwort")); }
+    bool an() const { return e.lies(praef::mitKennwort); }
 };
 
 TEST_F(StartkennwortTest, AskesAtStartOnlyWithAStoredCode)
 {
     EXPECT_FALSE(kennwort.mussFragen());
 
-    e.setzeWert(QStringLiteral("mitKennwort"), true);
+    e.setze(praef::mitKennwort, true);
     EXPECT_FALSE(kennwort.mussFragen());
     EXPECT_FALSE(an()) << "switched on without a code is repaired to off";
 
@@ -105,8 +105,8 @@ TEST_F(StartkennwortTest, AskesAtStartOnlyWithAStoredCode)
     EXPECT_TRUE(kennwort.mussFragen());
     // A code spread over the five keys by an older edition still counts as set.
     setzeCode(QString());
-    e.setzeWert(QStringLiteral("mitKennwort"), true);
-    e.setzeWert(QStringLiteral("code13"), QStringLiteral("ABCDE"));
+    e.setze(praef::mitKennwort, true);
+    e.setze(praef::kennwortTeile[2], QStringLiteral("ABCDE"));
     EXPECT_TRUE(kennwort.mussFragen());
 }
 
@@ -119,7 +119,7 @@ TEST_F(StartkennwortTest, StartAcceptsThePasswordAndTheMasterPassword)
     EXPECT_TRUE(an());
 
     kennwort.setzeGeneralkennwort(QStringLiteral("Admin!"));
-    EXPECT_FALSE(e.wert(QStringLiteral("generalKennwort")).toString().contains(QStringLiteral("Admin")));
+    EXPECT_FALSE(e.lies(praef::generalKennwort).contains(QStringLiteral("Admin")));
     EXPECT_EQ(kennwort.pruefeStart(QStringLiteral("Admin!")), Startkennwort::Start::Generalkennwort);
     EXPECT_FALSE(an());
     EXPECT_TRUE(code().isEmpty());
@@ -175,7 +175,7 @@ TEST_F(StartkennwortTest, ChangeSheetChecksOldPasswordAndRepetition)
         if (f.danach) {
             EXPECT_EQ(kennwort.pruefeStart(QString::fromUtf8(f.danach)), Startkennwort::Start::Richtig);
             EXPECT_FALSE(code().contains(QString::fromUtf8(f.danach)));
-            EXPECT_TRUE(e.wert(QStringLiteral("code12")).toString().isEmpty());
+            EXPECT_TRUE(e.lies(praef::kennwortTeile[1]).isEmpty());
         } else {
             EXPECT_TRUE(code().isEmpty());
         }
@@ -184,7 +184,7 @@ TEST_F(StartkennwortTest, ChangeSheetChecksOldPasswordAndRepetition)
 
 TEST_F(StartkennwortTest, OpeningTheChangeSheetRestoresTheSwitchBeforeTheClick)
 {
-    e.setzeWert(QStringLiteral("mitKennwort"), true);
+    e.setze(praef::mitKennwort, true);
     kennwort.oeffneArt(Startkennwort::Aendern);
     EXPECT_TRUE(an());
     kennwort.oeffneArt(Startkennwort::Setzen);

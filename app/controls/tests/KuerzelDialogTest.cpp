@@ -100,7 +100,7 @@ TEST_F(KuerzelDialogTest, PicturesWidenTheCellsUnlessSwitchedOff)
         lehrer[0]->setKuerzel(QStringLiteral("Ein recht langes Kürzel"));
     }
     const int mitBild = KuerzelOhneController(schule, alsElemente(lehrer), nullptr).matrix()->width();
-    Einstellungen::instanz().setzeWert(QStringLiteral("kueMenuevpStd"), true);
+    Einstellungen::instanz().setze(praef::kueMenuevpStd, true);
     EXPECT_EQ(KuerzelOhneController(schule, alsElemente(lehrer), nullptr).matrix()->width(), mitBild - 10);
 }
 

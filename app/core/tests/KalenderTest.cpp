@@ -27,10 +27,10 @@ TEST(KalenderOhneEinstellungen, AnInstantGivesItsLocalDay)
 
 TEST(Ferienmaske, YearsFiveApartShareAKey)
 {
-    EXPECT_EQ(Ferienmaske::schluessel(2025), QStringLiteral("code6"));
-    EXPECT_EQ(Ferienmaske::schluessel(2030), QStringLiteral("code6"));
-    EXPECT_EQ(Ferienmaske::schluessel(2029), QStringLiteral("code10"));
-    EXPECT_EQ(Ferienmaske::schluessel(-1), QStringLiteral("code10"));
+    EXPECT_EQ(Ferienmaske::schluessel(2025).schluessel(), QStringLiteral("code6"));
+    EXPECT_EQ(Ferienmaske::schluessel(2030).schluessel(), QStringLiteral("code6"));
+    EXPECT_EQ(Ferienmaske::schluessel(2029).schluessel(), QStringLiteral("code10"));
+    EXPECT_EQ(Ferienmaske::schluessel(-1).schluessel(), QStringLiteral("code10"));
 }
 
 TEST(Ferienmaske, DamagedMasksAndImpossibleDaysAreNoHolidays)
@@ -61,20 +61,20 @@ protected:
     void SetUp() override
     {
         MitEinstellungen::SetUp();
-        for (int nr = 6; nr <= 10; ++nr)
-            einstellungen().setzeWert(QStringLiteral("code%1").arg(nr), ohneFerien);
+        for (const TextSchluessel& maske : praef::ferienmasken)
+            einstellungen().setze(maske, ohneFerien);
     }
 };
 
 TEST_F(KalenderTest, MarkingDaysChangesOnlyTheirBits)
 {
     Kalender::setFerienAnTag(31, 1, 2025, true);
-    EXPECT_EQ(einstellungen().text(QStringLiteral("code6")).left(8), QStringLiteral("C0000000"));
+    EXPECT_EQ(einstellungen().lies(praef::ferienmasken[0]).left(8), QStringLiteral("C0000000"));
     Kalender::setFerienAnTag(1, 1, 2025, true);
     Kalender::setFerienAnTag(1, 1, 2025, true);
-    EXPECT_EQ(einstellungen().text(QStringLiteral("code6")).left(8), QStringLiteral("C0000001"));
+    EXPECT_EQ(einstellungen().lies(praef::ferienmasken[0]).left(8), QStringLiteral("C0000001"));
     Kalender::setFerienAnTag(31, 1, 2025, false);
-    EXPECT_EQ(einstellungen().text(QStringLiteral("code6")),
+    EXPECT_EQ(einstellungen().lies(praef::ferienmasken[0]),
               QStringLiteral("80000001") + QStringLiteral("80000000").repeated(11));
 
     EXPECT_TRUE(Kalender::ferienAnTag(1, 1, 2025));
@@ -85,21 +85,21 @@ TEST_F(KalenderTest, MarkingDaysChangesOnlyTheirBits)
 
 TEST_F(KalenderTest, MarkingInAMissingOrDamagedMaskDoesNothing)
 {
-    einstellungen().setzeWert(QStringLiteral("code7"), QVariant());
-    einstellungen().setzeWert(QStringLiteral("code8"), QStringLiteral("80000000"));
+    einstellungen().entferne(praef::ferienmasken[1]);
+    einstellungen().setze(praef::ferienmasken[2], QStringLiteral("80000000"));
     Kalender::setFerienAnTag(3, 2, 2026 + 1, true);
     Kalender::setFerienAnTag(3, 2, 2026 + 2, true);
-    EXPECT_FALSE(einstellungen().enthaelt(QStringLiteral("code7")));
-    EXPECT_EQ(einstellungen().text(QStringLiteral("code8")), QStringLiteral("80000000"));
+    EXPECT_FALSE(einstellungen().enthaelt(praef::ferienmasken[1]));
+    EXPECT_EQ(einstellungen().lies(praef::ferienmasken[2]), QStringLiteral("80000000"));
     EXPECT_FALSE(Kalender::ferienAnTag(3, 2, 2027));
 }
 
 TEST_F(KalenderTest, DaysThatDoNotExistAreNeverHolidays)
 {
     EXPECT_FALSE(Kalender::setFerienAnTag(30, 2, 2025, true));
-    EXPECT_EQ(einstellungen().text(QStringLiteral("code6")), ohneFerien) << "nothing written";
+    EXPECT_EQ(einstellungen().lies(praef::ferienmasken[0]), ohneFerien) << "nothing written";
     // A mask from elsewhere may carry the bit; the day still does not exist.
-    einstellungen().setzeWert(QStringLiteral("code6"),
+    einstellungen().setze(praef::ferienmasken[0],
                               QStringLiteral("80000000") + QStringLiteral("E0000000") + QStringLiteral("80000000").repeated(10));
     EXPECT_FALSE(Kalender::ferienAnTag(30, 2, 2025));
     EXPECT_FALSE(Kalender::ferienAnTag(29, 2, 2025));
@@ -141,8 +141,8 @@ TEST_F(KalenderTest, WithoutAnySchoolDayTheSearchEndsOnTheStartDate)
     EXPECT_EQ(Kalender::datumNach(start, 0), start);
     EXPECT_EQ(Kalender::datumVor(start, -3), start);
 
-    for (int nr = 6; nr <= 10; ++nr)
-        einstellungen().setzeWert(QStringLiteral("code%1").arg(nr), QStringLiteral("FFFFFFFF").repeated(12));
+    for (const TextSchluessel& maske : praef::ferienmasken)
+        einstellungen().setze(maske, QStringLiteral("FFFFFFFF").repeated(12));
     EXPECT_EQ(Kalender::datumNach(start, 5), start);
     EXPECT_EQ(Kalender::datumVor(start, 7), start);
     EXPECT_FALSE(Kalender::datumNach(QDate(), 5).isValid());

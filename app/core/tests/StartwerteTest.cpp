@@ -14,36 +14,38 @@ TEST_F(StartwerteTest, FirstLaunchWritesEveryDefault)
     ASSERT_TRUE(e.schreibeStartwerte());
     neuLesen();
 
-    EXPECT_EQ(e.zahl(QStringLiteral("laeufe")), 1);
-    const std::pair<const char*, int> zahlen[] = {
-        {"vDauer", 100}, {"planStdProTag", 10}, {"autoStunden", 300}, {"autoProzente", 100},
-        {"kursEinzel", 3}, {"kursFaktor", 1}, {"kursSpT", 1}, {"kursStunden", 3},
-        {"kursTabelle", 1}, {"kombiZeilen", 2}, {"kombiSpalten", 2}, {"fehlZeiten", 0xFFFF},
-        {"meldung", 1}};
+    EXPECT_EQ(e.lies(praef::laeufe), 1);
+    const std::pair<const ZahlSchluessel*, int> zahlen[] = {
+        {&praef::vDauer, 100}, {&praef::planStdProTag, 10}, {&praef::autoStunden, 300}, {&praef::autoProzente, 100},
+        {&praef::kursEinzel, 3}, {&praef::kursFaktor, 1}, {&praef::kursSpT, 1}, {&praef::kursStunden, 3},
+        {&praef::kursTabelle, 1}, {&praef::kombiZeilen, 2}, {&praef::kombiSpalten, 2}, {&praef::fehlZeiten, 0xFFFF},
+        {&praef::meldung, 1}};
     for (const auto& [schluessel, wert] : zahlen)
-        EXPECT_EQ(e.zahl(QLatin1String(schluessel)), wert) << schluessel;
+        EXPECT_EQ(e.lies(*schluessel), wert) << schluessel->name;
 
-    EXPECT_EQ(e.farbe(QStringLiteral("kursFarbe")), QColor(Qt::white));
-    EXPECT_TRUE(e.enthaelt(QStringLiteral("schulName")));
-    EXPECT_EQ(e.text(QStringLiteral("schulName")), QString());
-    for (int nr = 6; nr <= 10; ++nr)
-        EXPECT_EQ(e.text(QStringLiteral("code%1").arg(nr)), QStringLiteral("80000000").repeated(12));
-    for (int nr = 11; nr <= 15; ++nr)
-        EXPECT_TRUE(e.enthaelt(QStringLiteral("code%1").arg(nr)));
-    for (const char* s : {"vertrExportVon", "vertrUebKlBis", "druckVertrUebLeVon", "depStatistikBis"})
-        EXPECT_EQ(e.datum(QLatin1String(s)), Kalender::heute()) << s;
+    EXPECT_EQ(e.lies(praef::kursFarbe), QColor(Qt::white));
+    EXPECT_TRUE(e.enthaelt(praef::schulName));
+    EXPECT_EQ(e.lies(praef::schulName), QString());
+    for (const TextSchluessel& maske : praef::ferienmasken)
+        EXPECT_EQ(e.lies(maske), QStringLiteral("80000000").repeated(12));
+    for (const TextSchluessel& teil : praef::kennwortTeile)
+        EXPECT_TRUE(e.enthaelt(teil));
+    for (const DatumSchluessel* s : {&praef::vertrExportVon, &praef::vertrUebKlBis, &praef::druckVertrUebLeVon,
+                                     &praef::depStatistikBis})
+        EXPECT_EQ(e.lies(*s), Kalender::heute()) << s->name;
     const char* html[] = {"E6E6E6", "FF0000", "0000FF", "800080", "FFFFFF", "0000FF", "FFFFFF", "BABABA"};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(e.text(QStringLiteral("htmlFarbe%1").arg(i + 1)), QLatin1String(html[i]));
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(e.lies(praef::htmlFarben[i]), QLatin1String(html[i]));
 
     // Only their negative values are replaced, so a fresh installation leaves them out.
-    for (const char* s : {"fensterArt", "depSpaltenAnzeige", "htmlCSS"})
-        EXPECT_FALSE(e.enthaelt(QLatin1String(s))) << s;
-    EXPECT_FALSE(e.flag(QStringLiteral("htmlCSS")));
+    for (const Praeferenz* s : {static_cast<const Praeferenz*>(&praef::fensterArt), static_cast<const Praeferenz*>(&praef::depSpaltenAnzeige),
+                                static_cast<const Praeferenz*>(&praef::htmlCSS)})
+        EXPECT_FALSE(e.enthaelt(*s)) << s->name;
+    EXPECT_FALSE(e.lies(praef::htmlCSS));
 }
 
 struct Fall {
-    const char* schluessel;
+    const Praeferenz* schluessel;
     QVariant vorher;
     QVariant nachher;
 };
@@ -53,30 +55,30 @@ TEST_F(StartwerteTest, EachRowWritesOnlyOnItsCondition)
     const QDate heute = Kalender::heute();
     const QDate frueher(2024, 2, 29);
     const Fall faelle[] = {
-        {"laeufe", -3, 0},
-        {"laeufe", 70, 71},
-        {"planStdProTag", -1, 10},
-        {"planStdProTag", 12, 12},
-        {"kombiZeilen", -1, -1},
-        {"kombiSpalten", 0, 2},
-        {"fehlZeiten", 5, 5},
-        {"fensterArt", -2, 0},
-        {"htmlCSS", -1, true},
-        {"htmlCSS", 0, 0},
-        {"schulName", QStringLiteral("Realschule"), QStringLiteral("Realschule")},
-        {"htmlFarbe3", QStringLiteral(""), QStringLiteral("")},
-        {"code8", QStringLiteral("kaputt"), QStringLiteral("kaputt")},
-        {"code9", QStringLiteral(""), Ferienmaske::leer()},
-        {"depStatistikVon", frueher, frueher},
-        {"depStatistikBis", QStringLiteral("gestern"), heute},
+        {&praef::laeufe, -3, 0},
+        {&praef::laeufe, 70, 71},
+        {&praef::planStdProTag, -1, 10},
+        {&praef::planStdProTag, 12, 12},
+        {&praef::kombiZeilen, -1, -1},
+        {&praef::kombiSpalten, 0, 2},
+        {&praef::fehlZeiten, 5, 5},
+        {&praef::fensterArt, -2, 0},
+        {&praef::htmlCSS, -1, true},
+        {&praef::htmlCSS, 0, 0},
+        {&praef::schulName, QStringLiteral("Realschule"), QStringLiteral("Realschule")},
+        {&praef::htmlFarben[2], QStringLiteral(""), QStringLiteral("")},
+        {&praef::ferienmasken[2], QStringLiteral("kaputt"), QStringLiteral("kaputt")},
+        {&praef::ferienmasken[3], QStringLiteral(""), Ferienmaske::leer()},
+        {&praef::depStatistikVon, frueher, frueher},
+        {&praef::depStatistikBis, QStringLiteral("gestern"), heute},
     };
     Einstellungen& e = einstellungen();
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.schluessel);
-        e.setzeWert(QLatin1String(f.schluessel), f.vorher);
+        SCOPED_TRACE(f.schluessel->name);
+        e.schreibeGespeichert(*f.schluessel, f.vorher);
         Startwerte::schreibe(e, heute);
-        EXPECT_EQ(e.wert(QLatin1String(f.schluessel)), f.nachher);
-        e.setzeWert(QLatin1String(f.schluessel), QVariant());
+        EXPECT_EQ(e.gespeichert(*f.schluessel), f.nachher);
+        e.entferne(*f.schluessel);
     }
 }
 
@@ -90,9 +92,9 @@ TEST_F(StartwerteTest, CourseColourBlackOrUnreadableBecomesWhite)
     };
     Einstellungen& e = einstellungen();
     for (const auto& [vorher, nachher] : faelle) {
-        e.setzeWert(QStringLiteral("kursFarbe"), vorher);
+        e.schreibeGespeichert(praef::kursFarbe, vorher);
         Startwerte::schreibe(e, Kalender::heute());
-        EXPECT_EQ(e.farbe(QStringLiteral("kursFarbe")), nachher) << vorher.toString().toStdString();
+        EXPECT_EQ(e.lies(praef::kursFarbe), nachher) << vorher.toString().toStdString();
     }
 }
 
@@ -100,16 +102,16 @@ TEST_F(StartwerteTest, OnlyAFreshFirstMaskMarksTheNoticeSeen)
 {
     Einstellungen& e = einstellungen();
     const QString ferien = QStringLiteral("80000003") + QStringLiteral("80000000").repeated(11);
-    e.setzeWert(QStringLiteral("code7"), ferien);
+    e.setze(praef::ferienmasken[1], ferien);
     ASSERT_TRUE(e.schreibeStartwerte());
-    EXPECT_EQ(e.text(QStringLiteral("code6")), Ferienmaske::leer());
-    EXPECT_EQ(e.text(QStringLiteral("code7")), ferien);
-    EXPECT_EQ(e.zahl(QStringLiteral("meldung")), 1);
+    EXPECT_EQ(e.lies(praef::ferienmasken[0]), Ferienmaske::leer());
+    EXPECT_EQ(e.lies(praef::ferienmasken[1]), ferien);
+    EXPECT_EQ(e.lies(praef::meldung), 1);
 
-    e.setzeWert(QStringLiteral("meldung"), 0);
+    e.setze(praef::meldung, 0);
     ASSERT_TRUE(e.schreibeStartwerte());
-    EXPECT_EQ(e.zahl(QStringLiteral("meldung")), 0);
-    EXPECT_EQ(e.zahl(QStringLiteral("laeufe")), 2);
+    EXPECT_EQ(e.lies(praef::meldung), 0);
+    EXPECT_EQ(e.lies(praef::laeufe), 2);
 }
 
 } // namespace

@@ -55,8 +55,8 @@ TEST_F(GpcStartfensterTest, TheRangeIsLinkedAndSharedThroughThePreferences)
         EXPECT_EQ(pickers[1]->minimumDate(), von.addDays(1));
         fenster.setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    EXPECT_EQ(Einstellungen::instanz().datum(GpcStartfenster::vonSchluessel), von.addDays(1));
-    EXPECT_EQ(Einstellungen::instanz().datum(GpcStartfenster::bisSchluessel), bis);
+    EXPECT_EQ(Einstellungen::instanz().lies(GpcStartfenster::vonSchluessel), von.addDays(1));
+    EXPECT_EQ(Einstellungen::instanz().lies(GpcStartfenster::bisSchluessel), bis);
     GpcStartfenster zweites(dokument_->schule(), {QStringLiteral("y"), QStringLiteral("Test"), {}});
     zweites.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(zweites.von(), von.addDays(1));

@@ -53,7 +53,7 @@ TEST_F(Exportfenster, TheThreeStartWindowsOpenFromTheMenuAndSayWhenTheyAreDone)
     ASSERT_TRUE(html.exportiereNach(ordner.path()));
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("index.html"))));
     EXPECT_EQ(html.findChildren<QLabel*>().back()->text(), QStringLiteral("Fertig. Die Daten sind gespeichert."));
-    Einstellungen::instanz().setzeWert(QStringLiteral("kursExportDateiArt"), true);
+    Einstellungen::instanz().setze(praef::kursExportDateiArt, true);
     KursExportfenster kurse(dokument_->schule());
     ASSERT_TRUE(kurse.exportiereNach(ordner.filePath(QStringLiteral("kurse.xml"))));
     QFile xml(ordner.filePath(QStringLiteral("kurse.xml")));
@@ -86,8 +86,8 @@ TEST_F(Exportfenster, EveryRowOfTheRegistryReachesItsWindowAndItsWriter)
             EXPECT_FALSE(Fensterfabrik::instanz().hatSchulfenster(format.fenster)) << "published by another window";
             continue;
         }
-        if (!format.wahlSchluessel.isEmpty())
-            Einstellungen::instanz().setzeWert(format.wahlSchluessel, format.wahl == 1);
+        if (format.dateiartSchluessel)
+            Einstellungen::instanz().setze(*format.dateiartSchluessel, format.beiJa);
         std::unique_ptr<QWidget> w(Fensterfabrik::instanz().schulfenster(format.fenster, dokument_->schule(), {}));
         auto* fenster = dynamic_cast<Exportstartfenster*>(w.get());
         ASSERT_NE(fenster, nullptr);
@@ -134,7 +134,7 @@ TEST_F(Exportfenster, TheProgressWindowOpensOverTheMainWindow)
 // For one day the pickers move together; in a range the first day never passes the last.
 TEST_F(Exportfenster, TheSubstitutionPickersFollowTheOneDayChoice)
 {
-    Einstellungen::instanz().setzeWert(QStringLiteral("vertrExportEinTag"), 1);
+    Einstellungen::instanz().setze(praef::vertrExportEinTag, 1);
     VertretungsExportfenster fenster(dokument_->schule());
     fenster.einTag()->setCurrentIndex(1);
     fenster.von()->setDate(QDate(2026, 3, 2));
@@ -145,8 +145,8 @@ TEST_F(Exportfenster, TheSubstitutionPickersFollowTheOneDayChoice)
     EXPECT_EQ(fenster.bis()->date(), fenster.von()->date());
     fenster.von()->setDate(QDate(2026, 4, 1));
     EXPECT_EQ(fenster.bis()->date(), QDate(2026, 4, 1));
-    EXPECT_EQ(Einstellungen::instanz().datum(QStringLiteral("vertrExportBis")), QDate(2026, 4, 1));
-    EXPECT_EQ(Einstellungen::instanz().datum(QStringLiteral("vertrExportVon")), QDate(2026, 4, 1));
+    EXPECT_EQ(Einstellungen::instanz().lies(praef::vertrExportBis), QDate(2026, 4, 1));
+    EXPECT_EQ(Einstellungen::instanz().lies(praef::vertrExportVon), QDate(2026, 4, 1));
 }
 
 } // namespace

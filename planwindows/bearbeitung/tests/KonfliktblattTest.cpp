@@ -84,7 +84,8 @@ TEST_F(Konfliktblatt, CouplingSheetListsTheCouplingOfEveryVersion)
     Setzung* s = setzung(k1, 1, 2, nullptr, 1);
     Setzung* s3 = setzung(k1, 1, 2, nullptr, 3);
     Setzung* t2 = setzung(k2, 1, 2, nullptr, 2);
-    stand(true);
+    // The lessons' labels name their version while the preference acts on every version.
+    setze(praef::aktionenGleichzeitig, true);
     const Blatt blatt = konfliktblaetter::kopplung(*s, 1, 2, true);
     EXPECT_EQ(blatt.ueberschrift, QStringLiteral("Löschen am Montag 2. Std"));
     EXPECT_EQ(blatt.kursZeile, QStringLiteral("gekoppelter Kurs: ") + s->langZeileMitRaum());

@@ -169,7 +169,7 @@ TEST_F(Planschule, PlacesForACourseAndConflictFreeSources)
     Setzung* m = setzung(kurs({d}, {}, {}), 1, 5);
     Setzung* frei = setzung(andere, 1, 6);
     sperre(d, 4, 4);
-    const auto quellen = planaktion::konfliktfreieQuellen({q, p, m, frei}, q, 4, 4, false);
+    const auto quellen = planaktion::konfliktfreieQuellen({q, p, m, frei}, q, 4, 4, false, stand());
     EXPECT_EQ(std::set<Setzung*>(quellen.begin(), quellen.end()), (std::set<Setzung*>{p, frei}));
     EXPECT_FALSE(ctx.canUndo());
 }

@@ -60,13 +60,7 @@ protected:
         return f();
     }
 
-    // The switch is read both by the model's queries (from the preferences) and by the edits
-    // (passed in), so a test sets both together.
-    Planstand stand(bool gleichzeitig = false)
-    {
-        setze("aktionenGleichzeitig", gleichzeitig);
-        return Planstand::von(schule, gleichzeitig);
-    }
+    Planstand stand(bool gleichzeitig = false) const { return Planstand::von(schule, gleichzeitig); }
 
     Lehrer* lehrer(const char* kuerzel, int nr = 0) { return aufbau([&] { return Setzschule::lehrer(kuerzel, nr); }); }
     Klasse* klasse(const char* kuerzel, int nr = 0) { return aufbau([&] { return Setzschule::klasse(kuerzel, nr); }); }

@@ -168,6 +168,24 @@ TEST_F(Planschule, CopiesInOtherVersionsMoveOnlyWhenActingOnAllVersions)
     EXPECT_EQ(platz(s2), std::make_pair(4, 4));
 }
 
+// The edit's plan state alone says whether every version is checked: with the preference off, a
+// move acting on all versions still asks before the copy in version 2 lands on the teacher's other
+// lesson there.
+TEST_F(Planschule, MoveOnAllVersionsChecksEveryVersionWhateverThePreference)
+{
+    setze(praef::aktionenGleichzeitig, false);
+    Lehrer* a = lehrer("A");
+    Kurs* k = kurs({a}, {}, {});
+    Setzung* s1 = setzung(k, 1, 1, nullptr, 1);
+    Setzung* s2 = setzung(k, 1, 1, nullptr, 2);
+    setzung(kurs({a}, {}, {}), 2, 2, nullptr, 2);
+    Antworten abbrechen{antwort::abbrechen};
+    EXPECT_EQ(planaktion::verschieben({s1, 2, 2, false}, abbrechen, stand(true)), Ausgang::abgebrochen);
+    EXPECT_EQ(arten(abbrechen), std::vector<Blattart>{Blattart::schwacheKonflikte});
+    EXPECT_EQ(platz(s1), std::make_pair(1, 1));
+    EXPECT_EQ(platz(s2), std::make_pair(1, 1));
+}
+
 // Version 1 is the one shown; the copy in version 2 moves with it, and the grids of version 2
 // say so at once, as does undo.
 TEST_F(Planschule, OccupancyOfAnotherVersionIsRightAtOnce)

@@ -230,7 +230,7 @@ void Manuellfenster::baueKursleiste(QToolBar* leiste)
         if (raum)
             zeige(aktuelleNr_, raum);
         sitzung_.waehleRaum(raum);
-        karte_ = sitzung_.karte(vorgaben_.tage, vorgaben_.stunden);
+        karte_ = sitzung_.karte(vorgaben_.tage, vorgaben_.stunden, planstand());
         zeichne();
     }, elemente([](const Schule& s) { return s.raeume(); }));
     knopf(QStringLiteral("Kopplung"), manuellmenue::kopplung, [this](const Manuellpunkt& p) {
@@ -308,7 +308,7 @@ void Manuellfenster::gedrueckt(int nr, int tag, int stunde, Qt::KeyboardModifier
         for (int i = 0; i < r->anzahl(); ++i)
             if (Setzung* x = r->zelle(i).angezeigte())
                 kandidaten.push_back(x);
-        markiereUeberall(planaktion::konfliktfreieQuellen(kandidaten, s, tag, stunde, tasten.testFlag(Qt::AltModifier)));
+        markiereUeberall(planaktion::konfliktfreieQuellen(kandidaten, s, tag, stunde, tasten.testFlag(Qt::AltModifier), planstand()));
     }
 }
 
@@ -321,7 +321,7 @@ void Manuellfenster::baue()
 {
     for (int nr = 1; nr <= 4; ++nr)
         zeige(nr, sitzung_.bereiche()[static_cast<std::size_t>(nr - 1)]);
-    karte_ = sitzung_.karte(vorgaben_.tage, vorgaben_.stunden);
+    karte_ = sitzung_.karte(vorgaben_.tage, vorgaben_.stunden, planstand());
     zeichne();
 }
 

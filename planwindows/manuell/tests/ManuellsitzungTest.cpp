@@ -208,8 +208,7 @@ TEST_F(Planschule, ManualMapHoldsEachSlotsConflictsInEveryVersionWhenAskedTo)
     Setzung* spaeter = setzung(kurs({a}, {}, {}), 4, 1, nullptr, 2);
     Manuellsitzung m({k});
 
-    stand(false);
-    const Konfliktkarte einzeln = m.karte(5, 4);
+    const Konfliktkarte einzeln = m.karte(5, 4, stand(false));
     EXPECT_EQ(einzeln.tage(), 5);
     EXPECT_EQ(einzeln.stunden(), 4);
     ASSERT_EQ(einzeln.an(2, 3).size(), 1u);
@@ -217,8 +216,7 @@ TEST_F(Planschule, ManualMapHoldsEachSlotsConflictsInEveryVersionWhenAskedTo)
     EXPECT_TRUE(einzeln.an(4, 1).empty());
     EXPECT_TRUE(einzeln.an(6, 1).empty());
 
-    stand(true);
-    const Konfliktkarte alle = m.karte(5, 4);
+    const Konfliktkarte alle = m.karte(5, 4, stand(true));
     ASSERT_EQ(alle.an(4, 1).size(), 1u);
     EXPECT_EQ(alle.an(4, 1).begin()->element(), spaeter);
     EXPECT_EQ(alle.an(4, 1).begin()->woche(), 2);

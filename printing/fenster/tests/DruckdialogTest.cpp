@@ -66,23 +66,27 @@ TEST_F(Dialoge, VomMenueAlleVomPlanfensterEinElement)
 
 TEST_F(Dialoge, KopplungStattKlasseNimmtKlasseMitUndKopplungWeg)
 {
-    setze("druckLePlnMitKo", true);
+    const Druckoptionen le(praef::druck::lePln);
+    const auto koStatt = le.schluessel(praef::druck::koStattKl);
+    const auto mitKl = le.schluessel(praef::druck::mitKl);
+    const auto mitKo = le.schluessel(praef::druck::mitKo);
+    EXPECT_EQ(koStatt.schluessel(), QStringLiteral("druckLePlnKoStattKl")) << "the name older files hold";
+    setze(mitKo, true);
     Wochenplandialog d(schule, 1, nullptr);
-    d.optionsFeld(QStringLiteral("druckLePlnKoStattKl"))->click();
-    Einstellungen& e = Einstellungen::instanz();
-    EXPECT_TRUE(e.flag(QStringLiteral("druckLePlnKoStattKl")));
-    EXPECT_TRUE(e.flag(QStringLiteral("druckLePlnMitKl")));
-    EXPECT_FALSE(e.flag(QStringLiteral("druckLePlnMitKo")));
-    EXPECT_TRUE(d.optionsFeld(QStringLiteral("druckLePlnMitKl"))->isChecked()) << "the box follows its preference";
-    d.optionsFeld(QStringLiteral("druckLePlnMitKl"))->click();
-    EXPECT_FALSE(e.flag(QStringLiteral("druckLePlnKoStattKl")));
-    EXPECT_FALSE(e.flag(QStringLiteral("druckLePlnMitKo")));
+    d.optionsFeld(koStatt)->click();
+    EXPECT_TRUE(le.lies(praef::druck::koStattKl));
+    EXPECT_TRUE(le.lies(praef::druck::mitKl));
+    EXPECT_FALSE(le.lies(praef::druck::mitKo));
+    EXPECT_TRUE(d.optionsFeld(mitKl)->isChecked()) << "the box follows its preference";
+    d.optionsFeld(mitKl)->click();
+    EXPECT_FALSE(le.lies(praef::druck::koStattKl));
+    EXPECT_FALSE(le.lies(praef::druck::mitKo));
 }
 
 TEST_F(Dialoge, PdfAusDemDialog)
 {
     QTemporaryDir ordner;
-    setze("druckLePlnAllePlaene", true);
+    setze(Druckoptionen(praef::druck::lePln).schluessel(praef::druck::allePlaene), true);
     Wochenplandialog d(schule, 1, nullptr);
     const QString pfad = ordner.filePath(QStringLiteral("plaene.pdf"));
     ASSERT_TRUE(d.sichereAlsPdf(pfad));

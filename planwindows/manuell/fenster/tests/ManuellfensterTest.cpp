@@ -15,7 +15,7 @@ class ManuellFenster : public Setzschule {
 protected:
     void bereit()
     {
-        setze("planStdProTag", 6);
+        setze(praef::planStdProTag, 6);
         action.reset();
         ctx.clearUndo();
     }

@@ -2,9 +2,10 @@
 
 #include "ModelFwd.h"
 
-// What an edit acts on besides its arguments: the plan version being edited and whether an edit
-// reaches the course's lessons at the same day and period in every version ("aktionenGleichzeitig").
-// Passed by the caller, read once where the edit begins.
+// What an edit and the rules it asks act on besides their arguments: the plan version being edited
+// and whether an edit reaches the course's lessons at the same day and period in every version.
+// Built by the caller (from the preferences, in a window) and read once where the edit begins; the
+// conflict queries walk the versions it names.
 struct Planstand {
     int woche = 1;
     bool gleichzeitig = false;
