@@ -5,6 +5,7 @@
 #include "Einstellungen.h"
 #include "Fenstergedaechtnis.h"
 #include "Ladedurchgang.h"
+#include "Regelwerte.h"
 #include "Records.h"
 
 #include <QFileInfo>
@@ -30,6 +31,11 @@ Dokument::Dokument(std::unique_ptr<store::Context> context, std::unique_ptr<stor
     autosaveTimer_.setInterval(autosaveMs);
     connect(&autosaveTimer_, &QTimer::timeout, this, &Dokument::autosave);
     context_->service<Dokumentname>().setze(anzeigeName());
+    for (const Praeferenz* quelle : Regelwerte::quellen())
+        Einstellungen::instanz().beobachte(this, *quelle, [this] {
+            if (schule_)
+                schule_->setzeRegeln(Regelwerte::ausEinstellungen());
+        });
 }
 
 Dokument::~Dokument() = default;
@@ -46,6 +52,7 @@ Schule* Dokument::findeSchule()
         schule_->tabellenErzeugen();
         schule_->versionenErzeugen();
     }
+    schule_->setzeRegeln(Regelwerte::ausEinstellungen());
     Breitenberechnung::formateSetzen(schule_);
     return schule_;
 }

@@ -9,6 +9,7 @@ void anwendung()
 {
     Einstellungen::verwendeDatei(QString());
     Einstellungen::instanz().setze(praef::planStdProTag, 10);
+    GrosseSchule::instanz().regelnAusEinstellungen();
     // The plan cells measured from the font, as the program does when it opens the school.
     static const bool gemessen = [] {
         Schule* schule = GrosseSchule::instanz().schule();

@@ -32,6 +32,7 @@ void freiImStore(benchmark::State& state)
 {
     Einstellungen::verwendeDatei(QString());
     Einstellungen::instanz().setze(praef::aktionenGleichzeitig, false);
+    GrosseSchule::instanz().regelnAusEinstellungen();
     const auto alle = allePlanelemente();
     for (auto _ : state) {
         int frei = 0;

@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "Datenmodell.h"
 #include "Records.h"
+#include "Regelwerte.h"
 #include "SchulGenerator.h"
 
 #include <QFile>
@@ -49,6 +50,11 @@ store::Context& GrosseSchule::context()
 Schule* GrosseSchule::schule()
 {
     return context().all<Schule>().toVector().front();
+}
+
+void GrosseSchule::regelnAusEinstellungen()
+{
+    schule()->setzeRegeln(Regelwerte::ausEinstellungen());
 }
 
 QString GrosseSchule::kopie(const QString& name) const

@@ -29,6 +29,9 @@ public:
     // so that the cases that open the file themselves run beside no other school.
     store::Context& context();
     Schule* schule();
+    // Hands the school the rules of the preferences as they stand now, as an open document does
+    // whenever one of them changes; for the cases that set preferences.
+    void regelnAusEinstellungen();
     // The first and the last day of the school's substitution history.
     std::pair<QDate, QDate> geschichte();
     // A path in the temporary folder.

@@ -35,6 +35,7 @@ void schuljahr()
     Einstellungen::verwendeDatei(QString());
     Einstellungen::instanz().setze(praef::depStatistikVon, QDate(2023, 8, 1));
     Einstellungen::instanz().setze(praef::depStatistikBis, QDate(2024, 7, 31));
+    GrosseSchule::instanz().regelnAusEinstellungen();
 }
 
 int spalte(const Deputatsmodell& m, int id)

@@ -1,8 +1,7 @@
 #include "Records.h"
 
-#include "Einstellungen.h"
 #include "NachNr.h"
-#include "Transformerregister.h"
+#include "Zahlformat.h"
 
 
 #include <algorithm>
@@ -84,9 +83,9 @@ QString Element::htmlSauber(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-QString Element::wertText(double wert)
+QString Element::wertText(double wert) const
 {
-    return Transformerregister::instanz().wertTransformer()->text(wert);
+    return Zahlformat::vonSchule(schule()).text(wert);
 }
 
 std::optional<double> Element::setzAnteil() const
@@ -134,7 +133,7 @@ int Element::nvpSumme() const
 
 std::vector<Kurs*> Element::depKurse() const
 {
-    switch (Einstellungen::instanz().lies(praef::depNullAnzeige)) {
+    switch (schule() ? schule()->regeln().depNullAnzeige : 0) {
     case 0: return alleKurse();
     case 1: return alleKurseOhneNull();
     default: return alleKurseUeberNull();

@@ -56,8 +56,8 @@ public:
     int depDruckBisNr(bool mitLe, bool mitKl, bool mitRa, int abNr, int mitGesamt) const;
 
 protected:
-    // A load value as the "WertTransformer" shows it, in the open school's number format.
-    static QString wertText(double wert);
+    // A load value in the school's number format.
+    QString wertText(double wert) const;
 
 private:
     std::vector<Kurs*> depKurse() const;

@@ -1,7 +1,6 @@
 #include "Records.h"
 
 #include "Belegung.h"
-#include "Einstellungen.h"
 #include "NachNr.h"
 
 #include <QDateTime>
@@ -108,7 +107,7 @@ std::vector<Kurs*> Kurs::gekoppelteKurse() const
 
 std::vector<Setzung*> Kurs::gekoppelteSetzungenAnTag(int tag, int stunde) const
 {
-    const bool alleWochen = Einstellungen::instanz().aktionenGleichzeitig();
+    const bool alleWochen = schule() && schule()->gleichzeitig();
     std::vector<Setzung*> result;
     for (const Kurs* k : gekoppelteKurse()) {
         if (alleWochen) {

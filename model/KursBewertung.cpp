@@ -1,16 +1,14 @@
 #include "Records.h"
 
-#include "Einstellungen.h"
-#include "Kalender.h"
 #include "NachNr.h"
 
 #include <algorithm>
 #include <map>
 
 namespace {
-bool raumUnwichtig()
+bool raumUnwichtig(const Kurs& kurs)
 {
-    return Einstellungen::instanz().lies(praef::autoRaumUnwichtig);
+    return kurs.schule() && kurs.schule()->regeln().raumUnwichtig;
 }
 
 // The rooms of automatic placement: those of the whole coupling whenever the course is coupled,
@@ -41,7 +39,7 @@ bool belegtAnTag(const Belegungseintrag& belegung, int woche, int tag)
 bool Kurs::autoSetzbarAnTag(int tag, int stunde, bool mitKopplung) const
 {
     return setzbarAnTag(tag, stunde, mitKopplung) && !tagMussFreiBleiben(tag, mitKopplung) &&
-           (raumUnwichtig() || raumFuerAutomatik(*this, tag, stunde, gekoppelteKurse().size() > 1));
+           (raumUnwichtig(*this) || raumFuerAutomatik(*this, tag, stunde, gekoppelteKurse().size() > 1));
 }
 
 // Automatic placement tries the hardest course first: the more cells it cannot take and the more
@@ -49,7 +47,7 @@ bool Kurs::autoSetzbarAnTag(int tag, int stunde, bool mitKopplung) const
 // whole rating, so they are asked once rather than for each of the cells.
 std::int64_t Kurs::bewertung() const
 {
-    const bool ohneRaum = raumUnwichtig();
+    const bool ohneRaum = raumUnwichtig(*this);
     const bool gekoppelt = gekoppelteKurse().size() > 1;
     std::int64_t unsetzbar = 0;
     for (int tag = 1; tag <= tageProWoche(schule()); ++tag) {
@@ -107,7 +105,7 @@ bool Kurs::tagMussFreiBleiben(int tag, bool mitKopplung) const
     const auto alle = lehrer();
     if (std::none_of(alle.begin(), alle.end(), [](const Lehrer* l) { return l->tagFrei(); }))
         return false;
-    if (Einstellungen::instanz().lies(praef::autoFreiUnwichtig) || fuerEinenLehrerGesetztAnTag(tag))
+    if ((schule() && schule()->regeln().freiUnwichtig) || fuerEinenLehrerGesetztAnTag(tag))
         return false;
     int freieTage = 0;
     for (int t = 1; t <= tageProWoche(schule()); ++t)
@@ -166,10 +164,12 @@ QString Kurs::einzelstundenStringInWoche(int woche) const
 // version in force. A period without readable dates, or a school without a divisor, counts nothing.
 double Kurs::unterrichteteStunden() const
 {
-    const Einstellungen& einstellungen = Einstellungen::instanz();
-    const QDate von = einstellungen.lies(praef::depStatistikVon);
-    const QDate bis = einstellungen.lies(praef::depStatistikBis);
-    if (nichtZaehlenLehrer() || !schule() || schule()->teiler() <= 0 || !von.isValid() || !bis.isValid())
+    if (nichtZaehlenLehrer() || !schule() || schule()->teiler() <= 0)
+        return 0.0;
+    const Regeln regeln = schule()->regeln();
+    const QDate von = regeln.statistikVon;
+    const QDate bis = regeln.statistikBis;
+    if (!von.isValid() || !bis.isValid())
         return 0.0;
     std::int64_t anzahl = 0;
     if (nichtVerplanen()) {
@@ -192,11 +192,11 @@ double Kurs::unterrichteteStunden() const
             if (abTag == lektionen.end() || abTag->first.first != tag)
                 continue;
             QDate d = von;
-            while (Kalender::wochenTagFuerDate(d) != tag)
+            while (d.dayOfWeek() != tag)
                 d = d.addDays(1);
             for (; d <= bis; d = d.addDays(7)) {
                 const auto gefunden = lektionen.find({tag, schule()->versionAnDatum(d)});
-                if (gefunden != lektionen.end() && !Kalender::ferienAnDatum(d))
+                if (gefunden != lektionen.end() && !regeln.ferien(d))
                     anzahl += gefunden->second;
             }
         }

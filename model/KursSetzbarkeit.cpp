@@ -1,13 +1,12 @@
 #include "Records.h"
 
-#include "Einstellungen.h"
 
 #include <algorithm>
 
 namespace {
-bool gleichzeitig()
+bool gleichzeitig(const Kurs& kurs)
 {
-    return Einstellungen::instanz().aktionenGleichzeitig();
+    return kurs.schule() && kurs.schule()->gleichzeitig();
 }
 
 int wertInWoche(const Kurs& kurs, int woche, int tag, int stunde)
@@ -80,18 +79,18 @@ bool klasseLaesstZu(const Kurs& kurs, const Klasse* klasse, int tag, int stunde)
 
 bool Kurs::freiAnTag(int tag, int stunde) const
 {
-    return gleichzeitig() ? inAllenSperrungen(*this, tag, stunde, istFrei) : freiInWoche(aktuelleWoche(), tag, stunde);
+    return gleichzeitig(*this) ? inAllenSperrungen(*this, tag, stunde, istFrei) : freiInWoche(aktuelleWoche(), tag, stunde);
 }
 
 bool Kurs::gesperrtAnTag(int tag, int stunde) const
 {
-    return gleichzeitig() ? inEinerSperrung(*this, tag, stunde, istGesperrt)
+    return gleichzeitig(*this) ? inEinerSperrung(*this, tag, stunde, istGesperrt)
                           : gesperrtInWoche(aktuelleWoche(), tag, stunde);
 }
 
 bool Kurs::besetztAnTag(int tag, int stunde) const
 {
-    return gleichzeitig() ? inEinerSperrung(*this, tag, stunde, istBesetzt)
+    return gleichzeitig(*this) ? inEinerSperrung(*this, tag, stunde, istBesetzt)
                           : besetztInWoche(aktuelleWoche(), tag, stunde);
 }
 

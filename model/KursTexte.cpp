@@ -1,7 +1,7 @@
 #include "Records.h"
 
 #include "NachNr.h"
-#include "Transformerregister.h"
+#include "Zahlformat.h"
 
 #include <algorithm>
 
@@ -16,9 +16,9 @@ QString untereinander(const store::RecordSetView<T>& elemente)
     return zeilen.join(QLatin1Char('\n'));
 }
 
-QString alsWert(double wert)
+QString alsWert(const Kurs& kurs, double wert)
 {
-    return Transformerregister::instanz().wertTransformer()->text(wert);
+    return Zahlformat::vonSchule(kurs.schule()).text(wert);
 }
 
 QString kuerzelVon(const Element* element)
@@ -58,22 +58,22 @@ int Kurs::depDruckZeilen(bool mitLe, bool mitKl, bool mitRa) const
 
 QString Kurs::wertString() const
 {
-    return alsWert(wert());
+    return alsWert(*this, wert());
 }
 
 QString Kurs::lehrerWertString() const
 {
-    return alsWert(lehrerWert());
+    return alsWert(*this, lehrerWert());
 }
 
 QString Kurs::klassenWertString() const
 {
-    return alsWert(klassenWert());
+    return alsWert(*this, klassenWert());
 }
 
 QString Kurs::statistikString() const
 {
-    return alsWert(static_cast<double>(static_cast<float>(unterrichteteStunden())));
+    return alsWert(*this, static_cast<double>(static_cast<float>(unterrichteteStunden())));
 }
 
 QString Kurs::stundenString() const

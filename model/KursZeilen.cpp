@@ -1,18 +1,17 @@
 #include "Records.h"
 
-#include "Einstellungen.h"
 #include "NachNr.h"
 
 namespace {
 // The displayed member's abbreviation and, unless menus are to stay short, every other member's
 // after it; followed by a blank. Empty without a displayed member.
 template <class T>
-QString mitgliederTeil(const T* angezeigt, const store::RecordSetView<T>& mitglieder)
+QString mitgliederTeil(const T* angezeigt, const store::RecordSetView<T>& mitglieder, bool kurz)
 {
     if (!angezeigt)
         return {};
     QString text = angezeigt->kuerzel();
-    if (!Einstellungen::instanz().lies(praef::kursMenueKurz))
+    if (!kurz)
         for (const T* m : nachNr(mitglieder))
             if (m != angezeigt)
                 text += QLatin1Char(' ') + m->kuerzel();
@@ -27,8 +26,9 @@ QString mitBlank(const Element* element)
 
 QString Kurs::kurzZeile() const
 {
-    return mitgliederTeil(angezeigterLehrer(), lehrer()) + mitBlank(fach()) +
-           mitgliederTeil(angezeigteKlasse(), klassen()) + (kopplung() ? kopplung()->kuerzel() : QString());
+    const bool kurz = schule() && schule()->regeln().kursMenueKurz;
+    return mitgliederTeil(angezeigterLehrer(), lehrer(), kurz) + mitBlank(fach()) +
+           mitgliederTeil(angezeigteKlasse(), klassen(), kurz) + (kopplung() ? kopplung()->kuerzel() : QString());
 }
 
 QString Kurs::langZeile() const

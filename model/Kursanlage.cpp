@@ -1,7 +1,6 @@
 #include "Kursanlage.h"
 
 #include "Context.h"
-#include "Einstellungen.h"
 #include "NachWoche.h"
 #include "Records.h"
 
@@ -39,27 +38,26 @@ Kurs* Kursanlage::neuerKurs(store::Record* element)
     Kurs* kurs = leererKurs();
     for (const Sperrung* vorlage : nachWoche(schule_.kursSperrungen()))
         neueSperrung(kurs, vorlage->wert(), vorlage->woche());
-    const int stunden = Einstellungen::instanz().lies(praef::kursStunden);
+    const int stunden = schule_.regeln().kurs.stunden;
     for (int woche = 1; woche <= schule_.maximaleWochen(); ++woche)
         neueStunde(kurs, stunden, woche);
-    ausEinstellungen(kurs);
+    mitVorgaben(kurs, schule_.regeln().kurs);
     kurs->setNr(static_cast<int>(schule_.kurse().size()));
     verknuepfe(kurs, element);
     return kurs;
 }
 
-void Kursanlage::ausEinstellungen(Kurs* kurs)
+void Kursanlage::mitVorgaben(Kurs* kurs, const Kursvorgaben& v)
 {
-    const Einstellungen& e = Einstellungen::instanz();
-    kurs->setFaktor(e.lies(praef::kursFaktor));
-    kurs->setStundenProTag(e.lies(praef::kursSpT));
-    kurs->setEinzelstunden(e.lies(praef::kursEinzel));
-    kurs->setTabelle(e.lies(praef::kursTabelle));
-    kurs->setNichtZaehlenLehrer(e.lies(praef::kursNZLe));
-    kurs->setNichtZaehlenKlasse(e.lies(praef::kursNZKl));
-    kurs->setNichtVerplanen(e.lies(praef::kursNVp));
-    // Launch writes white where the colour is missing; a course never goes without one.
-    const QColor farbe = e.lies(praef::kursFarbe);
+    kurs->setFaktor(v.faktor);
+    kurs->setStundenProTag(v.stundenProTag);
+    kurs->setEinzelstunden(v.einzelstunden);
+    kurs->setTabelle(v.tabelle);
+    kurs->setNichtZaehlenLehrer(v.nichtZaehlenLehrer);
+    kurs->setNichtZaehlenKlasse(v.nichtZaehlenKlasse);
+    kurs->setNichtVerplanen(v.nichtVerplanen);
+    // A course never goes without a colour.
+    const QColor farbe = v.farbe;
     kurs->setFarbe((farbe.isValid() ? farbe : QColor(Qt::white)).name());
 }
 

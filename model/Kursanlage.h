@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModelFwd.h"
+#include "Regeln.h"
 
 #include <QByteArray>
 
@@ -24,7 +25,7 @@ private:
     Kurs* leererKurs();
     Sperrung* neueSperrung(Kurs* kurs, const QByteArray& wert, int woche);
     void neueStunde(Kurs* kurs, int wert, int woche);
-    static void ausEinstellungen(Kurs* kurs);
+    static void mitVorgaben(Kurs* kurs, const Kursvorgaben& vorgaben);
     static void verknuepfe(Kurs* kurs, store::Record* element);
 
     Schule& schule_;

@@ -1,7 +1,6 @@
 #include "Records.h"
 
 #include "Belegung.h"
-#include "Einstellungen.h"
 #include "NachNr.h"
 
 #include <algorithm>
@@ -17,13 +16,6 @@ const Belegungseintrag& Planelement::belegung() const
 Sperrung* Planelement::aktuelleSperrung() const
 {
     return schule() ? sperrungInWoche(schule()->aktuelleWoche()) : nullptr;
-}
-
-bool Planelement::gleichzeitig()
-{
-    const Einstellungen& e = Einstellungen::instanz();
-    einstellungen_.store(&e, std::memory_order_relaxed);
-    return e.aktionenGleichzeitig();
 }
 
 bool Planelement::anTagNachgesehen(int tag, int stunde, bool (*test)(int), bool inJedem) const
@@ -113,7 +105,7 @@ int Planelement::hohlStunden() const
     const Sperrung* g = aktuelleSperrung();
     if (!g)
         return 0;
-    const int shown = std::clamp(Einstellungen::instanz().lies(praef::planStdProTag), 0, zelle::stunden);
+    const int shown = std::clamp(schule()->regeln().planStdProTag, 0, zelle::stunden);
     int gaps = 0;
     for (int tag = 1; tag <= zelle::tage; ++tag) {
         int first = 0, last = 0;

@@ -3,13 +3,11 @@
 #include "ModelFwd.h"
 #include "Belegung.h"
 #include "Belegungseintrag.h"
-#include "Einstellungen.h"
 #include "Element.h"
 #include "Schule.h"
 
 #include <QColor>
 
-#include <atomic>
 #include <vector>
 
 // An element with a timetable: teacher, class or room.
@@ -32,7 +30,7 @@ public:
         return s ? s->aktuelleWoche() : 0;
     }
 
-    // Cell tests of the version being edited; with the preference "aktionenGleichzeitig" free
+    // Cell tests of the version being edited; with every version at once (`Regeln`) free
     // means free in every version, blocked and taken mean so in at least one. Asked for every
     // cell of every plan, so the version being edited reads the index's kept values in place.
     bool freiAnTag(int tag, int stunde) const { return anTag(tag, stunde, istFrei, true); }
@@ -53,8 +51,8 @@ public:
     // No lesson that day (blocks do not spoil a free day).
     bool freierTagAnDatum(const QDate& datum) const;
 
-    // The lessons at a cell: of the version being edited, or of every version with
-    // "aktionenGleichzeitig" (rooms always look at the version being edited).
+    // The lessons at a cell: of the version being edited, or of every version when edits act
+    // on all at once (rooms always look at the version being edited).
     virtual std::vector<Setzung*> setzungenAnTag(int tag, int stunde) const;
     std::vector<Setzung*> setzungenInWoche(int woche, int tag, int stunde) const;
     // One lesson at the date and period (the first by number), or none.
@@ -84,7 +82,7 @@ public:
     virtual bool vertrittSchonAnDatum(const QDate& datum, int stunde) const;
     virtual bool vertretungFreiAnDatum(const QDate& datum, int stunde) const;
 
-    // Lifts a user block in the version being edited, or in every version with "aktionenGleichzeitig";
+    // Lifts a user block in the version being edited, or in every version when edits act on all;
     // lessons stay.
     void sperrungEntfernenAnTag(int tag, int stunde);
 
@@ -102,22 +100,23 @@ private:
         const Zellwerte* werte = belegung_.gemerkteZellwerte(woche);
         return (werte ? *werte : Belegung::zellwerte(this, woche))[static_cast<std::size_t>(index)];
     }
-    // `test` on the cell value of the version being edited, or with "aktionenGleichzeitig" in every
+    // `test` on the cell value of the version being edited, or with every version at once in every
     // grid (`inJedem`) or in one. The common case costs a few reads: the values remembered at the
-    // store's current revision, and the preference. Values are remembered only after the
-    // preferences were found, so the pointer is set whenever they stand.
+    // store's current revision, and the school's switch.
     bool anTag(int tag, int stunde, bool (*test)(int), bool inJedem) const
     {
         const int index = zelle::index(tag, stunde);
         if (index >= 0 && belegung_.aktuellGemerktBei(context()->revision()) &&
-            !einstellungen_.load(std::memory_order_relaxed)->aktionenGleichzeitig())
+            !gleichzeitig())
             return test(belegung_.aktuelle()[static_cast<std::size_t>(index)]);
         return anTagNachgesehen(tag, stunde, test, inJedem);
     }
     bool anTagNachgesehen(int tag, int stunde, bool (*test)(int), bool inJedem) const;
-    static bool gleichzeitig();
-    // Set on first use; the preferences live as long as the program.
-    static inline std::atomic<const Einstellungen*> einstellungen_{nullptr};
+    bool gleichzeitig() const
+    {
+        const Schule* s = schule();
+        return s && s->gleichzeitig();
+    }
     // Over every grid of the element, second grids of a version included.
     bool inJederWoche(int tag, int stunde, bool (*test)(int)) const;
     bool inEinerWoche(int tag, int stunde, bool (*test)(int)) const;

@@ -384,3 +384,16 @@ void Schule::entferneElement(store::Record* element)
     if (element)
         element->context()->remove(element);
 }
+
+Regeln Schule::regeln() const
+{
+    const std::lock_guard<std::mutex> halt(regelnSperre_);
+    return regeln_;
+}
+
+void Schule::setzeRegeln(const Regeln& regeln)
+{
+    const std::lock_guard<std::mutex> halt(regelnSperre_);
+    regeln_ = regeln;
+    gleichzeitig_.store(regeln.gleichzeitig, std::memory_order_relaxed);
+}

@@ -2,10 +2,14 @@
 
 #include "ModelFwd.h"
 #include "RecordMacros.h"
+#include "Regeln.h"
 
 #include <QDate>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 // The one school record of a document, root of its graph. It holds the school-wide settings,
@@ -144,10 +148,20 @@ public:
     void entferneFehle(const std::vector<Fehl*>& fehle);
     void entferneElement(store::Record* element);
 
+    // --- the user's choices the rules follow (see Regeln); readable from any thread
+    Regeln regeln() const;
+    void setzeRegeln(const Regeln& regeln);
+    // Asked by every cell test, so held apart and read without a lock.
+    bool gleichzeitig() const { return gleichzeitig_.load(std::memory_order_relaxed); }
+
 private:
     bool gueltigeVersion(int version) const { return version >= 1 && version <= maximaleWochen(); }
     Version* versionEintrag(int jahr, int kalenderWoche) const;
     // The record's version, or 0 for none or one that does not exist (a damaged file).
     int inKraft(const Version* v) const;
     void entferneTag(const QDate& datum);
+
+    mutable std::mutex regelnSperre_;
+    Regeln regeln_;
+    std::atomic<bool> gleichzeitig_{false};
 };

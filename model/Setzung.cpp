@@ -1,6 +1,5 @@
 #include "Records.h"
 
-#include "Einstellungen.h"
 #include "NachNr.h"
 
 #include <QDateTime>
@@ -23,7 +22,7 @@ QString Setzung::mitRaum(const QString& kurszeile) const
 {
     const QString raumTeil = raum() ? raum()->kuerzel() + QLatin1Char(' ') : QStringLiteral(" ");
     const QString zeile = kurszeile + QLatin1Char(' ') + raumTeil;
-    if (Einstellungen::instanz().aktionenGleichzeitig())
+    if (schule() && schule()->gleichzeitig())
         return QStringLiteral("{%1} ").arg(woche()) + zeile;
     return zeile;
 }

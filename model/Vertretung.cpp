@@ -1,7 +1,6 @@
 #include "Records.h"
 
 #include "Context.h"
-#include "Einstellungen.h"
 
 STORE_ENTITY(Vertretung, store::Record, VERTRETUNG_PROPERTIES)
 
@@ -11,7 +10,7 @@ Vertretung* Vertretung::erzeuge(Schule* schule, Setzung* setzung, const QDate& d
     v->setSchule(schule);
     v->setSetzung(setzung);
     v->setDatum(datum);
-    v->setAdhocDatum(Kalender::heute());
+    v->setAdhocDatum(QDate::currentDate());
     v->setFrei(false);
     v->setRaum(setzung->raum());
     v->setFach(setzung->kurs() ? setzung->kurs()->fach() : nullptr);
@@ -54,7 +53,7 @@ void Vertretung::nimmLehrerAb()
 
 void Vertretung::aendereJetzt()
 {
-    setAdhocDatum(Kalender::heute());
+    setAdhocDatum(QDate::currentDate());
     setInfoGeaendert(false);
     fuelleBemerkung();
 }
@@ -74,12 +73,13 @@ QString Vertretung::zeitTextFuer(const Vertretung* andere) const
 
 void Vertretung::fuelleBemerkung()
 {
-    if (!Einstellungen::instanz().lies(praef::vBemAuto) || infoGeaendert())
+    const Regeln regeln = schule() ? schule()->regeln() : Regeln{};
+    if (!regeln.bemerkungAutomatisch || infoGeaendert())
         return;
     QString text;
     if (von())
         text = QStringLiteral("verlegt auf ") + zeitTextFuer(von());
-    if (frei() && Einstellungen::instanz().lies(praef::vFreiEintrag))
+    if (frei() && regeln.freiEintragen)
         text = text.isEmpty() ? QStringLiteral("frei") : QStringLiteral("frei | ") + text;
     if (zu())
         text = QStringLiteral("statt ") + zeitTextFuer(zu());

@@ -3,7 +3,6 @@
 #include "ModelFwd.h"
 #include "RecordMacros.h"
 
-#include "Kalender.h"
 
 #include <QColor>
 

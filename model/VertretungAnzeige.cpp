@@ -2,7 +2,7 @@
 // keys, colours and the link dot. Everything is worked out on each read.
 #include "Records.h"
 
-#include "DatumTransformer.h"
+#include "Datumstext.h"
 #include "NachNr.h"
 
 #include <QLocale>
@@ -156,7 +156,7 @@ QString Vertretung::vertretungsZeile() const
 {
     const Setzung* s = setzung();
     const QString zeit = s && schule() ? schule()->titelFuerStunde(s->stunde()) : QString();
-    return DatumTransformer::text(datum()) + QStringLiteral(" - ") + zeit + QStringLiteral(" - ") +
+    return langesDatum(datum()) + QStringLiteral(" - ") + zeit + QStringLiteral(" - ") +
            (s ? s->kurzZeileMitRaum() : QString());
 }
 

@@ -2,7 +2,6 @@
 
 #include "Records.h"
 
-#include "Einstellungen.h"
 #include "NachNr.h"
 #include "Vertretungsumfeld.h"
 #include "Zelle.h"
@@ -10,11 +9,6 @@
 #include <algorithm>
 
 namespace {
-bool keinTeam()
-{
-    return Einstellungen::instanz().lies(praef::vKeinTeam);
-}
-
 int faktorVon(const Setzung* setzung)
 {
     return setzung->kurs() ? setzung->kurs()->faktor() : 0;
@@ -31,6 +25,7 @@ Vertretungsgenerator::Vertretungsgenerator(Fehl* fehl)
     , element_(fehl->planelement())
     , schule_(fehl->schule() ? fehl->schule() : element_ ? element_->schule() : nullptr)
     , datum_(fehl->datum())
+    , keinTeam_(schule_ && schule_->regeln().keinTeam)
 {
 }
 
@@ -138,7 +133,7 @@ void Vertretungsgenerator::erzeugeFuerLehrer(const std::vector<Setzung*>& dort, 
         return;
     Vertretung* v = neueVertretung(s);
     // A team record covers the absences of every teacher of the course that day.
-    if (keinTeam() && s->kurs() && s->kurs()->lehrer().size() >= 2)
+    if (keinTeam_ && s->kurs() && s->kurs()->lehrer().size() >= 2)
         for (const Lehrer* l : nachNr(s->kurs()->lehrer()))
             for (Fehl* f : l->fehl())
                 if (f->datum() == datum_)
@@ -150,7 +145,7 @@ bool Vertretungsgenerator::teamVollstaendigAbwesend(const Setzung* s) const
     if (!s->kurs())
         return true;
     const auto lehrer = s->kurs()->lehrer();
-    if (!keinTeam() || lehrer.size() < 2)
+    if (!keinTeam_ || lehrer.size() < 2)
         return true;
     return std::all_of(lehrer.begin(), lehrer.end(), [&](const Lehrer* l) {
         return l == element_ || l->fehltAnDatum(datum_, s->stunde());
@@ -224,7 +219,7 @@ void Vertretungsgenerator::entferneFuerLehrerOderRaum(int stunde)
         v->unlink(Vertretung::Key::fehle, fehl_);
         const int rest = v->leRaFehleCount();
         const Kurs* kurs = v->setzung()->kurs();
-        const bool team = keinTeam() && kurs && kurs->lehrer().size() >= 2 && rest == 1 && v->fehlendeRaeume().empty();
+        const bool team = keinTeam_ && kurs && kurs->lehrer().size() >= 2 && rest == 1 && v->fehlendeRaeume().empty();
         if (rest == 0 || team)
             weg.push_back(v);
     }

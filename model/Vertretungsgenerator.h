@@ -42,4 +42,7 @@ private:
     Planelement* element_;
     Schule* schule_;
     QDate datum_;
+    // Team teachers are not substitutes for one another: a team lesson needs a record only when the
+    // whole team is absent.
+    bool keinTeam_ = false;
 };

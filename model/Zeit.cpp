@@ -1,13 +1,12 @@
 #include "Records.h"
 
-#include "Einstellungen.h"
 
 STORE_ENTITY(Zeit, store::Record, ZEIT_PROPERTIES)
 
 void Zeit::setText(const QString& text)
 {
     const QString wert = text.isEmpty() ? QStringLiteral(" ") : text;
-    if (!schule() || Einstellungen::instanz().lies(praef::zeitenInAlleVersionen) == 0) {
+    if (!schule() || !schule()->regeln().zeitenInAlleVersionen) {
         speichereText(wert);
         return;
     }

@@ -6,6 +6,7 @@
 #include "Kursliste.h"
 #include "Praeferenzbindung.h"
 #include "Records.h"
+#include "Regelwerte.h"
 #include "Sperrungsmatrix.h"
 #include "Vorgabenkopie.h"
 
@@ -172,7 +173,7 @@ void Kurseseite::kopieren()
     std::vector<Kurs*> ziel;
     for (store::Record* r : liste_->gewaehlt())
         ziel.push_back(static_cast<Kurs*>(r));
-    Vorgabenkopie::inKurse(context(), *schule(), ziel, f, Kursvorgaben::aus(Einstellungen::instanz()));
+    Vorgabenkopie::inKurse(context(), *schule(), ziel, f, Regelwerte::kursvorgaben());
 }
 
 void Kurseseite::farbeWaehlen()

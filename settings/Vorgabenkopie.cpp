@@ -1,23 +1,7 @@
 #include "Vorgabenkopie.h"
 
 #include "Context.h"
-#include "Einstellungen.h"
 #include "Records.h"
-
-Kursvorgaben Kursvorgaben::aus(const Einstellungen& e)
-{
-    Kursvorgaben v;
-    v.stunden = e.lies(praef::kursStunden);
-    v.faktor = e.lies(praef::kursFaktor);
-    v.stundenProTag = e.lies(praef::kursSpT);
-    v.einzelstunden = e.lies(praef::kursEinzel);
-    v.tabelle = e.lies(praef::kursTabelle);
-    v.nichtZaehlenLehrer = e.lies(praef::kursNZLe);
-    v.nichtZaehlenKlasse = e.lies(praef::kursNZKl);
-    v.nichtVerplanen = e.lies(praef::kursNVp);
-    v.farbe = e.lies(praef::kursFarbe);
-    return v;
-}
 
 void Vorgabenkopie::inElemente(store::Context& context, const Schule& schule,
                                const std::vector<Planelement*>& elemente, bool mitSoll, bool mitSperrung)

@@ -1,31 +1,13 @@
 #pragma once
 
 #include "ModelFwd.h"
-
-#include <QColor>
+#include "Regeln.h"
 
 #include <vector>
-
-class Einstellungen;
 
 namespace store {
 class Context;
 }
-
-// The course defaults the planner keeps in the preferences.
-struct Kursvorgaben {
-    int stunden = 3;
-    int faktor = 1;
-    int stundenProTag = 1;
-    int einzelstunden = 3;
-    int tabelle = 1;
-    bool nichtZaehlenLehrer = false;
-    bool nichtZaehlenKlasse = false;
-    bool nichtVerplanen = false;
-    QColor farbe = Qt::white;
-
-    static Kursvorgaben aus(const Einstellungen& e);
-};
 
 // Which defaults go into the chosen courses (the nine check boxes of the courses pane).
 struct Kursfelder {

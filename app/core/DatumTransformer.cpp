@@ -1,11 +1,13 @@
 #include "DatumTransformer.h"
 
+#include "Datumstext.h"
+
 #include <QDateTime>
 #include <QLocale>
 
 QString DatumTransformer::text(const QDate& datum)
 {
-    return QLocale(QLocale::German, QLocale::Germany).toString(datum, QLocale::LongFormat);
+    return langesDatum(datum);
 }
 
 QVariant DatumTransformer::transform(const QVariant& datum) const

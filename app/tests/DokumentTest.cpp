@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Dateiformat.h"
 #include "Dokument.h"
+#include "Einstellungen.h"
 #include "Reaktionen.h"
 #include "Records.h"
 
@@ -77,6 +78,28 @@ TEST_F(DokumentTest, EinNeuesDokumentHatEineSchuleUndNichtsZuWiderrufen)
     neuerLehrer(*dokument, QStringLiteral("Mül"));
     EXPECT_TRUE(dokument->hatAenderungen());
     EXPECT_TRUE(dokument->context().canUndo());
+}
+
+// The rules of the school follow the user's preferences while the document is open: those at
+// opening, and each change after.
+TEST_F(DokumentTest, DieRegelnDerSchuleFolgenDenEinstellungen)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    e.setze(praef::kursStunden, 5);
+    e.setze(praef::aktionenGleichzeitig, false);
+    auto dokument = neueSchule();
+    const Schule* s = dokument->schule();
+    EXPECT_EQ(s->regeln().kurs.stunden, 5);
+    EXPECT_FALSE(s->gleichzeitig());
+
+    e.setze(praef::aktionenGleichzeitig, true);
+    e.setze(praef::planStdProTag, 7);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(s->gleichzeitig());
+    EXPECT_EQ(s->regeln().planStdProTag, 7);
+    e.setze(praef::aktionenGleichzeitig, false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s->gleichzeitig());
 }
 
 TEST_F(DokumentTest, VonZweiSchulenGiltDieLetzte)

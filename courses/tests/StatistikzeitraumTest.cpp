@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "Datenmodell.h"
 #include "Einstellungen.h"
+#include "Praeferenzhilfe.h"
 #include "Ferienmaske.h"
 #include "Kalender.h"
 #include "Records.h"
@@ -37,7 +38,7 @@ TEST(StatistikzeitraumTest, AgreesWithTheCoursesOwnCount)
     for (const Zeitraum& z : {Zeitraum{start, start.addDays(60)}, Zeitraum{start, start},
                               Zeitraum{start.addDays(5), start}, Zeitraum{start.addDays(2), start.addDays(9)}}) {
         e.setze(praef::depStatistikVon, z.von);
-        e.setze(praef::depStatistikBis, z.bis);
+        setzeFuerSchule(schule, praef::depStatistikBis, z.bis);
         const Statistikzeitraum tabelle = Statistikzeitraum::ausEinstellungen(*schule);
         for (const Kurs* k : schule->kurse()) {
             summe += k->unterrichteteStunden();

@@ -1,3 +1,4 @@
+#include "Praeferenzhilfe.h"
 #include "Elementschule.h"
 #include "Kursbilder.h"
 #include "PlanelementBild.h"
@@ -73,8 +74,8 @@ protected:
     void SetUp() override
     {
         Elementschule::SetUp();
-        setze(praef::aktionenGleichzeitig, false);
-        setze(praef::planStdProTag, 10);
+        setzeFuerSchule(schule, praef::aktionenGleichzeitig, false);
+        setzeFuerSchule(schule, praef::planStdProTag, 10);
         Version* v = ctx.insert<Version>();
         v->setSchule(schule);
         v->setJahr(mittwoch.year() % 5);

@@ -1,8 +1,8 @@
 #include "Belegung.h"
 #include "Belegungseintrag.h"
 #include "Datenmodell.h"
-#include "Einstellungen.h"
 #include "Records.h"
+#include "Regelhilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -199,8 +199,7 @@ TEST_F(BelegungTest, GridsShowLessonMarksOverBlocksAndKeepTheBlocks)
 // must not leave them behind in moved storage (the sanitizer build sees a stale read).
 TEST_F(BelegungTest, AnotherVersionAskedForLeavesTheCurrentOneReadable)
 {
-    Einstellungen::verwendeDatei(QString());
-    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, false);
+    setzeRegel(schule, &Regeln::gleichzeitig, false);
     {
         Context::Action a(ctx, "Sperren");
         lehrer[1]->sperrungInWoche(1)->setzeWert(1, 2, 3);

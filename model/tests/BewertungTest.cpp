@@ -1,7 +1,5 @@
 #include "Setzschule.h"
 
-#include "Ferienmaske.h"
-#include "Kalender.h"
 
 #include <cmath>
 
@@ -88,7 +86,7 @@ TEST_F(BewertungTest, LastFreeDayOfTheTeachersStaysFree)
         EXPECT_EQ(c->bewertung(), 100 * (unsetzbar + 3 + 3) + 2);
     }
 
-    setze(praef::autoFreiUnwichtig, true);
+    setzeRegel(schule, &Regeln::freiUnwichtig, true);
     EXPECT_FALSE(k->tagMussFreiBleiben(5, false));
 }
 
@@ -165,8 +163,8 @@ protected:
 
     void zeitraum(const QDate& von, const QDate& bis)
     {
-        setze(praef::depStatistikVon, von);
-        setze(praef::depStatistikBis, bis);
+        setzeRegel(schule, &Regeln::statistikVon, von);
+        setzeRegel(schule, &Regeln::statistikBis, bis);
     }
 };
 
@@ -185,8 +183,7 @@ TEST_F(StatistikTest, CountsLessonsOfTheVersionInForceOnSchoolDays)
     zeitraum(montag.addDays(-7), montag.addDays(1));
     EXPECT_DOUBLE_EQ(k->unterrichteteStunden(), (1 + 2) * 3 / 2.0);
 
-    setze(Ferienmaske::schluessel(montag.year()), Ferienmaske::leer());
-    Kalender::setFerienAnTag(montag.day(), montag.month(), montag.year(), true);
+    setzeRegel(schule, &Regeln::ferien, std::function<bool(const QDate&)>([&](const QDate& d) { return d == montag; }));
     EXPECT_DOUBLE_EQ(k->unterrichteteStunden(), (1 + 1) * 3 / 2.0);
 
     // A divisor of 0 from a damaged file counts nothing rather than an infinite load.

@@ -111,8 +111,8 @@ TEST_F(DeputatTest, SummenEinesFaches)
 // Unlike a teacher's remaining load, a subject's shows a small negative difference as it is.
 TEST_F(DeputatTest, FachRestOhneRundungsregel)
 {
-    Transformerregister::instanz().setzeWertFormat(QStringLiteral("0.0000"));
     schule->setTeiler(10000);
+    schule->setWertFormat(QStringLiteral("0.0000"));
     Fach* f = fach("De");
     kurs(0, {}, {}, 10000, f)->setNichtZaehlenLehrer(true);
     kurs(1, {}, {}, 10001, f)->setNichtZaehlenKlasse(true);

@@ -90,7 +90,7 @@ TEST_F(ElementTest, KurslistenNachNrUndWert)
 // Courses of 2, 1 and 3 lines (teachers, classes and rooms shown).
 TEST_F(ElementTest, DruckzeilenDerDeputatsliste)
 {
-    setze(praef::depNullAnzeige, 0);
+    setzeRegel(schule, &Regeln::depNullAnzeige, 0);
     Lehrer* l = lehrer("Mü");
     Lehrer* l2 = lehrer("Ab");
     Klasse* k1 = klasse("5a");
@@ -124,7 +124,7 @@ TEST_F(ElementTest, DeputatslisteWaehltKurseNachEinstellung)
         int einstellung, zeilen;
     } faelle[] = {{0, 3}, {1, 2}, {2, 1}, {5, 1}};
     for (const auto& f : faelle) {
-        setze(praef::depNullAnzeige, f.einstellung);
+        setzeRegel(schule, &Regeln::depNullAnzeige, f.einstellung);
         EXPECT_EQ(l->depDruckZeilen(false, false, false, 0), f.zeilen) << "depNullAnzeige " << f.einstellung;
     }
 }

@@ -2,9 +2,8 @@
 
 #include "Context.h"
 #include "Datenmodell.h"
-#include "Einstellungen.h"
+#include "Regelhilfe.h"
 #include "Records.h"
-#include "Transformerregister.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@
 
 // A small school for the element rules: plan versions 1 and 2 (1 edited), divisor 1, teachers,
 // classes, rooms and subjects made on demand, plan elements with an empty grid per version.
-// Everything happens inside one open action; the preferences live in memory only.
+// Everything happens inside one open action.
 class Elementschule : public ::testing::Test {
 protected:
     store::Context ctx{datenmodell()};
@@ -22,22 +21,16 @@ protected:
 
     void SetUp() override
     {
-        Einstellungen::verwendeDatei(QString());
-        Transformerregister::instanz().setzeWertFormat(QStringLiteral("0.00"));
         action.emplace(ctx, "Test");
         schule = ctx.insert<Schule>();
         schule->setMaximaleWochen(2);
         schule->setAktuelleWoche(1);
         schule->setMaximaleTage(5);
+        schule->setWertFormat(QStringLiteral("0.00"));
         schule->setPlanHoehe(14);
         schule->setPlanWertBreite(30);
     }
 
-    template <typename T>
-    static void setze(const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert)
-    {
-        Einstellungen::instanz().setze(schluessel, wert);
-    }
 
     template <class T>
     T* element(const char* kuerzel, int nr)

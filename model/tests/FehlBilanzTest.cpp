@@ -1,6 +1,5 @@
 #include "Context.h"
 #include "Datenmodell.h"
-#include "Einstellungen.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "SchulGenerator.h"
@@ -17,9 +16,6 @@ namespace {
 // again: every record keeps its lesson, and every counter comes back to where it was.
 TEST(FehlBilanzTest, ZurueckgenommeneFehlzeitenGleichenDieZaehlerAus)
 {
-    Einstellungen::verwendeDatei(QString());
-    for (const FlagSchluessel* schluessel : {&praef::vBemAuto, &praef::vKeinTeam, &praef::aktionenGleichzeitig})
-        Einstellungen::instanz().setze(*schluessel, false);
     Context ctx(datenmodell());
     Schule* schule = SchulGenerator::erzeuge(ctx, SchulGroesse::klein());
     const std::vector<Lehrer*> lehrer = nachNr(schule->lehrer());

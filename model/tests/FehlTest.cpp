@@ -85,7 +85,7 @@ TEST_F(FehlTest, LehrerFehltErzeugtEineVertretungJeStundeMitUnterricht)
     EXPECT_EQ(v->lehrer(), nullptr);
     EXPECT_EQ(v->raum(), r1);
     EXPECT_EQ(v->fach(), m);
-    EXPECT_EQ(v->adhocDatum(), Kalender::heute());
+    EXPECT_EQ(v->adhocDatum(), QDate::currentDate());
     EXPECT_TRUE(v->gueltig());
     EXPECT_TRUE(v->angerechnet());
     EXPECT_FALSE(v->frei());
@@ -181,7 +181,7 @@ TEST_F(FehlTest, KeinTeamErstWennAlleLehrerFehlen)
 {
     for (bool raumFehlt : {true, false}) {
         SCOPED_TRACE(raumFehlt);
-        setze(praef::vKeinTeam, true);
+        setzeRegel(schule, &Regeln::keinTeam, true);
         Setzung* s = nullptr;
         {
             Context::Action aufbau(ctx, "Aufbau");

@@ -50,7 +50,7 @@ protected:
     }
 
     // The edits pass the switch as their windows read it from the preferences.
-    Planstand stand() const { return Planstand::von(schule, Einstellungen::instanz().lies(praef::aktionenGleichzeitig)); }
+    Planstand stand() const { return Planstand::von(schule, schule->gleichzeitig()); }
 
     Konfliktmenge setzen(Kurs* k, int tag, int stunde, Raum* r = nullptr, bool mitKopplung = false)
     {
@@ -137,7 +137,7 @@ TEST_F(KonfliktTest, VersionsAreTestedOneByOneWhenActionsApplyToAll)
     sperre(a, 2, 2, 3);
     EXPECT_TRUE(setzen(kurs1, 2, 2).empty());
 
-    setze(praef::aktionenGleichzeitig, true);
+    setzeRegel(schule, &Regeln::gleichzeitig, true);
     const Konfliktmenge alle = setzen(kurs1, 2, 2);
     ASSERT_EQ(alle.size(), 2u);
     EXPECT_EQ(alle.begin()->woche(), 2);
@@ -149,7 +149,7 @@ TEST_F(KonfliktTest, VersionsAreTestedOneByOneWhenActionsApplyToAll)
     setzung(anderer, 3, 3, r2, 2);
     EXPECT_EQ(setzen(kurs1, 3, 3).size(), 2u);
 
-    setze(praef::aktionenGleichzeitig, false);
+    setzeRegel(schule, &Regeln::gleichzeitig, false);
     schule->setAktuelleWoche(2);
     const Konfliktmenge aktuell = setzen(kurs1, 2, 2);
     ASSERT_EQ(aktuell.size(), 1u);
@@ -164,7 +164,7 @@ TEST_F(KonfliktTest, ClassHoldingOwnCouplingOnlyConflictsInAllVersions)
     Setzung* s = setzung(partner, 2, 3, r2);
     EXPECT_TRUE(setzen(kurs1, 2, 3).empty());
 
-    setze(praef::aktionenGleichzeitig, true);
+    setzeRegel(schule, &Regeln::gleichzeitig, true);
     EXPECT_EQ(arten(setzen(kurs1, 2, 3)), (Erwartet{{art(A::kopplungBesetzt), s}}));
     s->setFixiert(true);
     EXPECT_EQ(arten(setzen(kurs1, 2, 3)), (Erwartet{{art(A::fixiert), s}}));
@@ -234,7 +234,7 @@ TEST_F(KonfliktTest, CellOutsideTheWeekIsRefused)
 TEST_F(KonfliktTest, DamagedVersionCountDoesNotRunAway)
 {
     schule->set<int>(Schule::Key::maximaleWochen, std::numeric_limits<int>::max());
-    setze(praef::aktionenGleichzeitig, true);
+    setzeRegel(schule, &Regeln::gleichzeitig, true);
     sperre(a, 1, 1, 3);
     const Konfliktmenge menge = setzen(kurs1, 1, 1);
     ASSERT_EQ(menge.size(), 1u);

@@ -1,7 +1,7 @@
 #include "Context.h"
 #include "Datenmodell.h"
-#include "Einstellungen.h"
 #include "Records.h"
+#include "Regelhilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,6 @@ protected:
 
     void SetUp() override
     {
-        Einstellungen::verwendeDatei(QString());
         Context::Action a(ctx, "Aufbau");
         schule = ctx.insert<Schule>();
         schule->setMaximaleWochen(wochen);
@@ -117,16 +116,15 @@ protected:
     std::vector<Setzung*> setzungen() const { return ctx.all<Setzung>().toVector(); }
 
     // With every version at once, an action takes the lesson's parallel lessons along.
-    static std::vector<Setzung*> ziele(Setzung* s)
+    std::vector<Setzung*> ziele(Setzung* s) const
     {
-        return Einstellungen::instanz().lies(praef::aktionenGleichzeitig) ? s->paralleleSetzungen()
-                                                                                      : std::vector<Setzung*>{s};
+        return schule->gleichzeitig() ? s->paralleleSetzungen() : std::vector<Setzung*>{s};
     }
 
     void zufaelligerSchritt()
     {
         if (wahl(10) == 0)
-            Einstellungen::instanz().setze(praef::aktionenGleichzeitig, wahl(2) == 0);
+            setzeRegel(schule, &Regeln::gleichzeitig, wahl(2) == 0);
         Context::Action a(ctx, "Zufall");
         Setzung* s = eines(setzungen());
         switch (wahl(21)) {
@@ -292,7 +290,7 @@ protected:
     template <class Besitzer>
     void pruefeZelltests(const Besitzer* b, const Soll& werte) const
     {
-        const bool gleichzeitig = Einstellungen::instanz().aktionenGleichzeitig();
+        const bool gleichzeitig = schule->gleichzeitig();
         auto wert = [&](int woche, int z) {
             const auto it = werte.find(woche);
             return it == werte.end() ? 0 : it->second[static_cast<std::size_t>(z)];

@@ -1,7 +1,6 @@
 #include "Context.h"
 #include "Setzschule.h"
 
-#include "Transformerregister.h"
 
 namespace {
 
@@ -73,9 +72,9 @@ TEST_F(KursTest, LabelsNameTheDisplayedMembersFirst)
     k->setAngezeigterLehrer(a);
     k->setInfo(QStringLiteral("Info"));
 
-    setze(praef::kursMenueKurz, false);
+    setzeRegel(schule, &Regeln::kursMenueKurz, false);
     EXPECT_EQ(k->kurzZeile(), QStringLiteral("A C B D 5a "));
-    setze(praef::kursMenueKurz, true);
+    setzeRegel(schule, &Regeln::kursMenueKurz, true);
     EXPECT_EQ(k->kurzZeile(), QStringLiteral("A D 5a "));
     EXPECT_EQ(k->langZeile(), QStringLiteral("(4) A D 5a "));
     EXPECT_EQ(k->langZeileMitRaum(), QStringLiteral("(4) A D 5a  R1 "));
@@ -189,7 +188,7 @@ TEST_F(KursTest, GridShowsLessonCodesAndLiftsBlocksInEveryVersion)
     setzung(k, 4, 2, nullptr, 1, true);
     EXPECT_EQ(k->aktuelleSperrung()->wertAnTag(4, 2), 5);
 
-    setze(praef::aktionenGleichzeitig, false);
+    setzeRegel(schule, &Regeln::gleichzeitig, false);
     for (int w = 1; w <= wochen; ++w)
         sperre(k, 1, 1, w);
     sperre(k, 3, 2); // hidden under the lesson
@@ -271,7 +270,7 @@ TEST_F(KursTest, LoadValues)
 
 TEST_F(KursTest, ListTextsAndConferenceEntries)
 {
-    Transformerregister::instanz().setzeWertFormat(QStringLiteral("0.00"));
+    schule->setWertFormat(QStringLiteral("0.00"));
     Kurs* k = kurs({a, b}, {k5b, k5a}, {r1, r2, r3}, 2);
     k->setFach(d);
     EXPECT_EQ(k->lehrerString(), QStringLiteral("  B  \n  A  "));

@@ -14,14 +14,15 @@ protected:
     void SetUp() override
     {
         SchulAufbau::SetUp();
-        Einstellungen& e = Einstellungen::instanz();
-        e.setze(praef::kursStunden, 4);
-        e.setze(praef::kursFaktor, 2);
-        e.setze(praef::kursSpT, 2);
-        e.setze(praef::kursEinzel, 1);
-        e.setze(praef::kursTabelle, 3);
-        e.setze(praef::kursNZKl, true);
-        e.setze(praef::kursFarbe, QColor(0x12, 0x34, 0x56));
+        Kursvorgaben v;
+        v.stunden = 4;
+        v.faktor = 2;
+        v.stundenProTag = 2;
+        v.einzelstunden = 1;
+        v.tabelle = 3;
+        v.nichtZaehlenKlasse = true;
+        v.farbe = QColor(0x12, 0x34, 0x56);
+        setzeRegel(schule, &Regeln::kurs, v);
         aktion([&] {
             schule->setMaximaleWochen(3);
             for (int w = 1; w <= 2; ++w) {

@@ -15,7 +15,7 @@ protected:
         v->setJahr(mittwoch.year() % 5);
         v->setNr(mittwoch.weekNumber());
         v->setPlanVersion(1);
-        setze(praef::planStdProTag, 8);
+        setzeRegel(schule, &Regeln::planStdProTag, 8);
     }
 
     Vertretung* vertretung(Setzung* s, Lehrer* vertreter, const QDate& datum = mittwoch)
@@ -103,9 +103,9 @@ TEST_F(RandstundenTest, ErsteUndLetzteStundeJedesTages)
     Vertretung* v = vertretung(montag3, nullptr);
     EXPECT_EQ(b->randStundenFuerVertretung(v), (std::vector<Setzung*>{montag1, montag5, dienstag2, dienstag2}));
 
-    setze(praef::planStdProTag, 4);
+    setzeRegel(schule, &Regeln::planStdProTag, 4);
     EXPECT_EQ(b->randStundenFuerVertretung(v), (std::vector<Setzung*>{montag1, dienstag2, dienstag2}));
-    setze(praef::planStdProTag, 0);
+    setzeRegel(schule, &Regeln::planStdProTag, 0);
     EXPECT_TRUE(b->randStundenFuerVertretung(v).empty());
 }
 

@@ -1,7 +1,7 @@
 #include "Context.h"
 #include "Datenmodell.h"
-#include "Einstellungen.h"
 #include "Records.h"
+#include "Regelhilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,6 @@ protected:
 
     void SetUp() override
     {
-        Einstellungen::verwendeDatei(QString());
-        setzeGleichzeitig(false);
-        Einstellungen::instanz().setze(praef::planStdProTag, 10);
         action.emplace(ctx, "Test");
         schule = ctx.insert<Schule>();
         schule->setMaximaleWochen(2);
@@ -43,11 +40,9 @@ protected:
         }
     }
 
-    void TearDown() override { setzeGleichzeitig(false); }
-
-    static void setzeGleichzeitig(bool an)
+    void setzeGleichzeitig(bool an)
     {
-        Einstellungen::instanz().setze(praef::aktionenGleichzeitig, an);
+        setzeRegel(schule, &Regeln::gleichzeitig, an);
     }
 
     Sperrung* gitter(Planelement* p, int woche)
@@ -111,7 +106,7 @@ TEST_F(PlanelementTest, GapsLieBetweenLessonsWithinTheShownPeriods)
     lehrer->aktuelleSperrung()->setzeWert(1, 1, 3);
     EXPECT_EQ(lehrer->hohlStunden(), 2);
 
-    Einstellungen::instanz().setze(praef::planStdProTag, 6);
+    setzeRegel(schule, &Regeln::planStdProTag, 6);
     setze(2, 2);
     setze(2, 8);
     EXPECT_EQ(lehrer->hohlStunden(), 2); // Tuesday's period 8 is not shown

@@ -2,12 +2,12 @@
 
 #include "Context.h"
 #include "Datenmodell.h"
-#include "Einstellungen.h"
+#include "Regelhilfe.h"
 #include "Records.h"
 
 #include <gtest/gtest.h>
 
-// A school in a fresh document, with preferences held in memory only.
+// A school in a fresh document.
 class SchulAufbau : public ::testing::Test {
 protected:
     store::Context ctx{datenmodell()};
@@ -15,11 +15,9 @@ protected:
 
     void SetUp() override
     {
-        Einstellungen::verwendeDatei(QString());
         store::Context::Action a(ctx, QStringLiteral("Aufbau"));
         schule = ctx.insert<Schule>();
     }
-    void TearDown() override { Einstellungen::verwendeDatei(QString()); }
 
     template <class F>
     void aktion(F&& f)

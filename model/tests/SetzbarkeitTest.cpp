@@ -34,7 +34,7 @@ TEST_F(SetzbarkeitTest, CourseGridLooksAtEveryVersionWhenActionsApplyToAll)
     EXPECT_TRUE(k->gesperrtInWoche(2, 1, 1));
     EXPECT_TRUE(k->besetztInWoche(3, 1, 2));
 
-    setze(praef::aktionenGleichzeitig, true);
+    setzeRegel(schule, &Regeln::gleichzeitig, true);
     EXPECT_FALSE(k->freiAnTag(1, 1));
     EXPECT_TRUE(k->gesperrtAnTag(1, 1));
     EXPECT_FALSE(k->besetztAnTag(1, 1));
@@ -97,7 +97,7 @@ TEST_F(SetzbarkeitTest, AutomaticPlacementAddsRoomsUnlessTheyDoNotMatter)
     sperre(r1, 1, 1);
     EXPECT_TRUE(k->setzbarAnTag(1, 1, true));
     EXPECT_FALSE(k->autoSetzbarAnTag(1, 1, true));
-    setze(praef::autoRaumUnwichtig, true);
+    setzeRegel(schule, &Regeln::raumUnwichtig, true);
     EXPECT_TRUE(k->autoSetzbarAnTag(1, 1, true));
 }
 

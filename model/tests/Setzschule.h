@@ -2,7 +2,7 @@
 
 #include "Context.h"
 #include "Datenmodell.h"
-#include "Einstellungen.h"
+#include "Regelhilfe.h"
 #include "Records.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 
 // A small school for the placement rules: five days, plan versions 1 to 3 (version 1 edited), and
 // teachers, classes, rooms and courses made on demand, each with an empty grid per version.
-// Everything happens inside one open action; the preferences live in memory only.
+// Everything happens inside one open action.
 class Setzschule : public ::testing::Test {
 protected:
     static constexpr int wochen = 3;
@@ -22,18 +22,12 @@ protected:
 
     void SetUp() override
     {
-        Einstellungen::verwendeDatei(QString());
         action.emplace(ctx, "Test");
         schule = ctx.insert<Schule>();
         schule->setMaximaleWochen(wochen);
         schule->setMaximaleTage(5);
     }
 
-    template <typename T>
-    static void setze(const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert)
-    {
-        Einstellungen::instanz().setze(schluessel, wert);
-    }
 
     template <class T>
     T* element(const char* kuerzel, int nr)

@@ -68,11 +68,11 @@ TEST_F(SetzungTest, LabelsEndWithTheRoomPart)
     Setzung* mit = setzung(k, 1, 2, r1);
     k->setInfo(QStringLiteral("Chor"));
 
-    setze(praef::aktionenGleichzeitig, false);
+    setzeRegel(schule, &Regeln::gleichzeitig, false);
     EXPECT_EQ(ohne->kurzZeileMitRaum(), k->kurzZeile() + QStringLiteral("  "));
     EXPECT_EQ(mit->langZeileMitRaum(), QStringLiteral("(2) A 5a  R1 "));
     EXPECT_EQ(mit->kurzZeileMitRaumUndInfo(), QStringLiteral("A 5a  R1  Chor"));
-    setze(praef::aktionenGleichzeitig, true);
+    setzeRegel(schule, &Regeln::gleichzeitig, true);
     EXPECT_EQ(ohne->kurzZeileMitRaum(), QStringLiteral("{2} A 5a   "));
     EXPECT_EQ(mit->langZeileMitRaumUndInfo(), QStringLiteral("{1} (2) A 5a  R1  Chor"));
 }
@@ -90,9 +90,9 @@ TEST_F(SetzungTest, ParallelAndCoupledLessons)
 
     auto menge = [](std::vector<Setzung*> v) { return std::set<Setzung*>(v.begin(), v.end()); };
     EXPECT_EQ(menge(s2->paralleleSetzungen()), (std::set<Setzung*>{s1, s2}));
-    setze(praef::aktionenGleichzeitig, false);
+    setzeRegel(schule, &Regeln::gleichzeitig, false);
     EXPECT_EQ(menge(s1->gekoppelteSetzungen()), (std::set<Setzung*>{s1, p1}));
-    setze(praef::aktionenGleichzeitig, true);
+    setzeRegel(schule, &Regeln::gleichzeitig, true);
     EXPECT_EQ(menge(s1->gekoppelteSetzungen()), (std::set<Setzung*>{s1, s2, p1, p3}));
 }
 

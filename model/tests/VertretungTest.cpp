@@ -107,8 +107,8 @@ TEST_F(VertretungTest, AutomatischeBemerkung)
     v->setRaum(r2);
     EXPECT_TRUE(v->lehrerInfo().isEmpty()); // vBemAuto off: never touched
 
-    setze(praef::vBemAuto, true);
-    setze(praef::vFreiEintrag, true);
+    setzeRegel(schule, &Regeln::bemerkungAutomatisch, true);
+    setzeRegel(schule, &Regeln::freiEintragen, true);
     v->fuelleBemerkung();
     EXPECT_EQ(v->lehrerInfo(), QStringLiteral("in Raum R2 | frei"));
     EXPECT_EQ(v->klassenInfo(), QStringLiteral("in Raum R2 | frei"));
@@ -126,7 +126,7 @@ TEST_F(VertretungTest, AutomatischeBemerkung)
 
 TEST_F(VertretungTest, VerlegteStundeVerbindetZweiVertretungen)
 {
-    setze(praef::vBemAuto, true);
+    setzeRegel(schule, &Regeln::bemerkungAutomatisch, true);
     Context::Action aktion(ctx, "Test");
     Setzung* s5 = setzung(c, 1, 5, r1);
     Vertretung* verlegt = zweite(s5, montag);

@@ -2,7 +2,7 @@
 
 #include "Context.h"
 #include "Datenmodell.h"
-#include "Einstellungen.h"
+#include "Regelhilfe.h"
 #include "Records.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +28,6 @@ protected:
 
     void SetUp() override
     {
-        Einstellungen::verwendeDatei(QString());
-        for (const FlagSchluessel* schluessel : {&praef::vBemAuto, &praef::vFreiEintrag, &praef::vKeinTeam, &praef::aktionenGleichzeitig, &praef::kursMenueKurz, &praef::fehlKursfarbe})
-            setze(*schluessel, false);
         store::Context::Action aufbau(ctx, "Aufbau");
         schule = ctx.insert<Schule>();
         schule->setMaximaleWochen(2);
@@ -55,11 +52,6 @@ protected:
 
     void TearDown() override { ctx.clearUndo(); }
 
-    template <typename T>
-    static void setze(const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert)
-    {
-        Einstellungen::instanz().setze(schluessel, wert);
-    }
 
     template <class T>
     T* neu()

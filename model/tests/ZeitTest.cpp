@@ -41,7 +41,7 @@ TEST_F(ZeitTest, TextGiltNurFuerDieseVersion)
 
 TEST_F(ZeitTest, TextGiltMitEinstellungFuerAlleVersionen)
 {
-    Einstellungen::instanz().setze(praef::zeitenInAlleVersionen, 1);
+    setzeRegel(schule, &Regeln::zeitenInAlleVersionen, 1);
     setzeText(zeiten[3], QStringLiteral("10:30"));
     for (std::size_t i = 0; i < zeiten.size(); ++i)
         EXPECT_EQ(zeiten[i]->text(), zeiten[i]->nr() == 4 ? QStringLiteral("10:30") : QStringLiteral("alt")) << i;

@@ -1,3 +1,4 @@
+#include "Praeferenzhilfe.h"
 #include "Blattdialog.h"
 #include "Elementfenster.h"
 #include "Fensterfabrik.h"
@@ -26,7 +27,7 @@ class Fenster : public Setzschule {
 protected:
     void bereit()
     {
-        setze(praef::planStdProTag, 8);
+        setzeFuerSchule(schule, praef::planStdProTag, 8);
         action.reset();
     }
     template <class F>

@@ -1,3 +1,4 @@
+#include "Praeferenzhilfe.h"
 #include "Druckausgabe.h"
 #include "FestesTextmass.h"
 #include "Pdftext.h"
@@ -140,13 +141,13 @@ TEST_F(Druckschule, ZellenSternFettSperrungUndBesetztOhneSetzung)
 
     // With every version counted the room is occupied by a lesson of version 2, which the version
     // being edited does not hold: the cell prints free.
-    setze(praef::aktionenGleichzeitig, true);
+    setzeFuerSchule(schule, praef::aktionenGleichzeitig, true);
     Kurs* anders = kurs({de}, {}, {r101});
     setzung(anders, 4, 4, r101, 2);
     ASSERT_TRUE(r101->besetztAnTag(4, 4));
     auto r = Wochenplandruck::erstelle(5, {r101}, {1, 5, 1, 8}, o, grundlage());
     EXPECT_TRUE(r->plaene()[0].zellen[static_cast<std::size_t>(b.index(4, 4))].zeilen.empty());
-    setze(praef::aktionenGleichzeitig, false);
+    setzeFuerSchule(schule, praef::aktionenGleichzeitig, false);
 }
 
 TEST_F(Druckschule, PdfOhneSchreibbarenOrtIstEinFehler)

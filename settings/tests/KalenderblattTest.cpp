@@ -1,3 +1,4 @@
+#include "Kalender.h"
 #include "Einstellungsschule.h"
 
 #include "Ferienmaske.h"

@@ -1,3 +1,4 @@
+#include "Praeferenzhilfe.h"
 #include "Vertretungsschule.h"
 
 #include "Kandidaten.h"
@@ -70,7 +71,7 @@ TEST_F(AuswahlTest, KandidatenNachEinstellung)
 // the four weeks around it, unless it is substituted then.
 TEST_F(AuswahlTest, VerlegbareRandstunden)
 {
-    setze(praef::planStdProTag, 10);
+    setzeFuerSchule(schule, praef::planStdProTag, 10);
     Setzung* dienstag = nullptr;
     {
         Context::Action aufbau(ctx, "Aufbau");

@@ -1,3 +1,4 @@
+#include "Einstellungen.h"
 #include "Vertretungsschule.h"
 
 #include "Bereinigungsblatt.h"
@@ -35,8 +36,8 @@ protected:
     {
         Vertretungsschule::SetUp();
         for (const FlagSchluessel* schluessel : {&praef::vInaktivAusblenden, &praef::vwFreie, &praef::vwRand, &praef::vwVStdNr1, &praef::vwLePlanAnzeige})
-            setze(*schluessel, false);
-        setze(praef::vwElemAnzeigeArt, 0);
+            Einstellungen::instanz().setze(*schluessel, false);
+        Einstellungen::instanz().setze(praef::vwElemAnzeigeArt, 0);
         Context::Action aufbau(ctx, "Aufbau");
         Kurs* c = kurs({a}, {k5a}, 2);
         setzung(c, 1, 2, r1);
@@ -92,7 +93,7 @@ TEST_F(FensterTest, EinFehlfensterJeArtErsetztDasOffene)
         if (typ == QtWarningMsg)
             warnungen << t;
     });
-    setze(praef::vEinFehlFenster, true);
+    Einstellungen::instanz().setze(praef::vEinFehlFenster, true);
     registriereVertretungsfenster();
     VertretungenFenster fenster(schule, montag);
     fenster.oeffneFehlfenster(1);

@@ -1,3 +1,4 @@
+#include "Einstellungen.h"
 #include "Vertretungsschule.h"
 
 #include "Zuweisung.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         Vertretungsschule::SetUp();
-        setze(praef::bereitschaftAnrechnen, false);
+        Einstellungen::instanz().setze(praef::bereitschaftAnrechnen, false);
         {
             Context::Action aufbau(ctx, "Aufbau");
             c = kurs({a}, {k5a}, 2);
@@ -175,7 +176,7 @@ TEST_F(ZuweisungTest, BereitschaftZaehltNichtUndGiltNurEinmal)
     EXPECT_TRUE(v->angerechnet());
     EXPECT_EQ(b->vStunden1(), 2);
 
-    setze(praef::bereitschaftAnrechnen, true);
+    Einstellungen::instanz().setze(praef::bereitschaftAnrechnen, true);
     lehrer(k);
     EXPECT_TRUE(v->angerechnet());
     EXPECT_EQ(k->vStunden1(), 2);

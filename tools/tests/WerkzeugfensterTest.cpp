@@ -1,4 +1,5 @@
 #include "AutomatikFenster.h"
+#include "Einstellungen.h"
 #include "Fensterkennung.h"
 #include "Schulfenster.h"
 #include "Werkzeugfenster.h"

@@ -1,3 +1,4 @@
+#include "Praeferenzhilfe.h"
 #include "Konfliktblaetter.h"
 
 #include "Planschule.h"
@@ -85,7 +86,7 @@ TEST_F(Konfliktblatt, CouplingSheetListsTheCouplingOfEveryVersion)
     Setzung* s3 = setzung(k1, 1, 2, nullptr, 3);
     Setzung* t2 = setzung(k2, 1, 2, nullptr, 2);
     // The lessons' labels name their version while the preference acts on every version.
-    setze(praef::aktionenGleichzeitig, true);
+    setzeFuerSchule(schule, praef::aktionenGleichzeitig, true);
     const Blatt blatt = konfliktblaetter::kopplung(*s, 1, 2, true);
     EXPECT_EQ(blatt.ueberschrift, QStringLiteral("Löschen am Montag 2. Std"));
     EXPECT_EQ(blatt.kursZeile, QStringLiteral("gekoppelter Kurs: ") + s->langZeileMitRaum());

@@ -43,7 +43,6 @@ protected:
         action.reset();
         ctx.clearUndo();
     }
-    void TearDown() override { Einstellungen::verwendeDatei(QString()); }
 
     template <class F>
     auto aufbau(F&& f)

@@ -1,3 +1,4 @@
+#include "Praeferenzhilfe.h"
 #include "Planaktionen.h"
 
 #include "Planschule.h"
@@ -173,7 +174,7 @@ TEST_F(Planschule, CopiesInOtherVersionsMoveOnlyWhenActingOnAllVersions)
 // lesson there.
 TEST_F(Planschule, MoveOnAllVersionsChecksEveryVersionWhateverThePreference)
 {
-    setze(praef::aktionenGleichzeitig, false);
+    setzeFuerSchule(schule, praef::aktionenGleichzeitig, false);
     Lehrer* a = lehrer("A");
     Kurs* k = kurs({a}, {}, {});
     Setzung* s1 = setzung(k, 1, 1, nullptr, 1);

@@ -1,4 +1,5 @@
 #include "Druck.h"
+#include "Druckoptionen.h"
 #include "Druckfensterregistrierung.h"
 #include "Druckliste.h"
 #include "Fensterfabrik.h"
@@ -71,7 +72,7 @@ TEST_F(Dialoge, KopplungStattKlasseNimmtKlasseMitUndKopplungWeg)
     const auto mitKl = le.schluessel(praef::druck::mitKl);
     const auto mitKo = le.schluessel(praef::druck::mitKo);
     EXPECT_EQ(koStatt.schluessel(), QStringLiteral("druckLePlnKoStattKl")) << "the name older files hold";
-    setze(mitKo, true);
+    Einstellungen::instanz().setze(mitKo, true);
     Wochenplandialog d(schule, 1, nullptr);
     d.optionsFeld(koStatt)->click();
     EXPECT_TRUE(le.lies(praef::druck::koStattKl));
@@ -86,7 +87,7 @@ TEST_F(Dialoge, KopplungStattKlasseNimmtKlasseMitUndKopplungWeg)
 TEST_F(Dialoge, PdfAusDemDialog)
 {
     QTemporaryDir ordner;
-    setze(Druckoptionen(praef::druck::lePln).schluessel(praef::druck::allePlaene), true);
+    Einstellungen::instanz().setze(Druckoptionen(praef::druck::lePln).schluessel(praef::druck::allePlaene), true);
     Wochenplandialog d(schule, 1, nullptr);
     const QString pfad = ordner.filePath(QStringLiteral("plaene.pdf"));
     ASSERT_TRUE(d.sichereAlsPdf(pfad));

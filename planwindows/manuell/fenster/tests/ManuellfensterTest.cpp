@@ -1,3 +1,4 @@
+#include "Praeferenzhilfe.h"
 #include "Manuellfenster.h"
 
 #include "Planschule.h"
@@ -15,7 +16,7 @@ class ManuellFenster : public Setzschule {
 protected:
     void bereit()
     {
-        setze(praef::planStdProTag, 6);
+        setzeFuerSchule(schule, praef::planStdProTag, 6);
         action.reset();
         ctx.clearUndo();
     }

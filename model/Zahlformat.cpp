@@ -1,5 +1,7 @@
 #include "Zahlformat.h"
 
+#include "Records.h"
+
 #include <QLocale>
 
 #include <charconv>
@@ -21,6 +23,12 @@ QString Zahlformat::wertFormat(int vorkommaStellen, int nachkommaStellen)
     if (nachkommaStellen >= 1 && nachkommaStellen <= 3)
         muster += QLatin1Char('.') + QString(nachkommaStellen, QLatin1Char('0'));
     return muster;
+}
+
+Zahlformat Zahlformat::vonSchule(const Schule* schule)
+{
+    const QString muster = schule ? schule->wertFormat() : QString();
+    return Zahlformat(muster.isEmpty() ? QStringLiteral("0") : muster);
 }
 
 Zahlformat::Zahlformat(const QString& muster)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModelFwd.h"
+
 #include <QString>
 
 // The school's number format for displayed values: a pattern of an integer
@@ -13,6 +15,8 @@ public:
     static QString wertFormat(int vorkommaStellen, int nachkommaStellen);
 
     explicit Zahlformat(const QString& muster = QStringLiteral("0"));
+    // The school's format; "0" without a school or before its format was built.
+    static Zahlformat vonSchule(const Schule* schule);
 
     const QString& muster() const { return m_muster; }
     QString text(double wert) const;

@@ -1,6 +1,5 @@
 #include "Zahlformat.h"
 
-#include "QtDrucken.h"
 
 #include <gtest/gtest.h>
 

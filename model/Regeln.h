@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+
+#include <functional>
+
+// What a new course starts with.
+struct Kursvorgaben {
+    int stunden = 3;
+    int faktor = 1;
+    int stundenProTag = 1;
+    int einzelstunden = 3;
+    int tabelle = 1;
+    bool nichtZaehlenLehrer = false;
+    bool nichtZaehlenKlasse = false;
+    bool nichtVerplanen = false;
+    QColor farbe = Qt::white;
+};
+
+// The user's choices the rules of a school follow. The rules read them from their school; whoever
+// opens the school hands them over (the program from the user's preferences, a test as it needs),
+// so no rule reads a preference. Defaults are those of a fresh installation.
+struct Regeln {
+    // Edits, cell tests and labels act on every plan version at once.
+    bool gleichzeitig = false;
+    // A period's text changed in one version changes it in all.
+    bool zeitenInAlleVersionen = false;
+    int planStdProTag = 10;
+    // Courses of a load list: 0 all, 1 without those of 0 lessons, 2 only those above 0.
+    int depNullAnzeige = 0;
+    // Automatic placement's rating.
+    bool raumUnwichtig = false;
+    bool freiUnwichtig = false;
+    // The period over which lessons taught are counted, and the holidays left out of it.
+    QDate statistikVon;
+    QDate statistikBis;
+    std::function<bool(const QDate&)> ferien = [](const QDate&) { return false; };
+    // Course lines in menus name only the displayed teacher and class.
+    bool kursMenueKurz = false;
+    Kursvorgaben kurs;
+    // Substitutions: the remark written from the substitution, "frei" in it, and no team teacher as
+    // a substitute.
+    bool bemerkungAutomatisch = false;
+    bool freiEintragen = false;
+    bool keinTeam = false;
+};
