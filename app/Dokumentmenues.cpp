@@ -43,7 +43,7 @@ void Dokumentmenues::fuelle(Menueeintrag::Menue menue, QMenu* ziel)
             in->addSeparator();
             continue;
         }
-        if (e.befehl == Befehl::Importe || e.befehl == Befehl::Exporte) {
+        if (e.befehl == Befehl::Importe || e.befehl == Befehl::Exporte || e.befehl == Befehl::Fensterexporte) {
             fuegeFormateHinzu(e.befehl, in);
             continue;
         }
@@ -63,9 +63,23 @@ void Dokumentmenues::fuegeFormateHinzu(Befehl befehl, QMenu* in)
     if (befehl == Befehl::Importe) {
         for (const auto& format : r.importe())
             in->addAction(format->texte().menuetitel, this, [this, format] { austausch_->importiere(format); });
-    } else {
+    } else if (befehl == Befehl::Exporte) {
         for (const auto& format : r.exporte())
             in->addAction(format->texte().menuetitel, this, [this, format] { austausch_->exportiere(format); });
+    } else {
+        fuegeFensterexporteHinzu(in);
+    }
+}
+
+// The formats of one window share its entry, under the title of the first.
+void Dokumentmenues::fuegeFensterexporteHinzu(QMenu* in)
+{
+    QStringList fenster;
+    for (const Fensterexport& format : Austauschregister::instanz().fensterexporte()) {
+        if (format.menuetitel.isEmpty() || fenster.contains(format.fenster))
+            continue;
+        fenster << format.fenster;
+        in->addAction(format.menuetitel, this, [this, kennung = format.fenster] { befehle_.oeffne(kennung, {}); });
     }
 }
 
@@ -113,6 +127,7 @@ void Dokumentmenues::ausfuehren(const Menueeintrag& e)
     case Befehl::Komprimieren: befehle_.komprimiere(); break;
     case Befehl::RaeumeLoeschen: befehle_.nichtbenutzteRaeumeLoeschen(); break;
     case Befehl::Importe:
-    case Befehl::Exporte: break;
+    case Befehl::Exporte:
+    case Befehl::Fensterexporte: break;
     }
 }

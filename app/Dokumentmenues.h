@@ -35,6 +35,7 @@ private:
     void ausfuehren(const Menueeintrag& eintrag);
     bool verfuegbar(const Menueeintrag& eintrag) const;
     void fuegeFormateHinzu(Menueeintrag::Befehl befehl, QMenu* in);
+    void fuegeFensterexporteHinzu(QMenu* in);
 
     QMainWindow* fenster_;
     Dokument& dokument_;

@@ -1,6 +1,21 @@
 #include "Fortschrittsanzeige.h"
 
+#include "Anwendung.h"
 #include "Fortschrittsfenster.h"
+
+namespace {
+
+QWidget* hauptFenster()
+{
+    const Anwendung* anwendung = Anwendung::instanz();
+    return anwendung ? anwendung->hauptFenster() : nullptr;
+}
+
+} // namespace
+
+Fortschrittsanzeige::Fortschrittsanzeige() : Fortschrittsanzeige(hauptFenster())
+{
+}
 
 Fortschrittsanzeige::Fortschrittsanzeige(QWidget* hauptFenster)
     : fenster_(new Fortschrittsfenster(QString(), hauptFenster))

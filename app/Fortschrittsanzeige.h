@@ -6,9 +6,12 @@ class Fortschrittsfenster;
 class QWidget;
 
 // The progress window over the main window while a reader or writer works; it shows each stage
-// at once, since the event loop does not run meanwhile.
+// at once, since the event loop does not run meanwhile. A run started from another window still
+// shows it over the main window, as every long run does.
 class Fortschrittsanzeige : public Austauschfortschritt {
 public:
+    // Over the program's main window.
+    Fortschrittsanzeige();
     explicit Fortschrittsanzeige(QWidget* hauptFenster);
     ~Fortschrittsanzeige() override;
     void stufe(const QString& text) override;

@@ -88,9 +88,7 @@ std::vector<Menueeintrag> dateiEintraege()
         fenster(Menue::Datei, exp, QStringLiteral("GPC: Unterrichtstage …"), fk::gpcUnterricht),
         fenster(Menue::Datei, exp, QStringLiteral("GPC: Ferienzeiten …"), fk::gpcFerien),
         trenner(Menue::Datei, exp),
-        fenster(Menue::Datei, exp, QStringLiteral("HTML-Stundenpläne …"), fk::htmlExport),
-        fenster(Menue::Datei, exp, QStringLiteral("Kurse …"), fk::kursExport),
-        fenster(Menue::Datei, exp, QStringLiteral("Vertretungen …"), fk::vertretungsExport),
+        befehl(Menue::Datei, exp, {}, Befehl::Fensterexporte),
     };
 }
 

@@ -4,7 +4,6 @@
 #include "Werkzeugfenster.h"
 #include "Grunddatenregister.h"
 #include "Datenaustauschfenster.h"
-#include "Webexportfenster.h"
 #include "Kursregister.h"
 #include "Einstellungsfenster.h"
 #include "Vertretungsfenster.h"
@@ -27,7 +26,6 @@ int main(int argc, char* argv[])
     registriereWerkzeugfenster();
     registriereGrunddatenfenster();
     registriereDatenaustausch();
-    registriereWebexportfenster();
     registriereKursfenster();
     registriereEinstellungen();
     registriereManuellfenster();

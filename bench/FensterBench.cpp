@@ -14,8 +14,9 @@
 //   Fenster/Import                     the exchange-file import over the open school, with a plan,
 //                                      an overview, the list of all courses and the
 //                                      automatic-placement window open, as the program runs it
-//                                      (the windows closed first, the progress window shown)
-//   Fenster/Import/Ohne                the same import with no window and no progress shown
+//                                      (the windows closed first, the progress window shown, the
+//                                      document's import step with its load and repair passes)
+//   Fenster/Import/Ohne                the same import step with no window and no progress shown
 //   Fenster/Bereinigung                the clean-up of a school year from its sheet, the day
 //                                      window open
 //   Fenster/Bereinigung/Ohne           the same deletion as one action, no window
@@ -31,13 +32,13 @@
 #include "Bereinigung.h"
 #include "Bereinigungsblatt.h"
 #include "Blatt.h"
-#include "Datenmodell.h"
 #include "Deputatsansicht.h"
 #include "Deputatsmodell.h"
+#include "Dokument.h"
 #include "Elementliste.h"
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
-#include "Fortschrittsfenster.h"
+#include "Fortschrittsanzeige.h"
 #include "KvlAbbild.h"
 #include "KvlFormat.h"
 #include "KvlSchreiber.h"
@@ -55,10 +56,12 @@
 #include "VertretungenFenster.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -233,27 +236,27 @@ const QByteArray& grosseDatei()
     return d;
 }
 
-// The program's progress window over the import.
-class Fortschrittsanzeige : public Austauschfortschritt {
-public:
-    Fortschrittsanzeige() : fenster_(new Fortschrittsfenster(QString(), nullptr)) { fenster_->zeigeSofort(); }
-    ~Fortschrittsanzeige() override { fenster_->schliesse(); }
-    void stufe(const QString& text) override { fenster_->setzeText(text); }
-    void stand(int wert, int maximum) override { fenster_->setzeStand(wert, maximum); }
-
-private:
-    Fortschrittsfenster* fenster_;
-};
+// A copy of the large school opened as the program opens a document: the import writes into it.
+std::unique_ptr<Dokument> geoeffneteKopie(const QTemporaryDir& ordner)
+{
+    const QString kopie = ordner.filePath(QStringLiteral("gross.tavo"));
+    QFile::remove(kopie);
+    QFile::copy(GrosseSchule::instanz().datei(), kopie);
+    std::unique_ptr<Dokument> dokument = Dokument::oeffne(kopie);
+    dokument->findeSchule();
+    dokument->ladeDaten(QDate(2024, 3, 6));
+    return dokument;
+}
 
 void import(benchmark::State& state, bool mitFenstern)
 {
     anwendung();
     const QByteArray& d = grosseDatei();
-    const QString datei = GrosseSchule::instanz().datei();
+    const QTemporaryDir ordner;
     for (auto _ : state) {
         state.PauseTiming();
-        store::LoadedDocument dokument = store::DocumentFile::open(datei, datenmodell());
-        Schule* s = dokument.context->all<Schule>().toVector().front();
+        std::unique_ptr<Dokument> dokument = geoeffneteKopie(ordner);
+        Schule* s = dokument->schule();
         std::vector<QPointer<QWidget>> fenster;
         if (mitFenstern) {
             fenster.emplace_back(new Planfenster(nachNr(s->lehrer()).front()));
@@ -268,7 +271,7 @@ void import(benchmark::State& state, bool mitFenstern)
         }
         state.ResumeTiming();
         // As the program does: the windows of the school it replaces close first, and are gone
-        // when the import starts from the event loop.
+        // when the import starts from the event loop; the import ends with the load and repair passes.
         for (const QPointer<QWidget>& f : fenster)
             if (f)
                 f->close();
@@ -276,16 +279,16 @@ void import(benchmark::State& state, bool mitFenstern)
         std::optional<Austauschfehler> fehler;
         if (mitFenstern) {
             Fortschrittsanzeige anzeige;
-            fehler = KvlImport().importiere(d, *s, anzeige);
+            fehler = dokument->importiere(KvlImport(), d, anzeige, QDate(2024, 3, 6));
         } else {
             OhneFortschritt still;
-            fehler = KvlImport().importiere(d, *s, still);
+            fehler = dokument->importiere(KvlImport(), d, still, QDate(2024, 3, 6));
         }
         QApplication::processEvents();
         if (fehler)
             state.SkipWithError("the file was refused");
         state.PauseTiming();
-        dokument = {};
+        dokument.reset();
         state.ResumeTiming();
     }
 }

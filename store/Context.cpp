@@ -273,6 +273,7 @@ void Context::apply(const Change& change)
     case Change::Kind::Insert:
         registerRecord(record);
         deadCandidates_.erase(record);
+        deadUnsaved_.erase(record);
         break;
     case Change::Kind::Delete:
         unregisterRecord(record);
@@ -448,15 +449,20 @@ void Context::forgetSteps(std::vector<Step>& steps, Change::Kind finalKind)
 
 void Context::freeDeadRecords()
 {
-    for (auto it = deadCandidates_.begin(); it != deadCandidates_.end();) {
-        Record* record = *it;
-        if (record->live_ || dirty_.count(record)) {
-            it = record->live_ ? deadCandidates_.erase(it) : std::next(it);
-            continue;
-        }
-        byId_.erase(record->id_);
-        it = deadCandidates_.erase(it);
+    // Nothing is left to write: the records that waited for the file can go too.
+    if (dirty_.empty()) {
+        deadCandidates_.merge(deadUnsaved_);
+        deadUnsaved_.clear();
     }
+    for (Record* record : deadCandidates_) {
+        if (record->live_)
+            continue;
+        if (dirty_.count(record))
+            deadUnsaved_.insert(record);
+        else
+            byId_.erase(record->id_);
+    }
+    deadCandidates_.clear();
 }
 
 } // namespace store

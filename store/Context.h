@@ -160,6 +160,9 @@ private:
 
     std::unordered_map<Record*, std::uint64_t> dirty_; // record -> to-many keys to rewrite
     std::unordered_set<Record*> deadCandidates_;       // dead records no step can bring back
+    // Dead for good, but the file has yet to hear of them: kept apart until the next save, so that
+    // an action does not walk them again (a document that is never saved gathers them all).
+    std::unordered_set<Record*> deadUnsaved_;
     std::uint64_t revision_ = 0;
     // Last, so that services go first and can still unsubscribe.
     std::vector<std::shared_ptr<void>> services_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Praeferenz.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -76,4 +78,24 @@ public:
     virtual ~Exportformat() = default;
     virtual const Austauschtexte& texte() const = 0;
     virtual Exportdatei exportiere(const Schule& schule, Austauschfortschritt& fortschritt) const = 0;
+};
+
+// A web or list file format that the planner sets up in a window of options before it is written:
+// a window of its own, opened from the File menu's Export submenu, or the window of the job that
+// publishes it. Formats of one window share its entry; the window's choice of file kind (a
+// preference) picks among them. One row per format in the exchange library's format registry.
+struct Fensterexport {
+    enum class Ziel { Datei, Ordner };
+
+    QString name;      // "Vertretungen als XML"
+    QString dateiart;  // the window's word for it among its file kinds ("XML"); empty without a choice
+    Ziel ziel = Ziel::Datei;
+    QString endung;    // of the file, or of the pages in the folder
+    QString fenster;   // the identifier of the window with its options
+    // The window's yes-no preference of the file kind and whether YES picks this format; none where
+    // the window writes one format only.
+    const FlagSchluessel* dateiartSchluessel = nullptr;
+    bool beiJa = false;
+    // Its entry under File › Exportieren; empty where another window publishes it.
+    QString menuetitel;
 };

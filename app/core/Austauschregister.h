@@ -6,16 +6,23 @@
 #include <vector>
 
 // The file formats of the File menu's Import and Export submenus, in the order of their entries.
-// Each subsystem registers its formats once at start-up; the menu shows one entry per format.
+// Each subsystem registers its formats once at start-up; the menu shows one entry per format, and
+// one per window for the formats set up in a window.
 class Austauschregister {
 public:
     static Austauschregister& instanz();
 
     void registriere(std::shared_ptr<const Importformat> format) { importe_.push_back(std::move(format)); }
     void registriere(std::shared_ptr<const Exportformat> format) { exporte_.push_back(std::move(format)); }
+    void registriere(Fensterexport format) { fensterexporte_.push_back(std::move(format)); }
 
     const std::vector<std::shared_ptr<const Importformat>>& importe() const { return importe_; }
     const std::vector<std::shared_ptr<const Exportformat>>& exporte() const { return exporte_; }
+    const std::vector<Fensterexport>& fensterexporte() const { return fensterexporte_; }
+    // The formats the window offers, in the order of its choice of file kind (NO first).
+    std::vector<const Fensterexport*> formateVon(const QString& fenster) const;
+    // The format the window's file-kind preference picks now; null when none of its formats is registered.
+    const Fensterexport* gewaehlt(const QString& fenster) const;
 
     // Tests start from a program in which no subsystem has registered a format.
     void vergissAlle();
@@ -25,4 +32,5 @@ private:
 
     std::vector<std::shared_ptr<const Importformat>> importe_;
     std::vector<std::shared_ptr<const Exportformat>> exporte_;
+    std::vector<Fensterexport> fensterexporte_;
 };

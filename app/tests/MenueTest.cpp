@@ -16,6 +16,7 @@
 #include "Kalender.h"
 #include "Menues.h"
 #include "Menuetabelle.h"
+#include "Praeferenzen.h"
 #include "Records.h"
 
 #include <QAbstractButton>
@@ -151,7 +152,8 @@ TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
     std::set<int> druckTags, elementTags, pruefArten;
     QSet<QString> kennungen;
     for (const Menueeintrag& e : Menuetabelle::eintraege()) {
-        if (e.befehl == Befehl::Trenner || e.befehl == Befehl::Importe || e.befehl == Befehl::Exporte)
+        if (e.befehl == Befehl::Trenner || e.befehl == Befehl::Importe || e.befehl == Befehl::Exporte ||
+            e.befehl == Befehl::Fensterexporte)
             continue;
         EXPECT_NE(eintrag(leiste(), pfadVon(e)), nullptr) << pfadVon(e).join(u'/').toStdString();
         kennungen.insert(e.kennung);
@@ -174,8 +176,7 @@ TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
          {fk::uebersicht, fk::verteilung, fk::planLoeschen, fk::automatik, fk::komprimieren, fk::kombi, fk::kuerzel,
           fk::deputat, fk::statistikLe, fk::statistikKl, fk::statistikKo, fk::statistikFa, fk::statistikRa,
           fk::statistikUV, fk::einstellungen, fk::vertretungen, fk::vertretungsstunden, fk::vUebLe, fk::vUebKl,
-          fk::termine, fk::gpcKrankentage, fk::gpcUnterricht, fk::gpcFerien, fk::htmlExport, fk::kursExport,
-          fk::vertretungsExport})
+          fk::termine, fk::gpcKrankentage, fk::gpcUnterricht, fk::gpcFerien})
         EXPECT_TRUE(kennungen.contains(k)) << k.toStdString();
     EXPECT_NE(eintrag(leiste(), {QStringLiteral("Hilfe"), QStringLiteral("Feedback senden …")}), nullptr);
 
@@ -480,6 +481,34 @@ TEST_F(MenueTest, JedesRegistrierteFormatHatSeinenEintragUnterImportieren)
     EXPECT_TRUE(importieren->menuAction()->isEnabled());
     ASSERT_FALSE(importieren->actions().isEmpty());
     EXPECT_EQ(importieren->actions().constFirst()->text(), QStringLiteral("Testformat (tst) …"));
+}
+
+// Two formats of one window share its entry; a format another window publishes has none.
+TEST_F(MenueTest, FormateEinesFenstersTeilenSichSeinenEintragUnterExportieren)
+{
+    using Ziel = Fensterexport::Ziel;
+    Austauschregister& r = Austauschregister::instanz();
+    r.registriere(Fensterexport{QStringLiteral("A als CSV"), QStringLiteral("CSV"), Ziel::Datei, QStringLiteral("csv"),
+                                fk::kursExport, &praef::kursExportDateiArt, false, QStringLiteral("A …")});
+    r.registriere(Fensterexport{QStringLiteral("A als XML"), QStringLiteral("XML"), Ziel::Datei, QStringLiteral("xml"),
+                                fk::kursExport, &praef::kursExportDateiArt, true, QStringLiteral("A …")});
+    r.registriere(Fensterexport{QStringLiteral("B"), {}, Ziel::Ordner, QStringLiteral("html"), fk::vPlnDruck, nullptr, false, {}});
+    registriere(fk::kursExport);
+    auto* menues = new Dokumentmenues(verwaltung_.hauptfenster(), dokument());
+    QMenu datei;
+    menues->fuelle(Menueeintrag::Menue::Datei, &datei);
+    r.vergissAlle();
+    QMenu* exportieren = untermenue(datei.actions(), QStringLiteral("Exportieren"));
+    ASSERT_NE(exportieren, nullptr);
+    QList<QAction*> a;
+    for (QAction* e : exportieren->actions())
+        if (e->text() == QStringLiteral("A …"))
+            a << e;
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_TRUE(fenster(fk::kursExport).empty());
+    a.front()->trigger();
+    EXPECT_EQ(fenster(fk::kursExport).size(), 1u);
+    EXPECT_TRUE(fenster(fk::vPlnDruck).empty());
 }
 
 } // namespace

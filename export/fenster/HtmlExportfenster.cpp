@@ -2,15 +2,14 @@
 
 #include "Einstellungen.h"
 #include "Exportregler.h"
-
-#include <QCheckBox>
-#include <QComboBox>
 #include "Farbendialog.h"
+#include "Fensterkennung.h"
 #include "Fortschrittsanzeige.h"
 #include "Stilvorlagendialog.h"
 #include "Stundenplanseiten.h"
 
-#include <QFileDialog>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,9 +19,10 @@
 
 using namespace exportregler;
 
-HtmlExportfenster::HtmlExportfenster(Schule* schule, QWidget* parent) : Dokumentfenster(schule, parent)
+HtmlExportfenster::HtmlExportfenster(Schule* schule, QWidget* parent)
+    : Exportstartfenster(schule, fensterkennung::htmlExport, QStringLiteral("HTML-Pläne exportieren"),
+                         QStringLiteral("Speichere HTML-Daten im Ordner"), parent)
 {
-    setzeTitel(QStringLiteral("HTML-Pläne exportieren"));
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
     spalte->addWidget(schalter(QStringLiteral("Stylesheet „kavelo.css“ mit exportieren"), praef::htmlCSS, mitte));
@@ -42,33 +42,25 @@ HtmlExportfenster::HtmlExportfenster(Schule* schule, QWidget* parent) : Dokument
     zeile->addStretch();
     zeile->addWidget(exportieren);
     spalte->addLayout(zeile);
-    meldung_ = new QLabel(mitte);
-    spalte->addWidget(meldung_);
+    spalte->addWidget(meldung());
     setCentralWidget(mitte);
     connect(css, &QPushButton::clicked, this, [this] { Stilvorlagendialog(this).exec(); });
     connect(farben, &QPushButton::clicked, this, [this] { Farbendialog(this).exec(); });
-    connect(exportieren, &QPushButton::clicked, this, &HtmlExportfenster::exportierenAction);
-}
-
-void HtmlExportfenster::exportierenAction()
-{
-    const QString ordner = QFileDialog::getExistingDirectory(this, QStringLiteral("Speichere HTML-Daten im Ordner"));
-    if (!ordner.isEmpty())
-        exportiereNach(ordner);
+    connect(exportieren, &QPushButton::clicked, this, &Exportstartfenster::exportierenAction);
 }
 
 bool HtmlExportfenster::exportiereNach(const QString& ordner)
 {
-    meldung_->clear();
+    meldung()->clear();
     QString fehler;
     {
-        Fortschrittsanzeige fortschritt(this);
+        Fortschrittsanzeige fortschritt;
         fehler = Stundenplanseiten::exportiere(*schule(), Planseitenoptionen::ausEinstellungen(), ordner, fortschritt);
     }
     if (!fehler.isEmpty()) {
         QMessageBox::critical(this, QStringLiteral("Die HTML-Pläne wurden nicht vollständig gespeichert."), fehler);
         return false;
     }
-    meldung_->setText(QStringLiteral("Fertig. Die Daten sind gespeichert."));
+    meldung()->setText(QStringLiteral("Fertig. Die Daten sind gespeichert."));
     return true;
 }

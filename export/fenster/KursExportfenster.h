@@ -1,22 +1,12 @@
 #pragma once
 
-#include "Dokumentfenster.h"
-
-class QLabel;
+#include "Exportstartfenster.h"
 
 // The start window of the course export: file kind and encoding, and the export button.
-class KursExportfenster : public Dokumentfenster {
+class KursExportfenster : public Exportstartfenster {
     Q_OBJECT
 public:
     explicit KursExportfenster(Schule* schule, QWidget* parent = nullptr);
 
-    bool exportiereNach(const QString& pfad);
-
-protected:
-    void aktualisiere(const store::ChangeSet&) override {}
-
-private:
-    void exportierenAction();
-
-    QLabel* meldung_;
+    bool exportiereNach(const QString& pfad) override;
 };

@@ -3,6 +3,7 @@
 #include "Einstellungen.h"
 #include "Exportdateien.h"
 #include "Exportregler.h"
+#include "Fensterkennung.h"
 #include "Fortschrittsanzeige.h"
 #include "Kalender.h"
 #include "TavoPicker.h"
@@ -33,14 +34,14 @@ bool nurEinTag()
 
 } // namespace
 
-VertretungsExportfenster::VertretungsExportfenster(Schule* schule, QWidget* parent) : Dokumentfenster(schule, parent)
+VertretungsExportfenster::VertretungsExportfenster(Schule* schule, QWidget* parent)
+    : Exportstartfenster(schule, fensterkennung::vertretungsExport, QStringLiteral("Vertretungen exportieren"),
+                         QStringLiteral("Vertretungen exportieren"), parent)
 {
-    setzeTitel(QStringLiteral("Vertretungen exportieren"));
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Dateiart:"), zweiWege(QStringLiteral("CSV"), QStringLiteral("XML"),
-                                                       praef::vertrExportDateiArt, mitte));
+    form->addRow(QStringLiteral("Dateiart:"), dateiart(mitte));
     form->addRow(QStringLiteral("Kodierung:"), kodierung(praef::vertrExportCodierung, mitte));
     einTag_ = auswahl({QStringLiteral("Ein Tag"), QStringLiteral("Zeitraum")}, praef::vertrExportEinTag, mitte);
     form->addRow(QStringLiteral("Umfang:"), einTag_);
@@ -61,13 +62,12 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, QWidget* pare
     auto* knopf = new QPushButton(QStringLiteral("Exportieren …"), mitte);
     knopf->setDefault(true);
     spalte->addWidget(knopf, 0, Qt::AlignRight);
-    meldung_ = new QLabel(mitte);
-    spalte->addWidget(meldung_);
+    spalte->addWidget(meldung());
     setCentralWidget(mitte);
     connect(von_, &QDateEdit::dateChanged, this, [this] { datumsAction(von_); });
     connect(bis_, &QDateEdit::dateChanged, this, [this] { datumsAction(bis_); });
     connect(einTag_, &QComboBox::currentIndexChanged, this, &VertretungsExportfenster::einTagAction);
-    connect(knopf, &QPushButton::clicked, this, &VertretungsExportfenster::exportierenAction);
+    connect(knopf, &QPushButton::clicked, this, &Exportstartfenster::exportierenAction);
 }
 
 // In a range the first day never passes the last; for one day the pickers move freely.
@@ -112,27 +112,18 @@ void VertretungsExportfenster::einTagAction()
     speichereDaten();
 }
 
-void VertretungsExportfenster::exportierenAction()
-{
-    const bool xml = Einstellungen::instanz().lies(praef::vertrExportDateiArt);
-    const QString pfad = exportdateien::waehle(this, QStringLiteral("Vertretungen exportieren"),
-                                               xml ? QStringLiteral("xml") : QStringLiteral("csv"));
-    if (!pfad.isEmpty())
-        exportiereNach(pfad);
-}
-
 bool VertretungsExportfenster::exportiereNach(const QString& pfad)
 {
-    meldung_->clear();
-    const bool xml = Einstellungen::instanz().lies(praef::vertrExportDateiArt);
+    meldung()->clear();
+    const bool xml = format().endung == QLatin1String("xml");
     const Textkodierung kodierung(Einstellungen::instanz().lies(praef::vertrExportCodierung));
     QString text;
     {
-        Fortschrittsanzeige fortschritt(this);
+        Fortschrittsanzeige fortschritt;
         const Vertretungsexport::Auswahl auswahl = Vertretungsexport::ausEinstellungen(*schule());
         text = xml ? Vertretungsexport::xml(*schule(), auswahl, kodierung.xmlName(), &Kalender::ferienAnDatum, fortschritt)
                    : Vertretungsexport::csv(auswahl, fortschritt);
     }
-    return exportdateien::schreibe(this, meldung_, QStringLiteral("Vertretungs-Exportfehler"), pfad,
+    return exportdateien::schreibe(this, meldung(), QStringLiteral("Vertretungs-Exportfehler"), pfad,
                                    kodierung.datei(text, xml));
 }

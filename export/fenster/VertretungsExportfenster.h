@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Dokumentfenster.h"
+#include "Exportstartfenster.h"
 
 class QComboBox;
-class QLabel;
 class TavoPicker;
 
 // The start window of the substitution export: file kind, encoding, one day or a range with
 // two linked date pickers, the absences to add, and the export button.
-class VertretungsExportfenster : public Dokumentfenster {
+class VertretungsExportfenster : public Exportstartfenster {
     Q_OBJECT
 public:
     explicit VertretungsExportfenster(Schule* schule, QWidget* parent = nullptr);
@@ -16,20 +15,15 @@ public:
     TavoPicker* von() const { return von_; }
     TavoPicker* bis() const { return bis_; }
     QComboBox* einTag() const { return einTag_; }
-    bool exportiereNach(const QString& pfad);
-
-protected:
-    void aktualisiere(const store::ChangeSet&) override {}
+    bool exportiereNach(const QString& pfad) override;
 
 private:
     void datumsAction(TavoPicker* geaendert);
     void einTagAction();
     void grenzen();
     void speichereDaten();
-    void exportierenAction();
 
     TavoPicker* von_;
     TavoPicker* bis_;
     QComboBox* einTag_;
-    QLabel* meldung_;
 };

@@ -107,6 +107,28 @@ TEST_F(DocumentFileTest, SavingInPlaceWritesChangesDeletesAndUndos)
     EXPECT_EQ(graphDump(*reopen().context), graphDump(ctx));
 }
 
+// Records deleted for good wait apart for the file while later actions run, and still leave it.
+TEST_F(DocumentFileTest, ADeletionNoStepCanTakeBackStillReachesTheFileAtTheNextSave)
+{
+    DocumentFile::saveAs(path, ctx);
+    auto doc = reopen();
+    Context& c = *doc.context;
+    {
+        Context::Action action(c, "Löschen");
+        for (store::Record* r : std::vector<store::Record*>(c.all(Teil::entity())))
+            c.remove(r);
+    }
+    c.clearUndo();
+    for (const int zahl : {1, 2}) {
+        Context::Action action(c, "Ändern");
+        static_cast<Halter*>(c.all(Halter::entity()).front())->setZahl(zahl);
+    }
+    doc.file->save();
+    const auto wieder = reopen();
+    EXPECT_TRUE(wieder.context->all(Teil::entity()).empty());
+    EXPECT_EQ(graphDump(*wieder.context), graphDump(c));
+}
+
 TEST_F(DocumentFileTest, SaveAsReplacesAnExistingFileWhole)
 {
     QFile junk(path);

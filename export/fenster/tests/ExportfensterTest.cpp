@@ -1,15 +1,20 @@
 #include "AppUmgebung.h"
 
+#include "Anwendung.h"
+#include "Austauschformate.h"
+#include "Austauschregister.h"
 #include "Dokument.h"
 #include "Einstellungen.h"
 #include "Fensterkennung.h"
+#include "Fortschrittsfenster.h"
 #include "HtmlExportfenster.h"
 #include "KursExportfenster.h"
 #include "TavoPicker.h"
 #include "VertretungsExportfenster.h"
-#include "Webexportfenster.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -24,7 +29,9 @@ protected:
     {
         AppTest::SetUp();
         dokument_->findeSchule();
+        registriereAustauschformate();
     }
+    void TearDown() override { Austauschregister::instanz().vergissAlle(); }
 
     std::unique_ptr<Dokument> dokument_ = Dokument::neu();
     QTemporaryDir ordner;
@@ -32,7 +39,6 @@ protected:
 
 TEST_F(Exportfenster, TheThreeStartWindowsOpenFromTheMenuAndSayWhenTheyAreDone)
 {
-    registriereWebexportfenster();
     Fensterfabrik& f = Fensterfabrik::instanz();
     const std::pair<QString, QString> arten[] = {{fensterkennung::htmlExport, QStringLiteral("HTML-Pläne exportieren")},
                                                  {fensterkennung::kursExport, QStringLiteral("Kurse exportieren")},
@@ -53,6 +59,76 @@ TEST_F(Exportfenster, TheThreeStartWindowsOpenFromTheMenuAndSayWhenTheyAreDone)
     QFile xml(ordner.filePath(QStringLiteral("kurse.xml")));
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
     EXPECT_TRUE(xml.readAll().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<alleKurse>"));
+}
+
+QString namen(const std::vector<const Fensterexport*>& formate)
+{
+    QStringList n;
+    for (const Fensterexport* f : formate)
+        n << f->name;
+    return n.join(u'|');
+}
+
+// Every format is one row; the window it names opens, offers it by its file kind and writes it.
+TEST_F(Exportfenster, EveryRowOfTheRegistryReachesItsWindowAndItsWriter)
+{
+    const Austauschregister& r = Austauschregister::instanz();
+    EXPECT_EQ(namen(r.formateVon(fensterkennung::htmlExport)), QStringLiteral("HTML-Stundenpläne"));
+    EXPECT_EQ(namen(r.formateVon(fensterkennung::kursExport)),
+              QStringLiteral("Kurse als Text mit Tabulatoren|Kurse als XML"));
+    EXPECT_EQ(namen(r.formateVon(fensterkennung::vertretungsExport)),
+              QStringLiteral("Vertretungen als CSV|Vertretungen als XML"));
+    EXPECT_EQ(namen(r.formateVon(fensterkennung::vPlnDruck)), QStringLiteral("HTML-Vertretungsplan"));
+    ASSERT_EQ(r.fensterexporte().size(), 6u);
+    for (const Fensterexport& format : r.fensterexporte()) {
+        SCOPED_TRACE(format.name.toStdString());
+        if (format.menuetitel.isEmpty()) {
+            EXPECT_FALSE(Fensterfabrik::instanz().hatSchulfenster(format.fenster)) << "published by another window";
+            continue;
+        }
+        if (format.dateiartSchluessel)
+            Einstellungen::instanz().setze(*format.dateiartSchluessel, format.beiJa);
+        std::unique_ptr<QWidget> w(Fensterfabrik::instanz().schulfenster(format.fenster, dokument_->schule(), {}));
+        auto* fenster = dynamic_cast<Exportstartfenster*>(w.get());
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(&fenster->format(), &format);
+        if (!format.dateiart.isEmpty()) {
+            EXPECT_EQ(fenster->findChild<QComboBox*>()->currentText(), format.dateiart);
+        }
+        const QString ziel = format.ziel == Fensterexport::Ziel::Ordner
+                                 ? ordner.filePath(format.name)
+                                 : ordner.filePath(format.name + QLatin1Char('.') + format.endung);
+        if (format.ziel == Fensterexport::Ziel::Ordner) {
+            ASSERT_TRUE(QDir().mkpath(ziel));
+        }
+        ASSERT_TRUE(fenster->exportiereNach(ziel));
+        QFile datei(format.ziel == Fensterexport::Ziel::Ordner ? ziel + QStringLiteral("/index.html") : ziel);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll().contains("<?xml"), format.endung == QLatin1String("xml"));
+    }
+}
+
+// As every long run, an export shows its progress over the main window, not over its own.
+TEST_F(Exportfenster, TheProgressWindowOpensOverTheMainWindow)
+{
+    Anwendung anwendung;
+    anwendung.verwaltung().neu();
+    KursExportfenster fenster(anwendung.schule());
+    fenster.show();
+    struct Beobachter : QObject {
+        QWidget* eltern = reinterpret_cast<QWidget*>(1);
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (auto* f = qobject_cast<Fortschrittsfenster*>(o); f && e->type() == QEvent::Show)
+                eltern = f->parentWidget();
+            return false;
+        }
+    } beobachter;
+    qApp->installEventFilter(&beobachter);
+    EXPECT_TRUE(fenster.exportiereNach(ordner.filePath(QStringLiteral("kurse.txt"))));
+    qApp->removeEventFilter(&beobachter);
+    ASSERT_NE(anwendung.hauptFenster(), nullptr);
+    EXPECT_EQ(beobachter.eltern, anwendung.hauptFenster());
 }
 
 // For one day the pickers move together; in a range the first day never passes the last.
