@@ -16,19 +16,25 @@
 
 namespace {
 
+// The whole site of the large school, with infos and team teachers, into the folder; the error
+// told, or an empty text.
+QString schreibeSeite(const QString& ordner)
+{
+    Planseitenoptionen o;
+    o.mitInfos = true;
+    o.mitTeam = true;
+    OhneFortschritt still;
+    return Stundenplanseiten::exportiere(*GrosseSchule::instanz().schule(), o, ordner, still);
+}
+
 // The whole site of the large school: a page per teacher, class, room, coupling and subject,
 // the lists, the course table and the index.
 void seite(benchmark::State& state)
 {
     Einstellungen::verwendeDatei(QString());
-    Schule* schule = GrosseSchule::instanz().schule();
     QTemporaryDir ordner(GrosseSchule::instanz().pfad(QStringLiteral("webXXXXXX")));
-    Planseitenoptionen o;
-    o.mitInfos = true;
-    o.mitTeam = true;
-    OhneFortschritt still;
     for (auto _ : state)
-        if (!Stundenplanseiten::exportiere(*schule, o, ordner.path(), still).isEmpty())
+        if (!schreibeSeite(ordner.path()).isEmpty())
             state.SkipWithError("the site was not written");
 }
 
@@ -36,13 +42,8 @@ void seite(benchmark::State& state)
 void seiteRoh(benchmark::State& state)
 {
     Einstellungen::verwendeDatei(QString());
-    Schule* schule = GrosseSchule::instanz().schule();
     QTemporaryDir ordner(GrosseSchule::instanz().pfad(QStringLiteral("webXXXXXX")));
-    Planseitenoptionen o;
-    o.mitInfos = true;
-    o.mitTeam = true;
-    OhneFortschritt still;
-    Stundenplanseiten::exportiere(*schule, o, ordner.path(), still);
+    schreibeSeite(ordner.path());
     std::vector<QByteArray> inhalte;
     for (const QString& name : QDir(ordner.path()).entryList(QDir::Files)) {
         QFile f(QDir(ordner.path()).filePath(name));

@@ -2,6 +2,7 @@
 
 #include "Einstellungen.h"
 #include "Praeferenzen.h"
+#include "Zellkopfoptionen.h"
 
 #include <QByteArray>
 
@@ -22,10 +23,7 @@ public:
         return Einstellungen::instanz().lies(schluessel(o));
     }
 
-    // The options every timetable print shares (bold, colour, blocking, head, remark), read into
-    // whichever options struct carries them; the dialogs offer them as one block too.
-    template <class Optionen>
-    void liesZellUndKopf(Optionen& o) const
+    void liesZellUndKopf(Zellkopfoptionen& o) const
     {
         using namespace praef::druck;
         o.koFett = lies(mitKoBold);

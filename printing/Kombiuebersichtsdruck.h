@@ -3,21 +3,15 @@
 #include "ModelFwd.h"
 #include "Planbereich.h"
 #include "Rasterdruck.h"
+#include "Zellkopfoptionen.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-struct Kombiuebersichtsoptionen {
+struct Kombiuebersichtsoptionen : Zellkopfoptionen {
     bool untereinander = false;
-    bool koFett = false;
-    bool mehrereFett = false;
-    bool mitFarbe = false;
-    bool mitSperrung = false;
-    bool mitDatum = false;
-    bool mitSeite = false;
-    QString bemerkung;
 
     static Kombiuebersichtsoptionen lies();
 };

@@ -4,6 +4,7 @@
 #include "ModelFwd.h"
 #include "Planbereich.h"
 #include "Praeferenzen.h"
+#include "Zellkopfoptionen.h"
 #include "Zellzeichner.h"
 
 #include <QDate>
@@ -13,18 +14,11 @@
 #include <vector>
 
 // The options of the coupling plans of teachers (element kind 1) and classes (2).
-struct Kopplungsplanoptionen {
+struct Kopplungsplanoptionen : Zellkopfoptionen {
     bool mitKoBez = false;
-    bool koFett = false;
-    bool mehrereFett = false;
-    bool mitFarbe = false;
     bool mitInfo = false;
     bool mitTeam = false; // classes only
-    bool mitSperrung = false;
     bool allePlaene = false;
-    bool mitDatum = false;
-    bool mitSeite = false;
-    QString bemerkung;
     QDate abDatum;
 
     // "KoLePln" or "KoKlPln".

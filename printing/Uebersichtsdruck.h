@@ -4,6 +4,7 @@
 #include "Planbereich.h"
 #include "Praeferenzen.h"
 #include "Rasterdruck.h"
+#include "Zellkopfoptionen.h"
 
 #include <QString>
 
@@ -15,17 +16,10 @@
 // `felder` are the four fields of the kind in their order in a cell: teacher, subject, room,
 // coupling for classes; class, subject, room, coupling for teachers; teacher, class, subject,
 // coupling for rooms.
-struct Uebersichtsoptionen {
+struct Uebersichtsoptionen : Zellkopfoptionen {
     std::array<bool, 4> felder{};
     bool koStatt = false;
     bool untereinander = false;
-    bool koFett = false;
-    bool mehrereFett = false;
-    bool mitFarbe = false;
-    bool mitSperrung = false;
-    bool mitDatum = false;
-    bool mitSeite = false;
-    QString bemerkung;
 
     // "LeUeb", "KlUeb" or "RaUeb".
     static praef::druck::Name kurzname(int art);

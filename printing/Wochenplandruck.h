@@ -4,6 +4,7 @@
 #include "ModelFwd.h"
 #include "Planbereich.h"
 #include "Praeferenzen.h"
+#include "Zellkopfoptionen.h"
 #include "Zellzeichner.h"
 
 #include <QDate>
@@ -15,7 +16,7 @@
 // The options of the week plans of teachers (element kind 1), classes (2) and rooms (5). The
 // partner is the first kind a cell names (teacher in class plans, class in teacher and room
 // plans); the second is the room (class and teacher plans) or the teacher (room plans).
-struct Wochenplanoptionen {
+struct Wochenplanoptionen : Zellkopfoptionen {
     bool mitPartner = false;
     bool mitZweitem = false;
     bool mitFa = false;
@@ -23,14 +24,7 @@ struct Wochenplanoptionen {
     bool koStatt = false;
     bool nebeneinander = false;
     bool eineSeite = false;
-    bool koFett = false;
-    bool mehrereFett = false;
-    bool mitFarbe = false;
-    bool mitSperrung = false;
     bool allePlaene = false;
-    bool mitDatum = false;
-    bool mitSeite = false;
-    QString bemerkung;
     QDate abDatum;
 
     // "KlPln", "LePln" or "RaPln".
