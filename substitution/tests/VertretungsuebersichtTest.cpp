@@ -74,4 +74,25 @@ TEST_F(VertretungsuebersichtTest, LehrerUndKlassen)
     EXPECT_EQ(gefragt, 3);
 }
 
+// A room change keeps the lesson's own teacher: the class is told, the teacher's overview counts
+// nothing; marked cancelled it still has its teacher and stays a substitution for the class.
+TEST_F(VertretungsuebersichtTest, RaumwechselMitEigenemLehrer)
+{
+    {
+        Context::Action aktion(ctx, "Test");
+        fehl(r1, montag, stunde(1) | stunde(2))->erzeugeVertretungen();
+        const std::vector<Vertretung*> v = schule->vertretungenAnDatum(montag);
+        ASSERT_EQ(v.size(), 2u);
+        ASSERT_EQ(v.at(0)->lehrer(), a);
+        Zuweisung(v.at(0)).trageRaumEin(r2, {});
+        v.at(1)->setFrei(true);
+    }
+    const auto lehrer = Vertretungsuebersicht::rechne(schule, Vertretungsuebersicht::Art::Lehrer, montag, montag);
+    ASSERT_TRUE(lehrer);
+    EXPECT_EQ(zeilen(*lehrer), QStringList{});
+    const auto klassen = Vertretungsuebersicht::rechne(schule, Vertretungsuebersicht::Art::Klassen, montag, montag);
+    ASSERT_TRUE(klassen);
+    EXPECT_EQ(zeilen(*klassen), (QStringList{"5a 1 vertritt 0 A", "5a 2 vertritt 0 A"}));
+}
+
 } // namespace
