@@ -194,8 +194,8 @@ std::unique_ptr<Kopplungsplandruck> Kopplungsplandruck::erstelle(int art, std::v
 {
     const Planbereich b = bereich.geordnet();
     const Boxen bx = boxen(art, g);
-    // A point either side, so that a line measured to fit does not touch the cell's frame.
-    const Umbruch u{bx.erste + bx.fach + bx.raum - 2, mass, fettMass};
+    // A blank either side, so that a line measured to fit stays off the cell's frame.
+    const Umbruch u{bx.erste + bx.fach + bx.raum - 2 * mass.breite(QStringLiteral(" ")), mass, fettMass};
     std::vector<Plan> plaene;
     for (const Planelement* e : nachNr(elemente)) {
         if (!o.allePlaene && o.abDatum.isValid() &&

@@ -113,7 +113,7 @@ TEST_F(Druckschule, KursinfoUmbrochenImFeld)
     setzung(reli, 2, 3, r101);
     Kopplungsplanoptionen o;
     o.allePlaene = o.mitInfo = true;
-    // Boxes of 12 + 5 points: 51 wide, 49 to write in, eight characters of 6 points.
+    // Boxes of 12 + 5 points: 51 wide, less a blank either side 39 to write in, six characters.
     const FestesTextmass fest;
     auto d = Kopplungsplandruck::erstelle(1, {de}, woche, o, festeGrundlage(), fest, fest);
     const auto& plan = d->plaene().at(0);
@@ -121,8 +121,8 @@ TEST_F(Druckschule, KursinfoUmbrochenImFeld)
     QStringList zeilen;
     for (const Druckzeile& zeile : z.zeilen)
         zeilen << zeile.felder[0].text;
-    EXPECT_EQ(zeilen, (QStringList{"5a", "ein sehr", "langen", QStringLiteral("Bemerku…")}));
-    EXPECT_EQ(plan.zeilen[2], 4) << "the row takes every line of the info";
+    EXPECT_EQ(zeilen, (QStringList{"5a", "ein", "sehr", "langen", QStringLiteral("Bemer…")}));
+    EXPECT_EQ(plan.zeilen[2], 5) << "the row takes every line of the info";
 
     reli->setInfo(QStringLiteral("Ein sehr langer Bemerkungstext zum Kurs Donaudampfschifffahrtsgesellschaftskapitän"));
     auto echt = Kopplungsplandruck::erstelle(1, {de}, woche, o, grundlage(), mass(*schule), mass(*schule, true));
