@@ -82,10 +82,9 @@ void Vertretungsuebersicht::vertretungsZeilen(const Vertretung* v, Art art, std:
     const Setzung* s = v->setzung();
     if (!s || !v->gueltig())
         return;
-    // A class sees every lesson that has a teacher, also where he keeps his own lesson in another
-    // room; the teacher's overview counts only the lessons he takes over.
-    const bool vertritt = art == Art::Klassen ? v->lehrer() != nullptr : v->lehrer() && v->lehrer() != v->fLehrer();
-    if (!vertritt && !(art == Art::Klassen && v->frei()))
+    const bool vertritt =
+        art == Art::KlassenDruck ? v->lehrer() != nullptr : v->lehrer() && v->lehrer() != v->fLehrer();
+    if (!vertritt && !(art != Art::Lehrer && v->frei()))
         return;
     VUebInfo z;
     z.kurs = s->kurs();

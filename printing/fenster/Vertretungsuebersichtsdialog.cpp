@@ -114,7 +114,7 @@ void Vertretungsuebersichtsdialog::spaeterRechnen()
 void Vertretungsuebersichtsdialog::rechne()
 {
     geplant_ = false;
-    const auto art = art_ == 1 ? Vertretungsuebersicht::Art::Lehrer : Vertretungsuebersicht::Art::Klassen;
+    const auto art = art_ == 1 ? Vertretungsuebersicht::Art::Lehrer : Vertretungsuebersicht::Art::KlassenDruck;
     const auto zeigen = [this](int erledigt, int gesamt) {
         fortschritt_->setRange(0, std::max(1, gesamt));
         fortschritt_->setValue(erledigt);

@@ -74,8 +74,9 @@ TEST_F(VertretungsuebersichtTest, LehrerUndKlassen)
     EXPECT_EQ(gefragt, 3);
 }
 
-// A room change keeps the lesson's own teacher: the class is told, the teacher's overview counts
-// nothing; marked cancelled it still has its teacher and stays a substitution for the class.
+// A room change keeps the lesson's own teacher: the printed class overview tells the class, the
+// teacher's overview and the class window count nothing; marked cancelled it still has its teacher
+// and stays a substitution in the print, while the window calls it cancelled.
 TEST_F(VertretungsuebersichtTest, RaumwechselMitEigenemLehrer)
 {
     {
@@ -90,9 +91,12 @@ TEST_F(VertretungsuebersichtTest, RaumwechselMitEigenemLehrer)
     const auto lehrer = Vertretungsuebersicht::rechne(schule, Vertretungsuebersicht::Art::Lehrer, montag, montag);
     ASSERT_TRUE(lehrer);
     EXPECT_EQ(zeilen(*lehrer), QStringList{});
-    const auto klassen = Vertretungsuebersicht::rechne(schule, Vertretungsuebersicht::Art::Klassen, montag, montag);
-    ASSERT_TRUE(klassen);
-    EXPECT_EQ(zeilen(*klassen), (QStringList{"5a 1 vertritt 0 A", "5a 2 vertritt 0 A"}));
+    const auto druck = Vertretungsuebersicht::rechne(schule, Vertretungsuebersicht::Art::KlassenDruck, montag, montag);
+    ASSERT_TRUE(druck);
+    EXPECT_EQ(zeilen(*druck), (QStringList{"5a 1 vertritt 0 A", "5a 2 vertritt 0 A"}));
+    const auto fenster = Vertretungsuebersicht::rechne(schule, Vertretungsuebersicht::Art::Klassen, montag, montag);
+    ASSERT_TRUE(fenster);
+    EXPECT_EQ(zeilen(*fenster), QStringList{"5a 2 ausgefallen 0"});
 }
 
 } // namespace
