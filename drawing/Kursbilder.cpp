@@ -2,6 +2,7 @@
 
 #include "Bildzeichner.h"
 #include "Records.h"
+#include "Verteilungsmarke.h"
 #include "Zelle.h"
 
 #include <QPainter>
@@ -94,28 +95,9 @@ void Kursbilder::zeichneDruckFuerVerteilungAnTag(QPainter& painter, const Kurs& 
         return;
     const Sperrung* gitter = kurs.aktuelleSperrung();
     Bildzeichner z(painter, groesse.height());
-    const double h = groesse.height();
     for (int p = 1; p <= zelle::stunden; ++p) {
-        const double x = groesse.width() * 0.0625 * (p - 1) + 2;
-        const QRectF feld(x, 4, h - 5, h - 5);
+        // A course has no blocking of its own to show: its blocked periods print as free.
         const int wert = gitter ? gitter->wertAnTag(tag, p) : 0;
-        switch (wert) {
-        case 0:
-        case 1:
-            z.fuelle(QRectF(x, h / 2, h - 5, 1), Qt::black);
-            break;
-        case 2:
-        case 3:
-            z.kreis(feld, Qt::black, wert == 3);
-            break;
-        case 4:
-            z.rahmen(feld, Bildzeichner::rot());
-            break;
-        case 5:
-            z.fuelle(feld, Bildzeichner::rot());
-            break;
-        default:
-            break;
-        }
+        verteilungsmarke::zeichneGedruckt(z, wert == 1 ? 0 : wert, groesse.width() / 16 * (p - 1) + 2, groesse.height());
     }
 }

@@ -3,25 +3,9 @@
 #include "Bildzeichner.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Verteilungsmarke.h"
 
 #include <QPainter>
-
-namespace {
-// The mark of a cell value in the distribution strips: a dash when free, a grey box when
-// blocked, a ring or dot for a lesson (coupled), a red box outline or box when fixed.
-void zeichneMarke(Bildzeichner& z, int wert, const QRectF& kasten, const QRectF& strich)
-{
-    switch (wert) {
-    case 0: z.fuelle(strich, Qt::black); break;
-    case 1: z.fuelle(kasten, Bildzeichner::grau()); break;
-    case 2: z.kreis(kasten, Qt::black, false); break;
-    case 3: z.kreis(kasten, Qt::black, true); break;
-    case 4: z.rahmen(kasten, Bildzeichner::rot()); break;
-    case 5: z.fuelle(kasten, Bildzeichner::rot()); break;
-    default: break;
-    }
-}
-} // namespace
 
 PlanelementBild::PlanelementBild(const Planelement& element)
     : element_(element)
@@ -67,7 +51,7 @@ QImage PlanelementBild::bildFuerVertretung(const Vertretung& vertretung, bool mi
         else if (x >= 2 && element_.bereitschaftInWoche(woche, tag, i))
             z.kreis(kasten, Bildzeichner::magenta(), true);
         else
-            zeichneMarke(z, x >= 4 ? x - 2 : x, kasten, QRectF(9 * i - 8, 8, 7, 1));
+            verteilungsmarke::zeichne(z, x >= 4 ? x - 2 : x, kasten, QRectF(9 * i - 8, 8, 7, 1));
         if (i == vertreten)
             z.fuelle(QRectF(9 * i - 5, 0, 1, 17), Bildzeichner::rot());
     }
@@ -84,7 +68,7 @@ QImage PlanelementBild::bildFuerVerteilung(bool vormittag, int tag, bool mitKurs
         const int x = wertAktuell(tag, p);
         if (mitKursfarbe)
             z.fuelle(QRectF(9 * k + 1, 1, 9, 16), kursfarbe(x, element_.setzungenAnTag(tag, p)));
-        zeichneMarke(z, x, QRectF(9 * k + 2, 5, 7, 7), QRectF(9 * k + 2, 8, 7, 1));
+        verteilungsmarke::zeichne(z, x, QRectF(9 * k + 2, 5, 7, 7), QRectF(9 * k + 2, 8, 7, 1));
     }
     return bild;
 }
@@ -101,7 +85,7 @@ void PlanelementBild::zeichneDruckFuerVerteilung(QPainter& painter, int tag, QSi
             x = 0;
         if (mitKursfarbe)
             z.fuelle(QRectF(i * w + 1, 1, w, h), kursfarbe(x, element_.setzungenAnTag(tag, i + 1)));
-        zeichneMarke(z, x, QRectF(i * w + 2, 2, h - 2, h - 2), QRectF(i * w + 2, h / 2, h - 2, 1));
+        verteilungsmarke::zeichneGedruckt(z, x, i * w + 2, h);
     }
 }
 

@@ -136,13 +136,15 @@ Deputatdruck::Spalten Deputatdruck::spalten(const Deputatoptionen& o, const Druc
 {
     using G = Druckgrundlage;
     Spalten s;
-    s.wert = std::max(g.wertBreite, mass.breite(QStringLiteral("Wert")));
-    s.stunden = g.stundenBreite;
-    s.le = g.kuerzelBreite[G::lehrer];
-    s.fa = g.kuerzelBreite[G::faecher];
-    s.kl = g.kuerzelBreite[G::klassen];
-    s.ko = g.kuerzelBreite[G::kopplungen];
-    s.ra = g.kuerzelBreite[G::raeume];
+    // The values and the hours stand right-aligned 5 points inside their columns, so their titles
+    // need those 5 points as well; an abbreviation column is at least as wide as its title.
+    s.wert = std::max(g.wertBreite, mass.breite(QStringLiteral("Wert")) + 5);
+    s.stunden = std::max(g.stundenBreite, mass.breite(QStringLiteral("Std")) + 5);
+    s.le = std::max(g.kuerzelBreite[G::lehrer], mass.breite(QStringLiteral("Le")));
+    s.fa = std::max(g.kuerzelBreite[G::faecher], mass.breite(QStringLiteral("Fa")));
+    s.kl = std::max(g.kuerzelBreite[G::klassen], mass.breite(QStringLiteral("Kl")));
+    s.ko = std::max(g.kuerzelBreite[G::kopplungen], mass.breite(QStringLiteral("Ko")));
+    s.ra = std::max(g.kuerzelBreite[G::raeume], mass.breite(QStringLiteral("Ra")));
     s.zusatz = o.mitZusatz ? mass.breite(QStringLiteral("Faktor")) : 0;
     s.info = o.mitInfo ? std::max(kursInfoBreite, mass.breite(QStringLiteral("Bemerkung"))) : 0;
     s.statistik = o.mitStatistik ? std::max(s.wert, mass.breite(QStringLiteral("Statistik"))) : 0;

@@ -77,7 +77,9 @@ std::unique_ptr<Konferenzdruck> Konferenzdruck::erstelle(const Schule& schule, i
     double leInfo = mass.breite(QStringLiteral("A"));
     for (const ::Lehrer* l : schule.lehrer())
         leInfo = std::max(leInfo, mass.breite(l->info()));
-    const double links = g.kuerzelBreite[G::lehrer] + leInfo;
+    // A teacher's name is his abbreviation, a blank and his info; a blank more keeps it off his
+    // first entry.
+    const double links = g.kuerzelBreite[G::lehrer] + leInfo + 2 * mass.breite(QStringLiteral(" "));
     const double kurs = mass.breite(QStringLiteral("[5 ()]")) + g.kuerzelBreite[G::faecher] +
                         std::max(g.kuerzelBreite[G::klassen], g.kuerzelBreite[G::kopplungen]) + g.wertBreite;
     // The head names the plain document, never with the plan version.

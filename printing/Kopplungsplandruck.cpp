@@ -5,6 +5,9 @@
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Textmass.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -38,13 +41,63 @@ Druckzeile ganz(const QString& text)
     return {{{text, 0}}, {}};
 }
 
+// How a course's info is broken into lines of the cell: the cell's width, measured in the type the
+// cell is written in.
+struct Umbruch {
+    double breite;
+    const Textmass& normal;
+    const Textmass& fett;
+};
+
+// The longest start of the word that fits with "…" after it; at least its first character. No
+// printed character is narrower than a point, so a start longer than the width has no chance.
+QString gekuerzt(const QString& wort, double breite, const Textmass& mass)
+{
+    const QString ellipse(QChar(0x2026));
+    qsizetype passt = 1;
+    qsizetype zuLang = std::min<qsizetype>(wort.size(), static_cast<qsizetype>(breite) + 2);
+    while (zuLang - passt > 1) {
+        const qsizetype n = (passt + zuLang) / 2;
+        (mass.breite(wort.left(n) + ellipse) <= breite ? passt : zuLang) = n;
+    }
+    return wort.left(passt) + ellipse;
+}
+
+// The text in lines no wider than `breite`, broken between words; a word wider than a line alone
+// is cut, so that a line always begins as the text does.
+QStringList umbrochen(const QString& text, double breite, const Textmass& mass)
+{
+    QStringList zeilen;
+    QString zeile;
+    static const QRegularExpression zwischenraum(QStringLiteral("\\s+"));
+    for (const QString& wort : text.split(zwischenraum, Qt::SkipEmptyParts)) {
+        const QString mit = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
+        if (mass.breite(mit) <= breite) {
+            zeile = mit;
+            continue;
+        }
+        if (!zeile.isEmpty())
+            zeilen.append(zeile);
+        zeile = mass.breite(wort) <= breite ? wort : gekuerzt(wort, breite, mass);
+    }
+    if (!zeile.isEmpty())
+        zeilen.append(zeile);
+    return zeilen;
+}
+
+void infoZeilen(Druckzelle& z, const QString& info, const Umbruch& u)
+{
+    for (const QString& zeile : umbrochen(info, u.breite, z.fett ? u.fett : u.normal))
+        z.zeilen.push_back(ganz(zeile));
+}
+
 QColor farbe(const Kurs& k, const Kopplungsplanoptionen& o)
 {
     return o.mitFarbe ? druckzellen::kursFarbe(k) : QColor();
 }
 
 // A teacher's cell: the lesson shown, one line per class of its course.
-void lehrerZeilen(Druckzelle& z, const Setzung& s, const Boxen& b, const Kopplungsplanoptionen& o)
+void lehrerZeilen(Druckzelle& z, const Setzung& s, const Boxen& b, const Kopplungsplanoptionen& o, const Umbruch& u)
 {
     const Kurs& k = *s.kurs();
     if (o.mitKoBez && k.kopplung())
@@ -54,20 +107,15 @@ void lehrerZeilen(Druckzelle& z, const Setzung& s, const Boxen& b, const Kopplun
         z.zeilen.push_back(kurszeile(b, {}, k, s));
     for (const Klasse* kl : klassen)
         z.zeilen.push_back(kurszeile(b, kl->kuerzel(), k, s));
-    if (o.mitInfo && !k.info().isEmpty())
-        z.zeilen.push_back(ganz(k.info()));
+    if (o.mitInfo)
+        infoZeilen(z, k.info(), u);
 }
 
-// A class's cell: every parallel lesson by its shown teacher, with the team where asked.
-void klassenZeilen(Druckzelle& z, std::vector<const Setzung*> lektionen, const Boxen& b,
-                   const Kopplungsplanoptionen& o)
+// A class's cell: every parallel lesson, in the order of their shown teachers, with the team
+// where asked.
+void klassenZeilen(Druckzelle& z, const std::vector<const Setzung*>& lektionen, const Boxen& b,
+                   const Kopplungsplanoptionen& o, const Umbruch& u)
 {
-    auto lehrerNr = [](const Setzung* s) {
-        const Lehrer* l = s->kurs()->angezeigterLehrer();
-        return l ? l->nr() : -1;
-    };
-    std::stable_sort(lektionen.begin(), lektionen.end(),
-                     [&](const Setzung* a, const Setzung* c) { return lehrerNr(a) < lehrerNr(c); });
     const Kurs& erster = *lektionen.front()->kurs();
     if (o.mitKoBez && erster.kopplung())
         z.zeilen.push_back(ganz(erster.kopplung()->kuerzel()));
@@ -78,12 +126,13 @@ void klassenZeilen(Druckzelle& z, std::vector<const Setzung*> lektionen, const B
             for (const Lehrer* l : nachNr(k.lehrer()))
                 if (l != k.angezeigterLehrer())
                     z.zeilen.push_back(kurszeile(b, l->kuerzel(), k, *s, farbe(k, o)));
-        if (o.mitInfo && !k.info().isEmpty())
-            z.zeilen.push_back(ganz(k.info()));
+        if (o.mitInfo)
+            infoZeilen(z, k.info(), u);
     }
 }
 
-Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const Boxen& b, const Kopplungsplanoptionen& o)
+Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const Boxen& b, const Kopplungsplanoptionen& o,
+                     const Umbruch& u)
 {
     const druckzellen::Regeln regeln{o.mitFarbe && art == 1, o.koFett, o.mehrereFett, o.mitSperrung};
     const Setzung* erste = e.besetztAnTag(tag, stunde) ? druckzellen::eineSetzung(e, tag, stunde) : nullptr;
@@ -91,15 +140,22 @@ Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const B
         return druckzellen::frei(e, tag, stunde, regeln);
     if (art == 1) {
         Druckzelle z = druckzellen::besetzt(*erste, regeln);
-        lehrerZeilen(z, *erste, b, o);
+        lehrerZeilen(z, *erste, b, o, u);
         return z;
     }
     std::vector<const Setzung*> lektionen;
     for (const Setzung* s : nachNr(e.setzungenAnTag(tag, stunde)))
         if (s->kurs())
             lektionen.push_back(s);
+    auto lehrerNr = [](const Setzung* s) {
+        const Lehrer* l = s->kurs()->angezeigterLehrer();
+        return l ? l->nr() : -1;
+    };
+    std::stable_sort(lektionen.begin(), lektionen.end(),
+                     [&](const Setzung* a, const Setzung* c) { return lehrerNr(a) < lehrerNr(c); });
+    // The first lesson by its teacher decides the type, as it gives the coupling line.
     Druckzelle z = druckzellen::besetzt(*lektionen.front(), regeln);
-    klassenZeilen(z, lektionen, b, o);
+    klassenZeilen(z, lektionen, b, o, u);
     return z;
 }
 
@@ -133,10 +189,13 @@ Kopplungsplanoptionen Kopplungsplanoptionen::lies(int art)
 
 std::unique_ptr<Kopplungsplandruck> Kopplungsplandruck::erstelle(int art, std::vector<Planelement*> elemente,
                                                                  const Planbereich& bereich,
-                                                                 const Kopplungsplanoptionen& o, Druckgrundlage g)
+                                                                 const Kopplungsplanoptionen& o, Druckgrundlage g,
+                                                                 const Textmass& mass, const Textmass& fettMass)
 {
     const Planbereich b = bereich.geordnet();
     const Boxen bx = boxen(art, g);
+    // A blank either side, so that a line measured to fit stays off the cell's frame.
+    const Umbruch u{bx.erste + bx.fach + bx.raum - 2 * mass.breite(QStringLiteral(" ")), mass, fettMass};
     std::vector<Plan> plaene;
     for (const Planelement* e : nachNr(elemente)) {
         if (!o.allePlaene && o.abDatum.isValid() &&
@@ -145,7 +204,7 @@ std::unique_ptr<Kopplungsplandruck> Kopplungsplandruck::erstelle(int art, std::v
         Plan plan{titel(art, *e), std::vector<int>(static_cast<std::size_t>(b.stunden()), 1), {}};
         for (int tag = b.vonTag; tag <= b.bisTag; ++tag)
             for (int stunde = b.vonStunde; stunde <= b.bisStunde; ++stunde) {
-                plan.zellen.push_back(planZelle(art, *e, tag, stunde, bx, o));
+                plan.zellen.push_back(planZelle(art, *e, tag, stunde, bx, o, u));
                 // A period is as tall on every page as its fullest cell in the whole print.
                 int& zeilen = plan.zeilen[static_cast<std::size_t>(stunde - b.vonStunde)];
                 zeilen = std::max(zeilen, static_cast<int>(plan.zellen.back().zeilen.size()));

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class Textmass;
+
 // The options of the coupling plans of teachers (element kind 1) and classes (2).
 struct Kopplungsplanoptionen : Zellkopfoptionen {
     bool mitKoBez = false;
@@ -46,9 +48,12 @@ public:
         bool operator==(const Seite&) const = default;
     };
 
+    // `mass` and `fettMass` measure the print font plain and bold: a course's info is broken into
+    // lines of its cell.
     static std::unique_ptr<Kopplungsplandruck> erstelle(int art, std::vector<Planelement*> elemente,
                                                         const Planbereich& bereich,
-                                                        const Kopplungsplanoptionen& optionen, Druckgrundlage grundlage);
+                                                        const Kopplungsplanoptionen& optionen, Druckgrundlage grundlage,
+                                                        const Textmass& mass, const Textmass& fettMass);
 
     Kopplungsplandruck(Druckgrundlage grundlage, Druckkopf kopf, int art, Planbereich bereich, QString bemerkung,
                        std::vector<Plan> plaene);

@@ -56,6 +56,15 @@ Verteilungsdruck::Summe zaehle(Zaehlen zaehlen)
     return s;
 }
 
+// The print font at `faktor` of its size, for this device (whose painter counts in points).
+QFont ziffernSchrift(const QPainter& p, QFont schrift, double faktor)
+{
+    const double dpi = p.device() && p.device()->logicalDpiY() > 0 ? p.device()->logicalDpiY() : 72;
+    const double punkte = schrift.pointSizeF() > 0 ? schrift.pointSizeF() : 10;
+    schrift.setPointSizeF(punkte * faktor * 72.0 / dpi);
+    return schrift;
+}
+
 QString oderFragezeichen(const Element* e)
 {
     return e ? e->kuerzel() : QStringLiteral("???");
@@ -96,7 +105,16 @@ std::unique_ptr<Verteilungsdruck> Verteilungsdruck::erstelle(const Schule& schul
                          : std::max(g.kuerzelBreite[G::kopplungen], g.kuerzelBreite[G::klassen]) + 5;
     m.kue = art == 1 ? m.le : art == 2 ? g.kuerzelBreite[G::klassen] + 5 : art == 5 ? g.kuerzelBreite[G::raeume] + 5
                                                                                      : m.le + m.zweites;
-    m.kue = std::max(m.kue, mass.breite(kopfwort(art)) + 5);
+    // The first column holds the head word and "Summe"; a course line's fields may read "???".
+    m.kue = std::max({m.kue, mass.breite(kopfwort(art)) + 5, mass.breite(QStringLiteral("Summe")) + 5});
+    const double fragezeichen = mass.breite(QStringLiteral("???")) + 5;
+    if (art == 3 || art == 4) {
+        m.le = std::max(m.le, fragezeichen);
+        m.zweites = std::max(m.zweites, fragezeichen);
+        // A block's head line starts with the coupling's or subject's abbreviation.
+        m.kue = std::max({m.kue, m.le + m.zweites, g.kuerzelBreite[art == 3 ? G::kopplungen : G::faecher] + 5});
+    }
+    m.ziffern = std::min(1.0, m.bild / mass.breite(QStringLiteral("0 ")));
     m.hohl = g.stundenBreite;
     const QSizeF bild(m.tagesBreite() - 4, m.bild);
     std::vector<Zeile> zeilen;
@@ -227,15 +245,21 @@ void Verteilungsdruck::summe(Druckmaler& maler, double y, const Summe& s) const
 {
     const double x0 = maler.mass().x0(), L = maler.mass().zeilenHoehe, w = (masse_.tagesBreite() - 4) / 16;
     maler.text(QRectF(x0, y, masse_.kue, L), QStringLiteral("Summe"), Druckmaler::Ausrichtung::links);
+    QPainter& p = maler.painter();
+    p.save();
+    p.setFont(ziffernSchrift(p, grundlage().schrift, masse_.ziffern));
+    p.setPen(Qt::black);
     for (int d = 0; d < masse_.tage; ++d)
-        for (int p = 0; p < 16; ++p) {
-            const int n = s[static_cast<std::size_t>(d * 16 + p)];
-            const double x = x0 + masse_.kue + d * masse_.tagesBreite() + p * w;
+        for (int stunde = 0; stunde < 16; ++stunde) {
+            const int n = s[static_cast<std::size_t>(d * 16 + stunde)];
+            // The slot's mark is drawn from 2 points in; the digit stands centred over it.
+            const QRectF spalte(x0 + masse_.kue + d * masse_.tagesBreite() + stunde * w + 2, y, masse_.bild - 2, L);
             // One digit a line, units first, under the period's slot.
             const int ziffern = n >= 100 ? 3 : n >= 10 ? 2 : 1;
             for (int i = 0, rest = n; i < ziffern; ++i, rest /= 10)
-                maler.text(QRectF(x, y + i * L, w + 2, L), QString::number(rest % 10), Druckmaler::Ausrichtung::links);
+                p.drawText(spalte.translated(0, i * L), Qt::AlignCenter | Qt::TextDontClip, QString::number(rest % 10));
         }
+    p.restore();
 }
 
 void Verteilungsdruck::zeichneSeite(Druckmaler& maler, int seite) const

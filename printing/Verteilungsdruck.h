@@ -52,6 +52,9 @@ public:
     };
     struct Masse {
         double kue = 0, le = 0, zweites = 0, bild = 6, hohl = 0;
+        // The sum's digits are set this much smaller than the print font, so that each stands
+        // under its period with a blank's room to the next.
+        double ziffern = 1;
         int tage = 5;
         double tagesBreite() const { return 16 * bild + 4; }
     };

@@ -10,6 +10,8 @@ class Mailversand {
 public:
     virtual ~Mailversand() = default;
     virtual bool sende(const Mailnachricht& nachricht, QString& fehler) = 0;
+    // What the log says of a mail the program took: sent, or only handed on for the planner to send.
+    virtual QString erfolg() const { return QStringLiteral("gesendet"); }
 };
 
 // The local mail transfer agent: "sendmail -i -- ADDRESS", the message on standard input, no
@@ -27,4 +29,5 @@ private:
 class XdgEmailVersand : public Mailversand {
 public:
     bool sende(const Mailnachricht& nachricht, QString& fehler) override;
+    QString erfolg() const override { return QStringLiteral("an das Mailprogramm übergeben"); }
 };

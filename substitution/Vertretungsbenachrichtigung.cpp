@@ -84,7 +84,7 @@ void Vertretungsbenachrichtigung::sendeAn(const Lehrer* lehrer, const QString& z
     QString fehler;
     if (versand_.sende(n, fehler)) {
         ++gesendet_;
-        protokoll_ += QStringLiteral("gesendet\n");
+        protokoll_ += versand_.erfolg() + QLatin1Char('\n');
     } else {
         ++fehlgeschlagen_;
         protokoll_ += QStringLiteral("nicht gesendet: %1\n").arg(fehler);

@@ -82,8 +82,9 @@ void Vertretungsuebersicht::vertretungsZeilen(const Vertretung* v, Art art, std:
     const Setzung* s = v->setzung();
     if (!s || !v->gueltig())
         return;
-    const bool vertritt = v->lehrer() && v->lehrer() != v->fLehrer();
-    if (!vertritt && !(art == Art::Klassen && v->frei()))
+    const bool vertritt =
+        art == Art::KlassenDruck ? v->lehrer() != nullptr : v->lehrer() && v->lehrer() != v->fLehrer();
+    if (!vertritt && !(art != Art::Lehrer && v->frei()))
         return;
     VUebInfo z;
     z.kurs = s->kurs();

@@ -14,7 +14,9 @@
 // absences and substitutions of the range only, once each.
 class Vertretungsuebersicht {
 public:
-    enum class Art { Lehrer, Klassen };
+    // The window per class leaves out what a lesson's own teacher keeps (a room change); the
+    // printed class overview lists every substitution that has a teacher.
+    enum class Art { Lehrer, Klassen, KlassenDruck };
     // Asked before each source with the number done so far; true stops the computation.
     using Abbruch = std::function<bool(int erledigt, int gesamt)>;
 

@@ -4,6 +4,7 @@
 #include "Konfliktmenge.h"
 #include "Konfliktzeichen.h"
 #include "Kursbilder.h"
+#include "PlanelementBild.h"
 
 #include <QImage>
 #include <QPainter>
@@ -87,7 +88,7 @@ TEST_F(KursbilderTest, DistributionStripMarksEachPeriod)
     koppeln({k});
     setzung(k, 2, 3, r1, 1, true);
     const QImage bild = streifen(*k, 2);
-    // Slot p starts at x = 10 (p - 1) + 2; its square rises from y = 4 with side 15.
+    // Slot p starts at x = 10 (p - 1) + 2; its square rises from y = 2 with side 18.
     EXPECT_TRUE(rot(bild.pixelColor(29, 8))) << "a fixed coupled lesson: a filled red square";
     EXPECT_TRUE(schwarz(bild.pixelColor(6, 9))) << "no lesson: a short line";
     EXPECT_TRUE(schwarz(bild.pixelColor(156, 9)));
@@ -106,6 +107,36 @@ TEST_F(KursbilderTest, DistributionTableCellNeedsThePlanFont)
     EXPECT_FALSE(Kursbilder::lkImage(*k, QSize(80, 20), false, true, stil()).isNull());
     schule->setPlanSchrift(QString());
     EXPECT_TRUE(Kursbilder::uvImage(*k, QSize(80, 20), true, false, stil()).isNull());
+}
+
+// On paper a course's line stands under its teacher's: a lesson must look the same in both, not
+// shrink to a dot beside the teacher's ring.
+TEST_F(KursbilderTest, DruckbildMarkiertWieDasDesLehrers)
+{
+    Kurs* gekoppelt = kurs({a}, {k5a}, {r1});
+    koppeln({gekoppelt});
+    setzung(k, 1, 2, r1);
+    setzung(gekoppelt, 1, 4, r1);
+    const QSizeF groesse(96, 6); // a day as the print draws it in a 10-point font
+    const auto bild = [&](auto zeichne) {
+        QImage b(96 * 4, 6 * 4, QImage::Format_ARGB32_Premultiplied);
+        b.fill(Qt::white);
+        QPainter maler(&b);
+        maler.scale(4, 4);
+        zeichne(maler);
+        return b;
+    };
+    const QImage lehrer = bild([&](QPainter& p) { PlanelementBild(*a).zeichneDruckFuerVerteilung(p, 1, groesse, false, false); });
+    const auto kursbild = [&](const Kurs& c) {
+        return bild([&](QPainter& p) { Kursbilder::zeichneDruckFuerVerteilungAnTag(p, c, 1, groesse); });
+    };
+    const QImage ring = kursbild(*k);
+    const QImage punkt = kursbild(*gekoppelt);
+    const auto slot = [](const QImage& b, int stunde) { return b.copy(QRect((stunde - 1) * 24, 0, 24, 24)); };
+    EXPECT_EQ(slot(ring, 2), slot(lehrer, 2)) << "a lesson: the teacher's ring";
+    EXPECT_EQ(slot(punkt, 4), slot(lehrer, 4)) << "a coupled lesson: the teacher's dot";
+    EXPECT_EQ(slot(ring, 1), slot(lehrer, 1)) << "free: the teacher's dash";
+    EXPECT_NE(slot(ring, 2), slot(ring, 1));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Druckliste.h"
 #include "Einstellungen.h"
 #include "Elementwahl.h"
+#include "Infoblase.h"
 #include "KuerzelWahlController.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -20,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace opt = praef::druck;
@@ -66,6 +69,14 @@ QDate abfrageDatum(QWidget* eltern)
     return d.exec() == QDialog::Accepted ? kalender->selectedDate() : QDate();
 }
 
+// The font as the print really sets it: a stored family this machine lacks ("Helvetica") is
+// printed in the family the font matching puts in its place.
+QFont gedruckt(QFont schrift)
+{
+    schrift.setFamily(QFontInfo(schrift).family());
+    return schrift;
+}
+
 } // namespace
 
 Druckdialog::Druckdialog(Schule* schule, const QString& titel, QWidget* parent) : Dokumentfenster(schule, parent)
@@ -85,13 +96,13 @@ Druckdialog::Druckdialog(Schule* schule, const QString& titel, QWidget* parent) 
     rechts_->addWidget(optionen);
     optionen->hide(); // until the first option
 
-    auto* schriftZeile = new QHBoxLayout;
+    schriftZeile_ = new QHBoxLayout;
     schrift_ = new QLabel;
     auto* schriftKnopf = new QPushButton(QStringLiteral("Druckschrift…"));
     connect(schriftKnopf, &QPushButton::clicked, this, &Druckdialog::schriftAendern);
-    schriftZeile->addWidget(schrift_, 1);
-    schriftZeile->addWidget(schriftKnopf);
-    rechts_->addLayout(schriftZeile);
+    schriftZeile_->addWidget(schrift_, 1);
+    schriftZeile_->addWidget(schriftKnopf);
+    rechts_->addLayout(schriftZeile_);
     rechts_->addStretch(1);
 
     auto* knoepfe = new QHBoxLayout;
@@ -168,6 +179,17 @@ void Druckdialog::ohneElementliste()
     if (auto* haupt = qobject_cast<QHBoxLayout*>(centralWidget()->layout()))
         haupt->setStretch(0, 0);
     resize(480, height());
+}
+
+void Druckdialog::info(const QString& text)
+{
+    auto* knopf = new QToolButton;
+    knopf->setObjectName(QStringLiteral("info"));
+    knopf->setText(QStringLiteral("?"));
+    knopf->setToolTip(QStringLiteral("Information"));
+    auto* blase = new Infoblase(text, this);
+    connect(knopf, &QToolButton::clicked, blase, [blase, knopf] { blase->zeigeAn(knopf); });
+    schriftZeile_->addWidget(knopf);
 }
 
 void Druckdialog::listeZeigen()
@@ -417,17 +439,23 @@ Schriftmass Druckdialog::textmass() const
 
 void Druckdialog::schriftZeigen()
 {
-    const QFont f = Druckgrundlage::druckSchrift(*schule());
+    const QFont f = gedruckt(Druckgrundlage::druckSchrift(*schule()));
     schrift_->setText(QStringLiteral("Druckschrift: %1 %2").arg(f.family()).arg(qRound(f.pointSizeF())));
 }
 
 void Druckdialog::schriftAendern()
 {
+    const QFont gespeichert = Druckgrundlage::druckSchrift(*schule());
+    // The dialog lists only this machine's families: opened on the stored one it would fall back to
+    // its first and change the family with any other change.
+    const QFont anfang = gedruckt(gespeichert);
     bool ok = false;
-    const QFont neu = QFontDialog::getFont(&ok, Druckgrundlage::druckSchrift(*schule()), this,
-                                           QStringLiteral("Druckschrift"));
+    QFont neu = QFontDialog::getFont(&ok, anfang, this, QStringLiteral("Druckschrift"));
     if (!ok)
         return;
+    // A family left as it was stays the stored one, which other machines may have.
+    if (neu.family() == anfang.family())
+        neu.setFamily(gespeichert.family());
     store::Context::Action schritt(context(), QStringLiteral("Druckschrift ändern"));
     schule()->setDruckSchrift(neu.toString());
 }

@@ -17,6 +17,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class Druckliste;
@@ -96,6 +97,8 @@ protected:
     virtual void elementeGeaendert() {}
     // For a print of no element list: the list column goes.
     void ohneElementliste();
+    // The information button beside the print font, with what the print's options do.
+    void info(const QString& text);
 
     void aktualisiere(const store::ChangeSet& aenderungen) override;
 
@@ -128,6 +131,7 @@ private:
     QSpinBox* vonStunde_ = nullptr;
     QSpinBox* bisStunde_ = nullptr;
     QLabel* schrift_ = nullptr;
+    QHBoxLayout* schriftZeile_ = nullptr;
     QCheckBox* allePlaene_ = nullptr;
     FlagSchluessel allePlaeneSchluessel_;
     DatumSchluessel abDatumSchluessel_;

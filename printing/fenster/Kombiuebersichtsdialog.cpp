@@ -41,6 +41,14 @@ Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, QWidget* parent)
     option(QStringLiteral("Angaben untereinander"), d.schluessel(opt::untereinander));
     zellUndKopfOptionen(d);
     bemerkung(d.schluessel(opt::bemerkung));
+    info(QStringLiteral(
+        "Lehrer, Räume und Klassen stehen als Spalten nebeneinander, in der Reihenfolge der Liste; "
+        "Zeilen lassen sich in der Liste verschieben, ein Element darf mehrfach vorkommen.\n\n"
+        "„Angaben untereinander“ schreibt die Angaben einer Stunde in drei Zeilen statt in eine. "
+        "Fett gedruckt werden auf Wunsch gekoppelte Kurse und Kurse mit mehreren Klassen oder Lehrern. "
+        "„mit Kursfarbe“ füllt die Stunden mit der Farbe ihres Kurses, „mit Sperrungen“ gesperrte "
+        "freie Stunden grau.\n\n"
+        "Tage und Stunden begrenzen den gedruckten Teil der Woche."));
     druckEnable();
 }
 

@@ -26,10 +26,25 @@ Kopplungsplandialog::Kopplungsplandialog(Schule* schule, int art, QWidget* paren
     option(QStringLiteral("mit Seitenzahl"), d.schluessel(opt::mitSeite));
     allePlaene(QStringLiteral("alle Kopplungspläne"), d.schluessel(opt::allePlaene), d.schluessel(opt::abDatum));
     bemerkung(d.schluessel(opt::bemerkung));
+    info(QStringLiteral(
+        "Ein Kopplungsplan schreibt jede Stunde aus: eine Zeile je Klasse (im Klassenplan je Lehrer) "
+        "mit Fach und Raum. Jede Stunde ist so hoch wie ihr vollstes Feld.\n\n"
+        "„Kopplung nennen“ setzt das Kürzel der Kopplung darüber, „mit Kursinfo“ die Info des Kurses "
+        "darunter; eine lange Info wird im Feld umbrochen. „mit allen Lehrern eines Teams“ nennt im "
+        "Klassenplan jeden Lehrer eines Kurses mit mehreren Lehrern.\n\n"
+        "Fett gedruckt werden auf Wunsch gekoppelte Kurse und Kurse mit mehreren Klassen oder Lehrern; "
+        "im Klassenplan entscheidet der erste Kurs der Stunde nach der Reihenfolge der Lehrer. "
+        "„mit Kursfarbe“ füllt die Stunden mit der Farbe ihres Kurses, „mit Sperrungen“ gesperrte "
+        "freie Stunden grau.\n\n"
+        "Ist „alle Kopplungspläne“ aus, werden nur die Pläne gedruckt, die sich seit dem gewählten Tag "
+        "geändert haben. Passt ein Plan nicht auf eine Seite, geht er nach Tagen und Stunden auf "
+        "weiteren Seiten weiter."));
 }
 
 std::unique_ptr<Druck> Kopplungsplandialog::erstelleDruck()
 {
-    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), Kopplungsplanoptionen::lies(art_),
-                                        grundlage());
+    QFont fett = Druckgrundlage::druckSchrift(*schule());
+    fett.setBold(true);
+    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), Kopplungsplanoptionen::lies(art_), grundlage(),
+                                        textmass(), Schriftmass(fett));
 }

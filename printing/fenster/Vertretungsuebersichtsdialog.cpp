@@ -44,6 +44,16 @@ Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int a
     option(art == 1 ? QStringLiteral("jeder Lehrer auf neuer Seite") : QStringLiteral("jede Klasse auf neuer Seite"),
            optionen().schluessel(praef::druck::jedesElementEineSeite));
     elementListe(art, {});
+    info(art == 1 ? QStringLiteral(
+                        "Für jeden gewählten Lehrer im Zeitraum: wann er fehlte, welche Stunden ihm "
+                        "ausfielen, weil seine Klassen fehlten, und welche Stunden er vertreten hat, "
+                        "jeweils mit dem Wert, den die Stunde für ihn zählt.\n\n"
+                        "„jeder Lehrer auf neuer Seite“ beginnt jeden Lehrer auf einer neuen Seite.")
+                  : QStringLiteral(
+                        "Für jede gewählte Klasse im Zeitraum: wann sie fehlte, welche Stunden "
+                        "vertreten wurden (auch ein Raumwechsel beim eigenen Lehrer) und welche "
+                        "ausfielen.\n\n"
+                        "„jede Klasse auf neuer Seite“ beginnt jede Klasse auf einer neuen Seite."));
     datumsAction(nullptr);
 }
 
@@ -104,7 +114,7 @@ void Vertretungsuebersichtsdialog::spaeterRechnen()
 void Vertretungsuebersichtsdialog::rechne()
 {
     geplant_ = false;
-    const auto art = art_ == 1 ? Vertretungsuebersicht::Art::Lehrer : Vertretungsuebersicht::Art::Klassen;
+    const auto art = art_ == 1 ? Vertretungsuebersicht::Art::Lehrer : Vertretungsuebersicht::Art::KlassenDruck;
     const auto zeigen = [this](int erledigt, int gesamt) {
         fortschritt_->setRange(0, std::max(1, gesamt));
         fortschritt_->setValue(erledigt);

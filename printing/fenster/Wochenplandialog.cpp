@@ -37,6 +37,18 @@ Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, QWid
     zellUndKopfOptionen(d);
     allePlaene(QStringLiteral("alle ") + druckTitel(art), d.schluessel(opt::allePlaene), d.schluessel(opt::abDatum));
     bemerkung(d.schluessel(opt::bemerkung));
+    info(QStringLiteral(
+        "Die Kästchen Lehrer, Klasse, Fach, Raum und Kopplung legen fest, was in jeder Stunde steht. "
+        "„Kopplung statt …“ nennt bei gekoppelten Kursen die Kopplung an dieser Stelle; es schaltet "
+        "„Kopplung“ aus und die Angabe, an deren Stelle es steht, ein.\n\n"
+        "„Angaben nebeneinander“ schreibt die Angaben einer Stunde in eine Zeile statt untereinander. "
+        "„jeder Plan auf eigener Seite“ beginnt jeden Plan auf einer neuen Seite.\n\n"
+        "Fett gedruckt werden auf Wunsch gekoppelte Kurse und Kurse mit mehreren Klassen oder Lehrern. "
+        "„mit Kursfarbe“ füllt die Stunden mit der Farbe ihres Kurses, „mit Sperrungen“ gesperrte freie "
+        "Stunden grau. Datum, Seitenzahl und Bemerkung stehen im Kopf jeder Seite.\n\n"
+        "Ist „alle …“ aus, werden nur die Pläne gedruckt, die sich seit dem gewählten Tag geändert "
+        "haben; die übrigen sind in der Liste grau. Tage und Stunden begrenzen den gedruckten Teil "
+        "der Woche."));
 }
 
 std::unique_ptr<Druck> Wochenplandialog::erstelleDruck()

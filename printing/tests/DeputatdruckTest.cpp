@@ -163,3 +163,34 @@ TEST_F(Deputatschule, LehrerdeputateAlsPdf)
     for (const char* titel : {"Wert", "Std", "Le", "Fa", "Kl", "Ko", "Ra", "Bemerkung"})
         EXPECT_TRUE(t.contains(QLatin1String(titel))) << titel;
 }
+
+// Abbreviations all narrower than their column titles: the titles stay apart, and "Wert" stands
+// inside the margin like the lines above it.
+TEST_F(Deputatschule, SpaltentitelGetrenntUndImRand)
+{
+    ma->setKuerzel(QStringLiteral("I"));
+    de->setKuerzel(QStringLiteral("J"));
+    r101->setKuerzel(QStringLiteral("R"));
+    const Schriftmass mass(grundlage().schrift);
+    auto d = Deputatdruck::erstelle(*schule, 1, {ma}, {}, grundlage(), mass);
+    const std::vector<pdftext::Wort> woerter = pdftext::woerter(pdf(*d, "titel.pdf"));
+    const auto wort = [&](const char* text) {
+        return std::find_if(woerter.begin(), woerter.end(), [&](const auto& w) { return w.text == text; });
+    };
+    const auto kopf = wort("Lehrerdeputat");
+    const auto wert = wort("Wert");
+    ASSERT_NE(kopf, woerter.end());
+    ASSERT_NE(wert, woerter.end());
+    EXPECT_GE(wert->x, kopf->x - 0.5) << "\"Wert\" left of the margin";
+    std::vector<pdftext::Wort> titel;
+    for (const pdftext::Wort& w : woerter)
+        if (std::abs(w.y - wert->y) < 2)
+            titel.push_back(w);
+    std::sort(titel.begin(), titel.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    QStringList texte;
+    for (const pdftext::Wort& w : titel)
+        texte << w.text;
+    ASSERT_EQ(texte, (QStringList{"Wert", "Std", "Le", "Fa", "Kl", "Ko", "Ra"}));
+    for (std::size_t i = 1; i < titel.size(); ++i)
+        EXPECT_GE(titel[i].x - titel[i - 1].xMax, mass.breite(QStringLiteral(" ")) - 0.3) << texte[i].toStdString();
+}

@@ -69,3 +69,20 @@ TEST_F(Druckschule, KonferenzlistenAlsPdf)
     EXPECT_TRUE(t.contains(QStringLiteral("Klassenkonferenz 5a")));
     EXPECT_TRUE(t.contains(QStringLiteral("Ma")));
 }
+
+// The widest teacher name keeps a blank's room to his first entry.
+TEST_F(Druckschule, LehrernameVorDemErstenEintragFrei)
+{
+    ma->setInfo(QStringLiteral("Mathematiklehrerin"));
+    const Schriftmass mass(grundlage().schrift);
+    auto kl = Konferenzdruck::erstelle(*schule, Element::KlasseArt, {k5a}, {}, grundlage(), mass);
+    const std::vector<pdftext::Wort> woerter = pdftext::woerter(pdf(*kl, "name.pdf"));
+    const auto name = std::find_if(woerter.begin(), woerter.end(),
+                                   [](const auto& w) { return w.text == QStringLiteral("Mathematiklehrerin"); });
+    ASSERT_NE(name, woerter.end()) << "the name runs into the entry";
+    const auto eintrag = std::find_if(woerter.begin(), woerter.end(), [&](const auto& w) {
+        return std::abs(w.y - name->y) < 2 && w.text.startsWith(QLatin1Char('['));
+    });
+    ASSERT_NE(eintrag, woerter.end());
+    EXPECT_GE(eintrag->x - name->xMax, mass.breite(QStringLiteral(" ")) - 0.3);
+}

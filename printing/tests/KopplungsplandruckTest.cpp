@@ -1,12 +1,23 @@
 #include "Druckschule.h"
+#include "FestesTextmass.h"
 #include "Kombiuebersichtsdruck.h"
 #include "Kopplungsplandruck.h"
 #include "Pdftext.h"
 #include "Uebersichtsdruck.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const Planbereich woche{1, 5, 1, 8};
+
+// The print font of the small school, plain or bold.
+Schriftmass mass(const Schule& schule, bool fett = false)
+{
+    QFont f = Druckgrundlage::druckSchrift(schule);
+    f.setBold(fett);
+    return Schriftmass(f);
+}
 
 } // namespace
 
@@ -15,12 +26,12 @@ TEST_F(Druckschule, KopplungsplanEinesLehrersMitKlassenKopplungUndInfo)
     Klasse* k5b = klasse("5b", 2);
     Klasse* k5c = klasse("5c", 3);
     Kurs* reli = kurs({de}, {k5a, k5b, k5c}, {r101});
-    reli->setInfo(QStringLiteral("Religion ökumenisch"));
+    reli->setInfo(QStringLiteral("Reli ök"));
     Kopplung* ko = koppeln({reli});
     setzung(reli, 2, 3, r101);
     Kopplungsplanoptionen o;
     o.allePlaene = o.mitKoBez = o.mitInfo = true;
-    auto d = Kopplungsplandruck::erstelle(1, {de}, woche, o, grundlage());
+    auto d = Kopplungsplandruck::erstelle(1, {de}, woche, o, grundlage(), mass(*schule), mass(*schule, true));
     const auto& plan = d->plaene().at(0);
     const Druckzelle& z = plan.zellen[static_cast<std::size_t>(woche.index(2, 3))];
     ASSERT_EQ(z.zeilen.size(), 5u) << "coupling, three classes, info";
@@ -34,7 +45,7 @@ TEST_F(Druckschule, KopplungsplanEinesLehrersMitKlassenKopplungUndInfo)
     ASSERT_TRUE(Druckausgabe::schreibePdf(*d, pfad, Druckausgabe::standardSeite()));
     const QStringList seiten = pdftext::seiten(pfad);
     ASSERT_EQ(seiten.size(), 1);
-    for (const char* t : {"Lehrerplan De", "K1", "5c", "Religion", "Mo"})
+    for (const char* t : {"Lehrerplan De", "K1", "5c", "Reli", "Mo"})
         EXPECT_TRUE(seiten[0].contains(QString::fromUtf8(t))) << t;
 }
 
@@ -42,7 +53,7 @@ TEST_F(Druckschule, KopplungsplanSeitenNachTagenUndStunden)
 {
     Kopplungsplanoptionen o;
     o.allePlaene = true;
-    auto d = Kopplungsplandruck::erstelle(1, {ma, de}, woche, o, grundlage());
+    auto d = Kopplungsplandruck::erstelle(1, {ma, de}, woche, o, grundlage(), mass(*schule), mass(*schule, true));
     // Two day columns fit (2.5 wide); the page closes after four one-line rows.
     const Druckgrundlage& g = d->grundlage();
     const double L = g.zeilenHoehe, oben = g.obererRand * Seitenmass::punkteProZentimeter;
@@ -91,4 +102,57 @@ TEST_F(Druckschule, UebersichtenAlsPdf)
     const auto& raumZelle = kombi->aufbau().spalten[0].zellen[static_cast<std::size_t>(woche.index(1, 1))];
     EXPECT_EQ(raumZelle.zeilen.at(0).felder.at(0).text, QStringLiteral("Ma")) << "a room column names the teacher first";
     EXPECT_EQ(raumZelle.zeilen.at(0).felder.at(1).text, ko->kuerzel()) << "then the coupling in the class's place";
+}
+
+// A course info wider than its cell goes on in further lines of the cell, broken between words; a
+// word still too wide is cut with "…", so that the text is read from its start.
+TEST_F(Druckschule, KursinfoUmbrochenImFeld)
+{
+    Kurs* reli = kurs({de}, {k5a}, {r101});
+    reli->setInfo(QStringLiteral("ein sehr langen  Bemerkungstext"));
+    setzung(reli, 2, 3, r101);
+    Kopplungsplanoptionen o;
+    o.allePlaene = o.mitInfo = true;
+    // Boxes of 12 + 5 points: 51 wide, less a blank either side 39 to write in, six characters.
+    const FestesTextmass fest;
+    auto d = Kopplungsplandruck::erstelle(1, {de}, woche, o, festeGrundlage(), fest, fest);
+    const auto& plan = d->plaene().at(0);
+    const Druckzelle& z = plan.zellen[static_cast<std::size_t>(woche.index(2, 3))];
+    QStringList zeilen;
+    for (const Druckzeile& zeile : z.zeilen)
+        zeilen << zeile.felder[0].text;
+    EXPECT_EQ(zeilen, (QStringList{"5a", "ein", "sehr", "langen", QStringLiteral("Bemer…")}));
+    EXPECT_EQ(plan.zeilen[2], 5) << "the row takes every line of the info";
+
+    reli->setInfo(QStringLiteral("Ein sehr langer Bemerkungstext zum Kurs Donaudampfschifffahrtsgesellschaftskapitän"));
+    auto echt = Kopplungsplandruck::erstelle(1, {de}, woche, o, grundlage(), mass(*schule), mass(*schule, true));
+    QStringList woerter;
+    for (const pdftext::Wort& w : pdftext::woerter(pdf(*echt, "info.pdf")))
+        woerter << w.text;
+    const qsizetype ein = woerter.indexOf(QStringLiteral("Ein"));
+    ASSERT_GE(ein, 0) << woerter.join(' ').toStdString();
+    EXPECT_EQ(woerter.mid(ein, 3), (QStringList{"Ein", "sehr", "langer"}));
+    const qsizetype lang = woerter.indexOf(QRegularExpression(QStringLiteral("^Donau.*…$")));
+    EXPECT_GE(lang, 0) << woerter.join(' ').toStdString();
+}
+
+// With several parallel lessons in a class's cell, the first by its teacher (K1) decides the bold
+// type, as it gives the coupling line: not the lesson placed first.
+TEST_F(Druckschule, KlassenzelleFettNachK1)
+{
+    Kurs* frei = kurs({de}, {k5a}, {r101});
+    Kurs* gekoppelt = kurs({ma}, {k5a}, {r101});
+    gekoppelt->setAngezeigterLehrer(ma);
+    frei->setAngezeigterLehrer(de);
+    koppeln({gekoppelt});
+    setzung(frei, 4, 5, r101)->setNr(1);
+    setzung(gekoppelt, 4, 5, r101)->setNr(2);
+    Kopplungsplanoptionen o;
+    o.allePlaene = o.mitKoBez = o.koFett = true;
+    auto d = Kopplungsplandruck::erstelle(2, {k5a}, woche, o, grundlage(), mass(*schule), mass(*schule, true));
+    const Druckzelle& z = d->plaene().at(0).zellen[static_cast<std::size_t>(woche.index(4, 5))];
+    ASSERT_EQ(z.zeilen.size(), 3u);
+    EXPECT_EQ(z.zeilen[0].felder[0].text, QStringLiteral("K1")) << "K1 is Ma's coupled course";
+    EXPECT_EQ(z.zeilen[1].felder[0].text, QStringLiteral("Ma"));
+    EXPECT_TRUE(z.fett);
 }

@@ -90,3 +90,43 @@ TEST_F(Druckschule, TagesbilderStehenInIhrerSpalteAufJedemGeraet)
     EXPECT_GT(rechts, 0);
     EXPECT_LE(rechts, qCeil((41 + 16 * 6 + 4) * 150.0 / 72));
 }
+
+// The sum's counts stand one under each period, apart from each other and from "Summe"; a course
+// line without teacher or subject keeps its two "???" apart.
+TEST_F(Druckschule, SummeUndFragezeichenLesbar)
+{
+    Kurs* ohne = kurs({}, {}, {});
+    koppeln({ohne});
+    setzung(ohne, 2, 3);
+    const Schriftmass mass(grundlage().schrift);
+    const auto woerter = [&](int art, std::vector<Element*> elemente, const char* name) {
+        auto d = Verteilungsdruck::erstelle(*schule, art, std::move(elemente), {}, grundlage(), mass);
+        return pdftext::woerter(pdf(*d, name));
+    };
+    const std::vector<pdftext::Wort> liste = woerter(1, {ma, de}, "summe.pdf");
+    const auto summe = std::find_if(liste.begin(), liste.end(), [](const auto& w) { return w.text == "Summe"; });
+    ASSERT_NE(summe, liste.end());
+    std::vector<pdftext::Wort> ziffern;
+    for (const pdftext::Wort& w : liste)
+        if (w.seite == summe->seite && std::abs(w.y - summe->y) < 4 && w.x > summe->x)
+            ziffern.push_back(w);
+    std::sort(ziffern.begin(), ziffern.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    ASSERT_EQ(ziffern.size(), 5u * 16) << "one count a period, each read on its own";
+    EXPECT_EQ(ziffern[0].text, "1") << "Monday's first period";
+    const double blank = mass.breite(QStringLiteral(" "));
+    EXPECT_GE(ziffern[0].x - summe->xMax, blank) << "\"Summe\" stands apart from the first count";
+    for (std::size_t i = 1; i < ziffern.size(); ++i) {
+        EXPECT_EQ(ziffern[i].text.size(), 1) << i;
+        EXPECT_GT(ziffern[i].x - ziffern[i - 1].xMax, 1.0) << "counts " << i - 1 << " and " << i;
+    }
+    // A period's count stands at a period's step from the one before, within a day.
+    const double schritt = ziffern[1].x - ziffern[0].x;
+    EXPECT_NEAR(ziffern[15].x - ziffern[0].x, 15 * schritt, 0.5);
+
+    int fragezeichen = 0;
+    for (const pdftext::Wort& w : woerter(3, {ohne->kopplung()}, "kopplung.pdf")) {
+        EXPECT_NE(w.text, "??????");
+        fragezeichen += w.text == "???" ? 1 : 0;
+    }
+    EXPECT_EQ(fragezeichen, 2);
+}

@@ -29,6 +29,18 @@ public:
     }
 };
 
+// A shell script standing in for a mail program.
+QString skript(const QTemporaryDir& ordner, const QString& name, const QByteArray& rumpf)
+{
+    const QString pfad = ordner.filePath(name);
+    QFile datei(pfad);
+    EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("#!/bin/sh\n" + rumpf);
+    datei.close();
+    datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return pfad;
+}
+
 TEST(MailnachrichtTest, NurEineSchlichteAdresse)
 {
     for (const char* gut : {"k@schule.de", "a.b+c@x-y.example.org"})
@@ -82,15 +94,7 @@ TEST(MailversandTest, SendmailBekommtAdresseAlsArgumentUndNachrichtAufStdin)
 {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
-    const auto programm = [&](const QString& name, const QByteArray& rumpf) {
-        const QString pfad = ordner.filePath(name);
-        QFile datei(pfad);
-        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write("#!/bin/sh\n" + rumpf);
-        datei.close();
-        datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return pfad;
-    };
+    const auto programm = [&](const QString& name, const QByteArray& rumpf) { return skript(ordner, name, rumpf); };
     const QByteArray ziel = QFile::encodeName(ordner.path());
     SendmailVersand gut(programm(QStringLiteral("sendmail"),
                                  "printf '%s\\n' \"$@\" > '" + ziel + "/argumente'\ncat > '" + ziel + "/eingabe'\n"));
@@ -156,6 +160,35 @@ TEST_F(BenachrichtigungTest, EineMailJeLehrer)
     Vertretungsbenachrichtigung leer(schule, kurzfristig);
     leer.sende(montag.addDays(1), false, QString());
     EXPECT_TRUE(leer.protokoll().contains(QStringLiteral("Es sind keine Vertretungen mit Vertretungslehrern vorhanden.")));
+}
+
+// The desktop's mail program only opens the mail for the planner: the log must not call it sent.
+TEST_F(BenachrichtigungTest, MailprogrammUebergibtNur)
+{
+    {
+        Context::Action aktion(ctx, "Test");
+        k->setEmail(QStringLiteral("k@schule.de"));
+        setzung(kurs({a}, {k5a}), 1, 2, r1);
+        fehl(a, montag, stunde(2))->erzeugeVertretungen();
+        Zuweisung(schule->vertretungenAnDatum(montag).at(0)).trageLehrerEin(k, {});
+    }
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    skript(ordner, QStringLiteral("xdg-email"), "exit 0\n");
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(ordner.path()) + ':' + pfad);
+    XdgEmailVersand composer;
+    Vertretungsbenachrichtigung uebergeben(schule, composer);
+    uebergeben.sende(montag, false, QStringLiteral("<vvvv>"));
+    qputenv("PATH", pfad);
+    EXPECT_TRUE(uebergeben.protokoll().contains(QStringLiteral("\nan das Mailprogramm übergeben\n")))
+        << uebergeben.protokoll().toStdString();
+    EXPECT_FALSE(uebergeben.protokoll().contains(QStringLiteral("\ngesendet")));
+
+    SendmailVersand sendmail(skript(ordner, QStringLiteral("sendmail"), "cat > /dev/null\n"));
+    Vertretungsbenachrichtigung gesendet(schule, sendmail);
+    gesendet.sende(montag, false, QStringLiteral("<vvvv>"));
+    EXPECT_TRUE(gesendet.protokoll().contains(QStringLiteral("\ngesendet\n"))) << gesendet.protokoll().toStdString();
 }
 
 } // namespace

@@ -74,4 +74,29 @@ TEST_F(VertretungsuebersichtTest, LehrerUndKlassen)
     EXPECT_EQ(gefragt, 3);
 }
 
+// A room change keeps the lesson's own teacher: the printed class overview tells the class, the
+// teacher's overview and the class window count nothing; marked cancelled it still has its teacher
+// and stays a substitution in the print, while the window calls it cancelled.
+TEST_F(VertretungsuebersichtTest, RaumwechselMitEigenemLehrer)
+{
+    {
+        Context::Action aktion(ctx, "Test");
+        fehl(r1, montag, stunde(1) | stunde(2))->erzeugeVertretungen();
+        const std::vector<Vertretung*> v = schule->vertretungenAnDatum(montag);
+        ASSERT_EQ(v.size(), 2u);
+        ASSERT_EQ(v.at(0)->lehrer(), a);
+        Zuweisung(v.at(0)).trageRaumEin(r2, {});
+        v.at(1)->setFrei(true);
+    }
+    const auto lehrer = Vertretungsuebersicht::rechne(schule, Vertretungsuebersicht::Art::Lehrer, montag, montag);
+    ASSERT_TRUE(lehrer);
+    EXPECT_EQ(zeilen(*lehrer), QStringList{});
+    const auto druck = Vertretungsuebersicht::rechne(schule, Vertretungsuebersicht::Art::KlassenDruck, montag, montag);
+    ASSERT_TRUE(druck);
+    EXPECT_EQ(zeilen(*druck), (QStringList{"5a 1 vertritt 0 A", "5a 2 vertritt 0 A"}));
+    const auto fenster = Vertretungsuebersicht::rechne(schule, Vertretungsuebersicht::Art::Klassen, montag, montag);
+    ASSERT_TRUE(fenster);
+    EXPECT_EQ(zeilen(*fenster), QStringList{"5a 2 ausgefallen 0"});
+}
+
 } // namespace

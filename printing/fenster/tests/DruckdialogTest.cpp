@@ -5,21 +5,30 @@
 #include "Druckliste.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
+#include "Infoblase.h"
 #include "Kombidialog.h"
 #include "Kombiuebersichtsdialog.h"
+#include "Kopplungsplandialog.h"
 #include "Kuerzeldialog.h"
 #include "Reststundendialog.h"
+#include "Schriften.h"
 #include "Setzschule.h"
 #include "Verteilungsdialog.h"
 #include "Wochenplandialog.h"
 #include "Zeilenzug.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -271,4 +280,53 @@ TEST_F(Dialoge, KombinationenDruckenOhneZuAendern)
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("A[K1]"))) << "two courses of one coupling";
     EXPECT_TRUE(text.contains(QStringLiteral("Zeile 1:")));
+}
+
+// A stored family this machine lacks: the font dialog opens on the family the print really uses,
+// and a change of the size alone keeps the stored family.
+TEST_F(Dialoge, DruckschriftOeffnetAufDerGedrucktenSchrift)
+{
+    {
+        store::Context::Action schritt(ctx, "Schrift");
+        schule->setDruckSchrift(QFont(QStringLiteral("Helvetica"), 10).toString());
+    }
+    const QString gedruckt = QFontInfo(QFont(QStringLiteral("Helvetica"), 10)).family();
+    Wochenplandialog d(schule, 1, nullptr);
+    QString geoeffnet;
+    std::function<void()> antworte = [&] {
+        auto* fd = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (!fd) {
+            QTimer::singleShot(10, antworte);
+            return;
+        }
+        geoeffnet = fd->currentFont().family();
+        QFont f = fd->currentFont();
+        f.setPointSize(14);
+        fd->setCurrentFont(f);
+        fd->accept();
+    };
+    QTimer::singleShot(0, antworte);
+    for (QPushButton* k : d.findChildren<QPushButton*>())
+        if (k->text() == QStringLiteral("Druckschrift…"))
+            k->click();
+    EXPECT_EQ(geoeffnet, gedruckt);
+    const QFont neu = Schriften::schrift(schule->druckSchrift());
+    EXPECT_EQ(neu.family(), QStringLiteral("Helvetica"));
+    EXPECT_EQ(neu.pointSize(), 14);
+}
+
+TEST_F(Dialoge, InformationZuDenOptionen)
+{
+    Kopplungsplandialog d(schule, 2, nullptr);
+    d.show();
+    auto* knopf = d.findChild<QToolButton*>(QStringLiteral("info"));
+    ASSERT_TRUE(knopf);
+    auto* blase = d.findChild<Infoblase*>();
+    ASSERT_TRUE(blase);
+    EXPECT_FALSE(blase->isVisible());
+    knopf->click();
+    EXPECT_TRUE(blase->isVisible());
+    EXPECT_TRUE(blase->text().contains(QStringLiteral("„Kopplung nennen“")));
+    Verteilungsdialog ohne(schule, 1, nullptr);
+    EXPECT_FALSE(ohne.findChild<QToolButton*>(QStringLiteral("info"))) << "the lesson distribution has none";
 }

@@ -231,6 +231,16 @@ TEST_F(Tagesdialog, UebersichtenDerGewaehltenUndStundenliste)
     kl.rechne();
     ASSERT_EQ(kl.zeilen().size(), 2u); // 5a substituted by K, 5b absent
     EXPECT_EQ(kl.zeilen()[0].vLehrer, k);
+    // A room change keeps the lesson's own teacher and still reaches the class.
+    {
+        store::Context::Action plan(ctx, "Plan");
+        setzung(kurs({b}, {k5a}), 1, 3, r2);
+    }
+    fehltUndErzeugt(r2, stunde(3));
+    kl.rechne();
+    ASSERT_EQ(kl.zeilen().size(), 3u);
+    EXPECT_EQ(kl.zeilen()[1].text, QStringLiteral("vertritt"));
+    EXPECT_EQ(kl.zeilen()[1].vLehrer, b);
 
     std::unique_ptr<QWidget> stunden(
         Fensterfabrik::instanz().schulfenster(fensterkennung::vStdDruck, schule, Fensterangaben{}));
