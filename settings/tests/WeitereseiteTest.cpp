@@ -1,11 +1,14 @@
 #include "Einstellungsschule.h"
 
+#include "Austauschformat.h"
 #include "Dokument.h"
 #include "Druckoptionen.h"
 #include "Einstellungsfenster.h"
 #include "Pdftext.h"
 #include "Planfenster.h"
 #include "Plangitter.h"
+#include "Planseitenoptionen.h"
+#include "Stundenplanseiten.h"
 #include "Uebersichtsfenster.h"
 #include "Weitereeinstellungen.h"
 #include "Weitereseite.h"
@@ -108,9 +111,9 @@ TEST_F(WeitereseiteTest, AnAddressThatIsNoneIsRefusedAndTheStoredOneStays)
     EXPECT_EQ(Einstellungen::instanz().lies(praef::feedbackAdresse), QString()) << "no address is a choice";
 }
 
-// A school of twelve periods a day: set on the pane, the plan window, the overview and the print
-// show periods 11 and 12.
-TEST_F(WeitereseiteTest, TwelvePeriodsReachPlanWindowOverviewAndPrint)
+// A school of twelve periods a day: set on the pane, the plan window, the overview, the print and
+// the web site show periods 11 and 12.
+TEST_F(WeitereseiteTest, TwelvePeriodsReachPlanWindowOverviewPrintAndWebSite)
 {
     Lehrer* l = nullptr;
     aufbau([&] {
@@ -151,6 +154,15 @@ TEST_F(WeitereseiteTest, TwelvePeriodsReachPlanWindowOverviewAndPrint)
     const QString text = pdftext::seiten(pfad).join(QString());
     EXPECT_TRUE(text.contains(QStringLiteral("12. Stunde"))) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Q7x")), 2) << text.toStdString();
+
+    OhneFortschritt still;
+    ASSERT_EQ(Stundenplanseiten::exportiere(*schule, Planseitenoptionen::ausEinstellungen(), ordner.path(), still),
+              QString());
+    QFile seite(ordner.filePath(QStringLiteral("lpl0.html")));
+    ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(seite.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("12. Stunde")));
+    EXPECT_EQ(html.count(QStringLiteral("Q7x")), 2);
 }
 
 // The substitution switches reach the rules through the open document's rules value.
