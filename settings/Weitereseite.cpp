@@ -11,6 +11,7 @@
 #include <QSpinBox>
 
 #include <map>
+#include <type_traits>
 
 Weitereseite::Weitereseite(Schule* schule, QWidget* parent)
     : Einstellungsseite(schule, parent)
@@ -44,9 +45,11 @@ QWidget* Weitereseite::baue(const Weitereeinstellung& zeile, QWidget* eltern)
             using S = std::remove_cv_t<std::remove_pointer_t<decltype(s)>>;
             if constexpr (std::is_same_v<S, FlagSchluessel>)
                 return pb::flag(eltern, *s, zeile.text);
-            else if constexpr (std::is_same_v<S, ZahlSchluessel>)
-                return zeile.wahl.isEmpty() ? static_cast<QWidget*>(pb::zahl(eltern, *s)) : pb::wahl(eltern, *s, zeile.wahl);
-            else
+            else if constexpr (std::is_same_v<S, ZahlSchluessel>) {
+                if (zeile.wahl.isEmpty())
+                    return pb::zahl(eltern, *s);
+                return pb::wahl(eltern, *s, zeile.wahl);
+            } else
                 return pb::text(eltern, *s, zeile.fehler);
         },
         zeile.schluessel);
