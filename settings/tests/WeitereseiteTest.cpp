@@ -193,5 +193,22 @@ TEST(WeitereseiteRegeln, TheSubstitutionSwitchesChangeTheSchoolsRules)
         QCoreApplication::processEvents();
         EXPECT_FALSE(schule->regeln().*f.regel);
     }
+    // A free lesson's remark as the rule writes it, before and after the two remark switches.
+    Vertretung* v = nullptr;
+    const auto bemerkung = [&] {
+        store::Context::Action a(dokument->context(), QStringLiteral("Bemerkung"));
+        if (!v) {
+            v = dokument->context().insert<Vertretung>();
+            v->setSchule(schule);
+            v->setFrei(true);
+        }
+        v->fuelleBemerkung();
+        return v->lehrerInfo();
+    };
+    EXPECT_EQ(bemerkung(), QString());
+    for (const char* name : {"vBemAuto", "vFreiEintrag"})
+        qobject_cast<QCheckBox*>(seite->steuerelement(QString::fromLatin1(name)))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bemerkung(), QStringLiteral("frei"));
     Einstellungen::verwendeDatei(QString());
 }
