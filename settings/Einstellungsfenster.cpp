@@ -11,6 +11,7 @@
 #include "Plaeneseite.h"
 #include "Versionenseite.h"
 #include "Vertretungsseite.h"
+#include "Weitereseite.h"
 #include "Zeitenseite.h"
 
 #include <QAbstractSpinBox>
@@ -23,7 +24,8 @@
 const QStringList& Einstellungsfenster::bereiche()
 {
     static const QStringList b = {"Eckdaten", "Grunddaten", "Deputate", "Pläne",     "Kurse",
-                                  "Versionen", "Kalender",  "Zeiten",   "Automatik", "Vertretung"};
+                                  "Versionen", "Kalender",  "Zeiten",   "Automatik", "Vertretung",
+                                  "Weitere"};
     return b;
 }
 
@@ -37,7 +39,8 @@ Einstellungsfenster::Einstellungsfenster(Schule* schule, const QString& bereich,
                new Deputatseite(schule, stapel_),   new Plaeneseite(schule, stapel_),
                new Kurseseite(schule, stapel_),     new Versionenseite(schule, stapel_),
                new Kalenderseite(schule, stapel_),  new Zeitenseite(schule, stapel_),
-               new Automatikseite(schule, stapel_), new Vertretungsseite(schule, stapel_)};
+               new Automatikseite(schule, stapel_), new Vertretungsseite(schule, stapel_),
+               new Weitereseite(schule, stapel_)};
     auto* leiste = addToolBar(QStringLiteral("Bereiche"));
     leiste->setMovable(false);
     leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);

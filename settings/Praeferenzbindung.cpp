@@ -1,8 +1,12 @@
 #include "Praeferenzbindung.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace praeferenzbindung {
 
@@ -46,6 +50,48 @@ QCheckBox* flag(QWidget* eltern, const FlagSchluessel& p, const QString& text)
     Einstellungen::instanz().beobachte(box, p, lies);
     QObject::connect(box, &QCheckBox::toggled, box, [box, &p](bool an) { schreibe(box->window(), p, an); });
     return box;
+}
+
+QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& p, const QStringList& zeilen)
+{
+    auto* feld = new QComboBox(eltern);
+    feld->addItems(zeilen);
+    const auto lies = [feld, &p] {
+        const QSignalBlocker sperre(feld);
+        feld->setCurrentIndex(std::clamp(Einstellungen::instanz().lies(p), 0, feld->count() - 1));
+    };
+    lies();
+    Einstellungen::instanz().beobachte(feld, p, lies);
+    QObject::connect(feld, &QComboBox::currentIndexChanged, feld, [feld, &p](int zeile) {
+        if (Einstellungen::instanz().lies(p) != zeile)
+            schreibe(feld->window(), p, zeile);
+    });
+    return feld;
+}
+
+QLineEdit* text(QWidget* eltern, const TextSchluessel& p, Textpruefung fehler)
+{
+    auto* feld = new QLineEdit(eltern);
+    const auto lies = [feld, &p] {
+        const QSignalBlocker sperre(feld);
+        feld->setText(Einstellungen::instanz().lies(p));
+    };
+    lies();
+    Einstellungen::instanz().beobachte(feld, p, lies);
+    QObject::connect(feld, &QLineEdit::editingFinished, feld, [feld, &p, fehler, lies] {
+        const QString neu = feld->text();
+        if (neu == Einstellungen::instanz().lies(p))
+            return;
+        const QString grund = fehler ? fehler(neu) : QString();
+        if (grund.isEmpty()) {
+            schreibe(feld->window(), p, neu);
+            return;
+        }
+        // Shown again before the message takes the focus, so that leaving the field ends here.
+        lies();
+        QMessageBox::warning(feld->window(), QStringLiteral("Ungültige Eingabe"), grund);
+    });
+    return feld;
 }
 
 } // namespace praeferenzbindung

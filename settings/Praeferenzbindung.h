@@ -3,8 +3,13 @@
 #include "Einstellungen.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QSpinBox;
 class QWidget;
 
@@ -15,6 +20,12 @@ namespace praeferenzbindung {
 
 QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& schluessel);
 QCheckBox* flag(QWidget* eltern, const FlagSchluessel& schluessel, const QString& text);
+// A choice whose row i stores the number i; a stored number past the rows shows the nearest row.
+QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& schluessel, const QStringList& zeilen);
+// A text written once its editing ends. `fehler` names what is wrong with a text, or gives an empty
+// text for one the preference can take; a refused text is told and the field shows the stored one.
+using Textpruefung = std::function<QString(const QString&)>;
+QLineEdit* text(QWidget* eltern, const TextSchluessel& schluessel, Textpruefung fehler = {});
 // Saves what a shared control wrote; false, after telling the planner, when that failed.
 bool sichere(QWidget* fenster);
 // Writes and saves; false, after telling the planner, when the file could not be written.

@@ -1,0 +1,68 @@
+#include "Weitereeinstellungen.h"
+
+#include "Rueckmeldung.h"
+
+QString Weitereeinstellung::name() const
+{
+    return std::visit([](const Praeferenz* p) { return p->schluessel(); }, schluessel);
+}
+
+namespace weitereeinstellungen {
+
+namespace {
+
+const QString plaene = QStringLiteral("Pläne und Übersichten");
+const QString vertretung = QStringLiteral("Vertretungen");
+const QString listen = QStringLiteral("Listen und Menüs");
+const QString dokument = QStringLiteral("Sichern und Rückmeldung");
+
+// An empty address is none; the feedback command says so when it is used.
+QString adressFehler(const QString& adresse)
+{
+    if (adresse.isEmpty() || Rueckmeldung::istGueltigeAdresse(adresse))
+        return {};
+    return QStringLiteral("„%1“ ist keine gültige E-Mail-Adresse. Die Adresse für Rückmeldungen bleibt, "
+                          "wie sie war.")
+        .arg(adresse);
+}
+
+} // namespace
+
+const std::vector<Weitereeinstellung>& alle()
+{
+    using namespace praef;
+    static const std::vector<Weitereeinstellung> zeilen = {
+        {plaene, QStringLiteral("Stunden pro Tag:"), &planStdProTag},
+        {plaene, QStringLiteral("Werkzeugleisten:"), &werkzeugDarstellung,
+         {QStringLiteral("mit Text"), QStringLiteral("mit Symbolen")}},
+        {plaene, QStringLiteral("Manuelles Rechnen:"), &planManuellArt,
+         {QStringLiteral("Bereiche nebeneinander"), QStringLiteral("Bereiche untereinander"),
+          QStringLiteral("vier Bereiche")}},
+        {plaene, QStringLiteral("Raum in den Planzellen"), &raumAnzeigen},
+        {plaene, QStringLiteral("Zeilen einer Planzelle untereinander"), &planUntereinander},
+        {plaene, QStringLiteral("Gekoppelte Kurse fett"), &gekoppelteKurseFett},
+        {plaene, QStringLiteral("Kurse mit mehreren Lehrern oder Klassen fett"), &kurseMitMehrerenFett},
+        {plaene, QStringLiteral("Stundenverteilung in Kursfarben"), &vtKursfarbe},
+        {vertretung, QStringLiteral("Bemerkungen automatisch schreiben"), &vBemAuto},
+        {vertretung, QStringLiteral("„frei“ in die Bemerkung schreiben"), &vFreiEintrag},
+        {vertretung, QStringLiteral("Teamstunden nur vertreten, wenn alle Lehrer des Kurses fehlen"), &vKeinTeam},
+        {vertretung, QStringLiteral("Bereitschaftsstunden als Vertretung anrechnen"), &bereitschaftAnrechnen},
+        {vertretung, QStringLiteral("Nur kurzfristig geänderte Vertretungen mailen"), &eMailAdHoc},
+        {vertretung, QStringLiteral("Nur ein Fehlzeitenfenster je Art"), &vEinFehlFenster},
+        {vertretung, QStringLiteral("Nur ein Fenster zur Vertreterwahl"), &vEinWahlFenster},
+        {vertretung, QStringLiteral("Vertretungen in Kursfarben"), &vertrKursfarbe},
+        {vertretung, QStringLiteral("Fehlzeiten in Kursfarben"), &fehlKursfarbe},
+        {vertretung, QStringLiteral("Vertreterwahl in Kursfarben"), &vwKursfarbe},
+        {listen, QStringLiteral("Kurse in Deputatslisten:"), &depNullAnzeige,
+         {QStringLiteral("alle"), QStringLiteral("ohne die mit Wert 0"), QStringLiteral("nur die mit Wert über 0")}},
+        {listen, QStringLiteral("Kurse in Menüs nur mit angezeigtem Lehrer und angezeigter Klasse"), &kursMenueKurz},
+        {listen, QStringLiteral("Kürzelwahl ohne Verplanungsanzeige"), &kueMenuevpStd},
+        {listen, QStringLiteral("Automatisches Rechnen nur mit gekoppelten Kursen"), &autoNurGekoppelteKurse},
+        {dokument, QStringLiteral("Automatisches Sichern anzeigen"), &speichernZeigen},
+        {dokument, QStringLiteral("Rückmeldungen an:"), &feedbackName},
+        {dokument, QStringLiteral("E-Mail-Adresse:"), &feedbackAdresse, {}, adressFehler},
+    };
+    return zeilen;
+}
+
+} // namespace weitereeinstellungen

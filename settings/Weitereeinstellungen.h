@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Praeferenzbindung.h"
+
+#include <QStringList>
+
+#include <variant>
+#include <vector>
+
+// The planner's choices that the rest of the program reads and no other pane or window sets:
+// one row per preference, its group on the "Weitere" pane and its label. A number with choices
+// stores the row chosen; one without steps through its declared range.
+struct Weitereeinstellung {
+    using Schluessel = std::variant<const FlagSchluessel*, const ZahlSchluessel*, const TextSchluessel*>;
+
+    QString gruppe;
+    QString text;
+    Schluessel schluessel;
+    QStringList wahl = {};
+    praeferenzbindung::Textpruefung fehler = {};
+
+    QString name() const;
+};
+
+namespace weitereeinstellungen {
+// In the order the pane shows them; the groups in the order of their first row.
+const std::vector<Weitereeinstellung>& alle();
+} // namespace weitereeinstellungen

@@ -1,0 +1,61 @@
+#include "Weitereseite.h"
+
+#include "Weitereeinstellungen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <map>
+#include <type_traits>
+
+Weitereseite::Weitereseite(Schule* schule, QWidget* parent)
+    : Einstellungsseite(schule, parent)
+{
+    auto* raster = new QGridLayout(this);
+    std::map<QString, QFormLayout*> gruppen;
+    for (const Weitereeinstellung& zeile : weitereeinstellungen::alle()) {
+        QFormLayout*& form = gruppen[zeile.gruppe];
+        if (!form) {
+            // The groups fill two columns side by side, one under the other.
+            const int nr = static_cast<int>(gruppen.size()) - 1;
+            auto* kasten = new QGroupBox(zeile.gruppe, this);
+            form = new QFormLayout(kasten);
+            raster->addWidget(kasten, nr / 2, nr % 2);
+        }
+        QWidget* feld = baue(zeile, form->parentWidget());
+        feld->setObjectName(zeile.name());
+        if (qobject_cast<QCheckBox*>(feld))
+            form->addRow(feld);
+        else
+            form->addRow(zeile.text, feld);
+    }
+    raster->setRowStretch(raster->rowCount(), 1);
+}
+
+QWidget* Weitereseite::baue(const Weitereeinstellung& zeile, QWidget* eltern)
+{
+    namespace pb = praeferenzbindung;
+    return std::visit(
+        [&](const auto* s) -> QWidget* {
+            using S = std::remove_cv_t<std::remove_pointer_t<decltype(s)>>;
+            if constexpr (std::is_same_v<S, FlagSchluessel>)
+                return pb::flag(eltern, *s, zeile.text);
+            else if constexpr (std::is_same_v<S, ZahlSchluessel>) {
+                if (zeile.wahl.isEmpty())
+                    return pb::zahl(eltern, *s);
+                return pb::wahl(eltern, *s, zeile.wahl);
+            } else
+                return pb::text(eltern, *s, zeile.fehler);
+        },
+        zeile.schluessel);
+}
+
+QWidget* Weitereseite::steuerelement(const QString& name) const
+{
+    return findChild<QWidget*>(name);
+}

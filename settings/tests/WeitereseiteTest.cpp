@@ -1,0 +1,214 @@
+#include "Einstellungsschule.h"
+
+#include "Austauschformat.h"
+#include "Dokument.h"
+#include "Druckoptionen.h"
+#include "Einstellungsfenster.h"
+#include "Pdftext.h"
+#include "Planfenster.h"
+#include "Plangitter.h"
+#include "Planseitenoptionen.h"
+#include "Stundenplanseiten.h"
+#include "Uebersichtsfenster.h"
+#include "Weitereeinstellungen.h"
+#include "Weitereseite.h"
+#include "Wochenplandialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+Weitereseite* weitere(Einstellungsfenster& fenster)
+{
+    EXPECT_TRUE(fenster.zeigeBereich(QStringLiteral("Weitere")));
+    return dynamic_cast<Weitereseite*>(fenster.seite(QStringLiteral("Weitere")));
+}
+
+// Changes a control as the planner would and says what the preference should then hold.
+QVariant bediene(QWidget* feld, const Praeferenz& p)
+{
+    if (auto* box = qobject_cast<QCheckBox*>(feld)) {
+        box->click();
+        return box->isChecked();
+    }
+    if (auto* wahl = qobject_cast<QComboBox*>(feld)) {
+        wahl->setCurrentIndex(wahl->count() - 1);
+        return wahl->count() - 1;
+    }
+    if (auto* zahl = qobject_cast<QSpinBox*>(feld)) {
+        EXPECT_EQ(zahl->minimum(), p.min) << p.name;
+        EXPECT_EQ(zahl->maximum(), p.max) << p.name;
+        zahl->setValue(p.max);
+        return p.max;
+    }
+    auto* text = qobject_cast<QLineEdit*>(feld);
+    text->setText(QStringLiteral("planung@schule.example"));
+    emit text->editingFinished();
+    return text->text();
+}
+
+QVariant gespeichert(const Weitereeinstellung& zeile)
+{
+    return std::visit([](const auto* s) { return QVariant(Einstellungen::instanz().lies(*s)); }, zeile.schluessel);
+}
+
+using WeitereseiteTest = Einstellungsschule;
+
+} // namespace
+
+TEST_F(WeitereseiteTest, EveryControlWritesItsPreferenceAndShowsOneSetElsewhere)
+{
+    Einstellungsfenster fenster(schule, QString());
+    fenster.setAttribute(Qt::WA_DeleteOnClose, false);
+    Weitereseite* seite = weitere(fenster);
+    ASSERT_NE(seite, nullptr);
+    EXPECT_TRUE(fenster.windowTitle().startsWith(QStringLiteral("Einstellungen: Weitere")));
+    for (const Weitereeinstellung& zeile : weitereeinstellungen::alle()) {
+        SCOPED_TRACE(zeile.name().toStdString());
+        QWidget* feld = seite->steuerelement(zeile.name());
+        ASSERT_NE(feld, nullptr);
+        const QVariant soll = bediene(feld, *std::visit([](const Praeferenz* p) { return p; }, zeile.schluessel));
+        EXPECT_EQ(gespeichert(zeile), soll);
+    }
+    // A value set elsewhere shows at once; a stored number past the choices shows the last row.
+    Einstellungen::instanz().setze(praef::planStdProTag, 11);
+    EXPECT_EQ(qobject_cast<QSpinBox*>(seite->steuerelement(QStringLiteral("planStdProTag")))->value(), 11);
+    Einstellungen::instanz().setze(praef::depNullAnzeige, 5);
+    EXPECT_EQ(qobject_cast<QComboBox*>(seite->steuerelement(QStringLiteral("depNullAnzeige")))->currentIndex(), 2);
+}
+
+TEST_F(WeitereseiteTest, AnAddressThatIsNoneIsRefusedAndTheStoredOneStays)
+{
+    Einstellungen::instanz().setze(praef::feedbackAdresse, QStringLiteral("alt@schule.example"));
+    Einstellungsfenster fenster(schule, QString());
+    fenster.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* feld = qobject_cast<QLineEdit*>(weitere(fenster)->steuerelement(QStringLiteral("feedbackAdresse")));
+    ASSERT_NE(feld, nullptr);
+    QString meldung;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            meldung = box->text();
+            box->accept();
+        }
+    });
+    feld->setText(QStringLiteral("-a b@x"));
+    emit feld->editingFinished();
+    EXPECT_EQ(meldung, QStringLiteral("„-a b@x“ ist keine gültige E-Mail-Adresse. Die Adresse für Rückmeldungen "
+                                      "bleibt, wie sie war."));
+    EXPECT_EQ(Einstellungen::instanz().lies(praef::feedbackAdresse), QStringLiteral("alt@schule.example"));
+    EXPECT_EQ(feld->text(), QStringLiteral("alt@schule.example"));
+    feld->setText(QString());
+    emit feld->editingFinished();
+    EXPECT_EQ(Einstellungen::instanz().lies(praef::feedbackAdresse), QString()) << "no address is a choice";
+}
+
+// A school of twelve periods a day: set on the pane, the plan window, the overview, the print and
+// the web site show periods 11 and 12.
+TEST_F(WeitereseiteTest, TwelvePeriodsReachPlanWindowOverviewPrintAndWebSite)
+{
+    Lehrer* l = nullptr;
+    aufbau([&] {
+        l = element<Lehrer>("Ke");
+        Klasse* k = element<Klasse>("Q7x");
+        Kurs* c = kurs({l}, {k});
+        setzung(c, 1, 3, 11);
+        setzung(c, 1, 4, 12);
+    });
+    {
+        Einstellungsfenster fenster(schule, QString());
+        fenster.setAttribute(Qt::WA_DeleteOnClose, false);
+        auto* feld = qobject_cast<QSpinBox*>(weitere(fenster)->steuerelement(QStringLiteral("planStdProTag")));
+        ASSERT_NE(feld, nullptr);
+        feld->setValue(12);
+    }
+
+    Planfenster plan(l);
+    plan.setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_EQ(plan.raster().stunden(), 12);
+    EXPECT_EQ(plan.gitter()->zeilen(), 12);
+    ASSERT_NE(plan.raster().zelle(plan.raster().index(4, 12)).angezeigte(), nullptr);
+    EXPECT_NE(plan.raster().zelle(plan.raster().index(3, 11)).angezeigte(), nullptr);
+
+    Uebersichtsfenster uebersicht(schule, 1);
+    uebersicht.setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_EQ(uebersicht.spalten().size(), 1u);
+    EXPECT_EQ(uebersicht.gitter()->zeilen(), 7 * 12);
+    EXPECT_NE(uebersicht.spalten().front()->zelle(uebersicht.spalten().front()->index(4, 12)).angezeigte(), nullptr);
+
+    const Druckoptionen optionen(praef::druck::lePln);
+    Einstellungen::instanz().setze(optionen.schluessel(praef::druck::mitKl), true);
+    Wochenplandialog druck(schule, 1, l);
+    EXPECT_EQ(druck.bereich().bisStunde, 12);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("plan.pdf"));
+    ASSERT_TRUE(druck.sichereAlsPdf(pfad));
+    const QString text = pdftext::seiten(pfad).join(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("12. Stunde"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Q7x")), 2) << text.toStdString();
+
+    OhneFortschritt still;
+    ASSERT_EQ(Stundenplanseiten::exportiere(*schule, Planseitenoptionen::ausEinstellungen(), ordner.path(), still),
+              QString());
+    QFile seite(ordner.filePath(QStringLiteral("lpl0.html")));
+    ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(seite.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("12. Stunde")));
+    EXPECT_EQ(html.count(QStringLiteral("Q7x")), 2);
+}
+
+// The substitution switches reach the rules through the open document's rules value.
+TEST(WeitereseiteRegeln, TheSubstitutionSwitchesChangeTheSchoolsRules)
+{
+    Einstellungen::verwendeDatei(QString());
+    auto dokument = Dokument::neu();
+    Schule* schule = dokument->findeSchule();
+    dokument->ladeDaten(QDate(2026, 12, 17));
+    Einstellungsfenster fenster(schule, QString());
+    fenster.setAttribute(Qt::WA_DeleteOnClose, false);
+    Weitereseite* seite = weitere(fenster);
+    const struct {
+        const char* name;
+        bool Regeln::*regel;
+    } faelle[] = {{"vBemAuto", &Regeln::bemerkungAutomatisch},
+                  {"vFreiEintrag", &Regeln::freiEintragen},
+                  {"vKeinTeam", &Regeln::keinTeam}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto* box = qobject_cast<QCheckBox*>(seite->steuerelement(QString::fromLatin1(f.name)));
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(schule->regeln().*f.regel);
+        box->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(schule->regeln().*f.regel);
+        box->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(schule->regeln().*f.regel);
+    }
+    // A free lesson's remark as the rule writes it, before and after the two remark switches.
+    Vertretung* v = nullptr;
+    const auto bemerkung = [&] {
+        store::Context::Action a(dokument->context(), QStringLiteral("Bemerkung"));
+        if (!v) {
+            v = dokument->context().insert<Vertretung>();
+            v->setSchule(schule);
+            v->setFrei(true);
+        }
+        v->fuelleBemerkung();
+        return v->lehrerInfo();
+    };
+    EXPECT_EQ(bemerkung(), QString());
+    for (const char* name : {"vBemAuto", "vFreiEintrag"})
+        qobject_cast<QCheckBox*>(seite->steuerelement(QString::fromLatin1(name)))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bemerkung(), QStringLiteral("frei"));
+    Einstellungen::verwendeDatei(QString());
+}
