@@ -191,6 +191,38 @@ TEST_F(Fenster, BeteiligtSindDieKlassenGeplanterKurseNachNummer)
     EXPECT_EQ(Planfenster::beteiligte(k5), (std::vector<Planelement*>{l}));
 }
 
+// The plan window is as wide as its grid and period heads, in both toolbar layouts: the toolbars
+// make do with that width, so that "Alle" fits as many plans side by side as the grid allows.
+TEST_F(Fenster, PlanfensterIstSoBreitWieSeinGitter)
+{
+    Lehrer* l = lehrer("Ma");
+    bereit();
+    const int vorher = Einstellungen::instanz().lies(praef::werkzeugDarstellung);
+    for (int symbole : {0, 1}) {
+        Einstellungen::instanz().setze(praef::werkzeugDarstellung, symbole);
+        Planfenster plan(l);
+        plan.show();
+        const QSize z = plan.gitter()->zellGroesse();
+        const int tw = plan.gitter()->kopfGroesse().width();
+        const int breite = std::max(5 * (z.width() + 1) + 1 + tw + 40, symbole ? 354 : 350);
+        EXPECT_EQ(plan.width(), breite) << symbole;
+        EXPECT_LE(plan.minimumWidth(), breite) << symbole;
+    }
+    Einstellungen::instanz().setze(praef::werkzeugDarstellung, vorher);
+}
+
+// A sheet's window says what it asks about, not the program's name.
+TEST(Blattdialog, TitelNenntDenAnlass)
+{
+    Blatt blatt;
+    blatt.art = Blattart::kopplung;
+    EXPECT_EQ(Blattdialog(blatt, nullptr).windowTitle(), QStringLiteral("Gekoppelte Stunde"));
+    blatt.art = Blattart::schwacheKonflikte;
+    EXPECT_EQ(Blattdialog(blatt, nullptr).windowTitle(), QStringLiteral("Konflikte"));
+    blatt.titel = QStringLiteral("Manuelles Rechnen");
+    EXPECT_EQ(Blattdialog(blatt, nullptr).windowTitle(), QStringLiteral("Manuelles Rechnen"));
+}
+
 TEST(Blattdialog, EscapeHandeltNieStattDesPlaners)
 {
     Blatt tausch;
