@@ -49,6 +49,8 @@ public:
     void setzeZeigKopplung(bool zeig);
     QSize zellGroesse() const { return zelle_; }
     QSize kopfGroesse() const { return kopf_; }
+    // Heads and every cell, the frame included: what the grid needs to show all without scrolling.
+    QSize ganzeGroesse() const;
     int markierterKopf() const { return markierterKopf_; }
 
     int spalten() const;

@@ -196,6 +196,8 @@ TEST_F(Fenster, BeteiligtSindDieKlassenGeplanterKurseNachNummer)
 TEST_F(Fenster, PlanfensterIstSoBreitWieSeinGitter)
 {
     Lehrer* l = lehrer("Ma");
+    // Cells wide enough that the grid, not the smallest window, sets the width.
+    schule->setPlanBreite(40);
     bereit();
     const int vorher = Einstellungen::instanz().lies(praef::werkzeugDarstellung);
     for (int symbole : {0, 1}) {
@@ -204,8 +206,11 @@ TEST_F(Fenster, PlanfensterIstSoBreitWieSeinGitter)
         plan.show();
         const QSize z = plan.gitter()->zellGroesse();
         const int tw = plan.gitter()->kopfGroesse().width();
-        const int breite = std::max(5 * (z.width() + 1) + 1 + tw + 40, symbole ? 354 : 350);
+        const int rahmen = 2 * plan.gitter()->frameWidth();
+        const int breite = std::max(5 * (z.width() + 1) + 1 + tw + rahmen, symbole ? 354 : 350);
+        ASSERT_GT(breite, 400);
         EXPECT_EQ(plan.width(), breite) << symbole;
+        EXPECT_EQ(plan.gitter()->width(), breite) << "no margin beside the grid";
         EXPECT_LE(plan.minimumWidth(), breite) << symbole;
     }
     Einstellungen::instanz().setze(praef::werkzeugDarstellung, vorher);
