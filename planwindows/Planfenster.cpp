@@ -105,9 +105,10 @@ void Planfenster::passeGroesseAn()
     // As large as the grid with its heads: the toolbars make do with that width and offer the rest
     // behind their extension button, so the longest of them must not widen the window. The
     // smallest window shows three days and three periods.
+    // The toolbars' height is what the window's layout adds to the grid.
     const QSize gitterGroesse = gitter()->ganzeGroesse();
     const int breite = std::max(gitterGroesse.width(), symbolleiste() ? 354 : 350);
-    const int leisten = leiste()->sizeHint().height() + (symbolleiste() ? 0 : befehle_->sizeHint().height());
+    const int leisten = sizeHint().height() - gitterGroesse.height();
     const int hoehe = gitterGroesse.height() + leisten;
     const int drei = gitter()->kopfGroesse().width() + 3 * (cw + 1) + 1;
     layout()->setSizeConstraint(QLayout::SetNoConstraint);

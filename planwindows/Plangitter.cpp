@@ -344,7 +344,10 @@ void Plangitter::bereiteRollbalken()
 {
     const int rahmen = 2 * frameWidth();
     const QSize inhalt = ganzeGroesse() - QSize(rahmen, rahmen);
-    const QSize sicht = viewport()->size();
+    // Scroll bars shown while the grid was smaller would keep themselves in view by the room they
+    // take: what fits the whole area needs none.
+    const QSize frei = maximumViewportSize();
+    const QSize sicht = inhalt.width() <= frei.width() && inhalt.height() <= frei.height() ? frei : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, inhalt.width() - sicht.width()));
     verticalScrollBar()->setRange(0, std::max(0, inhalt.height() - sicht.height()));
     horizontalScrollBar()->setPageStep(sicht.width());

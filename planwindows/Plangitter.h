@@ -51,6 +51,7 @@ public:
     QSize kopfGroesse() const { return kopf_; }
     // Heads and every cell, the frame included: what the grid needs to show all without scrolling.
     QSize ganzeGroesse() const;
+    QSize sizeHint() const override { return ganzeGroesse(); }
     int markierterKopf() const { return markierterKopf_; }
 
     int spalten() const;

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -211,6 +212,15 @@ TEST_F(Fenster, PlanfensterIstSoBreitWieSeinGitter)
         ASSERT_GT(breite, 400);
         EXPECT_EQ(plan.width(), breite) << symbole;
         EXPECT_EQ(plan.gitter()->width(), breite) << "no margin beside the grid";
+        EXPECT_EQ(plan.gitter()->size(), plan.gitter()->ganzeGroesse()) << "every period in view, nothing to scroll";
+        // Made smaller and large again, the window shows no scroll bar.
+        const QSize ganz = plan.size();
+        plan.resize(plan.minimumSize());
+        QApplication::processEvents();
+        plan.resize(ganz);
+        QApplication::processEvents();
+        EXPECT_FALSE(plan.gitter()->horizontalScrollBar()->isVisible()) << symbole;
+        EXPECT_FALSE(plan.gitter()->verticalScrollBar()->isVisible()) << symbole;
         EXPECT_LE(plan.minimumWidth(), breite) << symbole;
     }
     Einstellungen::instanz().setze(praef::werkzeugDarstellung, vorher);
