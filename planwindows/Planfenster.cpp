@@ -103,13 +103,12 @@ void Planfenster::passeGroesseAn()
     const int tw = symbolleiste() ? static_cast<int>(Schriften::zeitBreiteFuerFont(klein, zeiten)) + 10 : 70;
     gitter()->setzeStil(stil, QSize(cw, ch), QSize(tw, 20));
     // As large as the grid with its heads: the toolbars make do with that width and offer the rest
-    // behind their extension button, so the longest of them must not widen the window. The
-    // smallest window shows three days and three periods.
-    // The toolbars' height is what the window's layout adds to the grid.
-    const QSize gitterGroesse = gitter()->ganzeGroesse();
-    const int breite = std::max(gitterGroesse.width(), symbolleiste() ? 354 : 350);
-    const int leisten = sizeHint().height() - gitterGroesse.height();
-    const int hoehe = gitterGroesse.height() + leisten;
+    // behind their extension button, so the longest of them must not widen the window; their
+    // height is what the window's layout adds to the grid. The smallest window shows three days
+    // and three periods.
+    const int breite = std::max(gitter()->ganzeGroesse().width(), symbolleiste() ? 354 : 350);
+    const int hoehe = sizeHint().height();
+    const int leisten = hoehe - gitter()->ganzeGroesse().height();
     const int drei = gitter()->kopfGroesse().width() + 3 * (cw + 1) + 1;
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setMinimumSize(std::min(drei, breite), gitter()->kopfGroesse().height() + 3 * (ch + 1) + 1 + leisten);

@@ -347,7 +347,8 @@ void Plangitter::bereiteRollbalken()
     // Scroll bars shown while the grid was smaller would keep themselves in view by the room they
     // take: what fits the whole area needs none.
     const QSize frei = maximumViewportSize();
-    const QSize sicht = inhalt.width() <= frei.width() && inhalt.height() <= frei.height() ? frei : viewport()->size();
+    const bool passt = inhalt.width() <= frei.width() && inhalt.height() <= frei.height();
+    const QSize sicht = passt ? frei : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, inhalt.width() - sicht.width()));
     verticalScrollBar()->setRange(0, std::max(0, inhalt.height() - sicht.height()));
     horizontalScrollBar()->setPageStep(sicht.width());
