@@ -15,7 +15,7 @@ namespace {
 
 bool standardFrage(QWidget* fenster, const QString& text, const QString& info)
 {
-    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton, fenster);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kurse"), text, QMessageBox::NoButton, fenster);
     box.setInformativeText(info);
     box.setWindowModality(Qt::WindowModal);
     QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::RejectRole);
@@ -27,7 +27,7 @@ bool standardFrage(QWidget* fenster, const QString& text, const QString& info)
 
 void standardHinweis(QWidget* fenster, const QString& text, const QString& info)
 {
-    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton, fenster);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kurse"), text, QMessageBox::NoButton, fenster);
     box.setInformativeText(info);
     box.setWindowModality(Qt::WindowModal);
     box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);

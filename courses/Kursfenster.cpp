@@ -76,7 +76,7 @@ Kursfenster::Kursfenster(Kurs* kurs, store::Record* element, QWidget* parent)
           std::tuple{QStringLiteral("Automatisches Rechnen"), fensterkennung::automatik,
                      QStringLiteral("Aufruf des Automatikfensters nicht möglich.")}}) {
         QAction* a = leiste->addAction(style()->standardIcon(QStyle::SP_MediaPlay), titel, this,
-                                       [this, k = kennung, t = aufruf] { rechne(k, t); });
+                                       [this, n = titel, k = kennung, t = aufruf] { rechne(n, k, t); });
         a->setEnabled(Fensterfabrik::instanz().hatSchulfenster(kennung));
     }
     QAction* alle = leiste->addAction(style()->standardIcon(QStyle::SP_DesktopIcon), QStringLiteral("Alle Beteiligten"),
@@ -237,10 +237,10 @@ void Kursfenster::setzeStunden(int n)
 }
 
 // A course not to be planned opens neither placement window.
-void Kursfenster::rechne(const QString& kennung, const QString& aufruf)
+void Kursfenster::rechne(const QString& titel, const QString& kennung, const QString& aufruf)
 {
     if (kurs_->nichtVerplanen()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tavo"), aufruf, QMessageBox::NoButton, this);
+        QMessageBox box(QMessageBox::Warning, titel, aufruf, QMessageBox::NoButton, this);
         box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
         box.setInformativeText(QStringLiteral("Dieser Kurs soll nicht verplant werden."));
         box.setWindowModality(Qt::WindowModal);

@@ -34,7 +34,7 @@ public:
     bool voriger() { return schritt(-1); }
     void setzungenLoeschen();
     // The manual or automatic placement window for this course; `aufruf` is the refusal's message.
-    void rechne(const QString& kennung, const QString& aufruf);
+    void rechne(const QString& titel, const QString& kennung, const QString& aufruf);
     void alleBeteiligtenAnzeigen();
 
     // The grid box's width for the school's days per week (188, 210 or 234 points); -1 keeps it.

@@ -11,6 +11,7 @@ Blattdialog::Blattdialog(const Blatt& blatt, QWidget* fenster) : QDialog(fenster
     // The edit asks before it changes anything and acts on what it saw: while the question is
     // open, no other window (the main window's undo included) may change the school.
     setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(titel(blatt));
     auto* layout = new QVBoxLayout(this);
     auto* kopf = new QLabel(blatt.ueberschrift, this);
     kopf->setTextFormat(Qt::PlainText);
@@ -60,6 +61,18 @@ int Blattdialog::fluchtcode(const Blatt& blatt)
         if (k.standard)
             return k.code;
     return blatt.knoepfe.empty() ? antwort::abbrechen : blatt.knoepfe.front().code;
+}
+
+QString Blattdialog::titel(const Blatt& blatt)
+{
+    if (!blatt.titel.isEmpty())
+        return blatt.titel;
+    switch (blatt.art) {
+    case Blattart::kopplung: return QStringLiteral("Gekoppelte Stunde");
+    case Blattart::raumtausch: return QStringLiteral("Raumtausch");
+    case Blattart::stundentausch: return QStringLiteral("Stundentausch");
+    default: return QStringLiteral("Konflikte");
+    }
 }
 
 void Blattdialog::reject()

@@ -14,6 +14,8 @@ public:
 
     // The code Escape and closing give.
     static int fluchtcode(const Blatt& blatt);
+    // What the window title says the sheet is about.
+    static QString titel(const Blatt& blatt);
 
     void reject() override;
 

@@ -13,6 +13,7 @@ void zeige(const std::vector<Seite>& seiten, int offen, QWidget* knopf)
 {
     auto* hilfe = new QFrame(knopf, Qt::Popup);
     hilfe->setAttribute(Qt::WA_DeleteOnClose);
+    hilfe->setWindowTitle(QStringLiteral("Hilfe zu den Bearbeitungsarten"));
     auto* reiter = new QTabWidget(hilfe);
     for (const Seite& seite : seiten) {
         auto* text = new QLabel(seite.text);

@@ -12,6 +12,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QStyle>
 #include <QScreen>
 #include <QToolBar>
@@ -101,10 +102,16 @@ void Planfenster::passeGroesseAn()
     klein.setPointSize(9);
     const int tw = symbolleiste() ? static_cast<int>(Schriften::zeitBreiteFuerFont(klein, zeiten)) + 10 : 70;
     gitter()->setzeStil(stil, QSize(cw, ch), QSize(tw, 20));
-    // As wide as the grid: the toolbars make do with that width.
-    const int breite = std::max(raster_.tage() * (cw + 1) + 1 + tw + 40, symbolleiste() ? 354 : 350);
-    const int leisten = leiste()->sizeHint().height() + (symbolleiste() ? 0 : befehle_->sizeHint().height());
-    const int hoehe = raster_.stunden() * (ch + 1) + 1 + 20 + 40 + leisten;
+    // As large as the grid with its heads: the toolbars make do with that width and offer the rest
+    // behind their extension button, so the longest of them must not widen the window; their
+    // height is what the window's layout adds to the grid. The smallest window shows three days
+    // and three periods.
+    const int breite = std::max(gitter()->ganzeGroesse().width(), symbolleiste() ? 354 : 350);
+    const int hoehe = sizeHint().height();
+    const int leisten = hoehe - gitter()->ganzeGroesse().height();
+    const int drei = gitter()->kopfGroesse().width() + 3 * (cw + 1) + 1;
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(std::min(drei, breite), gitter()->kopfGroesse().height() + 3 * (ch + 1) + 1 + leisten);
     const QScreen* schirm = QGuiApplication::primaryScreen();
     resize(schirm ? std::min(breite, schirm->availableGeometry().width()) : breite, hoehe);
 }

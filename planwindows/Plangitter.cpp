@@ -333,13 +333,24 @@ void Plangitter::resizeEvent(QResizeEvent* event)
     bereiteRollbalken();
 }
 
+QSize Plangitter::ganzeGroesse() const
+{
+    const int rahmen = 2 * frameWidth();
+    return {kopf_.width() + abstand + spalten() * (zelle_.width() + abstand) + rahmen,
+            kopf_.height() + abstand + zeilen() * (zelle_.height() + abstand) + rahmen};
+}
+
 void Plangitter::bereiteRollbalken()
 {
-    const int breite = kopf_.width() + abstand + spalten() * (zelle_.width() + abstand);
-    const int hoehe = kopf_.height() + abstand + zeilen() * (zelle_.height() + abstand);
-    const QSize sicht = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, breite - sicht.width()));
-    verticalScrollBar()->setRange(0, std::max(0, hoehe - sicht.height()));
+    const int rahmen = 2 * frameWidth();
+    const QSize inhalt = ganzeGroesse() - QSize(rahmen, rahmen);
+    // Scroll bars shown while the grid was smaller would keep themselves in view by the room they
+    // take: what fits the whole area needs none.
+    const QSize frei = maximumViewportSize();
+    const bool passt = inhalt.width() <= frei.width() && inhalt.height() <= frei.height();
+    const QSize sicht = passt ? frei : viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, inhalt.width() - sicht.width()));
+    verticalScrollBar()->setRange(0, std::max(0, inhalt.height() - sicht.height()));
     horizontalScrollBar()->setPageStep(sicht.width());
     verticalScrollBar()->setPageStep(sicht.height());
     horizontalScrollBar()->setSingleStep(zelle_.width() + abstand);

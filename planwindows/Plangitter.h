@@ -49,6 +49,9 @@ public:
     void setzeZeigKopplung(bool zeig);
     QSize zellGroesse() const { return zelle_; }
     QSize kopfGroesse() const { return kopf_; }
+    // Heads and every cell, the frame included: what the grid needs to show all without scrolling.
+    QSize ganzeGroesse() const;
+    QSize sizeHint() const override { return ganzeGroesse(); }
     int markierterKopf() const { return markierterKopf_; }
 
     int spalten() const;

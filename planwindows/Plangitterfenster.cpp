@@ -4,12 +4,14 @@
 #include "Einstellungen.h"
 #include "Elementfenster.h"
 #include "Fensterfabrik.h"
+#include "Fensterkennung.h"
 #include "Hilfeseiten.h"
 #include "Modusknopf.h"
 #include "Planaktionen.h"
 #include "Planmenues.h"
 #include "Records.h"
 #include "Schriften.h"
+#include "Schulfenster.h"
 #include "Zeiger.h"
 #include "Ziehentscheidung.h"
 
@@ -22,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -103,6 +106,10 @@ Plangitterfenster::Plangitterfenster(Schule* schule, Plangitter::Form form, QWid
     connect(modi_, &QButtonGroup::idClicked, this, [this] { zeigerErneuern(QGuiApplication::queryKeyboardModifiers()); });
     connect(klko_, &QButtonGroup::idClicked, this, [this] { gitter_->setzeZeigKopplung(zeigKopplung()); });
     leiste_->addSeparator();
+    QAction* manuell = leiste_->addAction(style()->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Manuell"), this,
+                                          &Plangitterfenster::manuellRechnen);
+    manuell->setToolTip(QStringLiteral("Manuelles Rechnen mit den Kursen der gewählten Stunden"));
+    manuell->setEnabled(Fensterfabrik::instanz().hatSchulfenster(fensterkennung::manuell));
 
     connect(gitter_, &Plangitter::gedrueckt, this,
             [this](const Plangitter::Ort& o, Qt::KeyboardModifiers t, QPoint p) { gedrueckt(o, tasten(t), p); });
@@ -148,6 +155,35 @@ void Plangitterfenster::setzeMenuewahl(Menuewahl wahl)
         menuewahl_ = std::move(wahl);
     else
         menuewahl_ = [this](const Menue& m, QPoint global) { return alsQtMenue(m, global, this); };
+}
+
+std::vector<Kurs*> Plangitterfenster::kurseDerAuswahl() const
+{
+    std::vector<Kurs*> kurse;
+    for (const Plangitter::Ort& ort : gitter_->auswahl()) {
+        const Setzung* s = ort.setzung();
+        if (s && s->kurs() && std::find(kurse.begin(), kurse.end(), s->kurs()) == kurse.end())
+            kurse.push_back(s->kurs());
+    }
+    if (uebersicht())
+        std::sort(kurse.begin(), kurse.end(), [](const Kurs* a, const Kurs* b) { return a->nr() < b->nr(); });
+    return kurse;
+}
+
+void Plangitterfenster::manuellRechnen()
+{
+    Fensterangaben angaben;
+    angaben.kurse = kurseDerAuswahl();
+    if (angaben.kurse.empty()) {
+        Blatt hinweis;
+        hinweis.titel = QStringLiteral("Manuelles Rechnen");
+        hinweis.ueberschrift = QStringLiteral("Aufruf des Manuellfensters nicht möglich.");
+        hinweis.kursZeile = QStringLiteral("Erst muss ein Kurs ausgewählt werden.");
+        hinweis.knoepfe.push_back({QStringLiteral("Ok"), antwort::ok, true});
+        frage_->frage(hinweis);
+        return;
+    }
+    oeffneSchulfenster(schule(), fensterkennung::manuell, angaben);
 }
 
 Planstand Plangitterfenster::planstand() const

@@ -26,6 +26,11 @@ public:
     void setzeModus(int modus);
     bool zeigKopplung() const;
     Plangitter* gitter() const { return gitter_; }
+    // The courses of the lessons in the selected cells, each once; the overview's by number, a
+    // plan window's in the order of its selection.
+    std::vector<Kurs*> kurseDerAuswahl() const;
+    // "Manuelles Rechnen" with those courses; without one the planner is told to choose first.
+    void manuellRechnen();
 
     // Tests answer the sheets and menus themselves.
     void setzeRueckfrage(Rueckfrage* frage) { frage_ = frage ? frage : &fensterFrage_; }

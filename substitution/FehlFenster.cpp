@@ -96,7 +96,9 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
     resize(620, 420);
 
     connect(waehlen, &QPushButton::clicked, this, &FehlFenster::waehleElemente);
-    connect(info, &QPushButton::clicked, this, [info] { legende::zeige(info, legende::fehlfenster()); });
+    connect(info, &QPushButton::clicked, this, [info] {
+        legende::zeige(info, QStringLiteral("Legende der Fehlzeiten"), legende::fehlfenster());
+    });
     connect(streifen_, &TavoImageView::fehlEintragen, this, &FehlFenster::fehlEintragen);
     const auto stepper = [this] {
         Einstellungen::instanz().setze(praef::fehlZeiten,

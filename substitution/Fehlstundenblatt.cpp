@@ -33,6 +33,7 @@ Fehlstundenblatt::Fehlstundenblatt(Schule* schule, Fehl* fehl, QWidget* parent)
     , schule_(schule)
     , fehl_(fehl)
 {
+    setWindowTitle(QStringLiteral("Fehlstunden"));
     auto* layout = new QVBoxLayout(this);
     const QDate tag = fehl ? fehl->datum() : Kalender::heute();
     layout->addWidget(new QLabel(fehl && fehl->planelement()
@@ -79,6 +80,7 @@ FehltBisBlatt::FehltBisBlatt(Fehl* fehl, QWidget* parent)
     : QDialog(parent)
     , fehl_(fehl)
 {
+    setWindowTitle(QStringLiteral("Fehlt bis"));
     auto* layout = new QVBoxLayout(this);
     auto* info = new QLabel(this);
     datum_ = new QDateEdit(fehl->fehltBis(), this);

@@ -74,7 +74,21 @@ QString wahlfenster()
 
 QString fehlfenster()
 {
-    return abschnitt(QStringLiteral("Fehlstunden in der Spalte „Stunden“"),
+    // The strip of an absence: per period a bar below (absent or not) and above it the mark of
+    // the element's plan on that day, as the day strips of the distribution draw them.
+    return abschnitt(QStringLiteral("Streifen in der Spalte „Stunden“ (Stunde 1 bis 16)"),
+                     {zeile(zeichen("#ff0000", QStringLiteral("▬")), QStringLiteral("unten: fehlt in dieser Stunde")),
+                      zeile(zeichen("#808080", QStringLiteral("▬")), QStringLiteral("unten: fehlt nicht")),
+                      zeile(QStringLiteral("–"), QStringLiteral("darüber: frei im Plan des Tages")),
+                      zeile(zeichen("#808080", QStringLiteral("■")), QStringLiteral("gesperrt")),
+                      zeile(QStringLiteral("○"), QStringLiteral("Stunde eines Kurses")),
+                      zeile(QStringLiteral("●"), QStringLiteral("Stunde eines gekoppelten Kurses")),
+                      zeile(zeichen("#800000", QStringLiteral("□")), QStringLiteral("fixierte Stunde")),
+                      zeile(zeichen("#800000", QStringLiteral("■")), QStringLiteral("fixierte Stunde eines gekoppelten "
+                                                                                     "Kurses")),
+                      zeile(QStringLiteral("<span style=\"background:#ffe080\">&nbsp;&nbsp;&nbsp;</span>"),
+                            QStringLiteral("mit Kursfarben: der Hintergrund in der Farbe des Kurses der Stunde"))}) +
+           abschnitt(QStringLiteral("Fehlstunden in der Spalte „Stunden“"),
                      {zeile(QStringLiteral("Ziehen"), QStringLiteral("setzt die überstrichenen Stunden; beginnt der "
                                                                       "Zug auf einer fehlenden Stunde, werden sie "
                                                                       "gelöscht")),
@@ -86,10 +100,11 @@ QString fehlfenster()
                           "wählen Sie die erste und die letzte Stunde.</p>");
 }
 
-QWidget* zeige(QWidget* knopf, const QString& text)
+QWidget* zeige(QWidget* knopf, const QString& titel, const QString& text)
 {
     auto* fenster = new QFrame(knopf, Qt::Popup);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->setWindowTitle(titel);
     fenster->setFrameShape(QFrame::StyledPanel);
     auto* inhalt = new QLabel(text, fenster);
     inhalt->setTextFormat(Qt::RichText);

@@ -15,7 +15,8 @@ QString wahlfenster();
 // How clicks and drags edit the periods of an absence, and the periods of new absences.
 QString fehlfenster();
 
-// Shows the text as a popup under the button; returns it (it deletes itself when closed).
-QWidget* zeige(QWidget* knopf, const QString& text);
+// Shows the text as a popup under the button, titled with what it explains; returns it (it
+// deletes itself when closed).
+QWidget* zeige(QWidget* knopf, const QString& titel, const QString& text);
 
 } // namespace legende

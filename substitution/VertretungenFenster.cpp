@@ -96,7 +96,9 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
         fensteroeffner::schulfenster(this->schule(), fensterkennung::vPlnDruck, angaben);
     });
     auto* symbole = knopf(QStringLiteral("Symbole …"), [] {});
-    connect(symbole, &QPushButton::clicked, this, [symbole] { legende::zeige(symbole, legende::tagesfenster()); });
+    connect(symbole, &QPushButton::clicked, this, [symbole] {
+        legende::zeige(symbole, QStringLiteral("Legende der Vertretungen"), legende::tagesfenster());
+    });
     layout->addLayout(fuss);
     setCentralWidget(mitte);
     resize(900, 480);

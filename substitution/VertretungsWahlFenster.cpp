@@ -169,7 +169,9 @@ void VertretungsWahlFenster::aufbauen()
     von_ = knopf(QStringLiteral("von"), [this] { folgeVerknuepfung(false); });
     rechts->addRow(knoepfe);
     auto* symbole = new QPushButton(QStringLiteral("Symbole …"), mitte);
-    connect(symbole, &QPushButton::clicked, this, [symbole] { legende::zeige(symbole, legende::wahlfenster()); });
+    connect(symbole, &QPushButton::clicked, this, [symbole] {
+        legende::zeige(symbole, QStringLiteral("Legende der Vertretungswahl"), legende::wahlfenster());
+    });
     auto* drucken = new QPushButton(QStringLiteral("Drucken …"), mitte);
     connect(drucken, &QPushButton::clicked, this, [this] {
         Fensterangaben angaben;

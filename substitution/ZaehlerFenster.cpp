@@ -49,6 +49,8 @@ ZaehlerFenster::ZaehlerFenster(Schule* schule, QWidget* parent)
     resize(420, 520);
     connect(tabelle_, &QTableWidget::cellChanged, this, &ZaehlerFenster::geaendert);
     liste();
+    // The heads are longer than any count: the columns take their width once, heads included.
+    tabelle_->resizeColumnsToContents();
 }
 
 void ZaehlerFenster::aktualisiere(const store::ChangeSet&)

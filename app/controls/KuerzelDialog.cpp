@@ -12,6 +12,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QFont kuerzelSchrift(const Schule* schule)
@@ -23,6 +25,22 @@ QFont kuerzelSchrift(const Schule* schule)
             schrift = gespeichert;
     }
     return schrift;
+}
+
+// The window says which kind is chosen from: the kind of the offered elements.
+QString fensterTitel(const std::vector<Element*>& menge)
+{
+    const auto it = std::find_if(menge.begin(), menge.end(), [](const Element* e) { return e != nullptr; });
+    if (it == menge.end())
+        return QStringLiteral("Auswahl");
+    switch ((*it)->art()) {
+    case Element::LehrerArt: return QStringLiteral("Lehrer wählen");
+    case Element::KlasseArt: return QStringLiteral("Klassen wählen");
+    case Element::KopplungArt: return QStringLiteral("Kopplungen wählen");
+    case Element::FachArt: return QStringLiteral("Fächer wählen");
+    case Element::RaumArt: return QStringLiteral("Räume wählen");
+    default: return QStringLiteral("UV-Tabellen wählen");
+    }
 }
 
 } // namespace
@@ -37,6 +55,7 @@ KuerzelDialog::KuerzelDialog(const Schule* schule, std::vector<Element*> menge, 
     : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
+    setWindowTitle(fensterTitel(menge));
     KuerzelListe liste(std::move(menge), aufbau.art, titel, vorwahl);
     const QFont schrift = kuerzelSchrift(schule);
     QSizeF zelle;

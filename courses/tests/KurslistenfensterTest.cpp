@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -51,6 +52,27 @@ TEST_F(KurslistenfensterTest, HeaderClickSortsRenumbersAndAnEditUndoes)
     ereignisse();
     EXPECT_EQ(k->aktuellerStundenWert(), vorher);
     EXPECT_EQ(m.kurs(0), k);
+}
+
+// A new course lays the rows out anew: the columns fit their contents again and the last one
+// still reaches the right edge of the table, however narrow its new contents.
+TEST_F(KurslistenfensterTest, ANewCourseLeavesNoBlankBesideTheLastColumn)
+{
+    AlleKurseFenster fenster(schule);
+    fenster.resize(1400, 500);
+    fenster.show();
+    ereignisse();
+    const QHeaderView* kopf = fenster.ansicht()->horizontalHeader();
+    const auto rechterRand = [&] { return kopf->sectionViewportPosition(kopf->logicalIndex(kopf->count() - 1)) +
+                                          kopf->sectionSize(kopf->logicalIndex(kopf->count() - 1)); };
+    ASSERT_GE(rechterRand(), fenster.ansicht()->viewport()->width());
+    fenster.neuerKurs();
+    ereignisse();
+    EXPECT_EQ(ctx.undoName(), "Neuer Kurs");
+    EXPECT_GE(rechterRand(), fenster.ansicht()->viewport()->width());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &fenster)
+            w->close();
 }
 
 TEST_F(KurslistenfensterTest, PasteInsertsCopiesAndRefusesAForeignPayload)

@@ -40,6 +40,8 @@ struct Blattknopf {
 
 struct Blatt {
     Blattart art = Blattart::starkeKonflikte;
+    // The title of the sheet's window; empty gives the title of its kind.
+    QString titel;
     // The heading of a sheet, the message of an alert.
     QString ueberschrift;
     // The line naming the lesson or course of a sheet, the informative text of an alert.

@@ -33,6 +33,7 @@ Blatt ohneRaumHinweis(const Setzung& setzung)
 {
     Blatt b;
     b.art = Blattart::starkeKonflikte;
+    b.titel = QStringLiteral("Manuelles Rechnen");
     b.ueberschrift = QStringLiteral("Ein gekoppelter Kurs konnte nur ohne Raum gesetzt werden.");
     b.kursZeile = setzung.langZeileMitRaum();
     b.knoepfe.push_back({QStringLiteral("Ok"), antwort::ok, true});
@@ -62,7 +63,7 @@ void Manuellsitzung::fuelle(bool raumBehalten, bool ohneKopplung)
     std::size_t frei = 0;
     for (Planelement* e : {static_cast<Planelement*>(kurs_->angezeigteKlasse()),
                            static_cast<Planelement*>(kurs_->angezeigterLehrer()),
-                           raum_ ? static_cast<Planelement*>(kurs_->angezeigterRaum()) : nullptr})
+                           static_cast<Planelement*>(raum_)})
         if (e)
             bereiche_[frei++] = e;
 }

@@ -30,7 +30,8 @@ public:
     // Next and previous make sense only with two courses or more.
     bool schrittMoeglich() const { return kurse_.size() > 1; }
     // The elements of panes 1 to 4 after the last rebuild: the course's displayed class, teacher
-    // and (while there is a current room) room, in that order, each taking the first free pane.
+    // and the current room, in that order, each taking the first free pane: the room pane shows
+    // the room the course is placed in, also where a rebuild kept it from another course.
     const std::array<Planelement*, 4>& bereiche() const { return bereiche_; }
 
     // Rebuilds the state around the current course; every change of the current course comes here.

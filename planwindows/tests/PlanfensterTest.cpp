@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -189,6 +190,52 @@ TEST_F(Fenster, BeteiligtSindDieKlassenGeplanterKurseNachNummer)
     kurs({l}, {k7}, {})->setNichtVerplanen(true);
     EXPECT_EQ(Planfenster::beteiligte(l), (std::vector<Planelement*>{k6, k5}));
     EXPECT_EQ(Planfenster::beteiligte(k5), (std::vector<Planelement*>{l}));
+}
+
+// The plan window is as wide as its grid and period heads, in both toolbar layouts: the toolbars
+// make do with that width, so that "Alle" fits as many plans side by side as the grid allows.
+TEST_F(Fenster, PlanfensterIstSoBreitWieSeinGitter)
+{
+    Lehrer* l = lehrer("Ma");
+    // Cells wide enough that the grid, not the smallest window, sets the width.
+    schule->setPlanBreite(40);
+    bereit();
+    const int vorher = Einstellungen::instanz().lies(praef::werkzeugDarstellung);
+    for (int symbole : {0, 1}) {
+        Einstellungen::instanz().setze(praef::werkzeugDarstellung, symbole);
+        Planfenster plan(l);
+        plan.show();
+        const QSize z = plan.gitter()->zellGroesse();
+        const int tw = plan.gitter()->kopfGroesse().width();
+        const int rahmen = 2 * plan.gitter()->frameWidth();
+        const int breite = std::max(5 * (z.width() + 1) + 1 + tw + rahmen, symbole ? 354 : 350);
+        ASSERT_GT(breite, 400);
+        EXPECT_EQ(plan.width(), breite) << symbole;
+        EXPECT_EQ(plan.gitter()->width(), breite) << "no margin beside the grid";
+        EXPECT_EQ(plan.gitter()->size(), plan.gitter()->ganzeGroesse()) << "every period in view, nothing to scroll";
+        // Made smaller and large again, the window shows no scroll bar.
+        const QSize ganz = plan.size();
+        plan.resize(plan.minimumSize());
+        QApplication::processEvents();
+        plan.resize(ganz);
+        QApplication::processEvents();
+        EXPECT_FALSE(plan.gitter()->horizontalScrollBar()->isVisible()) << symbole;
+        EXPECT_FALSE(plan.gitter()->verticalScrollBar()->isVisible()) << symbole;
+        EXPECT_LE(plan.minimumWidth(), breite) << symbole;
+    }
+    Einstellungen::instanz().setze(praef::werkzeugDarstellung, vorher);
+}
+
+// A sheet's window says what it asks about, not the program's name.
+TEST(Blattdialog, TitelNenntDenAnlass)
+{
+    Blatt blatt;
+    blatt.art = Blattart::kopplung;
+    EXPECT_EQ(Blattdialog(blatt, nullptr).windowTitle(), QStringLiteral("Gekoppelte Stunde"));
+    blatt.art = Blattart::schwacheKonflikte;
+    EXPECT_EQ(Blattdialog(blatt, nullptr).windowTitle(), QStringLiteral("Konflikte"));
+    blatt.titel = QStringLiteral("Manuelles Rechnen");
+    EXPECT_EQ(Blattdialog(blatt, nullptr).windowTitle(), QStringLiteral("Manuelles Rechnen"));
 }
 
 TEST(Blattdialog, EscapeHandeltNieStattDesPlaners)

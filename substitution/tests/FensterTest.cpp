@@ -6,6 +6,7 @@
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
 #include "Fensteroeffner.h"
+#include "Legende.h"
 #include "Vertretungsfenster.h"
 #include "UebersichtFenster.h"
 #include "VertretungenFenster.h"
@@ -15,6 +16,7 @@
 #include "Ziehrahmen.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -325,6 +327,32 @@ TEST_F(FensterTest, PlanZeigtDenAngezeigtenKursDerKopplung)
     ASSERT_NE(v, nullptr);
     VertretungsWahlFenster fenster(v);
     EXPECT_TRUE(fenster.planTabelle()->item(2, 1)->text().contains(QStringLiteral("E"))) << "the class's plan";
+}
+
+// The column heads of the counters read whole, every control of the absence window lies inside it,
+// and its legend explains the marks over each absence strip.
+TEST_F(FensterTest, KoepfeSteuerelementeUndLegendeDerFehlzeitenSindGanz)
+{
+    ZaehlerFenster zaehler(schule);
+    zaehler.show();
+    const QHeaderView* kopf = zaehler.tabelle()->horizontalHeader();
+    for (int spalte : {0, 1})
+        EXPECT_GE(kopf->sectionSize(spalte), kopf->sectionSizeHint(spalte)) << spalte;
+
+    FehlFenster fehl(schule, montag, 1);
+    fehl.show();
+    QApplication::processEvents();
+    for (QWidget* w : fehl.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        const QRect r(w->mapTo(&fehl, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(fehl.rect().contains(r)) << w->metaObject()->className() << " reaches to " << r.right()
+                                             << " in a window " << fehl.width() << " wide";
+    }
+    const QString legende = legende::fehlfenster();
+    for (const char* marke : {"fehlt in dieser Stunde", "fehlt nicht", "frei", "gesperrt", "Stunde eines Kurses",
+                              "gekoppelten Kurses", "fixierte Stunde", "Kursfarben"})
+        EXPECT_TRUE(legende.contains(QString::fromUtf8(marke))) << marke;
 }
 
 TEST_F(FensterTest, ZaehlerUndUebersicht)

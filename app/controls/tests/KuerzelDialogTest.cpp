@@ -50,6 +50,8 @@ TEST_F(KuerzelDialogTest, SingleChoiceEndsWithTheClickedElementOrOhne)
     EXPECT_FALSE(waehlen.isVisible());
     EXPECT_EQ(waehlen.gewaehltesElement(), lehrer[1]) << "the first by nr";
 
+    EXPECT_EQ(waehlen.windowTitle(), QStringLiteral("Lehrer wählen")) << "what is chosen, not the program";
+
     KuerzelOhneController keiner(schule, alsElemente(lehrer), lehrer[0]);
     keiner.show();
     klicke(keiner, 0, 0);

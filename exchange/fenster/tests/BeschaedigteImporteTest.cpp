@@ -17,6 +17,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <map>
 #include <random>
 
 namespace {
@@ -220,3 +222,55 @@ TEST_F(BeschaedigteImporte, TheUndamagedFilesImportAndOpenAgainUnrepaired)
 }
 
 } // namespace
+
+// Export and import over the open school give every element and course back the number it had,
+// as the load pass numbers them (each kind from 0 in its order); a gap left by a deletion closes
+// as the next opening would close it.
+TEST_F(BeschaedigteImporte, AnExportedSchoolComesBackWithItsNumbers)
+{
+    const auto nummern = [this] {
+        const Schule& s = *dokument_->schule();
+        std::map<QString, std::vector<int>> n;
+        const auto dazu = [&n](const QString& art, const auto& menge) {
+            for (const auto* e : menge)
+                n[art + e->kuerzel()].push_back(e->nr());
+        };
+        dazu(QStringLiteral("Lehrer "), s.lehrer());
+        dazu(QStringLiteral("Klasse "), s.klassen());
+        dazu(QStringLiteral("Kopplung "), s.kopplungen());
+        dazu(QStringLiteral("Fach "), s.faecher());
+        dazu(QStringLiteral("Raum "), s.raeume());
+        dazu(QStringLiteral("UV "), s.uvs());
+        for (const Kurs* k : s.kurse())
+            n[QStringLiteral("Kurs ") + k->kurzZeile()].push_back(k->nr());
+        for (auto& [name, nr] : n)
+            std::sort(nr.begin(), nr.end());
+        return n;
+    };
+    const auto rundreise = [this] {
+        OhneFortschritt still;
+        const QByteArray datei = KvlSchreiber::schreibe(KvlAbbild::von(*dokument_->schule()));
+        ASSERT_FALSE(dokument_->importiere(KvlImport(), datei, still, heute));
+    };
+    oeffne();
+    auto vorher = nummern();
+    rundreise();
+    EXPECT_EQ(nummern(), vorher);
+
+    // The second teacher by number leaves: the teachers after it move up one.
+    Lehrer* weg = nullptr;
+    for (Lehrer* l : dokument_->schule()->lehrer())
+        if (l->nr() == 1)
+            weg = l;
+    ASSERT_NE(weg, nullptr);
+    {
+        store::Context::Action a(dokument_->context(), QStringLiteral("Lehrer löschen"));
+        dokument_->context().remove(weg);
+    }
+    vorher = nummern();
+    for (auto& [name, nr] : vorher)
+        if (name.startsWith(QStringLiteral("Lehrer ")) && nr.front() > 1)
+            --nr.front();
+    rundreise();
+    EXPECT_EQ(nummern(), vorher);
+}

@@ -71,6 +71,8 @@ Manuellhilfe::Manuellhilfe(Seite seite, int modus, QWidget* parent) : QFrame(par
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameShape(QFrame::StyledPanel);
+    setWindowTitle(seite == Seite::konflikte ? QStringLiteral("Legende der Konflikte")
+                                             : QStringLiteral("Hilfe zum manuellen Rechnen"));
     auto* layout = new QVBoxLayout(this);
     if (seite == Seite::konflikte) {
         layout->addWidget(konfliktseite());

@@ -10,8 +10,6 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include <algorithm>
-
 namespace {
 
 // The plan window or overview that had the focus last: the menu that opens the manual window
@@ -24,7 +22,7 @@ QPointer<Plangitterfenster>& letzterPlan()
 
 void hinweis(QWidget* eltern)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tavo"),
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Manuelles Rechnen"),
                     QStringLiteral("Aufruf des Manuellfensters nicht möglich."), QMessageBox::NoButton, eltern);
     box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
     box.setInformativeText(QStringLiteral("Erst muss ein Kurs ausgewählt werden."));
@@ -32,19 +30,6 @@ void hinweis(QWidget* eltern)
 }
 
 } // namespace
-
-std::vector<Kurs*> kurseDerAuswahl(const Plangitterfenster& fenster)
-{
-    std::vector<Kurs*> kurse;
-    for (const Plangitter::Ort& ort : fenster.gitter()->auswahl()) {
-        const Setzung* s = ort.setzung();
-        if (s && s->kurs() && std::find(kurse.begin(), kurse.end(), s->kurs()) == kurse.end())
-            kurse.push_back(s->kurs());
-    }
-    if (fenster.gitter()->form() == Plangitter::Form::uebersicht)
-        std::sort(kurse.begin(), kurse.end(), [](const Kurs* a, const Kurs* b) { return a->nr() < b->nr(); });
-    return kurse;
-}
 
 void registriereManuellfenster()
 {
@@ -57,7 +42,7 @@ void registriereManuellfenster()
             // The courses handed over by a course window or list, else the selection of the plan.
             const Plangitterfenster* plan = letzterPlan();
             const std::vector<Kurs*> kurse = !angaben.kurse.empty() ? angaben.kurse
-                                             : plan && plan->schule() == schule ? kurseDerAuswahl(*plan)
+                                             : plan && plan->schule() == schule ? plan->kurseDerAuswahl()
                                                                                  : std::vector<Kurs*>{};
             if (!Manuellsitzung::oeffenbar(kurse)) {
                 hinweis(QApplication::activeWindow());

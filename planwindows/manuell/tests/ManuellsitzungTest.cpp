@@ -2,6 +2,7 @@
 
 #include "Planschule.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using planaktion::Ausgang;
@@ -367,6 +368,9 @@ TEST_F(Planschule, ManualCoupledCourseKeepsTheRoomAndBecomesTheCouplingsShownCou
     m.waehleGekoppelten(b);
     EXPECT_EQ(m.aktuellerKurs(), b);
     EXPECT_EQ(m.aktuellerRaum(), r2) << "the coupling menu keeps the current room";
+    const auto& b1 = m.bereiche();
+    EXPECT_NE(std::find(b1.begin(), b1.end(), r2), b1.end()) << "the room pane shows the current room";
+    EXPECT_EQ(std::find(b1.begin(), b1.end(), r1), b1.end()) << "not the room the course displays";
     EXPECT_EQ(k->angezeigterKurs(), b);
     EXPECT_EQ(m.kurse(), (std::vector<Kurs*>{a, b}));
     m.naechster();

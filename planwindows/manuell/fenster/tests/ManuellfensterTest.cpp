@@ -1,5 +1,9 @@
 #include "Praeferenzhilfe.h"
+#include "Fensterfabrik.h"
 #include "Manuellfenster.h"
+#include "Manuellregistrierung.h"
+#include "Planfenster.h"
+#include "Uebersichtsfenster.h"
 
 #include "Planschule.h"
 
@@ -160,4 +164,73 @@ TEST_F(ManuellFenster, AClickOnAPanesFrameOrTitleMakesItCurrent)
     EXPECT_EQ(fenster.aktuelleNr(), 3);
     QTest::mouseClick(fenster.gitter(1), Qt::LeftButton);
     EXPECT_EQ(fenster.aktuelleNr(), 1);
+}
+
+// "Manuell" of a plan window and of an overview, in the text and the symbol toolbar: the courses
+// of the selected lessons go to the manual window, the overview's by number; with no lesson
+// selected the planner is told to choose a course first and no window opens.
+TEST_F(ManuellFenster, PlanAndOverviewHandTheSelectedCoursesToTheManualWindow)
+{
+    struct Merker : Rueckfrage {
+        std::vector<Blatt> blaetter;
+        int frage(const Blatt& blatt) override
+        {
+            blaetter.push_back(blatt);
+            return antwort::ok;
+        }
+    };
+    const auto manuellfenster = [] {
+        std::vector<Manuellfenster*> offen;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<Manuellfenster*>(w); m && m->isVisible())
+                offen.push_back(m);
+        return offen;
+    };
+    Lehrer* a = lehrer("Ma");
+    Kurs* spaeter = kurs({a}, {}, {}, 2, 5);
+    Kurs* frueher = kurs({a}, {}, {}, 2, 3);
+    setzung(spaeter, 1, 1);
+    setzung(frueher, 2, 1);
+    bereit();
+    registriereManuellfenster();
+    const int vorher = Einstellungen::instanz().lies(praef::werkzeugDarstellung);
+    for (int symbole : {0, 1}) {
+        Einstellungen::instanz().setze(praef::werkzeugDarstellung, symbole);
+        Planfenster plan(a);
+        Uebersichtsfenster uebersicht(schule, 1);
+        const std::pair<Plangitterfenster*, const Planraster*> faelle[] = {
+            {&plan, &plan.raster()}, {&uebersicht, uebersicht.spalten().front().get()}};
+        for (const auto& [fenster, raster] : faelle) {
+            QAction* manuell = nullptr;
+            for (QAction* x : fenster->findChildren<QAction*>())
+                if (x->text() == QStringLiteral("Manuell"))
+                    manuell = x;
+            ASSERT_NE(manuell, nullptr) << symbole;
+            ASSERT_TRUE(manuell->isEnabled());
+            Merker merker;
+            fenster->setzeRueckfrage(&merker);
+            fenster->gitter()->hebeHervor(fenster->gitter()->ortVon(raster, 3, 1)); // an empty cell
+            manuell->trigger();
+            ASSERT_EQ(merker.blaetter.size(), 1u);
+            EXPECT_EQ(merker.blaetter[0].ueberschrift, QStringLiteral("Aufruf des Manuellfensters nicht möglich."));
+            EXPECT_EQ(merker.blaetter[0].kursZeile, QStringLiteral("Erst muss ein Kurs ausgewählt werden."));
+            ASSERT_EQ(merker.blaetter[0].knoepfe.size(), 1u);
+            EXPECT_EQ(merker.blaetter[0].knoepfe[0].titel, QStringLiteral("Ok"));
+            EXPECT_TRUE(manuellfenster().empty());
+
+            for (int tag : {1, 2})
+                fenster->gitter()->hebeHervor(fenster->gitter()->ortVon(raster, tag, 1));
+            manuell->trigger();
+            EXPECT_EQ(merker.blaetter.size(), 1u);
+            const std::vector<Manuellfenster*> offen = manuellfenster();
+            ASSERT_EQ(offen.size(), 1u);
+            const std::vector<Kurs*> erwartet = fenster == &plan ? std::vector<Kurs*>{spaeter, frueher}
+                                                                 : std::vector<Kurs*>{frueher, spaeter};
+            EXPECT_EQ(offen[0]->sitzung().kurse(), erwartet) << symbole;
+            delete offen[0];
+            fenster->setzeRueckfrage(nullptr);
+        }
+    }
+    Einstellungen::instanz().setze(praef::werkzeugDarstellung, vorher);
+    Fensterfabrik::instanz().vergissAlle();
 }
