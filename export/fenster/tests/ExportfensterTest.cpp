@@ -149,4 +149,29 @@ TEST_F(Exportfenster, TheSubstitutionPickersFollowTheOneDayChoice)
     EXPECT_EQ(Einstellungen::instanz().lies(praef::vertrExportVon), QDate(2026, 4, 1));
 }
 
+// In a range a step of either picker stops where the other day is, from the window's first
+// moment on: one "Up" on the first day's year neither passes the last day nor wraps to 1753.
+TEST_F(Exportfenster, InARangeNoStepTurnsTheRangeRound)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    e.setze(praef::vertrExportEinTag, 1);
+    e.setze(praef::vertrExportVon, QDate(2026, 12, 17));
+    e.setze(praef::vertrExportBis, QDate(2026, 12, 20));
+    VertretungsExportfenster fenster(dokument_->schule());
+    for (int mal = 0; mal < 2; ++mal) {
+        fenster.von()->setCurrentSection(QDateTimeEdit::YearSection);
+        fenster.von()->stepBy(1);
+        EXPECT_EQ(fenster.von()->date(), QDate(2026, 12, 20));
+    }
+    fenster.von()->setDate(QDate(2026, 12, 17));
+    fenster.bis()->setCurrentSection(QDateTimeEdit::YearSection);
+    fenster.bis()->stepBy(-1);
+    EXPECT_EQ(fenster.bis()->date(), QDate(2026, 12, 17));
+    fenster.bis()->setCurrentSection(QDateTimeEdit::MonthSection);
+    fenster.bis()->stepBy(-1);
+    EXPECT_EQ(fenster.bis()->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(e.lies(praef::vertrExportVon), QDate(2026, 12, 17));
+    EXPECT_EQ(e.lies(praef::vertrExportBis), QDate(2026, 12, 17));
+}
+
 } // namespace
