@@ -36,7 +36,7 @@ bool schreibeGanz(int fd, const QByteArray& daten)
             return false;
         geschrieben += n;
     }
-    return ::fsync(fd) == 0;
+    return ::fdatasync(fd) == 0;
 }
 
 // A new file of a name no one else can have chosen (O_EXCL never follows a link); a file it
