@@ -1,8 +1,8 @@
 #include "GpcExporte.h"
 
+#include "Feldtext.h"
 #include "NachNr.h"
 #include "Records.h"
-#include "Semikolontext.h"
 
 #include <algorithm>
 
@@ -15,20 +15,25 @@ QString datum(const QDate& d)
     return d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+QString feld(const QString& text)
+{
+    return Feldtext::sauber(text, u';');
+}
+
 // The line of each teacher for one stretch: an X for each weekday Monday to Saturday on which the
 // plan version has a lesson of the teacher.
 void stretch(QString& text, const std::vector<Lehrer*>& lehrer, int maximaleTage, const QDate& von,
              const QDate& bis, int version)
 {
     for (const Lehrer* l : lehrer) {
-        text += semikolonFeld(l->kuerzel()) + u';' + datum(von) + u';' + datum(bis);
+        QStringList felder{feld(l->kuerzel()), datum(von), datum(bis)};
         for (int tag = 1; tag <= 6; ++tag) {
             bool unterricht = false;
             for (int stunde = 1; stunde <= 16 && tag <= maximaleTage && !unterricht; ++stunde)
                 unterricht = l->besetztInWoche(version, tag, stunde);
-            text += unterricht ? QStringLiteral(";X") : QStringLiteral(";");
+            felder << (unterricht ? QStringLiteral("X") : QString());
         }
-        text += zeilenende;
+        text += Feldtext::zeile(felder, u';') + zeilenende;
     }
 }
 
@@ -72,8 +77,7 @@ QString GpcExporte::krankentage(const Schule& schule, const QDate& von, const QD
     });
     QString text = QStringLiteral("Lehrkraftkürzel;Beginndatum;Endedatum;Krankheitskürzel") + zeilenende;
     for (const auto& [l, f] : fehle)
-        text += QStringLiteral("%1;%2;%2;%3").arg(semikolonFeld(l->kuerzel()), datum(f->datum()),
-                                                   semikolonFeld(f->grund())) +
+        text += Feldtext::zeile({feld(l->kuerzel()), datum(f->datum()), datum(f->datum()), feld(f->grund())}, u';') +
                 zeilenende;
     return text;
 }

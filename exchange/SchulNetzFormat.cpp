@@ -1,9 +1,9 @@
 #include "SchulNetzFormat.h"
 
+#include "Feldtext.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "SchulNetzUebernahme.h"
-#include "Semikolontext.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ namespace {
 
 QString kuerzel(const Element* e)
 {
-    return e ? semikolonFeld(e->kuerzel()) : QString();
+    return e ? Feldtext::sauber(e->kuerzel(), u';') : QString();
 }
 
 } // namespace
@@ -71,12 +71,14 @@ QString SchulNetzExport::text(const Schule& schule)
             return std::tuple(a->woche(), a->tag(), a->stunde(), a->id()) <
                    std::tuple(b->woche(), b->tag(), b->stunde(), b->id());
         });
-        const QString mitte = QStringLiteral(";%1;%2;").arg(kuerzel(kurs->angezeigterLehrer()), kuerzel(kurs->fach()));
-        for (const Setzung* s : setzungen) {
-            const QString ende = QStringLiteral("%1;%2;%3;\n").arg(kuerzel(s->raum())).arg(s->tag()).arg(s->stunde());
-            for (const Klasse* k : klassen)
-                text += QString::number(kurs->nr()) + u';' + kuerzel(k) + mitte + ende;
-        }
+        for (const Setzung* s : setzungen)
+            for (const Klasse* k : klassen) {
+                // The line ends in a separator: an empty last field.
+                const QStringList felder{QString::number(kurs->nr()), kuerzel(k), kuerzel(kurs->angezeigterLehrer()),
+                                         kuerzel(kurs->fach()), kuerzel(s->raum()), QString::number(s->tag()),
+                                         QString::number(s->stunde()), QString()};
+                text += Feldtext::zeile(felder, u';') + u'\n';
+            }
     }
     return text;
 }

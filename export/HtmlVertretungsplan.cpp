@@ -1,6 +1,7 @@
 #include "HtmlVertretungsplan.h"
 
 #include "Austauschformat.h"
+#include "Dateischreiber.h"
 #include "Htmltext.h"
 #include "Kalender.h"
 #include "NachNr.h"
@@ -378,6 +379,11 @@ HtmlVertretungsplan::Ergebnis HtmlVertretungsplan::exportiere(const Schule& schu
     e.ordner = auftrag.seiten.mitTagesordner ? QDir(auftrag.ordner).filePath(tagesordner(auftrag.tag)) : auftrag.ordner;
     if (!QDir(auftrag.ordner).exists()) {
         e.fehler = QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(QDir::toNativeSeparators(auftrag.ordner));
+        return e;
+    }
+    // A link planted under the day folder's name would carry the pages out of the chosen folder.
+    if (const QString grund = Dateischreiber::keinOrdner(e.ordner); auftrag.seiten.mitTagesordner && !grund.isEmpty()) {
+        e.fehler = QStringLiteral("Der Tagesordner wurde nicht angelegt. %1").arg(grund);
         return e;
     }
     if (!QDir().mkpath(e.ordner)) {

@@ -119,7 +119,7 @@ QString zeile(const Kurs& k, int nr, const Klasse* klasse, const std::vector<Set
             << QString::number(k.stundenProTag()) << QString::number(k.einzelstunden()) << QString::number(k.tabelle())
             << QString::number(k.nichtVerplanen()) << QString::number(k.nichtZaehlenLehrer())
             << QString::number(k.nichtZaehlenKlasse());
-    return spalten.join(QLatin1Char('\t')) + QLatin1String("\r\n");
+    return Feldtext::zeile(spalten, QLatin1Char('\t')) + QLatin1String("\r\n");
 }
 
 QString meldung(const Schule& schule)

@@ -6,9 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 // The defaults live in this static library's resources, which the linker keeps only when asked.
 static void ladeResourcen()
@@ -74,8 +75,11 @@ QStringList Stilvorlage::standardFarben()
 
 bool Stilvorlage::istFarbe(const QString& text)
 {
-    static const QRegularExpression sechs(QStringLiteral("^[0-9A-Fa-f]{6}$"));
-    return sechs.match(text).hasMatch();
+    // Each character counted: a pattern's "$" would let a line break after the digits through,
+    // and it would stand in the style sheet.
+    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+           });
 }
 
 QStringList Stilvorlage::farben()

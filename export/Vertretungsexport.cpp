@@ -227,9 +227,9 @@ QString Vertretungsexport::csv(const Auswahl& a, Austauschfortschritt& fortschri
             QStringList kuerzel;
             for (const Fehl* e : f)
                 kuerzel << Feldtext::sauber(e->planelement()->kuerzel(), QLatin1Char(';')).replace(QLatin1Char(','), QLatin1Char(' '));
-            s += tag.toString(QStringLiteral("yyyyMMdd;")) + deutsch.toString(tag, QStringLiteral("dddd")) +
-                 QLatin1Char(';') + QLatin1String(code) + QLatin1Char(';') + kuerzel.join(QLatin1Char(',')) +
-                 QLatin1String("\r\n");
+            const QStringList felder{tag.toString(QStringLiteral("yyyyMMdd")), deutsch.toString(tag, QStringLiteral("dddd")),
+                                     QLatin1String(code), kuerzel.join(QLatin1Char(','))};
+            s += Feldtext::zeile(felder, QLatin1Char(';')) + QLatin1String("\r\n");
         }
     };
     if (a.mitLe)

@@ -111,8 +111,8 @@ QString Vertretung::exportStringCSV() const
         felder << k->kuerzel();
     for (QString& feld : felder)
         feld = Feldtext::sauber(feld, QLatin1Char(';'));
-    QString zeile = felder.join(QLatin1Char(';'));
+    // Without a class the line ends in an empty field.
     if (klassen.empty())
-        zeile += QLatin1Char(';');
-    return zeile + QStringLiteral("\r\n");
+        felder << QString();
+    return Feldtext::zeile(felder, QLatin1Char(';')) + QStringLiteral("\r\n");
 }

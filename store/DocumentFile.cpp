@@ -198,8 +198,13 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
     const QFileInfo info(path);
     if (info.exists() && !info.isWritable())
         throw FileError::notSaved(path, QStringLiteral("die Datei ist schreibgeschützt"));
-    const bool sameFile = replacing && replacing->lock_ &&
-                          QFileInfo(replacing->path_).canonicalFilePath() == info.canonicalFilePath();
+    const bool sameName =
+        replacing && info.exists() && QFileInfo(replacing->path_).canonicalFilePath() == info.canonicalFilePath();
+    // Opened for reading only, after asking: under its own name it is never written, even when its
+    // lock could be had by now.
+    if (sameName && replacing->isReadOnly())
+        throw FileError::notSaved(path, replacing->readOnlyReason_);
+    const bool sameFile = sameName && replacing->lock_;
     Lock lock;
     if (sameFile)
         lock.file = std::move(replacing->lock_);
@@ -207,6 +212,9 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
         lock = takeLock(path);
     if (!lock.holder.isEmpty())
         throw FileError::inUse(path, lock.holder);
+    // A lock file no program can be named for, just written by one that may be at work on the file.
+    if (!lock.file)
+        throw FileError::notSaved(path, QStringLiteral("sie kann nicht für dieses Programm gesperrt werden"));
     QTemporaryFile temporary(info.dir().filePath("." + info.fileName() + ".XXXXXX"));
     try {
         if (!temporary.open())

@@ -14,4 +14,13 @@ QDate pruefe(const QDate& gezeigt, const QDate& vorschlag)
     return vorschlag;
 }
 
+QDate begrenze(const QDate& ergebnis, const QDate& ziel, const QDate& fruehestens, const QDate& spaetestens)
+{
+    if (ziel > spaetestens)
+        return spaetestens;
+    if (ziel < fruehestens)
+        return fruehestens;
+    return ergebnis;
+}
+
 } // namespace datumsschritt

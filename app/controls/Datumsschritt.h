@@ -11,4 +11,9 @@ namespace datumsschritt {
 // The date to show when the stepper proposes `vorschlag` while `gezeigt` is shown.
 QDate pruefe(const QDate& gezeigt, const QDate& vorschlag);
 
+// The steppers wrap only to roll over; at the picker's limits they stop. `ziel` is where the step
+// leads in the calendar (so many days, months or years on); when that lies beyond a limit, the
+// step ends on the limit instead of wrapping round to the other end.
+QDate begrenze(const QDate& ergebnis, const QDate& ziel, const QDate& fruehestens, const QDate& spaetestens);
+
 } // namespace datumsschritt

@@ -9,13 +9,23 @@ TavoPicker::TavoPicker(QWidget* parent) : QDateEdit(parent)
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
 }
 
+// The control's own step is only a proposal: the window hears of the date that is shown in the
+// end, never of a wrapped one in between.
 void TavoPicker::stepBy(int schritte)
 {
     const QDate gezeigt = date();
-    QDateEdit::stepBy(schritte);
-    const QDate ergebnis = datumsschritt::pruefe(gezeigt, date());
-    if (ergebnis != date())
-        setDate(ergebnis);
+    QDate vorschlag;
+    {
+        const QSignalBlocker still(this);
+        QDateEdit::stepBy(schritte);
+        vorschlag = date();
+        setDate(gezeigt);
+    }
+    const Section teil = currentSection();
+    const QDate ziel = teil == YearSection    ? gezeigt.addYears(schritte)
+                       : teil == MonthSection ? gezeigt.addMonths(schritte)
+                                              : gezeigt.addDays(schritte);
+    setDate(datumsschritt::begrenze(datumsschritt::pruefe(gezeigt, vorschlag), ziel, minimumDate(), maximumDate()));
 }
 
 void TavoPicker::heuteAction()

@@ -5,7 +5,6 @@
 #include "Exportregler.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 
 #include <stdexcept>
@@ -36,7 +35,7 @@ QComboBox* Exportstartfenster::dateiart(QWidget* parent) const
 void Exportstartfenster::exportierenAction()
 {
     const Fensterexport& f = format();
-    const QString ziel = f.ziel == Fensterexport::Ziel::Ordner ? QFileDialog::getExistingDirectory(this, wahltitel_)
+    const QString ziel = f.ziel == Fensterexport::Ziel::Ordner ? exportdateien::waehleOrdner(this, wahltitel_)
                                                                : exportdateien::waehle(this, wahltitel_, f.endung);
     if (!ziel.isEmpty())
         exportiereNach(ziel);

@@ -1,6 +1,7 @@
 #include "HtmlVertretungsblatt.h"
 
 #include "Einstellungen.h"
+#include "Exportdateien.h"
 #include "Praeferenzen.h"
 #include "Exportregler.h"
 #include "Farbendialog.h"
@@ -10,7 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -30,6 +31,20 @@ QSpinBox* zahl(const ZahlSchluessel& schluessel, QWidget* parent)
     QObject::connect(feld, &QSpinBox::valueChanged, feld,
                      [schluessel](int wert) { Einstellungen::instanz().speichere(schluessel, wert); });
     return feld;
+}
+
+HtmlVertretungsplan::Ergebnis exportiere(QWidget* eltern, const Schule& schule, const QDate& tag,
+                                         const Vertretungsplankonfiguration& konfiguration, const QString& bemerkung,
+                                         const QString& ordner)
+{
+    HtmlVertretungsplan::Auftrag auftrag;
+    auftrag.tag = tag;
+    auftrag.konfiguration = konfiguration;
+    auftrag.seiten = Vertretungsseitenoptionen::ausEinstellungen();
+    auftrag.bemerkung = bemerkung;
+    auftrag.ordner = ordner;
+    Fortschrittsanzeige fortschritt(eltern);
+    return HtmlVertretungsplan::exportiere(schule, auftrag, fortschritt);
 }
 
 } // namespace
@@ -91,22 +106,18 @@ bool HtmlVertretungsblatt::veroeffentliche(QWidget* eltern, const Schule& schule
             return false;
         break;
     }
-    QFileDialog panel(eltern, QStringLiteral("Speichere Vertretungsplan als HTML im Ordner"));
-    panel.setFileMode(QFileDialog::Directory);
-    panel.setOption(QFileDialog::ShowDirsOnly);
-    panel.setAcceptMode(QFileDialog::AcceptSave);
-    panel.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+    const QString ordner = exportdateien::waehleOrdner(eltern, QStringLiteral("Speichere Vertretungsplan als HTML im Ordner"));
+    if (ordner.isEmpty())
         return false;
-    // The folder the planner chose, not the one the panel happened to show last.
-    const QString ordner = panel.selectedFiles().constFirst();
-    const QString fehler = exportiereNach(eltern, schule, tag, konfiguration, bemerkung, ordner);
-    if (!fehler.isEmpty()) {
-        QMessageBox::critical(eltern, QStringLiteral("Der Vertretungsplan wurde nicht vollständig gespeichert."), fehler);
+    const HtmlVertretungsplan::Ergebnis e = exportiere(eltern, schule, tag, konfiguration, bemerkung, ordner);
+    if (!e.fehler.isEmpty()) {
+        QMessageBox::critical(eltern, QStringLiteral("Der Vertretungsplan wurde nicht vollständig gespeichert."), e.fehler);
         return false;
     }
+    // With a day folder the pages are in there, not in the folder chosen above it.
     QMessageBox::information(eltern, QStringLiteral("Vertretungsplan als HTML"),
-                             QStringLiteral("Der Vertretungsplan ist im Ordner „%1“ gespeichert.").arg(ordner));
+                             QStringLiteral("Der Vertretungsplan ist im Ordner „%1“ gespeichert.")
+                                 .arg(QDir::toNativeSeparators(e.ordner)));
     return true;
 }
 
@@ -114,12 +125,5 @@ QString HtmlVertretungsblatt::exportiereNach(QWidget* eltern, const Schule& schu
                                              const Vertretungsplankonfiguration& konfiguration, const QString& bemerkung,
                                              const QString& ordner)
 {
-    HtmlVertretungsplan::Auftrag auftrag;
-    auftrag.tag = tag;
-    auftrag.konfiguration = konfiguration;
-    auftrag.seiten = Vertretungsseitenoptionen::ausEinstellungen();
-    auftrag.bemerkung = bemerkung;
-    auftrag.ordner = ordner;
-    Fortschrittsanzeige fortschritt(eltern);
-    return HtmlVertretungsplan::exportiere(schule, auftrag, fortschritt).fehler;
+    return exportiere(eltern, schule, tag, konfiguration, bemerkung, ordner).fehler;
 }

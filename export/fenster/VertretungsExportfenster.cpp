@@ -53,6 +53,8 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, QWidget* pare
     }
     von_->setDate(gespeichert(praef::vertrExportVon));
     bis_->setDate(gespeichert(praef::vertrExportBis));
+    // From the start, not only after the first change: a range may not turn round.
+    grenzen();
     form->addRow(QStringLiteral("Von:"), von_);
     form->addRow(QStringLiteral("Bis:"), bis_);
     spalte->addLayout(form);

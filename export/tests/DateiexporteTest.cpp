@@ -1,10 +1,14 @@
 #include "Exportschule.h"
+#include "Stoerschule.h"
 
 #include "Kursexport.h"
+#include "NachNr.h"
 #include "Vertretungsexport.h"
 #include "Xmltext.h"
 
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,13 +56,14 @@ TEST_F(Dateiexporte, SubstitutionCsvKeepsItsFieldsAndRunsNoFormula)
 {
     const auto a = Vertretungsexport::waehle(*schule, montag, montag, true, false, false);
     const QString csv = Vertretungsexport::csv(a, still);
-    const QStringList zeilen = csv.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(zeilen.size(), 2);
-    const QStringList felder = zeilen[0].split(QLatin1Char(';'));
+    const std::vector<QStringList> zeilen = liesWieGeschrieben(csv, u';', QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 2u);
+    const QStringList& felder = zeilen[0];
     ASSERT_EQ(felder.size(), 22); // 20 fields and the course's two classes
     EXPECT_EQ(felder[17], QStringLiteral("'=HYPERLINK(\"x\") a  b > c \x01"));
+    EXPECT_TRUE(csv.contains(QStringLiteral(";\"'=HYPERLINK(\"\"x\"\") a  b > c \x01\";")));
     EXPECT_EQ(felder[20], QStringLiteral("5a"));
-    EXPECT_EQ(zeilen[1], QStringLiteral("20260302;Montag;100;MUE"));
+    EXPECT_EQ(zeilen[1].join(u';'), QStringLiteral("20260302;Montag;100;MUE"));
 }
 
 TEST_F(Dateiexporte, CourseFilesAsXmlAndAsTabSeparatedLines)
@@ -77,6 +82,87 @@ TEST_F(Dateiexporte, CourseFilesAsXmlAndAsTabSeparatedLines)
     EXPECT_EQ(spalten[3], QStringLiteral("'+Physik & Chemie"));
     EXPECT_EQ(spalten[8], QStringLiteral("a/b"));
     EXPECT_EQ(spalten[15], QStringLiteral("R1"));
+}
+
+class Stoerexporte : public Stoerschule {
+protected:
+    static QString kuerzel(const Element* e, QChar trenner) { return e ? alsFeld(e->kuerzel(), trenner) : QString(); }
+    static QString info(const Element* e, QChar trenner) { return e ? alsFeld(e->info(), trenner) : QString(); }
+};
+
+// Every record and field of the substitution CSV comes back from a reader by RFC 4180 as written:
+// the texts with the Parts' blanks and apostrophes, nothing merged, nothing run as a formula.
+TEST_F(Stoerexporte, SubstitutionCsvReadsBackAsWritten)
+{
+    const auto a = Vertretungsexport::waehle(*schule, montag, montag.addDays(6), true, true, true);
+    const QString csv = Vertretungsexport::csv(a, still);
+    const std::vector<QStringList> saetze = liesWieGeschrieben(csv, u';', QStringLiteral("\r\n"));
+    ASSERT_EQ(saetze.size(), a.vertretungen.size() + 5 + 7 + 7); // absent teachers on five days, classes and rooms on seven
+    for (std::size_t i = 0; i < a.vertretungen.size(); ++i) {
+        const Vertretung& v = *a.vertretungen[i];
+        const QStringList& f = saetze[i];
+        QStringList klassen;
+        for (const Klasse* k : nachNr(v.setzung()->kurs()->klassen()))
+            klassen << kuerzel(k, u';');
+        if (klassen.isEmpty())
+            klassen << QString();
+        ASSERT_EQ(f.size(), 20 + klassen.size()) << i;
+        EXPECT_EQ(f[5], kuerzel(v.fLehrer(), u';'));
+        EXPECT_EQ(f[6], info(v.fLehrer(), u';'));
+        EXPECT_EQ(f[7], kuerzel(v.lehrer(), u';'));
+        EXPECT_EQ(f[9], kuerzel(v.setzung()->raum(), u';'));
+        EXPECT_EQ(f[13], kuerzel(v.setzung()->kurs()->fach(), u';'));
+        EXPECT_EQ(f[17], alsFeld(v.lehrerInfo(), u';'));
+        EXPECT_EQ(f[18], alsFeld(v.klassenInfo(), u';'));
+        EXPECT_EQ(f[19], alsFeld(v.fehle().toVector().front()->grund(), u';'));
+        EXPECT_EQ(f.mid(20), klassen);
+    }
+    for (std::size_t i = a.vertretungen.size(); i < saetze.size(); ++i) {
+        ASSERT_EQ(saetze[i].size(), 4) << i;
+        const QDate tag = QDate::fromString(saetze[i][0], QStringLiteral("yyyyMMdd"));
+        const int art = saetze[i][2] == QLatin1String("100") ? 1 : saetze[i][2] == QLatin1String("102") ? 2 : 5;
+        QStringList erwartet;
+        for (const Fehl* f : schule->fehle())
+            if (f->datum() == tag && f->art() == art)
+                erwartet << alsFeld(f->planelement()->kuerzel(), u';').replace(u',', u' ');
+        QStringList gelesen = saetze[i][3].split(u',');
+        std::sort(erwartet.begin(), erwartet.end());
+        std::sort(gelesen.begin(), gelesen.end());
+        EXPECT_TRUE(gelesen == erwartet) << i;
+    }
+    EXPECT_TRUE(std::any_of(saetze.begin(), saetze.end(),
+                            [](const QStringList& f) { return f.contains(QStringLiteral("\"=2+3\"")); }))
+        << "a text in quotes stays a text in quotes";
+}
+
+TEST_F(Stoerexporte, CourseTextReadsBackAsWritten)
+{
+    const QString text = Kursexport::text(*schule, still);
+    const std::vector<QStringList> saetze = liesWieGeschrieben(text, u'\t', QStringLiteral("\r\n"));
+    std::size_t i = 0;
+    for (const Kurs* k : nachNr(schule->kurse())) {
+        std::vector<Klasse*> klassen = nachNr(k->klassen());
+        if (klassen.empty())
+            klassen.push_back(nullptr);
+        std::vector<Setzung*> setzungen = k->setzungen().toVector();
+        std::sort(setzungen.begin(), setzungen.end(), [](const Setzung* x, const Setzung* y) { return x->nr() < y->nr(); });
+        QStringList raeume;
+        for (const Setzung* s : setzungen)
+            raeume << kuerzel(s->raum(), u'\t');
+        for (const Klasse* c : klassen) {
+            ASSERT_LT(i, saetze.size());
+            const QStringList& f = saetze[i++];
+            ASSERT_EQ(f.size(), 23) << i;
+            EXPECT_EQ(f[3], alsFeld(k->info(), u'\t'));
+            EXPECT_EQ(f[4], kuerzel(k->angezeigterLehrer(), u'\t'));
+            EXPECT_EQ(f[5], info(k->angezeigterLehrer(), u'\t'));
+            EXPECT_EQ(f[7], info(k->fach(), u'\t'));
+            EXPECT_EQ(f[8], kuerzel(c, u'\t'));
+            EXPECT_EQ(f[10], kuerzel(k->kopplung(), u'\t'));
+            EXPECT_EQ(f[15], raeume.join(QChar(0x1D)));
+        }
+    }
+    EXPECT_EQ(i, saetze.size());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "HtmlVertretungsplan.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -88,6 +89,28 @@ TEST_F(HtmlVertretungsplan_, ADayFolderThatCannotBeMadeStopsTheExport)
     const HtmlVertretungsplan::Ergebnis e = HtmlVertretungsplan::exportiere(*schule, auftrag, still);
     EXPECT_TRUE(e.fehler.contains(QStringLiteral("Tagesordner"))) << e.fehler.toStdString();
     EXPECT_TRUE(e.dateien.isEmpty());
+}
+
+// A link planted under the name of the day folder or of a page takes no page out of the folder.
+TEST_F(HtmlVertretungsplan_, ALinkInTheFolderTakesNoPageOutOfIt)
+{
+    QTemporaryDir draussen;
+    auftrag.seiten.mitTagesordner = true;
+    const QString tagesordner = ordner.filePath(HtmlVertretungsplan::tagesordner(tag));
+    ASSERT_TRUE(QFile::link(draussen.path(), tagesordner));
+    HtmlVertretungsplan::Ergebnis e = HtmlVertretungsplan::exportiere(*schule, auftrag, still);
+    EXPECT_TRUE(e.fehler.contains(QDir::toNativeSeparators(tagesordner))) << e.fehler.toStdString();
+    EXPECT_TRUE(e.fehler.contains(QStringLiteral("Verknüpfung")));
+    ASSERT_TRUE(QFile::remove(tagesordner));
+    ASSERT_TRUE(QFile::link(draussen.filePath(QStringLiteral("weg")), tagesordner));
+    EXPECT_TRUE(HtmlVertretungsplan::exportiere(*schule, auftrag, still).fehler.contains(QStringLiteral("Verknüpfung")))
+        << "a dangling link as well";
+    auftrag.seiten.mitTagesordner = false;
+    ASSERT_TRUE(QFile::link(draussen.filePath(QStringLiteral("vp.html")), ordner.filePath(QStringLiteral("vp.html"))));
+    e = HtmlVertretungsplan::exportiere(*schule, auftrag, still);
+    EXPECT_TRUE(e.fehler.contains(QStringLiteral("vp.html“ konnte nicht"))) << e.fehler.toStdString();
+    EXPECT_TRUE(e.dateien.isEmpty());
+    EXPECT_TRUE(QDir(draussen.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 } // namespace

@@ -33,13 +33,19 @@ TEST(Stilvorlage, RefusesDamagedSheetsAndColoursThatAreNotSixHexDigits)
 {
     EXPECT_FALSE(Stilvorlage::mitFarben(blatt() + QStringLiteral("/*3*/"), acht));
     EXPECT_FALSE(Stilvorlage::mitFarben(QString(blatt()).remove(QStringLiteral("/*8*/")), acht));
-    for (const QString& schlecht : {QStringLiteral("00ff00;} body{x:url(y)"), QStringLiteral("12345"),
-                                    QStringLiteral("GGGGGG"), QString()}) {
+    // Exactly six digits: nothing before or after them, not even a line break or a blank.
+    for (const QString& schlecht :
+         {QStringLiteral("00ff00;} body{x:url(y)"), QStringLiteral("12345"), QStringLiteral("GGGGGG"), QString(),
+          QStringLiteral("E6E6E6\n"), QStringLiteral("E6E6E6\r\n"), QStringLiteral("\nE6E6E6"), QStringLiteral("E6E6E6 "),
+          QStringLiteral(" E6E6E6"), QStringLiteral("E6E6E6\t"), QStringLiteral("+E6E6E"), QStringLiteral("-E6E6E"),
+          QStringLiteral("#E6E6E6"), QStringLiteral("0xE6E6"), QStringLiteral("E6E6E6E"), QStringLiteral("E6E6E\u0665")}) {
         QStringList f = acht;
         f[1] = schlecht;
         EXPECT_FALSE(Stilvorlage::mitFarben(blatt(), f)) << schlecht.toStdString();
         EXPECT_FALSE(Stilvorlage::istFarbe(schlecht));
     }
+    for (const QString& gut : {QStringLiteral("E6E6E6"), QStringLiteral("09afAF")})
+        EXPECT_TRUE(Stilvorlage::istFarbe(gut)) << gut.toStdString();
 }
 
 TEST(Stilvorlage, ThePlannersCopyIsHisOwnAndTheDefaultStaysAsShipped)

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -102,6 +103,33 @@ TEST_F(Stundenplanseiten_, AFailedWriteStopsTheRunBeforeTheIndexAndIsTold)
     EXPECT_TRUE(fehler.contains(QStringLiteral("konnte nicht geschrieben werden"))) << fehler.toStdString();
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("index.html"))));
     EXPECT_TRUE(exportiere(ordner.filePath(QStringLiteral("fehlt"))).contains(QStringLiteral("gibt es nicht")));
+}
+
+// A web folder others may write into: a link under the name of a page is followed nowhere, and
+// the run stops with the link named.
+TEST_F(Stundenplanseiten_, ALinkInTheFolderStopsTheRunAndIsFollowedNowhere)
+{
+    QTemporaryDir draussen;
+    const QString fremd = draussen.filePath(QStringLiteral("fremd.html"));
+    QFile f(fremd);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("fremd");
+    f.close();
+    const QString neu = draussen.filePath(QStringLiteral("neu.html"));
+    const QString link = ordner.filePath(QStringLiteral("lpl0.html"));
+    ASSERT_TRUE(QFile::link(fremd, link));
+    ASSERT_TRUE(QFile::link(neu, ordner.filePath(QStringLiteral("index.html"))));
+    QString fehler = exportiere(ordner.path());
+    EXPECT_TRUE(fehler.contains(QStringLiteral("„%1“ konnte nicht").arg(QDir::toNativeSeparators(link)))) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Verknüpfung")));
+    ASSERT_TRUE(QFile::remove(link));
+    fehler = exportiere(ordner.path());
+    EXPECT_TRUE(fehler.contains(QStringLiteral("index.html“ konnte nicht"))) << fehler.toStdString();
+    QFile wieder(fremd);
+    ASSERT_TRUE(wieder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(wieder.readAll(), "fremd");
+    EXPECT_FALSE(QFile::exists(neu));
+    EXPECT_EQ(QDir(draussen.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 // The pages as a browser reads them.

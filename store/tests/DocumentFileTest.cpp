@@ -305,6 +305,45 @@ TEST_F(DocumentFileTest, AnEmptyLockIsTakenOverOnceItIsNotBrandNew)
     EXPECT_TRUE(reopen().file->isReadOnly()) << "the lock is this program's now";
 }
 
+// A brand-new empty lock beside the file: opened for reading only, and "Sichern unter" onto the same
+// name is refused as a plain save is, also once the lock could be taken over; another name is fine.
+TEST_F(DocumentFileTest, SaveAsOntoAFileHeldForReadingOnlyIsRefused)
+{
+    DocumentFile::saveAs(path, ctx);
+    QFile lock(dir.filePath(".schule.tavo.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    auto loaded = reopen();
+    ASSERT_TRUE(loaded.file->isReadOnly());
+    {
+        Context::Action action(*loaded.context, "Ändern");
+        static_cast<Halter*>(loaded.context->all(Halter::entity()).front())->setZahl(8);
+    }
+    ASSERT_TRUE(loaded.context->hasUnsavedChanges());
+    const QByteArray before = hashOf(path);
+    const auto refused = [&](DocumentFile* replacing) {
+        try {
+            DocumentFile::saveAs(path, *loaded.context, replacing);
+        } catch (const FileError& e) {
+            return e.message().contains(QStringLiteral("kann nicht für dieses Programm gesperrt werden"));
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused(loaded.file.get()));
+    EXPECT_TRUE(refused(nullptr)) << "whoever asks, the lock is not this program's";
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    lock.close();
+    EXPECT_TRUE(refused(loaded.file.get())) << "the document was opened for reading only";
+    EXPECT_EQ(hashOf(path), before);
+    EXPECT_TRUE(loaded.context->hasUnsavedChanges());
+
+    const QString copy = dir.filePath("kopie.tavo");
+    auto saved = DocumentFile::saveAs(copy, *loaded.context, loaded.file.get());
+    EXPECT_FALSE(saved->isReadOnly());
+    EXPECT_EQ(hashOf(path), before);
+}
+
 // Opens the file for reading only and tries to save a change: 0 when that is refused with the
 // file left as it was.
 int openWriteProtected(const QString& path)

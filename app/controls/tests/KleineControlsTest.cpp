@@ -84,6 +84,53 @@ TEST(TavoPicker, DayAndMonthStepsLeaveTheMonthAndYear)
     EXPECT_EQ(aktionen, 1);
 }
 
+// At its limits a picker stops: no step ends on the far side of the date it showed.
+TEST(TavoPicker, StepsStopAtTheLimitsAndNeverWrap)
+{
+    struct Fall {
+        QDate gezeigt;
+        QDateTimeEdit::Section teil;
+        int schritte;
+        QDate ergebnis;
+    };
+    const QDate frueh(2026, 3, 2), spaet(2026, 12, 20);
+    const Fall faelle[] = {
+        {spaet, QDateTimeEdit::YearSection, 1, spaet},
+        {{2026, 12, 17}, QDateTimeEdit::YearSection, 1, spaet},
+        {{2026, 3, 10}, QDateTimeEdit::MonthSection, 1, {2026, 4, 10}},
+        {{2026, 12, 17}, QDateTimeEdit::MonthSection, 1, spaet},
+        {spaet, QDateTimeEdit::DaySection, 1, spaet},
+        {{2026, 12, 19}, QDateTimeEdit::DaySection, 1, spaet},
+        {{2026, 11, 25}, QDateTimeEdit::MonthSection, 1, spaet},
+        {{2026, 12, 10}, QDateTimeEdit::DaySection, 10, spaet},
+        {frueh, QDateTimeEdit::YearSection, -1, frueh},
+        {{2026, 3, 5}, QDateTimeEdit::YearSection, -1, frueh},
+        {frueh, QDateTimeEdit::DaySection, -1, frueh},
+        {{2026, 3, 20}, QDateTimeEdit::MonthSection, -1, frueh},
+        {{2026, 4, 1}, QDateTimeEdit::DaySection, -1, {2026, 3, 31}},
+    };
+    for (const Fall& f : faelle) {
+        TavoPicker picker;
+        picker.setDateRange(frueh, spaet);
+        picker.setDate(f.gezeigt);
+        picker.setCurrentSection(f.teil);
+        std::vector<QDate> gemeldet;
+        QObject::connect(&picker, &QDateEdit::dateChanged, [&](const QDate& d) { gemeldet.push_back(d); });
+        picker.stepBy(f.schritte);
+        EXPECT_EQ(picker.date(), f.ergebnis) << f.gezeigt.toString(Qt::ISODate).toStdString() << " " << f.schritte
+                                             << " gave " << picker.date().toString(Qt::ISODate).toStdString();
+        for (const QDate& d : gemeldet)
+            EXPECT_EQ(d, f.ergebnis) << "the window hears of no wrapped date in between: "
+                                     << d.toString(Qt::ISODate).toStdString();
+    }
+    // Without limits of its own a picker still never wraps at the end of the calendar it allows.
+    TavoPicker offen;
+    offen.setDate(offen.maximumDate());
+    offen.setCurrentSection(QDateTimeEdit::YearSection);
+    offen.stepBy(1);
+    EXPECT_EQ(offen.date(), offen.maximumDate());
+}
+
 class KleineControlsTest : public MitEinstellungen {};
 
 TEST_F(KleineControlsTest, GreyTextWhileDisabled)

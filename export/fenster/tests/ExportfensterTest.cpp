@@ -8,6 +8,8 @@
 #include "Fensterkennung.h"
 #include "Fortschrittsfenster.h"
 #include "HtmlExportfenster.h"
+#include "HtmlVertretungsblatt.h"
+#include "HtmlVertretungsplan.h"
 #include "KursExportfenster.h"
 #include "TavoPicker.h"
 #include "VertretungsExportfenster.h"
@@ -16,9 +18,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -147,6 +153,86 @@ TEST_F(Exportfenster, TheSubstitutionPickersFollowTheOneDayChoice)
     EXPECT_EQ(fenster.bis()->date(), QDate(2026, 4, 1));
     EXPECT_EQ(Einstellungen::instanz().lies(praef::vertrExportBis), QDate(2026, 4, 1));
     EXPECT_EQ(Einstellungen::instanz().lies(praef::vertrExportVon), QDate(2026, 4, 1));
+}
+
+// Answers each modal window the program opens in turn, until `bediene` says it is done.
+void bedieneModal(const std::function<bool(QWidget*)>& bediene)
+{
+    auto* takt = new QTimer;
+    QObject::connect(takt, &QTimer::timeout, takt, [takt, bediene] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible() && !bediene(w))
+            takt->deleteLater();
+    });
+    takt->start(20);
+}
+
+// Both folder dialogs save: their button says "Speichern". The substitution plan's message names
+// the day folder the pages went into.
+TEST_F(Exportfenster, TheFolderDialogsSaveAndTheDayFolderIsNamed)
+{
+    HtmlExportfenster html(dokument_->schule());
+    QString titel, knopf;
+    bedieneModal([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d)
+            return true;
+        titel = d->windowTitle();
+        knopf = d->labelText(QFileDialog::Accept);
+        d->reject();
+        return false;
+    });
+    html.exportierenAction();
+    EXPECT_EQ(titel, QStringLiteral("Speichere HTML-Daten im Ordner"));
+    EXPECT_EQ(knopf, QStringLiteral("Speichern"));
+
+    Einstellungen::instanz().setze(praef::HTMLvMitTagesordner, true);
+    const QDate tag(2026, 3, 2);
+    QString meldung;
+    knopf.clear();
+    bedieneModal([&](QWidget* w) {
+        if (auto* optionen = qobject_cast<HtmlVertretungsblatt*>(w)) {
+            optionen->done(HtmlVertretungsblatt::exportieren);
+        } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
+            knopf = d->labelText(QFileDialog::Accept);
+            d->setDirectory(ordner.path());
+            static_cast<QDialog*>(d)->accept();
+        } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+            meldung = m->text();
+            m->accept();
+            return false;
+        }
+        return true;
+    });
+    EXPECT_TRUE(HtmlVertretungsblatt::veroeffentliche(nullptr, *dokument_->schule(), tag, {}, QString()));
+    EXPECT_EQ(knopf, QStringLiteral("Speichern"));
+    EXPECT_EQ(meldung.toStdString(), QStringLiteral("Der Vertretungsplan ist im Ordner „%1“ gespeichert.")
+                           .arg(QDir::toNativeSeparators(ordner.filePath(HtmlVertretungsplan::tagesordner(tag))))
+                           .toStdString());
+}
+
+// In a range a step of either picker stops where the other day is, from the window's first
+// moment on: one "Up" on the first day's year neither passes the last day nor wraps to 1753.
+TEST_F(Exportfenster, InARangeNoStepTurnsTheRangeRound)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    e.setze(praef::vertrExportEinTag, 1);
+    e.setze(praef::vertrExportVon, QDate(2026, 12, 17));
+    e.setze(praef::vertrExportBis, QDate(2026, 12, 20));
+    VertretungsExportfenster fenster(dokument_->schule());
+    for (int mal = 0; mal < 2; ++mal) {
+        fenster.von()->setCurrentSection(QDateTimeEdit::YearSection);
+        fenster.von()->stepBy(1);
+        EXPECT_EQ(fenster.von()->date(), QDate(2026, 12, 20));
+    }
+    fenster.von()->setDate(QDate(2026, 12, 17));
+    fenster.bis()->setCurrentSection(QDateTimeEdit::YearSection);
+    fenster.bis()->stepBy(-1);
+    EXPECT_EQ(fenster.bis()->date(), QDate(2026, 12, 17));
+    fenster.bis()->setCurrentSection(QDateTimeEdit::MonthSection);
+    fenster.bis()->stepBy(-1);
+    EXPECT_EQ(fenster.bis()->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(e.lies(praef::vertrExportVon), QDate(2026, 12, 17));
+    EXPECT_EQ(e.lies(praef::vertrExportBis), QDate(2026, 12, 17));
 }
 
 } // namespace

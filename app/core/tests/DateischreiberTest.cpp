@@ -1,0 +1,76 @@
+#include "Dateischreiber.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
+
+// A folder others may write into: a link planted under the name of a file to be written is
+// replaced by nothing and followed nowhere; the write stops and names it.
+TEST(Dateischreiber, WritesOnlyRegularFilesAndFollowsNoLink)
+{
+    QTemporaryDir ordner, draussen;
+    const QString fremd = draussen.filePath(QStringLiteral("fremd.txt"));
+    QFile f(fremd);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("fremd");
+    f.close();
+    ASSERT_TRUE(QFile::link(fremd, ordner.filePath(QStringLiteral("link.csv"))));
+    const QString neu = draussen.filePath(QStringLiteral("neu.csv"));
+    ASSERT_TRUE(QFile::link(neu, ordner.filePath(QStringLiteral("haengt.csv"))));
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.csv")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ordner.filePath(QStringLiteral("rohr.csv"))).constData(), 0600), 0);
+    const std::pair<const char*, const char*> faelle[] = {{"link.csv", "eine Verknüpfung"},
+                                                          {"haengt.csv", "eine Verknüpfung"},
+                                                          {"ordner.csv", "ein Ordner"},
+                                                          {"rohr.csv", "eine besondere Datei"}};
+    for (const auto& [name, was] : faelle) {
+        const QString pfad = ordner.filePath(QString::fromUtf8(name));
+        const QString fehler = Dateischreiber::schreibe(pfad, "daten");
+        EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(pfad))) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8(was))) << fehler.toStdString();
+    }
+    EXPECT_EQ(inhalt(fremd), "fremd");
+    EXPECT_FALSE(QFile::exists(neu));
+    EXPECT_EQ(QFileInfo(ordner.filePath(QStringLiteral("link.csv"))).symLinkTarget(), fremd);
+    EXPECT_EQ(QDir(draussen.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3)
+        << "no temporary file stays behind";
+}
+
+TEST(Dateischreiber, ReplacesARegularFileWholeAndKeepsItsPermissions)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("kurse.txt"));
+    ASSERT_EQ(Dateischreiber::schreibe(pfad, "eins"), QString());
+    EXPECT_EQ(inhalt(pfad), "eins");
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_EQ(Dateischreiber::schreibe(pfad, "zwei"), QString());
+    EXPECT_EQ(inhalt(pfad), "zwei");
+    EXPECT_EQ(QFile::permissions(pfad) & QFile::Permissions(0x7077), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_TRUE(Dateischreiber::schreibe(ordner.filePath(QStringLiteral("fehlt/x.txt")), "x")
+                    .contains(QStringLiteral("konnte nicht geschrieben werden")));
+}
+
+TEST(Dateischreiber, AFolderToWriteIntoIsAFolderOrNothing)
+{
+    QTemporaryDir ordner, draussen;
+    ASSERT_TRUE(QFile::link(draussen.path(), ordner.filePath(QStringLiteral("link"))));
+    EXPECT_TRUE(Dateischreiber::keinOrdner(ordner.filePath(QStringLiteral("link"))).contains(QStringLiteral("Verknüpfung")));
+    EXPECT_EQ(Dateischreiber::keinOrdner(ordner.path()), QString());
+    EXPECT_EQ(Dateischreiber::keinOrdner(ordner.filePath(QStringLiteral("neu"))), QString());
+}
+
+} // namespace
