@@ -6,6 +6,7 @@
 #include "Einstellungen.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Spaltenausgleich.h"
 #include "Textmass.h"
 
 #include <algorithm>
@@ -181,7 +182,8 @@ std::unique_ptr<Deputatdruck> Deputatdruck::erstelle(const Schule& schule, int a
 Deputatdruck::Deputatdruck(Druckgrundlage grundlage, int art, Deputatoptionen optionen, Spalten spalten,
                            std::vector<Block> bloecke)
     : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerDatumUndSeite}), art_(art),
-      optionen_(std::move(optionen)), spalten_(spalten), bloecke_(std::move(bloecke))
+      optionen_(std::move(optionen)), spalten_(spalten), infoGemessen_(spalten.info),
+      bloecke_(std::move(bloecke))
 {
 }
 
@@ -280,6 +282,19 @@ void Deputatdruck::planeKurse(int start, int zeilen)
     }
 }
 
+double Deputatdruck::breiteFuer(double verfuegbar)
+{
+    spalten_.info = infoGemessen_;
+    const auto ganz = [this] {
+        const Positionen p = positionen(0);
+        return p.statistik + spalten_.statistik;
+    };
+    const double ueber = ganz() - verfuegbar;
+    if (ueber > 0 && optionen_.mitInfo)
+        spalten_.info = std::max(std::min(infoGemessen_, spaltenausgleich::breitesteSpalte), infoGemessen_ - ueber);
+    return ganz();
+}
+
 Deputatdruck::Positionen Deputatdruck::positionen(double x0) const
 {
     const Spalten& s = spalten_;
@@ -336,7 +351,7 @@ double Deputatdruck::reihe(Druckmaler& maler, const Positionen& p, const Reihe& 
             maler.zeile(p.zusatz + spalten_.zusatz * i++, y, *t, schnitt);
     }
     if (optionen_.mitInfo)
-        maler.zeile(p.info, y, r.info, schnitt);
+        maler.absatz(QRectF(p.info, y, spalten_.info, r.zeilen() * L), r.info, schnitt);
     if (optionen_.mitStatistik)
         maler.text(QRectF(p.statistik, y, spalten_.statistik, L), r.statistik, A::buendig, schnitt);
     const int n = r.zeilen();

@@ -48,6 +48,7 @@ public:
     }
 
 protected:
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
@@ -57,6 +58,7 @@ private:
     QString datum_;
     std::vector<Spalte> spalten_;
     std::vector<Zeile> zeilen_;
+    std::vector<double> breiten_; // the columns' widths on the page
     bool gruppeJeSeite_;
     std::vector<Seite> seiten_;
 };
