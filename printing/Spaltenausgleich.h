@@ -9,6 +9,9 @@ namespace spaltenausgleich {
 // A column sized by one text of thousands of characters would push the rest of its print off the
 // page or shrink it to nothing: no column is sized wider than 2 inches by its texts alone.
 constexpr double breitesteSpalte = 144;
+// Scaled further than this, a print's text gets hard to read: a table scales to it before its
+// columns give way.
+constexpr double kleinsterFaktor = 0.75;
 
 // Narrows the columns wider than `schmalste` to one common width, so that all of them together
 // fit `verfuegbar` where they can, none below `schmalste`; answers their whole width.

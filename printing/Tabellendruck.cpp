@@ -17,7 +17,7 @@ double Tabellendruck::breiteFuer(double verfuegbar)
     breiten_.clear();
     for (const Spalte& s : spalten_)
         breiten_.push_back(s.breite);
-    return spaltenausgleich::gibNach(breiten_, verfuegbar);
+    return spaltenausgleich::gibNach(breiten_, verfuegbar / spaltenausgleich::kleinsterFaktor);
 }
 
 QString Tabellendruck::kopfZeile(int seite) const

@@ -189,6 +189,15 @@ bool enthaelt(const Woerter& w, const QString& text)
     return anzahl(w, [&](const QString& t) { return t == text; }) > 0;
 }
 
+// The large school's absence reasons are short: none is cut ("fehlt (Krankheit)").
+void ganzeTexte(const Schulfall& s, const Woerter& w)
+{
+    if (s.name == QStringLiteral("gross")) {
+        EXPECT_EQ(anzahl(w, [](const QString& t) { return t.startsWith(QLatin1Char('(')) && t.contains(QChar(0x2026)); }),
+                  0);
+    }
+}
+
 // A print of the table: how it is made from a school and what it must show besides.
 struct Druckfall {
     const char* name;
@@ -376,13 +385,15 @@ std::vector<Druckfall> druckfaelle()
              static const QRegularExpression datum(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d$"));
              EXPECT_EQ(anzahl(w, [](const QString& t) { return datum.match(t).hasMatch(); }),
                        static_cast<int>(zeilen->size()) + d.seiten());
+             ganzeTexte(s, w);
          }},
         {"Vertretungsuebersicht Klassen",
          [](Schulfall& s) {
              const auto zeilen = Vertretungsuebersicht::rechne(s.schule, Vertretungsuebersicht::Art::Klassen,
                                                                s.tag.addDays(-7), s.tag);
              return vertretungsuebersichtsdruck::erstelle(2, zeilen.value(), *s.schule, s.grundlage(), s.mass(), true);
-         }},
+         },
+         [](Schulfall& s, Druck&, const Woerter& w) { ganzeTexte(s, w); }},
         {"Vertretungsstunden",
          [](Schulfall& s) { return vertretungsstundendruck::erstelle(*s.schule, s.grundlage(), s.mass(), true); }},
     };
@@ -424,7 +435,10 @@ TEST_P(AlleDrucke, JedesWortImDruckbereichUndAllesDa)
     for (const Druckfall& fall : druckfaelle()) {
         SCOPED_TRACE(fall.name);
         std::unique_ptr<Druck> d = fall.druck(s);
-        const QString pfad = ordner.filePath(QStringLiteral("druck.pdf"));
+        // TAVO_DRUCKE_ORDNER keeps every PDF there, to be looked at.
+        const QString behalten = qEnvironmentVariable("TAVO_DRUCKE_ORDNER");
+        const QString pfad = behalten.isEmpty() ? ordner.filePath(QStringLiteral("druck.pdf"))
+                                                : QStringLiteral("%1/%2 %3.pdf").arg(behalten, s.name, QLatin1String(fall.name));
         ASSERT_TRUE(Druckausgabe::schreibePdf(*d, pfad, seite));
         const Woerter w = pdftext::woerter(pfad);
         EXPECT_FALSE(w.empty());
