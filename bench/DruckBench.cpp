@@ -5,6 +5,9 @@
 //   Druck/Lehreruebersicht/Rechtecke as many plain rectangles and texts on as many pages
 //   Druck/Vorschau/ErsteSeite        what the preview waits for before its first page: the snapshot,
 //                                    the pagination and page 1 drawn
+//   Druck/RiesigeZeiten/Store        eight teacher plans whose period labels hold half a million
+//                                    characters each, to PDF
+//   Druck/RiesigeZeiten/Kurz         the same eight plans with the school's own labels
 
 #include "Anwendung.h"
 #include "GrosseSchule.h"
@@ -48,6 +51,21 @@ std::unique_ptr<Wochenplandruck> lehrerplaene()
     Wochenplanoptionen o;
     o.mitPartner = o.mitFa = o.mitZweitem = o.allePlaene = o.mitFarbe = o.mitSeite = true;
     return Wochenplandruck::erstelle(1, lehrer(schule), {1, schule.maximaleTage(), 1, 10}, o, grundlage(schule));
+}
+
+// Eight of those plans; with every period label as long as a document may keep it, or as it is.
+std::unique_ptr<Wochenplandruck> achtPlaene(bool riesig)
+{
+    const Schule& schule = *GrosseSchule::instanz().schule();
+    std::vector<Planelement*> acht = lehrer(schule);
+    acht.resize(8);
+    Druckgrundlage g = grundlage(schule);
+    if (riesig)
+        for (QString& zeit : g.zeitTexte)
+            zeit = QString(500000, QLatin1Char('Z'));
+    Wochenplanoptionen o;
+    o.mitPartner = o.mitFa = o.mitZweitem = o.allePlaene = o.mitFarbe = o.mitSeite = true;
+    return Wochenplandruck::erstelle(1, acht, {1, schule.maximaleTage(), 1, 10}, o, std::move(g));
 }
 
 std::unique_ptr<Rasterdruck> lehreruebersicht()
@@ -149,6 +167,9 @@ void lehrerplaeneRechtecke(benchmark::State& s) { alsPdf(s, lehrerplaene, true);
 void uebersichtStore(benchmark::State& s) { alsPdf(s, lehreruebersicht, false); }
 void uebersichtRechtecke(benchmark::State& s) { alsPdf(s, lehreruebersicht, true); }
 
+void riesigeZeiten(benchmark::State& s) { alsPdf(s, [] { return achtPlaene(true); }, false); }
+void kurzeZeiten(benchmark::State& s) { alsPdf(s, [] { return achtPlaene(false); }, false); }
+
 void ersteSeite(benchmark::State& state)
 {
     anwendung();
@@ -168,3 +189,5 @@ BENCHMARK(lehrerplaeneRechtecke)->Name("Druck/Lehrerplaene/Rechtecke")->Unit(ben
 BENCHMARK(uebersichtStore)->Name("Druck/Lehreruebersicht/Store")->Unit(benchmark::kMillisecond);
 BENCHMARK(uebersichtRechtecke)->Name("Druck/Lehreruebersicht/Rechtecke")->Unit(benchmark::kMillisecond);
 BENCHMARK(ersteSeite)->Name("Druck/Vorschau/ErsteSeite")->Unit(benchmark::kMillisecond);
+BENCHMARK(riesigeZeiten)->Name("Druck/RiesigeZeiten/Store")->Unit(benchmark::kMillisecond);
+BENCHMARK(kurzeZeiten)->Name("Druck/RiesigeZeiten/Kurz")->Unit(benchmark::kMillisecond);

@@ -37,8 +37,10 @@ void VerhaeltnisReporter::Finalize()
     std::printf("\nAbsolut (Grenze)\n");
     verhaeltnis("Druck/Lehrerplaene", 5.0, "Rechtecke");
     verhaeltnis("Druck/Lehreruebersicht", 0.0, "Rechtecke");
+    verhaeltnis("Druck/RiesigeZeiten", 2.0, "Kurz");
     grenze("Druck/Lehrerplaene/Store", 3000.0);
     grenze("Druck/Vorschau/ErsteSeite", 100.0);
+    grenze("Druck/RiesigeZeiten/Store", 1000.0);
     grenze("Aktion/Verlegen", 1.0);
     grenze("Aktion/VerlegenRueckgaengigWiederholen", 1.0);
     grenze("KvlImport/Store", 1000.0);

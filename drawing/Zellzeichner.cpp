@@ -1,6 +1,7 @@
 #include "Zellzeichner.h"
 
 #include "Records.h"
+#include "Textkuerzung.h"
 #include "Zellinhalt.h"
 
 #include <QFontMetricsF>
@@ -79,6 +80,7 @@ void Zellzeichner::zeichneDruckzelle(QPainter& painter, const QRectF& rahmen, co
     painter.save();
     painter.setFont(zelle.fett ? fett : schrift);
     painter.setPen(Qt::black);
+    const QFontMetricsF masse(painter.font(), painter.device());
     double y = rahmen.top();
     for (const Druckzeile& zeile : zelle.zeilen) {
         if (zeile.fuellung.isValid())
@@ -87,12 +89,14 @@ void Zellzeichner::zeichneDruckzelle(QPainter& painter, const QRectF& rahmen, co
         for (const Druckfeld& feld : zeile.felder) {
             const double breite = feld.breite > 0 ? feld.breite : rahmen.width();
             if (!feld.text.isEmpty())
-                painter.drawText(QRectF(x, y, breite, zeilenHoehe), Qt::AlignCenter | Qt::TextSingleLine, feld.text);
+                painter.drawText(QRectF(x, y, breite, zeilenHoehe), Qt::AlignCenter | Qt::TextSingleLine,
+                                 textkuerzung::zeile(feld.text, masse, breite));
             x += breite;
         }
         y += zeilenHoehe;
     }
-    painter.setPen(QPen(Qt::black, 0.5));
+    // A printed line of less than a point does not print.
+    painter.setPen(QPen(Qt::black, 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rahmen);
     painter.restore();

@@ -6,6 +6,7 @@
 #include "Einstellungen.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Spaltenausgleich.h"
 #include "Textmass.h"
 
 #include <algorithm>
@@ -183,7 +184,8 @@ std::unique_ptr<Deputatdruck> Deputatdruck::erstelle(const Schule& schule, int a
 Deputatdruck::Deputatdruck(Druckgrundlage grundlage, int art, Deputatoptionen optionen, Spalten spalten,
                            std::vector<Block> bloecke)
     : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerDatumUndSeite}), art_(art),
-      optionen_(std::move(optionen)), spalten_(spalten), bloecke_(std::move(bloecke))
+      optionen_(std::move(optionen)), spalten_(spalten), infoGemessen_(spalten.info),
+      bloecke_(std::move(bloecke))
 {
 }
 
@@ -282,6 +284,19 @@ void Deputatdruck::planeKurse(int start, int zeilen)
     }
 }
 
+double Deputatdruck::breiteFuer(double verfuegbar)
+{
+    spalten_.info = infoGemessen_;
+    const auto ganz = [this] {
+        const Positionen p = positionen(0);
+        return p.statistik + spalten_.statistik;
+    };
+    const double ueber = ganz() - verfuegbar;
+    if (ueber > 0 && optionen_.mitInfo)
+        spalten_.info = std::max(std::min(infoGemessen_, spaltenausgleich::breitesteSpalte), infoGemessen_ - ueber);
+    return ganz();
+}
+
 Deputatdruck::Positionen Deputatdruck::positionen(double x0) const
 {
     const Spalten& s = spalten_;
@@ -328,26 +343,30 @@ double Deputatdruck::reihe(Druckmaler& maler, const Positionen& p, const Reihe& 
     const S schnitt = r.kursiv ? S::kursiv : S::normal;
     if (r.farbe.isValid())
         maler.fuelle(QRectF(p.wert, y, p.info + spalten_.info + spalten_.statistik - p.wert, L), r.farbe);
+    // Each text in its column and the 5 points after it: a longer one is cut before the next column.
+    const auto zelle = [&](double x, double breite, double oben, const QString& text) {
+        maler.text(QRectF(x, oben, breite + 5, L), text, A::links, schnitt);
+    };
     maler.text(QRectF(p.wert, y, spalten_.wert - 5, L), r.wert, A::buendig, schnitt);
     maler.text(QRectF(p.stunden, y, spalten_.stunden - 5, L), r.stunden, A::buendig, schnitt);
-    maler.zeile(p.fa, y, r.fach, schnitt);
-    maler.zeile(p.ko, y, r.kopplung, schnitt);
+    zelle(p.fa, spalten_.fa, y, r.fach);
+    zelle(p.ko, spalten_.ko, y, r.kopplung);
     if (optionen_.mitZusatz) {
         int i = 0;
         for (const QString* t : {&r.faktor, &r.spt, &r.einz, &r.tab})
-            maler.zeile(p.zusatz + spalten_.zusatz * i++, y, *t, schnitt);
+            zelle(p.zusatz + spalten_.zusatz * i++, spalten_.zusatz - 5, y, *t);
     }
     if (optionen_.mitInfo)
-        maler.zeile(p.info, y, r.info, schnitt);
+        maler.absatz(QRectF(p.info, y, spalten_.info, r.zeilen() * L), r.info, schnitt);
     if (optionen_.mitStatistik)
         maler.text(QRectF(p.statistik, y, spalten_.statistik, L), r.statistik, A::buendig, schnitt);
     const int n = r.zeilen();
     for (int i = 0; i < n; ++i) {
         const double yi = y + i * L;
         const auto idx = static_cast<qsizetype>(i);
-        maler.zeile(p.le, yi, r.lehrer.value(idx), schnitt);
-        maler.zeile(p.kl, yi, r.klassen.value(idx), schnitt);
-        maler.zeile(p.ra, yi, r.raeume.value(idx), schnitt);
+        zelle(p.le, spalten_.le, yi, r.lehrer.value(idx));
+        zelle(p.kl, spalten_.kl, yi, r.klassen.value(idx));
+        zelle(p.ra, spalten_.ra, yi, r.raeume.value(idx));
     }
     return y + n * L;
 }

@@ -76,6 +76,8 @@ public:
     const std::vector<Block>& bloecke() const { return bloecke_; }
 
 protected:
+    // The remark column gives way, down to 2 inches: its texts then wrap within their course's lines.
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
@@ -98,6 +100,7 @@ private:
     int art_;
     Deputatoptionen optionen_;
     Spalten spalten_;
+    double infoGemessen_; // the remark column as measured; `spalten_` holds it as the page has it
     std::vector<Block> bloecke_;
     std::vector<Seite> seitenplan_;
 };

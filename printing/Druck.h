@@ -17,6 +17,10 @@ class QPainter;
 // A new print derives from this class: its constructor (or a builder beside it) takes the
 // snapshot, `planeSeiten` fills its own plan and answers the page count, `zeichneSeite` draws a
 // page's body with the painter's helpers. The head of the page is the frame's.
+//
+// Nothing a print plans lies outside the printable rectangle: a print whose layout is wider
+// answers `breiteFuer`, and the frame draws the whole print scaled by one factor to fit, its
+// pages planned in the height that factor gives (text stays text, as vector and searchable).
 class Druck {
 public:
     Druck(Druckgrundlage grundlage, Druckkopf kopf);
@@ -29,6 +33,8 @@ public:
     int seiten() const { return seiten_; }
     const Seitenmass& mass() const { return mass_; }
     const Druckgrundlage& grundlage() const { return grundlage_; }
+    // The one factor every page is drawn with; 1 where the layout fits the printable width.
+    double faktor() const { return faktor_; }
 
     // Page `seite` (from 1) on a painter whose unit is one point.
     void zeichne(QPainter& painter, int seite) const;
@@ -36,6 +42,10 @@ public:
 protected:
     virtual int planeSeiten(const Seitenmass& mass) = 0;
     virtual void zeichneSeite(Druckmaler& maler, int seite) const = 0;
+    // The width the layout needs right of the left margin when `verfuegbar` points are there, in
+    // points; a print whose columns give way narrows them first (their texts then wrap or are
+    // cut). 0 (the default) where the layout always fits.
+    virtual double breiteFuer(double verfuegbar);
 
     const Druckkopf& kopf() const { return kopf_; }
 
@@ -44,4 +54,5 @@ private:
     Druckkopf kopf_;
     Seitenmass mass_;
     int seiten_ = 1;
+    double faktor_ = 1;
 };

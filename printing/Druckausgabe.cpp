@@ -11,8 +11,7 @@
 
 bool Druckausgabe::drucke(Druck& druck, QPagedPaintDevice& geraet, int vonSeite, int bisSeite)
 {
-    const QRectF bereich = geraet.pageLayout().paintRectPoints();
-    druck.plane(QRectF(0, 0, bereich.width(), bereich.height()));
+    druck.plane(druckbereich(geraet.pageLayout()));
     const int erste = std::max(1, vonSeite);
     const int letzte = bisSeite > 0 ? std::min(bisSeite, druck.seiten()) : druck.seiten();
     QPainter painter;
@@ -55,6 +54,18 @@ bool Druckausgabe::schreibePdf(Druck& druck, const QString& pfad, const QPageLay
 
 QPageLayout Druckausgabe::standardSeite()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(14, 14, 14, 14),
-                       QPageLayout::Point);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(mindestRand, mindestRand, mindestRand, mindestRand), QPageLayout::Point);
+}
+
+QRectF Druckausgabe::druckbereich(const QPageLayout& seite)
+{
+    const QMarginsF rand = seite.margins(QPageLayout::Point);
+    const QRectF bereich = seite.paintRect(QPageLayout::Point);
+    const double links = std::max(0.0, mindestRand - rand.left());
+    const double oben = std::max(0.0, mindestRand - rand.top());
+    const double rechts = std::max(0.0, mindestRand - rand.right());
+    const double unten = std::max(0.0, mindestRand - rand.bottom());
+    return QRectF(links, oben, std::max(1.0, bereich.width() - links - rechts),
+                  std::max(1.0, bereich.height() - oben - unten));
 }

@@ -3,11 +3,18 @@
 #include "Einstellungen.h"
 #include "Records.h"
 #include "Schriften.h"
+#include "Spaltenausgleich.h"
 #include "Textmass.h"
 
 #include <algorithm>
 
 namespace {
+
+// A longer text is cut with "…" in its column.
+double begrenzt(double breite)
+{
+    return std::min(breite, spaltenausgleich::breitesteSpalte);
+}
 
 template <class Menge>
 double breitestes(const Menge& menge, const Textmass& mass)
@@ -15,7 +22,7 @@ double breitestes(const Menge& menge, const Textmass& mass)
     double b = mass.breite(QStringLiteral("A"));
     for (const Element* e : menge)
         b = std::max(b, mass.breite(e->kuerzel()));
-    return b;
+    return begrenzt(b);
 }
 
 } // namespace
@@ -42,7 +49,7 @@ Druckgrundlage Druckgrundlage::von(const Schule& schule, const QString& dokument
     for (const Zeit* z : schule.aktuelleZeiten()) {
         if (z->nr() >= 1 && z->nr() <= 16)
             g.zeitTexte[z->nr() - 1] = z->text();
-        g.zeitBreite = std::max(g.zeitBreite, mass.breite(z->text()));
+        g.zeitBreite = std::max(g.zeitBreite, begrenzt(mass.breite(z->text())));
     }
     g.tagBreite = mass.breite(QStringLiteral("Mo"));
     g.wertBreite = mass.breite(Schriften::wertBeispiel(schule.vorkommaStellen(), schule.wertFormat()));

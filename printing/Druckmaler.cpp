@@ -1,5 +1,6 @@
 #include "Druckmaler.h"
 
+#include "Textkuerzung.h"
 #include "Zellzeichner.h"
 
 #include <QDateTime>
@@ -31,7 +32,7 @@ Druckmaler::Druckmaler(QPainter& painter, const Druckgrundlage& grundlage, const
       kursiv_(fuerGeraet(grundlage.schrift, painter, false, true)),
       fettKursiv_(fuerGeraet(grundlage.schrift, painter, true, true))
 {
-    painter_.setPen(QPen(Qt::black, 0.5));
+    painter_.setPen(QPen(Qt::black, duennsteLinie));
     painter_.setBrush(Qt::NoBrush);
 }
 
@@ -83,7 +84,21 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
     }
     painter_.setFont(schrift(schnitt));
     painter_.setPen(farbe);
-    painter_.drawText(r, static_cast<int>(a) | weiter, text);
+    // A right-aligned number may reach left of its column, but not out of the printable area.
+    const double platz = ausrichtung == Ausrichtung::buendig ? r.right() - mass_.druckbereich.left() : r.width();
+    const QString passend = textkuerzung::zeile(text, QFontMetricsF(schrift(schnitt), painter_.device()), platz);
+    painter_.drawText(r, static_cast<int>(a) | weiter, passend);
+}
+
+void Druckmaler::absatz(const QRectF& rahmen, const QString& text, Schnitt schnitt)
+{
+    const double L = mass_.zeilenHoehe;
+    const int zeilen = std::max(1, static_cast<int>(rahmen.height() / L + 0.01));
+    const QStringList teile =
+        textkuerzung::umbrochen(text, QFontMetricsF(schrift(schnitt), painter_.device()), rahmen.width(), zeilen);
+    for (qsizetype i = 0; i < teile.size(); ++i)
+        this->text(QRectF(rahmen.x(), rahmen.y() + static_cast<double>(i) * L, rahmen.width(), L), teile[i],
+                   Ausrichtung::links, schnitt);
 }
 
 Druckmaler::Schnitt Druckmaler::schnitt(bool fett, bool kursiv)
@@ -109,14 +124,21 @@ double Druckmaler::breite(const QString& text, bool fett) const
 
 void Druckmaler::rahmen(const QRectF& r)
 {
-    painter_.setPen(QPen(Qt::black, 0.5));
+    painter_.setPen(QPen(Qt::black, duennsteLinie));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(r);
 }
 
 void Druckmaler::fuelle(const QRectF& r, const QColor& farbe)
 {
-    painter_.fillRect(r, farbe);
+    QRectF f = r;
+    if (f.isEmpty())
+        return;
+    if (f.width() < duennsteLinie)
+        f.adjust((f.width() - duennsteLinie) / 2, 0, (duennsteLinie - f.width()) / 2, 0);
+    if (f.height() < duennsteLinie)
+        f.adjust(0, (f.height() - duennsteLinie) / 2, 0, (duennsteLinie - f.height()) / 2);
+    painter_.fillRect(f, farbe);
 }
 
 void Druckmaler::zelle(const QRectF& r, const Druckzelle& z)

@@ -14,7 +14,9 @@ struct Druckzelle;
 
 // What a print draws a page with: the print font (plain and bold) fitted to the device, texts in
 // rectangles, outlines, fills, plan cells through the one cell painter, and the page head.
-// Coordinates are points; x0/y0 and the lines come from the page's measure.
+// Coordinates are points; x0/y0 and the lines come from the page's measure. A text never runs
+// past its rectangle: one that does not fit is cut with "…" (only a right-aligned number of the
+// lists may reach left of its column), and a paragraph wraps inside its rectangle.
 class Druckmaler {
 public:
     // `rechts` ends 3 points inside its rectangle, `buendig` at its right edge (the list prints).
@@ -36,11 +38,18 @@ public:
               const QColor& farbe = Qt::black);
     void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, Schnitt schnitt,
               const QColor& farbe = Qt::black);
+    // The text broken into the lines of its rectangle (each a line high, from its top); a word
+    // that does not fit, and the last line when the text goes on, are cut with "…".
+    void absatz(const QRectF& rahmen, const QString& text, Schnitt schnitt = Schnitt::normal);
     // The width of the text as drawn on this device, in points.
     double breite(const QString& text, bool fett = false) const;
+    // No line of a print is thinner than this: a thinner one does not print.
+    static constexpr double duennsteLinie = 1.0;
+
     // A rule of the given height (an outlined, flat rectangle).
     void linie(double x, double y, double breite, double hoehe = 0.2);
     void rahmen(const QRectF& rahmen);
+    // A fill thinner than the thinnest line grows to it about its middle.
     void fuelle(const QRectF& rahmen, const QColor& farbe);
     void zelle(const QRectF& rahmen, const Druckzelle& zelle);
 

@@ -63,8 +63,8 @@ std::unique_ptr<Rasterdruck> Kombiuebersichtsdruck::erstelle(const std::vector<P
         a.stundenBreite = std::max({b.le, b.kl, b.fa, b.ra}) + 4;
         a.stundenHoehe = 3 * L;
     } else {
-        // One width for every column, whatever its kind.
-        a.stundenBreite = b.kl + b.fa + b.ra + 19;
+        // One width for every column, whatever its kind: that of its widest kind's three slots.
+        a.stundenBreite = std::max({b.kl + b.fa + b.ra, b.le + b.fa + b.ra, b.le + b.kl + b.fa}) + 19;
         a.stundenHoehe = L;
     }
     a.bemerkung = o.bemerkung;

@@ -4,6 +4,7 @@
 #include "Druckoptionen.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Spaltenausgleich.h"
 #include "Textmass.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ std::unique_ptr<Konferenzdruck> Konferenzdruck::erstelle(const Schule& schule, i
 Konferenzdruck::Konferenzdruck(Druckgrundlage grundlage, Konferenzoptionen optionen, double linksBreite,
                                double kursBreite, std::vector<Block> bloecke)
     : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerSeite, optionen.mitDatum}),
-      optionen_(std::move(optionen)), linksBreite_(linksBreite), kursBreite_(kursBreite), bloecke_(std::move(bloecke))
+      optionen_(std::move(optionen)), linksBreite_(linksBreite), links_(linksBreite), kursBreite_(kursBreite), bloecke_(std::move(bloecke))
 {
 }
 
@@ -109,11 +110,19 @@ int Konferenzdruck::lehrerZeilen(const Block& b) const
     return n;
 }
 
+double Konferenzdruck::breiteFuer(double verfuegbar)
+{
+    links_ = linksBreite_;
+    if (links_ + kursBreite_ > verfuegbar)
+        links_ = std::max(std::min(linksBreite_, spaltenausgleich::breitesteSpalte), verfuegbar - kursBreite_);
+    return links_ + kursBreite_;
+}
+
 int Konferenzdruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
     // Entries fill the line up to the printable area's right edge, no further.
-    kurseJeZeile_ = Seitenmass::passen(mass.druckbereich.right() - mass.x0() - linksBreite_, kursBreite_);
+    kurseJeZeile_ = Seitenmass::passen(mass.druckbereich.right() - mass.x0() - links_, kursBreite_);
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 4);
     const int zeilen = mass.zeilenProSeite();
     int s = start;
@@ -123,8 +132,18 @@ int Konferenzdruck::planeSeiten(const Seitenmass& mass)
         if (!offen)
             seitenplan_.push_back({g, g});
         offen = true;
-        s += lehrerZeilen(bloecke_[static_cast<std::size_t>(g)]) + 2;
         seitenplan_.back().bis = g;
+        const int lz = lehrerZeilen(bloecke_[static_cast<std::size_t>(g)]);
+        // The title on line s, the teachers' lines below it, the last above the page's end.
+        int ab = 0;
+        while (ab < lz && s + lz - ab >= zeilen) {
+            const int bis = std::min(lz, ab + std::max(1, zeilen - s - 1));
+            seitenplan_.back().zeilenBis = bis;
+            seitenplan_.push_back({g, g, bis, -1});
+            ab = bis;
+            s = start;
+        }
+        s += lz - ab + 2;
         // The next block goes on when its teachers' lines stay above the page's end.
         if (g + 1 < n &&
             (optionen_.einzeln || lehrerZeilen(bloecke_[static_cast<std::size_t>(g + 1)]) + s >= zeilen)) {
@@ -142,24 +161,34 @@ void Konferenzdruck::zeichneSeite(Druckmaler& maler, int seite) const
     if (seite < 1 || seite > static_cast<int>(seitenplan_.size()))
         return;
     const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
-    const double L = m.zeilenHoehe;
     double y = m.zeile(4);
-    for (int g = s.von; g <= s.bis; ++g) {
-        const Block& b = bloecke_[static_cast<std::size_t>(g)];
-        maler.zeile(m.x0(), y, b.titel);
-        for (const Lehrer& l : b.lehrer) {
+    for (int g = s.von; g <= s.bis; ++g)
+        zeichneBlock(maler, y, bloecke_[static_cast<std::size_t>(g)], g == s.von ? s.abZeile : 0,
+                     g == s.bis && s.zeilenBis >= 0 ? s.zeilenBis : lehrerZeilen(bloecke_[static_cast<std::size_t>(g)]));
+}
+
+// The block's title, then its teacher lines `ab` to `bis` (exclusive); a teacher whose lines go on
+// from the last page is named again.
+void Konferenzdruck::zeichneBlock(Druckmaler& maler, double& y, const Block& b, int ab, int bis) const
+{
+    const Seitenmass& m = maler.mass();
+    const double L = m.zeilenHoehe;
+    maler.zeile(m.x0(), y, b.titel);
+    int zeile = 0;
+    for (const Lehrer& l : b.lehrer) {
+        const int n = static_cast<int>(l.kurse.size());
+        const int teile = std::max(1, (n + kurseJeZeile_ - 1) / kurseJeZeile_);
+        for (int t = 0; t < teile; ++t, ++zeile) {
+            if (zeile < ab || zeile >= bis)
+                continue;
             y += L;
-            maler.zeile(m.x0(), y, l.name);
-            int spalte = 0;
-            for (const QString& kurs : l.kurse) {
-                if (spalte == kurseJeZeile_) {
-                    y += L;
-                    spalte = 0;
-                }
-                const double x = m.x0() + linksBreite_ + spalte++ * kursBreite_;
-                maler.text(QRectF(x, y, kursBreite_, L), kurs, Druckmaler::Ausrichtung::links);
+            if (t == 0 || zeile == ab)
+                maler.text(QRectF(m.x0(), y, links_, L), l.name, Druckmaler::Ausrichtung::links);
+            for (int i = t * kurseJeZeile_; i < std::min(n, (t + 1) * kurseJeZeile_); ++i) {
+                const double x = m.x0() + links_ + (i - t * kurseJeZeile_) * kursBreite_;
+                maler.text(QRectF(x, y, kursBreite_, L), l.kurse[i], Druckmaler::Ausrichtung::links);
             }
         }
-        y += 2 * L;
     }
+    y += 2 * L;
 }

@@ -38,10 +38,14 @@ public:
         QString titel;
         std::vector<Lehrer> lehrer;
     };
-    // The first and last block of a page; a block never spans pages.
+    // The first and last block of a page. A block taller than a page goes on over the next pages,
+    // its title repeated on each: then the first teacher line of block `von` on the page and the
+    // end (exclusive) of the lines of block `bis` (-1: to its end).
     struct Seite {
         int von = 0;
         int bis = 0;
+        int abZeile = 0;
+        int zeilenBis = -1;
         bool operator==(const Seite&) const = default;
     };
 
@@ -53,18 +57,23 @@ public:
                    std::vector<Block> bloecke);
 
     const std::vector<Seite>& seitenplan() const { return seitenplan_; }
+    const std::vector<Block>& bloecke() const { return bloecke_; }
     // Entries side by side, the same for pagination and drawing.
     int kurseJeZeile() const { return kurseJeZeile_; }
 
 protected:
+    // The teachers' column gives way, down to 2 inches, so that one entry fits beside it.
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
     int lehrerZeilen(const Block& b) const;
+    void zeichneBlock(Druckmaler& maler, double& y, const Block& b, int ab, int bis) const;
 
     Konferenzoptionen optionen_;
     double linksBreite_;
+    double links_; // the teachers' column as the page has it
     double kursBreite_;
     std::vector<Block> bloecke_;
     int kurseJeZeile_ = 1;

@@ -228,6 +228,12 @@ double Kopplungsplandruck::stundenBreite() const
     return b.erste + b.fach + b.raum;
 }
 
+// At least the period labels and one day.
+double Kopplungsplandruck::breiteFuer(double)
+{
+    return zeitBreite() + stundenBreite();
+}
+
 int Kopplungsplandruck::planeSeiten(const Seitenmass& m)
 {
     seitenplan_.clear();

@@ -17,6 +17,12 @@ Rasterdruck::Rasterdruck(Druckgrundlage grundlage, Druckkopf kopf, Aufbau aufbau
     aufbau_.bereich = aufbau_.bereich.geordnet();
 }
 
+// At least the labels and one column.
+double Rasterdruck::breiteFuer(double)
+{
+    return tagBreite() + zeitBreite() + aufbau_.stundenBreite;
+}
+
 int Rasterdruck::planeSeiten(const Seitenmass& m)
 {
     seitenplan_.clear();

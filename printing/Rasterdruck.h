@@ -41,6 +41,7 @@ public:
     double tagHoehe() const { return aufbau_.bereich.stunden() * aufbau_.stundenHoehe + 2; }
 
 protected:
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 

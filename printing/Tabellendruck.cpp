@@ -1,6 +1,7 @@
 #include "Tabellendruck.h"
 
 #include "Druckmaler.h"
+#include "Spaltenausgleich.h"
 
 #include <algorithm>
 
@@ -9,6 +10,14 @@ Tabellendruck::Tabellendruck(Druckgrundlage grundlage, QString datum, std::vecto
     : Druck(std::move(grundlage), Druckkopf{}), datum_(std::move(datum)), spalten_(std::move(spalten)),
       zeilen_(std::move(zeilen)), gruppeJeSeite_(gruppeJeSeite)
 {
+}
+
+double Tabellendruck::breiteFuer(double verfuegbar)
+{
+    breiten_.clear();
+    for (const Spalte& s : spalten_)
+        breiten_.push_back(s.breite);
+    return spaltenausgleich::gibNach(breiten_, verfuegbar / spaltenausgleich::kleinsterFaktor);
 }
 
 QString Tabellendruck::kopfZeile(int seite) const
@@ -67,11 +76,14 @@ void Tabellendruck::zeile(Druckmaler& maler, double y, const QStringList& texte,
     double x = maler.mass().x0();
     for (std::size_t i = 0; i < spalten_.size() && i < static_cast<std::size_t>(texte.size()); ++i) {
         const Spalte& s = spalten_[i];
+        const double spalte = i < breiten_.size() ? breiten_[i] : s.breite;
         const bool rechts = titel ? s.titelRechts : s.rechts;
-        // A title stands in a box of its own width, a cell in its column's.
-        const double breite = titel && !rechts ? std::max(s.breite, maler.breite(texte[static_cast<int>(i)]) + 1) : s.breite;
+        // A title stands in a box of its own width, up to the page's edge; a cell in its column's.
+        const double breite = titel && !rechts ? std::clamp(maler.breite(texte[static_cast<int>(i)]) + 1, spalte,
+                                                            std::max(spalte, maler.mass().druckbereich.right() - x))
+                                               : spalte;
         maler.text(QRectF(x, y, breite, maler.mass().zeilenHoehe), texte[static_cast<int>(i)],
                    rechts ? Druckmaler::Ausrichtung::rechts : Druckmaler::Ausrichtung::links);
-        x += s.breite;
+        x += spalte;
     }
 }

@@ -9,8 +9,10 @@
 #include <vector>
 
 // A table on numbered pages: the head (date and page, then document and school), a title row
-// and as many rows as fit, each cell cut at its column's edge; on request each group (a teacher,
-// a class) begins a new page. The substitution overviews and the substituted-hours list print so.
+// and as many rows as fit, each cell cut with "…" at its column's edge; on request each group (a
+// teacher, a class) begins a new page. A table wider than the page is scaled, down to three
+// quarters; beyond that its columns wider than 2 inches give way. The substitution overviews and
+// the substituted-hours list print so.
 class Tabellendruck : public Druck {
 public:
     struct Spalte {
@@ -48,6 +50,7 @@ public:
     }
 
 protected:
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
@@ -57,6 +60,7 @@ private:
     QString datum_;
     std::vector<Spalte> spalten_;
     std::vector<Zeile> zeilen_;
+    std::vector<double> breiten_; // the columns' widths on the page
     bool gruppeJeSeite_;
     std::vector<Seite> seiten_;
 };

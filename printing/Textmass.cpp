@@ -24,7 +24,10 @@ Schriftmass::Schriftmass(const QFont& schrift) : schrift_(schrift) {}
 
 double Schriftmass::breite(const QString& text) const
 {
-    return QFontMetricsF(schrift_, &punktGeraet()).horizontalAdvance(text);
+    // Past a few thousand points a text is wider than any page, and its column gives way: the
+    // rest of a huge text is not laid out.
+    constexpr qsizetype hoechstens = 2000;
+    return QFontMetricsF(schrift_, &punktGeraet()).horizontalAdvance(text.size() > hoechstens ? text.left(hoechstens) : text);
 }
 
 double Schriftmass::zeilenHoehe() const

@@ -8,7 +8,7 @@
 class Textmass {
 public:
     virtual ~Textmass() = default;
-    // The width of the text as one line, in points.
+    // The width of the text as one line, in points (of a huge text, at least the widest page's).
     virtual double breite(const QString& text) const = 0;
     // The height of one printed line, in points; above 0.
     virtual double zeilenHoehe() const = 0;

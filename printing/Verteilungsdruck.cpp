@@ -116,6 +116,7 @@ std::unique_ptr<Verteilungsdruck> Verteilungsdruck::erstelle(const Schule& schul
     }
     m.ziffern = std::min(1.0, m.bild / mass.breite(QStringLiteral("0 ")));
     m.hohl = g.stundenBreite;
+    m.hohlTitel = mass.breite(QStringLiteral("Hohlstd."));
     const QSizeF bild(m.tagesBreite() - 4, m.bild);
     std::vector<Zeile> zeilen;
     std::vector<Block> bloecke;
@@ -167,10 +168,43 @@ Verteilungsdruck::Verteilungsdruck(Druckgrundlage grundlage, int art, Verteilung
 {
 }
 
-int Verteilungsdruck::blockZeilen(const Block& b) const
+int Verteilungsdruck::blockZeilen(const Block& b, int abKurs) const
 {
     // Head, courses, a subject's sum, one blank line.
-    return 1 + static_cast<int>(b.kurse.size()) + (b.mitSumme ? 2 : 0) + 1;
+    return 1 + static_cast<int>(b.kurse.size()) - abKurs + (b.mitSumme ? 2 : 0) + 1;
+}
+
+double Verteilungsdruck::breiteFuer(double)
+{
+    return masse_.kue + masse_.tage * masse_.tagesBreite() +
+           (optionen_.mitHohlstunden && !mitBloecken() ? std::max(masse_.hohl, masse_.hohlTitel) : 0);
+}
+
+// A block goes whole onto a page where it fits below the last, else onto the next; one that does
+// not fit onto a page of its own fills it and the following pages, the head on each.
+void Verteilungsdruck::planeBloecke(int start, int zeilen)
+{
+    int line = start;
+    const int n = static_cast<int>(bloecke_.size());
+    for (int i = 0; i < n; ++i) {
+        const Block& b = bloecke_[static_cast<std::size_t>(i)];
+        const int kurse = static_cast<int>(b.kurse.size());
+        if (line == start)
+            seitenplan_.push_back({i, i, false});
+        seitenplan_.back().bis = i;
+        int ab = 0;
+        // Its last printed line (the blank line aside) must stay on the page.
+        while (ab < kurse && line + blockZeilen(b, ab) > zeilen + 1) {
+            const int bis = std::min(kurse, ab + std::max(1, zeilen - line - 1));
+            seitenplan_.back().kurseBis = bis;
+            seitenplan_.push_back({i, i, false, bis, -1});
+            ab = bis;
+            line = start;
+        }
+        line += blockZeilen(b, ab);
+        if (i + 1 < n && line + blockZeilen(bloecke_[static_cast<std::size_t>(i + 1)]) >= zeilen)
+            line = start;
+    }
 }
 
 int Verteilungsdruck::planeSeiten(const Seitenmass& mass)
@@ -179,16 +213,7 @@ int Verteilungsdruck::planeSeiten(const Seitenmass& mass)
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
     const int zeilen = mass.zeilenProSeite();
     if (mitBloecken()) {
-        int line = start;
-        const int n = static_cast<int>(bloecke_.size());
-        for (int i = 0; i < n; ++i) {
-            if (line == start)
-                seitenplan_.push_back({i, i, false});
-            line += blockZeilen(bloecke_[static_cast<std::size_t>(i)]);
-            seitenplan_.back().bis = i;
-            if (i + 1 < n && line + blockZeilen(bloecke_[static_cast<std::size_t>(i + 1)]) >= zeilen)
-                line = start;
-        }
+        planeBloecke(start, zeilen);
         return std::max(1, static_cast<int>(seitenplan_.size()));
     }
     // The head line on `start`, an element on each line below, every line above line L.
@@ -276,11 +301,14 @@ void Verteilungsdruck::zeichneSeite(Druckmaler& maler, int seite) const
             const Block& b = bloecke_[static_cast<std::size_t>(i)];
             kopfzeile(maler, y, b.kuerzel);
             y += L;
-            for (const Zeile& z : b.kurse) {
-                zeile(maler, y, z, true);
+            const int ab = i == s.von ? s.abKurs : 0;
+            const bool ganz = i != s.bis || s.kurseBis < 0;
+            const int bis = ganz ? static_cast<int>(b.kurse.size()) : s.kurseBis;
+            for (int k = ab; k < bis; ++k) {
+                zeile(maler, y, b.kurse[static_cast<std::size_t>(k)], true);
                 y += L;
             }
-            if (b.mitSumme) {
+            if (b.mitSumme && ganz) {
                 summe(maler, y, b.summe);
                 y += 2 * L;
             }

@@ -28,6 +28,7 @@ struct Verteilungsoptionen {
 // classes (2) and rooms (5) a line per element with a picture per school day and a "Summe" line of
 // the whole list; for couplings (3) and subjects (4) a block per element with a line per course,
 // subjects closed by their own sum. Sums always keep their lines: on the last page, or on a new one.
+// A block taller than a page goes on over the next pages, its head line repeated on each.
 class Verteilungsdruck : public Druck {
 public:
     using Summe = std::array<int, 7 * 16>; // lessons by (day - 1) * 16 + period - 1
@@ -43,15 +44,20 @@ public:
         bool mitSumme = false;
         Summe summe{};
     };
-    // The first and last element (line or block) of a page and whether it closes with the list's sum.
+    // The first and last element (line or block) of a page and whether it closes with the list's
+    // sum; of a block split over pages, the first course of block `von` on the page and the end
+    // (exclusive) of the courses of block `bis`, whose sum then waits for a later page (-1: the
+    // block's courses to the end, with its sum).
     struct Seite {
         int von = 0;
         int bis = -1;
         bool mitSumme = false;
+        int abKurs = 0;
+        int kurseBis = -1;
         bool operator==(const Seite&) const = default;
     };
     struct Masse {
-        double kue = 0, le = 0, zweites = 0, bild = 6, hohl = 0;
+        double kue = 0, le = 0, zweites = 0, bild = 6, hohl = 0, hohlTitel = 0;
         // The sum's digits are set this much smaller than the print font, so that each stands
         // under its period with a blank's room to the next.
         double ziffern = 1;
@@ -72,12 +78,14 @@ public:
     static int summenZeilen(const Summe& summe);
 
 protected:
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
     bool mitBloecken() const { return art_ == 3 || art_ == 4; }
-    int blockZeilen(const Block& b) const;
+    int blockZeilen(const Block& b, int abKurs = 0) const;
+    void planeBloecke(int start, int zeilen);
     void kopfzeile(Druckmaler& maler, double y, const QString& titel) const;
     void zeile(Druckmaler& maler, double y, const Zeile& z, bool kurs) const;
     void summe(Druckmaler& maler, double y, const Summe& s) const;

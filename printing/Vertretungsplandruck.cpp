@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -60,7 +61,40 @@ int Vertretungsplandruck::ersteZeilen(int plan, const Seitenmass& mass) const
 
 void Vertretungsplandruck::neueSeite(int plan, bool istVPlan, bool ersteSeite)
 {
-    seiten_.push_back({plan, istVPlan, ersteSeite, std::nullopt, std::nullopt});
+    seiten_.push_back({plan, istVPlan, ersteSeite, 0, -1, std::nullopt, std::nullopt});
+}
+
+std::vector<int> Vertretungsplandruck::vorspann(int plan) const
+{
+    std::vector<int> bloecke{static_cast<int>(bemerkungen_[static_cast<std::size_t>(plan)].size())};
+    for (const Fehlliste& f : plaene_[static_cast<std::size_t>(plan)].fehllisten)
+        bloecke.push_back(static_cast<int>(f.eintraege.size() + 1) / 2);
+    return bloecke;
+}
+
+// Each line or row takes a line, the end of the remark and of each list one more.
+int Vertretungsplandruck::legeVorspannAus(int plan, const Seitenmass& mass)
+{
+    const int proSeite = mass.zeilenProSeite();
+    const int ganz = ersteZeilen(plan, mass);
+    if (ganz <= proSeite)
+        return ganz;
+    int zeilen = kopfZeilen;
+    int u = 0;
+    for (const int n : vorspann(plan)) {
+        for (int i = 0; i < n; ++i, ++u) {
+            const int kosten = i + 1 == n ? 2 : 1;
+            if (zeilen + kosten > proSeite && u > seiten_.back().vorVon) {
+                const Seite vorher = seiten_.back();
+                seiten_.back().vorBis = u;
+                neueSeite(plan, vorher.istVPlan, true);
+                seiten_.back().vorVon = u;
+                zeilen = kopfZeilen;
+            }
+            zeilen += kosten;
+        }
+    }
+    return zeilen;
 }
 
 int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
@@ -75,7 +109,7 @@ int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
         if (!p.mitVP && !p.mitER)
             continue;
         neueSeite(n, p.mitVP, true);
-        int zeilen = ersteZeilen(n, mass);
+        int zeilen = legeVorspannAus(n, mass);
         if (p.mitVP && !p.vp.empty())
             legeAus(p.vp, true, zeilen, proSeite);
         if (p.mitER && !p.er.empty()) {
@@ -165,18 +199,8 @@ void Vertretungsplandruck::zeichneSeite(Druckmaler& maler, int nummer) const
     maler.zeile(x0, m.y0(), kopf.datumsZeile(nummer, jetzt_));
     maler.zeile(x0, m.y0() + lh, QStringLiteral("%1   %2").arg(grundlage().dokumentName, grundlage().schulName));
     double y = titel(maler, m.y0() + 2 * lh, s.istVPlan);
-    if (s.ersteSeite) {
-        const QStringList& bemerkung = bemerkungen_[static_cast<std::size_t>(s.plan)];
-        if (!bemerkung.isEmpty()) {
-            for (int i = 0; i < bemerkung.size(); ++i)
-                maler.zeile(x0, y + i * lh, bemerkung[i]);
-            y += bemerkung.size() * lh + 5;
-            maler.fuelle(QRectF(x0, y, m.nutzbareBreite(), 1), Qt::black);
-            y += 5;
-        }
-        for (const Fehlliste& f : p.fehllisten)
-            y = fehlliste(maler, y, p, f);
-    }
+    if (s.ersteSeite)
+        y = vorspann(maler, y, s);
     if (s.istVPlan && s.vp)
         y = liste(maler, y, p, p.vp, *s.vp);
     if (p.mitER && !p.er.empty() && s.er) {
@@ -207,23 +231,62 @@ double Vertretungsplandruck::titel(Druckmaler& maler, double y, bool istVPlan) c
     return y + 2 * lh + 10;
 }
 
-// Two absences a line, the first beside the heading, then a rule.
-double Vertretungsplandruck::fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& f) const
+// The page's share of the remark and the absence lists, each closed by a rule where it ends.
+double Vertretungsplandruck::vorspann(Druckmaler& maler, double y, const Seite& s) const
+{
+    const Seitenmass& m = maler.mass();
+    const Plan& p = plaene_[static_cast<std::size_t>(s.plan)];
+    const QStringList& bemerkung = bemerkungen_[static_cast<std::size_t>(s.plan)];
+    const std::vector<int> bloecke = vorspann(s.plan);
+    const int bis = s.vorBis < 0 ? std::numeric_limits<int>::max() : s.vorBis;
+    const int n = static_cast<int>(bemerkung.size());
+    for (int i = std::max(0, s.vorVon); i < std::min(n, bis); ++i, y += m.zeilenHoehe)
+        maler.zeile(m.x0(), y, bemerkung[i]);
+    if (n > 0 && s.vorVon < n && bis >= n) {
+        y += 5;
+        maler.fuelle(QRectF(m.x0(), y, m.nutzbareBreite(), 1), Qt::black);
+        y += 5;
+    }
+    int u = n;
+    for (std::size_t i = 0; i < p.fehllisten.size(); ++i) {
+        const int zeilen = bloecke[i + 1];
+        const int von = std::max(0, s.vorVon - u);
+        const int ende = static_cast<int>(std::min<long long>(zeilen, static_cast<long long>(bis) - u));
+        if (von < ende)
+            y = fehlliste(maler, y, p, p.fehllisten[i], von, ende);
+        u += zeilen;
+    }
+    return y;
+}
+
+// Two absences a line, the first beside the heading, then a rule: rows `von` to `bis` (exclusive).
+// The entries' column gives way, so that the period times of the right-hand entries stay on the page.
+double Vertretungsplandruck::fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& f, int von,
+                                       int bis) const
 {
     const Seitenmass& m = maler.mass();
     const double x = m.x0();
     maler.zeile(x, y, f.titel);
     const double a = std::floor(x + maler.breite(f.titel) + 20);
-    const double b = std::floor(a + f.eintragBreite + 10);
+    const double frei = (m.druckbereich.right() - a - 2 * plan.zeitraumBreite - 30) / 2;
+    const double eintrag = std::max(std::min(f.eintragBreite, frei), std::min(f.eintragBreite, 30.0));
+    const double b = std::floor(a + eintrag + 10);
     const double c = std::floor(b + plan.zeitraumBreite + 10);
-    const double d = std::floor(c + f.eintragBreite + 10);
-    for (std::size_t i = 0; i < f.eintraege.size(); ++i) {
+    const double d = std::floor(c + eintrag + 10);
+    const auto schreibe = [&](double links, double breite, const QString& text) {
+        maler.text(QRectF(links, y, breite, m.zeilenHoehe), text, Druckmaler::Ausrichtung::links);
+    };
+    const int ende = std::min(static_cast<int>(f.eintraege.size()), 2 * bis);
+    for (int i = 2 * von; i < ende; ++i) {
         const bool links = i % 2 == 0;
-        maler.zeile(links ? a : c, y, f.eintraege[i].first);
-        maler.zeile(links ? b : d, y, f.eintraege[i].second);
-        if (!links || i + 1 == f.eintraege.size())
+        const auto& [element, zeit] = f.eintraege[static_cast<std::size_t>(i)];
+        schreibe(links ? a : c, eintrag + 5, element);
+        schreibe(links ? b : d, m.druckbereich.right() - (links ? b : d), zeit);
+        if (!links || i + 1 == ende)
             y += m.zeilenHoehe;
     }
+    if (2 * bis < static_cast<int>(f.eintraege.size()))
+        return y;
     maler.fuelle(QRectF(x, y + 5, m.nutzbareBreite(), 1), Qt::black);
     return y + 10;
 }

@@ -19,7 +19,8 @@ class Textmass;
 // replacement-room plan, each a list of grouped lines (lesson side ==> substitute side), and on
 // the configuration's first page the day's general remark and the absent teachers, classes and
 // rooms. The texts of every line are taken when the user prints; pages are planned and drawn
-// from them alone.
+// from them alone. A remark and absence lists taller than a page go on over the next pages, each
+// with the head and title, before the lists of the plan begin.
 class Vertretungsplandruck : public Druck {
 public:
     // The kinds of column of a printed line.
@@ -76,6 +77,10 @@ public:
         int plan = 0;
         bool istVPlan = true;    // title and list of the substitution plan, else the replacement-room plan
         bool ersteSeite = false; // carries the remark and the absence lists
+        // Of those, the remark's lines and then the lists' rows this page carries, counted
+        // together; a page that carries all of them has 0 to -1 (to the end).
+        int vorVon = 0;
+        int vorBis = -1;
         std::optional<Bereich> vp;
         std::optional<Bereich> er;
     };
@@ -102,8 +107,14 @@ protected:
 private:
     void legeAus(const Liste& liste, bool istVP, int& zeilen, int proSeite);
     void neueSeite(int plan, bool istVPlan, bool ersteSeite);
+    // Lays out the remark and the absence lists from the current page on; answers the lines used
+    // on the page where they end.
+    int legeVorspannAus(int plan, const Seitenmass& mass);
+    // The lines of the remark, then the rows of each absence list.
+    std::vector<int> vorspann(int plan) const;
+    double vorspann(Druckmaler& maler, double y, const Seite& seite) const;
     double titel(Druckmaler& maler, double y, bool istVPlan) const;
-    double fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& liste) const;
+    double fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& liste, int von, int bis) const;
     double liste(Druckmaler& maler, double y, const Plan& plan, const Liste& liste, const Bereich& bereich) const;
     void zeile(Druckmaler& maler, double y, const Plan& plan, const Zeile& zeile) const;
 

@@ -162,6 +162,11 @@ Wochenplandruck::Wochenplandruck(Druckgrundlage grundlage, Druckkopf kopf, int a
 {
 }
 
+double Wochenplandruck::breiteFuer(double)
+{
+    return geometrie_.zeitBreite + bereich_.tage() * geometrie_.stundenBreite;
+}
+
 int Wochenplandruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();

@@ -15,7 +15,7 @@ std::unique_ptr<Tabellendruck> vertretungsuebersichtsdruck::erstelle(int art, co
     const WertTransformer wert(schule.wertFormat().isEmpty() ? QStringLiteral("0") : schule.wertFormat());
     const bool lehrer = art == 1;
     std::vector<Tabellendruck::Zeile> zeilen;
-    QStringList werte, kurse, statt, verlegt, bemerkungen;
+    QStringList texte, werte, kurse, statt, verlegt, bemerkungen;
     int gruppe = 0;
     const Planelement* letztes = nullptr;
     for (const VUebInfo& i : infos) {
@@ -27,6 +27,7 @@ std::unique_ptr<Tabellendruck> vertretungsuebersichtsdruck::erstelle(int art, co
         zeilen.push_back({{i.element ? i.element->kuerzel() : QString(), deutsch.toString(i.datum, QLocale::ShortFormat),
                            i.stundenString(), i.text, fuenfte, kurs, i.stattString, i.verlegtString, i.bemString},
                           gruppe});
+        texte.append(i.text);
         werte.append(fuenfte);
         kurse.append(kurs);
         statt.append(i.stattString);
@@ -42,7 +43,8 @@ std::unique_ptr<Tabellendruck> vertretungsuebersichtsdruck::erstelle(int art, co
         {erste, kuerzel(lehrer ? G::lehrer : G::klassen, erste)},
         {QStringLiteral("Datum"), mass.breite(QStringLiteral("22.02.2222")) + 5},
         {QStringLiteral("Stunde"), std::max(grundlage.zeitBreite, mass.breite(QStringLiteral("Stunde"))) + 5},
-        {QStringLiteral("Text"), mass.breite(QStringLiteral("ausgefallen")) + 5},
+        // As wide as its widest text: an absence's reason is cut at the column's edge otherwise.
+        {QStringLiteral("Text"), Tabellendruck::breite(mass, QStringLiteral("ausgefallen"), texte)},
         lehrer ? Tabellendruck::Spalte{QStringLiteral("Wert"), Tabellendruck::breite(mass, QStringLiteral("Wert"), werte),
                                        true, true}
                : Tabellendruck::Spalte{QStringLiteral("Lehrer"), kuerzel(G::lehrer, QStringLiteral("Lehrer"))},

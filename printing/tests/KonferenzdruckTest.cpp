@@ -32,6 +32,12 @@ TEST(Konferenzseiten, EineKapazitaetUndGanzeBloecke)
         // 50 teachers of the next still fit below it.
         {"volle Zeilen", {block({8, 9}), block(std::vector<int>(50, 0))}, false, {{0, 1}}},
         {"einer zu viel", {block({8, 9}), block(std::vector<int>(51, 0))}, false, {{0, 0}, {1, 1}}},
+        // A block taller than a page: 55 teacher lines below its title, the other 45 on the next
+        // page under the title again; the next block then on a page of its own.
+        {"hoeher als eine Seite", {block(std::vector<int>(100, 0)), block(zehn)}, false,
+         {{0, 0, 0, 55}, {0, 0, 55, -1}, {1, 1}}},
+        // One teacher with more entries than a page holds: his lines go on too.
+        {"ein Lehrer", {block({8 * 70})}, false, {{0, 0, 0, 55}, {0, 0, 55, -1}}},
     };
     for (const Fall& f : faelle) {
         Konferenzoptionen o;

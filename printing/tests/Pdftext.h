@@ -34,6 +34,7 @@ struct Wort {
     double y = 0;
     QString text;
     double xMax = 0;
+    double yMax = 0;
 };
 
 inline std::vector<Wort> woerter(const QString& pfad)
@@ -42,13 +43,14 @@ inline std::vector<Wort> woerter(const QString& pfad)
     std::vector<Wort> w;
     int seite = 0;
     static const QRegularExpression zeile(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QStringLiteral("<page |<word xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" yMax=\"([0-9.-]+)\">([^<]*)</word>"));
     for (auto it = zeile.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         if (m.captured(0).startsWith(QLatin1String("<page")))
             ++seite;
         else
-            w.push_back({seite, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(4), m.captured(3).toDouble()});
+            w.push_back({seite, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(5), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
     }
     return w;
 }

@@ -1,3 +1,4 @@
+#include "Druckausgabe.h"
 #include "Druckkopf.h"
 #include "Druckgrundlage.h"
 #include "Seitenmass.h"
@@ -60,4 +61,25 @@ TEST(Druckkopf, NameMitPlanversionNurBeiMehrerenVersionen)
     g.maximaleWochen = 4;
     g.aktuelleWoche = 2;
     EXPECT_EQ(g.kopfName(), QStringLiteral("Plan {2}   Gymnasium"));
+}
+
+TEST(Druckausgabe, NieNaeherAlsEinenHalbenZentimeterAmPapierrand)
+{
+    const QPageSize a4(QPageSize::A4);
+    const double w = a4.sizePoints().width(), h = a4.sizePoints().height();
+    const double r = Druckausgabe::mindestRand;
+    struct Fall {
+        double rand;
+        QRectF bereich; // from the top left of the paint rectangle
+    };
+    for (const Fall& f : {Fall{0, QRectF(r, r, w - 2 * r, h - 2 * r)}, Fall{5, QRectF(r - 5, r - 5, w - 2 * r, h - 2 * r)},
+                          Fall{30, QRectF(0, 0, w - 60, h - 60)}}) {
+        const QPageLayout seite(a4, QPageLayout::Portrait, QMarginsF(f.rand, f.rand, f.rand, f.rand), QPageLayout::Point,
+                                QMarginsF());
+        const QRectF b = Druckausgabe::druckbereich(seite);
+        EXPECT_NEAR(b.x(), f.bereich.x(), 0.01) << f.rand;
+        EXPECT_NEAR(b.y(), f.bereich.y(), 0.01) << f.rand;
+        EXPECT_NEAR(b.width(), f.bereich.width(), 0.01) << f.rand;
+        EXPECT_NEAR(b.height(), f.bereich.height(), 0.01) << f.rand;
+    }
 }

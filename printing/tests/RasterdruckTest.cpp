@@ -73,6 +73,13 @@ TEST(Rasterseiten, Zellgroessen)
     d = Kombiuebersichtsdruck::erstelle({}, {1, 5, 1, 8}, k, g);
     EXPECT_DOUBLE_EQ(d->aufbau().stundenBreite, 17 + 4);
     EXPECT_DOUBLE_EQ(d->aufbau().stundenHoehe, 36);
+    // Side by side, a class's column holds the teacher's slot: a long teacher abbreviation widens
+    // every column, so that the room beside it is not cut.
+    Druckgrundlage langerLehrer = g;
+    langerLehrer.kuerzelBreite[Druckgrundlage::lehrer] = 40;
+    k.untereinander = false;
+    d = Kombiuebersichtsdruck::erstelle({}, {1, 5, 1, 8}, k, langerLehrer);
+    EXPECT_DOUBLE_EQ(d->aufbau().stundenBreite, 45 + 17 + 17 + 19);
 }
 
 TEST(Zeilenzug, NurSaubereZeilenDerEigenenListe)

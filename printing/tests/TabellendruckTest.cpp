@@ -54,6 +54,18 @@ TEST(Tabellenseiten, VierundvierzigZeilenJeSeiteUndGruppenJeSeite)
         EXPECT_EQ(d.plane(QRectF(0, 0, 500, 770)), std::max<int>(1, static_cast<int>(f.seiten.size())));
         EXPECT_EQ(seiten(d), f.seiten);
     }
+    // Wider than the page: drawn scaled by one factor and planned in the height it gives, 70 rows
+    // a page instead of 60.
+    Tabellendruck breit(festeGrundlage(), QString(), std::vector<Tabellendruck::Spalte>(6, {QStringLiteral("A"), 110}),
+                        zeilen({100}), false);
+    breit.plane(QRectF(0, 0, 567, 770));
+    EXPECT_NEAR(breit.faktor(), 567.0 / 660, 1e-9);
+    EXPECT_EQ(seiten(breit), (P{{0, 69}, {70, 99}}));
+    // A column of thousands of points gives way down to what three quarters of the size hold.
+    Tabellendruck lang(festeGrundlage(), QString(), {{QStringLiteral("A"), 100}, {QStringLiteral("B"), 2000}},
+                       zeilen({100}), false);
+    lang.plane(QRectF(0, 0, 567, 770));
+    EXPECT_NEAR(lang.faktor(), 0.75, 1e-4);
     // Too small a page for the head still takes one row each.
     Tabellendruck klein(g, QString(), {{QStringLiteral("T"), 10}}, zeilen({3}), false);
     EXPECT_EQ(klein.plane(QRectF(0, 0, 500, 60)), 3);

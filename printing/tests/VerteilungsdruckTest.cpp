@@ -49,6 +49,27 @@ TEST(Verteilungsseiten, FachbloeckeGanz)
     EXPECT_EQ(d.seitenplan(), (std::vector<Seite>{{0, 3, false}, {4, 4, false}}));
 }
 
+TEST(Verteilungsseiten, BlockHoeherAlsEineSeiteGehtMitKopfWeiter)
+{
+    const auto fach = [](int kurse) {
+        return Verteilungsdruck::Block{QStringLiteral("Pk"), std::vector<Verteilungsdruck::Zeile>(kurse), true, {}};
+    };
+    struct Fall {
+        int kurse;
+        std::vector<Seite> seiten;
+    };
+    // From line 3 of 60: the head and 56 courses, then the head again with the rest and the sum;
+    // the next subject on a page of its own. With exactly 56 courses the sum goes on alone, and
+    // the next subject below it.
+    for (const Fall& f : {Fall{100, {{0, 0, false, 0, 56}, {0, 0, false, 56, -1}, {1, 1, false}}},
+                          Fall{56, {{0, 0, false, 0, 56}, {0, 1, false, 56, -1}}},
+                          Fall{54, {{0, 0, false}, {1, 1, false}}}}) {
+        Verteilungsdruck d(festeGrundlage(), 4, {}, {}, {}, {}, {fach(f.kurse), fach(10)});
+        d.plane(QRectF(0, 0, 500, 720));
+        EXPECT_EQ(d.seitenplan(), f.seiten) << f.kurse;
+    }
+}
+
 TEST_F(Druckschule, StundenverteilungAlsPdf)
 {
     Verteilungsoptionen o;
