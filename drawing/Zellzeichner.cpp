@@ -7,6 +7,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 void grund(QPainter& painter, const QRectF& rahmen, bool hervorgehoben)
@@ -82,7 +85,15 @@ void Zellzeichner::zeichneDruckzelle(QPainter& painter, const QRectF& rahmen, co
     painter.setPen(Qt::black);
     const QFontMetricsF masse(painter.font(), painter.device());
     double y = rahmen.top();
-    for (const Druckzeile& zeile : zelle.zeilen) {
+    // Lines below the cell's foot are not drawn; the last line that fits says that more follows.
+    const auto passen = static_cast<std::size_t>(std::max(1.0, std::floor((rahmen.height() + 0.01) / zeilenHoehe)));
+    for (std::size_t i = 0; i < zelle.zeilen.size() && i < passen; ++i) {
+        const Druckzeile& zeile = zelle.zeilen[i];
+        if (i + 1 == passen && zelle.zeilen.size() > passen) {
+            painter.drawText(QRectF(rahmen.left(), y, rahmen.width(), zeilenHoehe), Qt::AlignCenter,
+                             QString(QChar(0x2026)));
+            break;
+        }
         if (zeile.fuellung.isValid())
             painter.fillRect(QRectF(rahmen.left(), y, rahmen.width(), zeilenHoehe), zeile.fuellung);
         double x = rahmen.left();

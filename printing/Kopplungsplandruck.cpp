@@ -228,6 +228,11 @@ double Kopplungsplandruck::stundenBreite() const
     return b.erste + b.fach + b.raum;
 }
 
+int Kopplungsplandruck::zeilenDerStunde(const Plan& plan, int stunde) const
+{
+    return std::min(hoechsteZeilen_, plan.zeilen[static_cast<std::size_t>(stunde - bereich_.vonStunde)]);
+}
+
 // At least the period labels and one day.
 double Kopplungsplandruck::breiteFuer(double)
 {
@@ -244,10 +249,12 @@ int Kopplungsplandruck::planeSeiten(const Seitenmass& m)
         --tageProSeite;
     const int start = static_cast<int>(m.obenPunkte() / m.zeilenHoehe + 3);
     const int zeilenProSeite = m.zeilenProSeite();
+    // A row of more lines than a page holds is cut at the page's foot; its cells show where.
+    hoechsteZeilen_ = std::max(1, zeilenProSeite - start - 4);
     const Planbereich& b = bereich_;
     for (int i = 0; i < static_cast<int>(plaene_.size()); ++i) {
-        const std::vector<int>& zeilen = plaene_[static_cast<std::size_t>(i)].zeilen;
-        auto hoehe = [&](int stunde) { return zeilen[static_cast<std::size_t>(stunde - b.vonStunde)]; };
+        const Plan& plan = plaene_[static_cast<std::size_t>(i)];
+        auto hoehe = [&](int stunde) { return zeilenDerStunde(plan, stunde); };
         for (int tag = b.vonTag; tag <= b.bisTag; tag += tageProSeite) {
             const int bisTag = std::min(b.bisTag, tag + tageProSeite - 1);
             int benutzt = start;
@@ -295,7 +302,7 @@ void Kopplungsplandruck::zeichneSeite(Druckmaler& maler, int seite) const
     }
     double y = m.zeile(6);
     for (int p = s.vonStunde; p <= s.bisStunde; ++p) {
-        const double h = plan.zeilen[static_cast<std::size_t>(p - bereich_.vonStunde)] * L;
+        const double h = zeilenDerStunde(plan, p) * L;
         const QRectF zeit(x0, y, zb, h);
         maler.rahmen(zeit);
         maler.text(QRectF(x0, y, zb, L), grundlage().zeitTexte.value(p - 1), Druckmaler::Ausrichtung::rechts);

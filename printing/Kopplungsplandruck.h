@@ -69,10 +69,13 @@ protected:
 
 private:
     double zeitBreite() const { return grundlage().zeitBreite + 5; }
+    // The lines of a period row as printed: never more than a page below its heads holds.
+    int zeilenDerStunde(const Plan& plan, int stunde) const;
 
     int art_;
     Planbereich bereich_;
     QString bemerkung_;
     std::vector<Plan> plaene_;
     std::vector<Seite> seitenplan_;
+    int hoechsteZeilen_ = 1;
 };

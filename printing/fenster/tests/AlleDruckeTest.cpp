@@ -55,7 +55,12 @@ struct Schulfall {
     {
         return Druckgrundlage::von(*schule, name, Schriftmass(Druckgrundlage::druckSchrift(*schule)));
     }
-    Schriftmass mass() const { return Schriftmass(Druckgrundlage::druckSchrift(*schule)); }
+    Schriftmass mass(bool fett = false) const
+    {
+        QFont schrift = Druckgrundlage::druckSchrift(*schule);
+        schrift.setBold(fett);
+        return Schriftmass(schrift);
+    }
     template <class T>
     static std::vector<T*> alle(const store::RecordSetView<T>& menge, std::size_t hoechstens = 100000)
     {
@@ -240,7 +245,7 @@ std::vector<Druckfall> druckfaelle()
              Kopplungsplanoptionen o;
              o.mitKoBez = o.mitInfo = o.mitTeam = o.allePlaene = true;
              return Kopplungsplandruck::erstelle(2, s.plaene(s.schule->klassen(), s.wenige), s.woche(), o,
-                                                 s.grundlage());
+                                                 s.grundlage(), s.mass(), s.mass(true));
          }},
         {"Kombiuebersicht nebeneinander",
          [](Schulfall& s) {
