@@ -1,9 +1,15 @@
 #include "Fortschrittsfenster.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+constexpr int sichtbarWarteMs = 300;
+} // namespace
 
 Fortschrittsfenster::Fortschrittsfenster(const QString& text, QWidget* hauptFenster) : QDialog(hauptFenster)
 {
@@ -36,7 +42,14 @@ Fortschrittsfenster* Fortschrittsfenster::beenden(QWidget* hauptFenster)
 void Fortschrittsfenster::zeigeSofort()
 {
     show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The window system maps the window a moment later, and until then nothing drawn into it is
+    // seen: the bar stood still through a whole import. So wait for it, but not for ever.
+    QElapsedTimer uhr;
+    uhr.start();
+    do
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, sichtbarWarteMs);
+    while (!(windowHandle() && windowHandle()->isExposed()) && uhr.elapsed() < sichtbarWarteMs);
+    repaint();
 }
 
 void Fortschrittsfenster::schliesse()

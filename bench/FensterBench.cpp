@@ -11,17 +11,24 @@
 //   Fenster/Automatik/Widerruf         undo of the automatic placement of every course of a
 //                                      cleared plan, its window open
 //   Fenster/Automatik/Widerruf/Ohne    the same undo with no window open
-//   Fenster/Import                     the exchange-file import over the open school, with a plan,
-//                                      an overview, the list of all courses and the
-//                                      automatic-placement window open, as the program runs it
-//                                      (the windows closed first, the progress window shown, the
-//                                      document's import step with its load and repair passes)
+//   Fenster/Import                     the exchange-file import over the open school through the
+//                                      File menu entry's command, with a plan, an overview, the
+//                                      list of all courses and the automatic-placement window
+//                                      open: the windows closed, the 100 ms wait for the file
+//                                      dialog to go, the progress window, the document's import
+//                                      step with its load and repair passes; the save after it is
+//                                      the counter Sichern_ms
 //   Fenster/Import/Ohne                the same import step with no window and no progress shown
 //   Fenster/Bereinigung                the clean-up of a school year from its sheet, the day
 //                                      window open
 //   Fenster/Bereinigung/Ohne           the same deletion as one action, no window
 //   Fenster/Verteilung/Zug             one lesson moved with the distribution window open
 //   Fenster/Verteilung/Zug/Ohne        the same move with no window open
+//   Fenster/Pruefung                   plan check 1 from its menu entry: the result window opened,
+//                                      the check run in its slices from the event loop, the
+//                                      findings written, the window drawn and closed; the longest
+//                                      turn of the event loop is the counter Schritt_ms
+//   Fenster/Pruefung/Ohne              the same check item by item, no window
 
 #include "Anwendung.h"
 #include "GrosseSchule.h"
@@ -34,11 +41,12 @@
 #include "Blatt.h"
 #include "Deputatsansicht.h"
 #include "Deputatsmodell.h"
+#include "Austauschdialoge.h"
+#include "Datenaustausch.h"
 #include "Dokument.h"
 #include "Elementliste.h"
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
-#include "Fortschrittsanzeige.h"
 #include "KvlAbbild.h"
 #include "KvlFormat.h"
 #include "KvlSchreiber.h"
@@ -49,6 +57,8 @@
 #include "Planaktionen.h"
 #include "Planfenster.h"
 #include "Planloeschung.h"
+#include "Planpruefung.h"
+#include "PruefenFenster.h"
 #include "Records.h"
 #include "Tabellenmasse.h"
 #include "Uebersichtsfenster.h"
@@ -56,8 +66,10 @@
 #include "VertretungenFenster.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -248,7 +260,99 @@ std::unique_ptr<Dokument> geoeffneteKopie(const QTemporaryDir& ordner)
     return dokument;
 }
 
-void import(benchmark::State& state, bool mitFenstern)
+// The file dialogs and questions of the File menu's import, answered as a planner answers them.
+class Menuedialoge : public Austauschdialoge {
+public:
+    explicit Menuedialoge(QString datei) : datei_(std::move(datei)) {}
+    void piep() override {}
+    void fehler(const QString&, const QString&) override { abgelehnt = true; }
+    void hinweis(const QString&, const QString&) override {}
+    bool frage(const QString&, const QString&) override { return true; }
+    QString oeffnen(const Dateiwahl&) override { return datei_; }
+    QString sichern(const Dateiwahl&) override { return {}; }
+    bool abgelehnt = false;
+
+private:
+    QString datei_;
+};
+
+// The format the menu entry hands over, telling when its import is done.
+struct KvlImportMitEnde : KvlImport {
+    mutable bool fertig = false;
+    std::optional<Austauschfehler> importiere(QByteArrayView daten, Schule& schule,
+                                              Austauschfortschritt& fortschritt) const override
+    {
+        auto fehler = KvlImport::importiere(daten, schule, fortschritt);
+        fertig = true;
+        return fehler;
+    }
+};
+
+std::vector<QPointer<QWidget>> oeffneVierFenster(Schule* s)
+{
+    std::vector<QPointer<QWidget>> fenster;
+    fenster.emplace_back(new Planfenster(nachNr(s->lehrer()).front()));
+    fenster.emplace_back(new Uebersichtsfenster(s, 1));
+    fenster.emplace_back(new AlleKurseFenster(s));
+    auto* automatik = new AutomatikFenster(s, s->kurse().toVector());
+    fenster.emplace_back(automatik);
+    for (const QPointer<QWidget>& f : fenster)
+        f->show();
+    QApplication::processEvents();
+    automatik->liste()->selectAll();
+    return fenster;
+}
+
+// From the menu entry's command to the closed progress window: the question answered, the other
+// windows closed, the file read, the wait for the file dialog to go, the import with its load and
+// repair passes under the progress window. The save that follows is the counter Sichern_ms.
+void importUeberMenue(benchmark::State& state)
+{
+    anwendung();
+    const QTemporaryDir ordner;
+    const QString kvl = ordner.filePath(QStringLiteral("gross.kvl"));
+    {
+        QFile datei(kvl);
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(grosseDatei()) != grosseDatei().size()) {
+            state.SkipWithError("cannot write the exchange file");
+            return;
+        }
+    }
+    double sichern = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Dokument> dokument = geoeffneteKopie(ordner);
+        QMainWindow haupt;
+        haupt.setObjectName(fensterkennung::hauptfenster);
+        haupt.setWindowTitle(QStringLiteral("gross"));
+        haupt.show();
+        auto* austausch = new Datenaustausch(*dokument, &haupt);
+        auto dialoge = std::make_unique<Menuedialoge>(kvl);
+        Menuedialoge& antworten = *dialoge;
+        austausch->setzeDialoge(std::move(dialoge));
+        const std::vector<QPointer<QWidget>> fenster = oeffneVierFenster(dokument->schule());
+        const auto format = std::make_shared<KvlImportMitEnde>();
+        state.ResumeTiming();
+        austausch->importiere(format);
+        while (!format->fertig)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (antworten.abgelehnt || std::any_of(fenster.begin(), fenster.end(), [](const auto& f) { return !f.isNull(); }))
+            state.SkipWithError("the file was refused or a window stayed open");
+        QElapsedTimer uhr;
+        uhr.start();
+        dokument->sichere();
+        sichern = std::max(sichern, static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        dokument.reset();
+        state.ResumeTiming();
+    }
+    state.counters["Sichern_ms"] = sichern;
+}
+
+// The document's import step alone, as the menu entry runs it, with no window and no progress.
+void importOhneFenster(benchmark::State& state)
 {
     anwendung();
     const QByteArray& d = grosseDatei();
@@ -256,36 +360,9 @@ void import(benchmark::State& state, bool mitFenstern)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Dokument> dokument = geoeffneteKopie(ordner);
-        Schule* s = dokument->schule();
-        std::vector<QPointer<QWidget>> fenster;
-        if (mitFenstern) {
-            fenster.emplace_back(new Planfenster(nachNr(s->lehrer()).front()));
-            fenster.emplace_back(new Uebersichtsfenster(s, 1));
-            fenster.emplace_back(new AlleKurseFenster(s));
-            auto* automatik = new AutomatikFenster(s, s->kurse().toVector());
-            fenster.emplace_back(automatik);
-            for (const QPointer<QWidget>& f : fenster)
-                f->show();
-            QApplication::processEvents();
-            automatik->liste()->selectAll();
-        }
         state.ResumeTiming();
-        // As the program does: the windows of the school it replaces close first, and are gone
-        // when the import starts from the event loop; the import ends with the load and repair passes.
-        for (const QPointer<QWidget>& f : fenster)
-            if (f)
-                f->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::optional<Austauschfehler> fehler;
-        if (mitFenstern) {
-            Fortschrittsanzeige anzeige;
-            fehler = dokument->importiere(KvlImport(), d, anzeige, QDate(2024, 3, 6));
-        } else {
-            OhneFortschritt still;
-            fehler = dokument->importiere(KvlImport(), d, still, QDate(2024, 3, 6));
-        }
-        QApplication::processEvents();
-        if (fehler)
+        OhneFortschritt still;
+        if (dokument->importiere(KvlImport(), d, still, QDate(2024, 3, 6)))
             state.SkipWithError("the file was refused");
         state.PauseTiming();
         dokument.reset();
@@ -390,6 +467,61 @@ void verteilungZug(benchmark::State& state, bool mitFenster)
     }
 }
 
+// --- plan check 1 with its window
+
+// Check 1 adds rooms to courses; the next round and the other cases see the school as it was.
+void raeumeZuruecknehmen(store::Context& ctx)
+{
+    if (ctx.canUndo() && ctx.undoName() == QStringLiteral("Räume ergänzen"))
+        ctx.undo();
+}
+
+// Every turn of the event loop from the menu entry to the closed window, as a planner meets them.
+double pruefeImFenster(Schule* s)
+{
+    double laengster = 0;
+    QElapsedTimer uhr;
+    const auto schritt = [&] {
+        laengster = std::max(laengster, static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        uhr.start();
+        QApplication::processEvents();
+    };
+    uhr.start();
+    QPointer<PruefenFenster> fenster = new PruefenFenster(s, 1);
+    fenster->show();
+    schritt();
+    fenster->starte();
+    while (fenster->laeuft())
+        schritt();
+    schritt();
+    fenster->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    schritt();
+    return laengster;
+}
+
+void pruefung(benchmark::State& state, bool mitFenster)
+{
+    Schule* s = schule();
+    double laengster = 0;
+    for (auto _ : state) {
+        if (mitFenster) {
+            laengster = std::max(laengster, pruefeImFenster(s));
+        } else {
+            Planpruefung p(s, 1);
+            QStringList zeilen;
+            while (!p.fertig())
+                p.naechster(zeilen);
+            benchmark::DoNotOptimize(zeilen.size());
+        }
+        state.PauseTiming();
+        raeumeZuruecknehmen(*s->context());
+        state.ResumeTiming();
+    }
+    if (mitFenster)
+        state.counters["Schritt_ms"] = laengster;
+}
+
 } // namespace
 
 void registriereFensterBenchmarks()
@@ -405,10 +537,12 @@ void registriereFensterBenchmarks()
     benchmark::RegisterBenchmark("Fenster/AlleKurse/Kopfklick/Ohne", kopfklickOhne)->Unit(ms);
     benchmark::RegisterBenchmark("Fenster/Automatik/Widerruf", automatikWiderruf, true)->Unit(ms)->Iterations(5);
     benchmark::RegisterBenchmark("Fenster/Automatik/Widerruf/Ohne", automatikWiderruf, false)->Unit(ms)->Iterations(5);
-    benchmark::RegisterBenchmark("Fenster/Import", import, true)->Unit(ms)->Iterations(3);
-    benchmark::RegisterBenchmark("Fenster/Import/Ohne", import, false)->Unit(ms)->Iterations(3);
+    benchmark::RegisterBenchmark("Fenster/Import", importUeberMenue)->Unit(ms)->Iterations(3);
+    benchmark::RegisterBenchmark("Fenster/Import/Ohne", importOhneFenster)->Unit(ms)->Iterations(3);
     benchmark::RegisterBenchmark("Fenster/Bereinigung", bereinigung, true)->Unit(ms)->Iterations(3);
     benchmark::RegisterBenchmark("Fenster/Bereinigung/Ohne", bereinigung, false)->Unit(ms)->Iterations(3);
     benchmark::RegisterBenchmark("Fenster/Verteilung/Zug", verteilungZug, true)->Unit(ms);
     benchmark::RegisterBenchmark("Fenster/Verteilung/Zug/Ohne", verteilungZug, false)->Unit(ms);
+    benchmark::RegisterBenchmark("Fenster/Pruefung", pruefung, true)->Unit(ms)->Iterations(5);
+    benchmark::RegisterBenchmark("Fenster/Pruefung/Ohne", pruefung, false)->Unit(ms)->Iterations(5);
 }

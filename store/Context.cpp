@@ -251,9 +251,10 @@ void Context::primRemove(Record* record, int key, Record* other)
 void Context::journal(Change change)
 {
     apply(change);
-    current_->changes.push_back(change);
+    current_->changes.push_back(std::move(change));
+    // A deque keeps its elements in place while a reaction journals more.
     if (!reactions_.empty())
-        reactions_.call(change);
+        reactions_.call(current_->changes.back());
 }
 
 // The one place where the graph changes: forward for actions and redo, with inverted changes for undo.

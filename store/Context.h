@@ -108,7 +108,9 @@ private:
 
     struct Step {
         QString name;
-        std::vector<Change> changes;
+        // A deque: an import journals millions of changes, and a vector spent much of the import
+        // moving them as it grew.
+        std::deque<Change> changes;
     };
 
     void setValue(Record* record, int key, Value value);

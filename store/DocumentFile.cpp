@@ -12,6 +12,7 @@
 #include <QLockFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <future>
@@ -271,10 +272,18 @@ void DocumentFile::save()
     // A value that opening would refuse is never written: the file would not open again.
     if (QString why = context_.unsavableChange(); !why.isEmpty())
         throw FileError::notSaved(path_, why);
+    // Table by table in the order of the ids: SQLite then appends to and deletes from its trees in
+    // order, where the order of the hash map sent it all over them (a whole import is rewritten).
+    std::vector<std::pair<Record*, std::uint64_t>> dirty(context_.dirty_.begin(), context_.dirty_.end());
+    std::sort(dirty.begin(), dirty.end(), [](const auto& a, const auto& b) {
+        const Entity* ea = &a.first->entity();
+        const Entity* eb = &b.first->entity();
+        return ea != eb ? std::less<const Entity*>()(ea, eb) : a.first->id_ < b.first->id_;
+    });
     std::vector<std::pair<Record*, bool>> persisted;
     try {
         db_.exec("BEGIN IMMEDIATE");
-        for (const auto& [record, joinKeys] : context_.dirty_) {
+        for (const auto& [record, joinKeys] : dirty) {
             if (!record->live_ && !record->persisted_)
                 continue;
             writeRecord(record, joinKeys, !record->persisted_);

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +25,7 @@ PruefenFenster::PruefenFenster(Schule* schule, int pruefArt, QWidget* parent)
     auto* layout = new QVBoxLayout(inhalt);
     text_ = new QPlainTextEdit(inhalt);
     text_->setReadOnly(true);
+    text_->setUndoRedoEnabled(false);
     fortschritt_ = new QProgressBar(inhalt);
     fortschritt_->setTextVisible(false);
     neu_ = new QPushButton(QStringLiteral("Neu prüfen"), inhalt);
@@ -51,6 +53,7 @@ void PruefenFenster::starte()
 {
     start_.stop();
     pruefung_ = std::make_unique<Planpruefung>(schule(), art_);
+    wartend_.clear();
     neu_->setEnabled(false);
     text_->setPlainText(Planpruefung::ueberschrift(art_));
     fortschritt_->setRange(0, std::max(1, pruefung_->anzahl()));
@@ -65,23 +68,27 @@ void PruefenFenster::arbeite()
         return;
     QElapsedTimer uhr;
     uhr.start();
-    QStringList zeilen;
+    schreibe(zeilenJeSchritt);
     while (!pruefung_->fertig() && uhr.elapsed() < scheibeMs)
-        pruefung_->naechster(zeilen);
-    schreibe(zeilen);
+        pruefung_->naechster(wartend_);
     fortschritt_->setValue(pruefung_->erledigt());
-    if (pruefung_->fertig())
+    if (pruefung_->fertig() && wartend_.isEmpty())
         beende();
 }
 
-void PruefenFenster::schreibe(const QStringList& zeilen)
+// One edit for the whole batch, at the end, leaving the view where the planner has it.
+void PruefenFenster::schreibe(qsizetype anzahl)
 {
-    if (zeilen.isEmpty())
+    if (wartend_.isEmpty())
         return;
     // From the first finding on, the bar shows that something was found.
-    fortschritt_->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: #d03030; }"));
-    for (const QString& zeile : zeilen)
-        text_->appendPlainText(zeile);
+    if (fortschritt_->styleSheet().isEmpty())
+        fortschritt_->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: #d03030; }"));
+    const qsizetype n = std::min(anzahl, wartend_.size());
+    QTextCursor ende(text_->document());
+    ende.movePosition(QTextCursor::End);
+    ende.insertText(QLatin1Char('\n') + wartend_.first(n).join(QLatin1Char('\n')));
+    wartend_.remove(0, n);
 }
 
 void PruefenFenster::beende()
@@ -97,10 +104,9 @@ void PruefenFenster::laufeZuEnde()
 {
     if (!pruefung_)
         starte();
-    QStringList zeilen;
     while (!pruefung_->fertig())
-        pruefung_->naechster(zeilen);
-    schreibe(zeilen);
+        pruefung_->naechster(wartend_);
+    schreibe(wartend_.size());
     beende();
 }
 
@@ -128,6 +134,7 @@ void PruefenFenster::closeEvent(QCloseEvent* event)
     takt_.stop();
     start_.stop();
     pruefung_.reset();
+    wartend_.clear();
     Dokumentfenster::closeEvent(event);
 }
 

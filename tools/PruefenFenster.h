@@ -13,8 +13,10 @@ class QProgressBar;
 class QPushButton;
 
 // The result of one plan check. The check starts a moment after the window is up and runs in
-// short slices, so the window stays responsive and can be closed, which stops it. Lines are
-// appended as they are found. A deletion elsewhere while it runs starts it afresh.
+// short slices, so the window stays responsive and can be closed, which stops it. Lines found wait
+// and are written a batch a turn: check 1 finds thousands on a large school, and laying them out
+// at once froze the window for longer than the check took. A deletion elsewhere while it runs
+// starts it afresh.
 class PruefenFenster : public Dokumentfenster, public Fensterzustand {
     Q_OBJECT
 public:
@@ -26,6 +28,11 @@ public:
     QString ergebnis() const;
     // The whole run at once, for tests.
     void laufeZuEnde();
+    // One turn of the run as the event loop gives it: a batch of the waiting lines written, then
+    // the check for what is left of the slice.
+    void arbeite();
+    // The most lines one turn writes.
+    static constexpr int zeilenJeSchritt = 200;
 
     Fensterangaben fensterangaben() const override;
 
@@ -34,13 +41,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void arbeite();
-    void schreibe(const QStringList& zeilen);
+    void schreibe(qsizetype anzahl);
     void beende();
     void drucke();
 
     int art_;
     std::unique_ptr<Planpruefung> pruefung_;
+    QStringList wartend_;
     QTimer takt_;
     QTimer start_;
     QPlainTextEdit* text_ = nullptr;

@@ -133,6 +133,35 @@ TEST_F(WerkzeugfensterTest, CheckWindowWritesItsFindingsAndStopsWhenClosed)
     EXPECT_FALSE(fenster.laeuft());
 }
 
+// Thousands of findings written at once froze the window; each turn writes a bounded batch, and the
+// result ends as the run in one go writes it.
+TEST_F(WerkzeugfensterTest, CheckWindowWritesManyFindingsABatchATurn)
+{
+    aendere([&] {
+        for (int tag = 1; tag <= 5; ++tag)
+            for (int stunde = 1; stunde <= 10; ++stunde) {
+                for (int mal = 0; mal < 3; ++mal)
+                    setzung(x, tag, stunde);
+            }
+    });
+    PruefenFenster imGanzen(schule, 1);
+    imGanzen.laufeZuEnde();
+    const qsizetype alle = imGanzen.ergebnis().count(QLatin1Char('\n'));
+    ASSERT_GT(alle, 2 * PruefenFenster::zeilenJeSchritt);
+
+    PruefenFenster fenster(schule, 1);
+    fenster.starte();
+    int schritte = 0;
+    for (qsizetype vorher = fenster.ergebnis().count(QLatin1Char('\n')); fenster.laeuft(); ++schritte) {
+        fenster.arbeite();
+        const qsizetype jetzt = fenster.ergebnis().count(QLatin1Char('\n'));
+        EXPECT_LE(jetzt - vorher, PruefenFenster::zeilenJeSchritt + 1) << "turn " << schritte;
+        vorher = jetzt;
+    }
+    EXPECT_GE(schritte, 3);
+    EXPECT_EQ(fenster.ergebnis(), imGanzen.ergebnis());
+}
+
 TEST_F(WerkzeugfensterTest, CompressionRunsEveryClassOnceAndCannotBeClosedMeanwhile)
 {
     Klasse* k = x->klassen().toVector().front();
