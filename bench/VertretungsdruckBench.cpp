@@ -13,13 +13,13 @@
 #include "Records.h"
 #include "Textmass.h"
 #include "Vertretungsplandruck.h"
+#include "Vertretungsplaner.h"
 #include "Vertretungsstundendruck.h"
 
 #include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 
 namespace {
 
@@ -28,21 +28,6 @@ using S = praef::vplan::Schluessel;
 Druckgrundlage grundlage(const Schule& schule)
 {
     return Druckgrundlage::von(schule, QStringLiteral("gross"), Schriftmass(Druckgrundlage::druckSchrift(schule)));
-}
-
-QDate vollsterTag(const Schule& schule)
-{
-    std::map<QDate, int> zahl;
-    for (const Vertretung* v : schule.vertretung())
-        ++zahl[v->datum()];
-    QDate tag;
-    int meiste = -1;
-    for (const auto& [d, n] : zahl)
-        if (n > meiste) {
-            meiste = n;
-            tag = d;
-        }
-    return tag;
 }
 
 std::vector<Vertretungsplaneinstellung> einstellungen()
@@ -63,7 +48,7 @@ std::vector<Vertretungsplaneinstellung> einstellungen()
 std::unique_ptr<Vertretungsplandruck> tagesplan()
 {
     const Schule& schule = *GrosseSchule::instanz().schule();
-    static const QDate tag = vollsterTag(schule);
+    static const QDate tag = Vertretungsplaner::vollsterTag(schule);
     return Vertretungsplandruck::erstelle(schule, tag, QStringLiteral("Heute 7. Stunde Lehrerkonferenz."), einstellungen(),
                                           grundlage(schule), Schriftmass(Druckgrundlage::druckSchrift(schule)));
 }

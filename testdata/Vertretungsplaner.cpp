@@ -1,6 +1,7 @@
 #include "Vertretungsplaner.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 constexpr int wochenJeJahr = 54;
@@ -215,4 +216,19 @@ void Vertretungsplaner::tausche(Tag& tag, Vertretung* von)
                 von->setZu(zu);
                 return;
             }
+}
+
+QDate Vertretungsplaner::vollsterTag(const Schule& schule)
+{
+    std::map<QDate, int> zahl;
+    for (const Vertretung* v : schule.vertretung())
+        ++zahl[v->datum()];
+    QDate tag;
+    int meiste = -1;
+    for (const auto& [d, n] : zahl)
+        if (n > meiste) {
+            meiste = n;
+            tag = d;
+        }
+    return tag;
 }

@@ -17,6 +17,8 @@ public:
     Vertretungsplaner(Schulbestand& bestand, const Wochenraster& plan);
 
     void erzeuge();
+    // The day with the most substitutions, the first of them on a tie: the fullest day's plan.
+    static QDate vollsterTag(const Schule& schule);
 
 private:
     struct Tag {

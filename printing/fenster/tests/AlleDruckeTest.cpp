@@ -17,6 +17,7 @@
 #include "Records.h"
 #include "Reststundendruck.h"
 #include "SchulGenerator.h"
+#include "Vertretungsplaner.h"
 #include "Textmass.h"
 #include "UVTabellendruck.h"
 #include "Uebersichtsdruck.h"
@@ -33,7 +34,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <set>
 #include <memory>
 
@@ -88,29 +88,12 @@ struct Schulfall {
     Planbereich woche() const { return {1, std::clamp(schule->maximaleTage(), 1, 7), 1, bis}; }
 };
 
-QDate vollsterTag(const Schule& schule)
-{
-    std::map<QDate, int> zahl;
-    for (const Vertretung* v : schule.vertretung())
-        ++zahl[v->datum()];
-    for (const Fehl* f : schule.fehle())
-        ++zahl[f->datum()];
-    QDate tag;
-    int meiste = -1;
-    for (const auto& [d, n] : zahl)
-        if (n > meiste) {
-            meiste = n;
-            tag = d;
-        }
-    return tag;
-}
-
 std::unique_ptr<Schulfall> grosseSchule()
 {
     auto f = std::make_unique<Schulfall>();
     f->name = QStringLiteral("gross");
     f->schule = SchulGenerator::erzeuge(f->ctx, SchulGroesse::gross());
-    f->tag = vollsterTag(*f->schule);
+    f->tag = Vertretungsplaner::vollsterTag(*f->schule);
     f->bemerkung = QStringLiteral("Heute 7. Stunde Lehrerkonferenz.");
     return f;
 }
@@ -158,7 +141,7 @@ std::unique_ptr<Schulfall> extremeSchule()
         k->setInfo(k->nr() % 2 ? text : wort);
     for (Fehl* x : s->fehle())
         x->setGrund(x->datum().day() % 2 ? text : wort);
-    f->tag = vollsterTag(*s);
+    f->tag = Vertretungsplaner::vollsterTag(*s);
     QStringList zeilen;
     for (int n = 1; n <= 200; ++n)
         zeilen.append(QStringLiteral("Bemerkungszeile%1 %2").arg(n, 3, 10, QLatin1Char('0')).arg(n == 100 ? wort : QString()));
