@@ -13,6 +13,7 @@ constexpr int sichtbarWarteMs = 300;
 
 Fortschrittsfenster::Fortschrittsfenster(const QString& text, QWidget* hauptFenster) : QDialog(hauptFenster)
 {
+    setWindowTitle(QStringLiteral("Fortschritt"));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     setWindowModality(hauptFenster ? Qt::WindowModal : Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);

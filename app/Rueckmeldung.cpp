@@ -64,7 +64,7 @@ Rueckmeldung::Umgebung standardUmgebung(QWidget* parent)
         },
         [](const QUrl& url) { return QDesktopServices::openUrl(url); },
         [fenster](const QString& text, const QString& info) {
-            QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::Ok, fenster);
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Rückmeldung"), text, QMessageBox::Ok, fenster);
             box.setInformativeText(info);
             box.setWindowModality(fenster ? Qt::WindowModal : Qt::ApplicationModal);
             box.exec();

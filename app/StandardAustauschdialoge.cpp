@@ -11,6 +11,7 @@ bool zeige(QWidget* hauptFenster, QMessageBox::Icon art, const QString& text, co
            bool mitAbbrechen)
 {
     QMessageBox box(art, QString(), text, QMessageBox::NoButton, hauptFenster);
+    box.setWindowTitle(QStringLiteral("Datenaustausch"));
     box.setInformativeText(info);
     box.setWindowModality(Qt::WindowModal);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

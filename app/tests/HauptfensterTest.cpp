@@ -30,6 +30,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -345,3 +346,9 @@ TEST(Abschied, JedenEinundsiebzigstenLauf)
 }
 
 } // namespace
+
+TEST(Fortschrittsfenster, TitelNenntDenAnlass)
+{
+    std::unique_ptr<Fortschrittsfenster> blatt(Fortschrittsfenster::laden(nullptr));
+    EXPECT_EQ(blatt->windowTitle(), QStringLiteral("Fortschritt"));
+}
