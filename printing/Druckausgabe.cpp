@@ -1,8 +1,9 @@
 #include "Druckausgabe.h"
 
+#include "Dateischreiber.h"
 #include "Druck.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -38,18 +39,18 @@ bool Druckausgabe::drucke(Druck& druck, QPrinter& drucker)
 
 bool Druckausgabe::schreibePdf(Druck& druck, const QString& pfad, const QPageLayout& seite)
 {
-    // QPdfWriter reports no failure of its own: the file is tried first.
+    // The pages are made in memory and the file is written whole by the program's one writer, so
+    // a failed print leaves an older file as it was and a link under the name is never followed.
+    QBuffer inhalt;
+    inhalt.open(QIODevice::WriteOnly);
     {
-        QFile probe(pfad);
-        if (!probe.open(QIODevice::WriteOnly))
+        QPdfWriter pdf(&inhalt);
+        pdf.setCreator(QStringLiteral("Tavo"));
+        pdf.setPageLayout(seite);
+        if (!drucke(druck, pdf))
             return false;
     }
-    QPdfWriter pdf(pfad);
-    pdf.setCreator(QStringLiteral("Tavo"));
-    pdf.setPageLayout(seite);
-    if (!drucke(druck, pdf))
-        return false;
-    return QFile(pfad).size() > 0;
+    return !inhalt.data().isEmpty() && Dateischreiber::schreibe(pfad, inhalt.data()).isEmpty();
 }
 
 QPageLayout Druckausgabe::standardSeite()

@@ -1,5 +1,7 @@
 #include "Druckdialog.h"
 
+#include "Dateischreiber.h"
+
 #include "Druck.h"
 #include "Druckausgabe.h"
 #include "Druckeinrichtung.h"
@@ -511,7 +513,9 @@ bool Druckdialog::sichereAlsPdf(const QString& pfad)
     const std::unique_ptr<Druck> druck = erstelleDruck();
     if (Druckausgabe::schreibePdf(*druck, pfad, Druckeinrichtung::drucker().pageLayout()))
         return true;
+    const QString grund = Dateischreiber::keinZiel(pfad);
     QMessageBox::warning(this, QStringLiteral("Als PDF sichern"),
-                         QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(pfad));
+                         grund.isEmpty() ? QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(pfad)
+                                         : grund);
     return false;
 }

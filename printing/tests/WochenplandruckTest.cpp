@@ -6,6 +6,8 @@
 #include "Druckschule.h"
 #include "Wochenplandruck.h"
 
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -154,4 +156,33 @@ TEST_F(Druckschule, PdfOhneSchreibbarenOrtIstEinFehler)
 {
     auto d = Wochenplandruck::erstelle(1, {ma}, {1, 5, 1, 8}, Wochenplanoptionen{}, grundlage());
     EXPECT_FALSE(Druckausgabe::schreibePdf(*d, ordner.filePath(QStringLiteral("fehlt/plan.pdf")), Druckausgabe::standardSeite()));
+}
+
+// A PDF replaces an older file whole, and a link under its name is not followed: neither the file
+// it points to nor the place a dangling one names is written.
+TEST_F(Druckschule, PdfFolgtKeinerVerknuepfung)
+{
+    auto d = Wochenplandruck::erstelle(1, {ma}, {1, 5, 1, 8}, Wochenplanoptionen{}, grundlage());
+    const QString fremd = ordner.filePath(QStringLiteral("fremd.txt"));
+    QFile f(fremd);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("bleibt");
+    f.close();
+    const QString link = ordner.filePath(QStringLiteral("plan.pdf"));
+    ASSERT_TRUE(QFile::link(fremd, link));
+    EXPECT_FALSE(Druckausgabe::schreibePdf(*d, link, Druckausgabe::standardSeite()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("bleibt"));
+    f.close();
+
+    const QString ziel = ordner.filePath(QStringLiteral("nirgends.pdf"));
+    const QString haengend = ordner.filePath(QStringLiteral("haengend.pdf"));
+    ASSERT_TRUE(QFile::link(ziel, haengend));
+    EXPECT_FALSE(Druckausgabe::schreibePdf(*d, haengend, Druckausgabe::standardSeite()));
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+
+    const QString alt = ordner.filePath(QStringLiteral("alt.pdf"));
+    ASSERT_TRUE(QFile::copy(fremd, alt));
+    ASSERT_TRUE(Druckausgabe::schreibePdf(*d, alt, Druckausgabe::standardSeite()));
+    EXPECT_FALSE(pdftext::woerter(alt).empty());
 }
