@@ -112,7 +112,7 @@ inline constexpr std::array<TextSchluessel, 5> ferienmasken = {
     bau::text("code10", S::TextLeer, bau::ohneFerien)};
 
 // Plans and plan versions
-inline constexpr auto planStdProTag = bau::zahl("planStdProTag", S::UnterEins, 10, 0, 16);
+inline constexpr auto planStdProTag = bau::zahl("planStdProTag", S::UnterEins, 10, 1, 16);
 inline constexpr auto aktionenGleichzeitig = bau::flag("aktionenGleichzeitig");
 inline constexpr auto zeitenInAlleVersionen = bau::zahl("zeitenInAlleVersionen");
 inline constexpr auto versCopyArt = bau::zahl("versCopyArt");

@@ -81,7 +81,10 @@ TEST_F(WeitereseiteTest, EveryControlWritesItsPreferenceAndShowsOneSetElsewhere)
     }
     // A value set elsewhere shows at once; a stored number past the choices shows the last row.
     Einstellungen::instanz().setze(praef::planStdProTag, 11);
-    EXPECT_EQ(qobject_cast<QSpinBox*>(seite->steuerelement(QStringLiteral("planStdProTag")))->value(), 11);
+    auto* stunden = qobject_cast<QSpinBox*>(seite->steuerelement(QStringLiteral("planStdProTag")));
+    EXPECT_EQ(stunden->value(), 11);
+    // A plan of no periods a day is no choice: the next start would put back 10.
+    EXPECT_EQ(stunden->minimum(), 1);
     Einstellungen::instanz().setze(praef::depNullAnzeige, 5);
     EXPECT_EQ(qobject_cast<QComboBox*>(seite->steuerelement(QStringLiteral("depNullAnzeige")))->currentIndex(), 2);
 }

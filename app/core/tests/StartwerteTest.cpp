@@ -58,6 +58,7 @@ TEST_F(StartwerteTest, EachRowWritesOnlyOnItsCondition)
         {&praef::laeufe, -3, 0},
         {&praef::laeufe, 70, 71},
         {&praef::planStdProTag, -1, 10},
+        {&praef::planStdProTag, 0, 10},
         {&praef::planStdProTag, 12, 12},
         {&praef::kombiZeilen, -1, -1},
         {&praef::kombiSpalten, 0, 2},

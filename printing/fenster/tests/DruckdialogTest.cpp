@@ -108,7 +108,8 @@ TEST_F(Dialoge, PdfAusDemDialog)
     const QString pfad = ordner.filePath(QStringLiteral("plaene.pdf"));
     ASSERT_TRUE(d.sichereAlsPdf(pfad));
     EXPECT_GT(QFile(pfad).size(), 0);
-    EXPECT_EQ(d.erstelleDruck()->plane(QRectF(0, 0, 567, 814)), 1);
+    // Every teacher's plan of the periods a day shown (10 unless the planner set others).
+    EXPECT_EQ(d.erstelleDruck()->plane(QRectF(0, 0, 567, 814)), 2);
 }
 
 TEST_F(Dialoge, KombinierteListeZiehenUndLoeschen)
