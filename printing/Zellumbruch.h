@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class Textmass;
+
+// A table cell's text measured word by word when the snapshot is made, so that the page plan
+// breaks it into the lines of its column with the print's own measure, whatever width the column
+// gets on the page. The text is cut to what `hoechsteZeilen` lines of `hoechsteBreite` could ever
+// show before a word of it is measured.
+class Zellumbruch {
+public:
+    Zellumbruch(const QString& text, const Textmass& mass, double hoechsteBreite, int hoechsteZeilen);
+
+    // The text broken at its blanks into at most `zeilen` lines of `breite`, each a blank short of
+    // the column's edge; the text itself where it fits. A word wider than the column has a line of
+    // its own, and the last line takes the rest of the text: drawing cuts both with "…".
+    QStringList zeilen(double breite, int zeilen) const;
+
+private:
+    QString text_;
+    QStringList woerter_;
+    std::vector<double> breiten_;
+    double leer_ = 0;
+    double ganz_ = 0;
+};
