@@ -8,9 +8,11 @@
 
 namespace {
 
-// A row never gets more lines than this, whatever the page: the cells are cut to it before
-// they are measured, so that a text of any length costs no more than a page of it.
+// A row never gets more lines than this, whatever the page, and a column that gives way is never
+// wider than the widest paper (A3 across) at the smallest scale before it does: the cells are cut
+// to that before they are measured, so that a text of any length costs no more than a page of it.
 constexpr int hoechsteZeilen = 200;
+constexpr double breitesteSeite = 1191 / spaltenausgleich::kleinsterFaktor;
 
 } // namespace
 
@@ -21,13 +23,14 @@ Tabellendruck::Tabellendruck(Druckgrundlage grundlage, QString datum, std::vecto
 {
     // A column never gives way below the narrower of its own width and the widest a text may size
     // one: a cell that fits that never wraps and is not measured again.
+    Zellumbruch::Zeichenmass zeichen(mass);
     for (std::size_t j = 0; j < zeilen_.size(); ++j) {
         const QStringList& z = zeilen_[j].zellen;
         for (std::size_t i = 0; i < spalten_.size() && i < static_cast<std::size_t>(z.size()); ++i) {
             const QString& text = z[static_cast<qsizetype>(i)];
             const double breite = spalten_[i].breite;
             if (text.contains(QLatin1Char(' ')) && mass.breite(text) > std::min(breite, spaltenausgleich::breitesteSpalte))
-                umbrueche_.push_back({static_cast<int>(j), static_cast<int>(i), Zellumbruch(text, mass, breite, hoechsteZeilen)});
+                umbrueche_.push_back({static_cast<int>(j), static_cast<int>(i), Zellumbruch(text, zeichen, std::min(breite, breitesteSeite), hoechsteZeilen)});
         }
     }
 }

@@ -4,19 +4,43 @@
 
 #include <algorithm>
 
-Zellumbruch::Zellumbruch(const QString& text, const Textmass& mass, double hoechsteBreite, int hoechsteZeilen)
-    : text_(text), leer_(mass.breite(QStringLiteral(" "))), ganz_(mass.breite(text))
+double Zellumbruch::Zeichenmass::breite(const QString& wort)
 {
-    // No glyph is narrower than a tenth of the line.
-    const double schmalstes = std::max(0.5, mass.zeilenHoehe() / 10);
-    const auto n = static_cast<qsizetype>(std::max(0.0, hoechsteBreite) / schmalstes + 2) * std::max(1, hoechsteZeilen);
-    const bool gekuerzt = text.size() > n;
-    woerter_ = (gekuerzt ? text.left(n) : text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (gekuerzt && !woerter_.isEmpty())
-        woerter_.back().append(QChar(0x2026));
-    breiten_.reserve(static_cast<std::size_t>(woerter_.size()));
-    for (const QString& w : woerter_)
-        breiten_.push_back(mass.breite(w));
+    double b = 0;
+    for (qsizetype i = 0; i < wort.size(); ++i) {
+        const bool paar = wort[i].isHighSurrogate() && i + 1 < wort.size() && wort[i + 1].isLowSurrogate();
+        const char32_t zeichen = paar ? QChar::surrogateToUcs4(wort[i], wort[i + 1]) : wort[i].unicode();
+        auto gemessen = breiten_.find(zeichen);
+        if (gemessen == breiten_.end())
+            gemessen = breiten_.insert(zeichen, mass_.breite(wort.mid(i, paar ? 2 : 1)));
+        b += *gemessen;
+        i += paar ? 1 : 0;
+    }
+    return b;
+}
+
+Zellumbruch::Zellumbruch(const QString& text, Zeichenmass& mass, double hoechsteBreite, int hoechsteZeilen)
+    : text_(text), leer_(mass.breite(QStringLiteral(" "))), ganz_(mass.mass().breite(text))
+{
+    // The lines hold no more than their whole width: the words past it are never shown, and are
+    // neither split off nor measured.
+    const double flaeche = std::max(0.0, hoechsteBreite) * (std::max(1, hoechsteZeilen) + 1);
+    double belegt = 0;
+    for (qsizetype von = 0; von < text.size();) {
+        qsizetype bis = text.indexOf(QLatin1Char(' '), von);
+        if (bis < 0)
+            bis = text.size();
+        if (bis > von) {
+            if (belegt > flaeche) {
+                woerter_.back().append(QChar(0x2026));
+                return;
+            }
+            woerter_.append(text.mid(von, bis - von));
+            breiten_.push_back(mass.breite(woerter_.back()));
+            belegt += breiten_.back() + leer_;
+        }
+        von = bis + 1;
+    }
 }
 
 QStringList Zellumbruch::zeilen(double breite, int zeilen) const
