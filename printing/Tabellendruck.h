@@ -1,15 +1,20 @@
 #pragma once
 
 #include "Druck.h"
+#include "Zellumbruch.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <vector>
 
+class Textmass;
+
 // A table on numbered pages: the head (date and page, then document and school), a title row
-// and as many rows as fit, each cell cut with "…" at its column's edge; on request each group (a
+// and as many rows as fit; a cell's text wraps inside its column, a row is as tall as its tallest
+// cell (at most a page) and a word wider than its column is cut with "…". On request each group (a
 // teacher, a class) begins a new page. A table wider than the page is scaled, down to three
 // quarters; beyond that its columns wider than 2 inches give way. The substitution overviews and
 // the substituted-hours list print so.
@@ -31,13 +36,16 @@ public:
     };
 
     // `datum` goes before "Seite n" in the head's first line, with three blanks; empty for none.
+    // `mass` measures the cells that might not fit their column, for the page plan to wrap them.
     Tabellendruck(Druckgrundlage grundlage, QString datum, std::vector<Spalte> spalten, std::vector<Zeile> zeilen,
-                  bool gruppeJeSeite);
+                  bool gruppeJeSeite, const Textmass& mass);
 
     const std::vector<Seite>& seitenplan() const { return seiten_; }
     const std::vector<Spalte>& spalten() const { return spalten_; }
     const std::vector<Zeile>& zeilen() const { return zeilen_; }
     QString kopfZeile(int seite) const;
+    // The lines of row `zeile` as planned, cell by cell; one line each where all of them fit.
+    std::vector<QStringList> zeilenVon(int zeile) const;
 
     // The widest of the title and the texts, plus 5 points.
     template <class Mass>
@@ -55,7 +63,19 @@ protected:
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
+    struct Umbruch {
+        int zeile = 0;
+        int spalte = 0;
+        Zellumbruch zelle;
+    };
     void zeile(Druckmaler& maler, double y, const QStringList& texte, bool titel) const;
+    void planeZeilen(int hoechstens);
+    int hoehe(int zeile) const;
+
+    // The cells wider than the narrowest their column can get, in row order, and the planned
+    // lines of the rows taller than one line.
+    std::vector<Umbruch> umbrueche_;
+    std::map<int, std::vector<QStringList>> mehrzeilig_;
 
     QString datum_;
     std::vector<Spalte> spalten_;

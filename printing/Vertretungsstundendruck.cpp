@@ -37,5 +37,5 @@ std::unique_ptr<Tabellendruck> vertretungsstundendruck::erstelle(const Schule& s
         zeilen.push_back({{l->kuerzel(), l->info(), stunden.text(l->vStunden1()), QString(), stunden.text(l->vStunden2())}, 0});
     const QString datum = mitDatum ? QLocale(QLocale::German, QLocale::Germany).toString(jetzt, QLocale::ShortFormat)
                                    : QString();
-    return std::make_unique<Tabellendruck>(std::move(grundlage), datum, std::move(spalten), std::move(zeilen), false);
+    return std::make_unique<Tabellendruck>(std::move(grundlage), datum, std::move(spalten), std::move(zeilen), false, mass);
 }

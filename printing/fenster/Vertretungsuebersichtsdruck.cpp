@@ -53,5 +53,5 @@ std::unique_ptr<Tabellendruck> vertretungsuebersichtsdruck::erstelle(int art, co
         {QStringLiteral("verlegt auf"), Tabellendruck::breite(mass, QStringLiteral("verlegt auf"), verlegt)},
         {QStringLiteral("Bemerkung"), Tabellendruck::breite(mass, QStringLiteral("Bemerkung"), bemerkungen)}};
     return std::make_unique<Tabellendruck>(std::move(grundlage), deutsch.toString(jetzt.date(), QLocale::ShortFormat),
-                                           std::move(spalten), std::move(zeilen), eineSeiteJeElement);
+                                           std::move(spalten), std::move(zeilen), eineSeiteJeElement, mass);
 }

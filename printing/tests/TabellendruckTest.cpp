@@ -50,25 +50,62 @@ TEST(Tabellenseiten, VierundvierzigZeilenJeSeiteUndGruppenJeSeite)
         {{}, false, {}},
     };
     for (const Fall& f : faelle) {
-        Tabellendruck d(g, QString(), {{QStringLiteral("T"), 10}}, f.zeilen, f.jeGruppe);
+        Tabellendruck d(g, QString(), {{QStringLiteral("T"), 10}}, f.zeilen, f.jeGruppe, FestesTextmass());
         EXPECT_EQ(d.plane(QRectF(0, 0, 500, 770)), std::max<int>(1, static_cast<int>(f.seiten.size())));
         EXPECT_EQ(seiten(d), f.seiten);
     }
     // Wider than the page: drawn scaled by one factor and planned in the height it gives, 70 rows
     // a page instead of 60.
     Tabellendruck breit(festeGrundlage(), QString(), std::vector<Tabellendruck::Spalte>(6, {QStringLiteral("A"), 110}),
-                        zeilen({100}), false);
+                        zeilen({100}), false, FestesTextmass());
     breit.plane(QRectF(0, 0, 567, 770));
     EXPECT_NEAR(breit.faktor(), 567.0 / 660, 1e-9);
     EXPECT_EQ(seiten(breit), (P{{0, 69}, {70, 99}}));
     // A column of thousands of points gives way down to what three quarters of the size hold.
     Tabellendruck lang(festeGrundlage(), QString(), {{QStringLiteral("A"), 100}, {QStringLiteral("B"), 2000}},
-                       zeilen({100}), false);
+                       zeilen({100}), false, FestesTextmass());
     lang.plane(QRectF(0, 0, 567, 770));
     EXPECT_NEAR(lang.faktor(), 0.75, 1e-4);
     // Too small a page for the head still takes one row each.
-    Tabellendruck klein(g, QString(), {{QStringLiteral("T"), 10}}, zeilen({3}), false);
+    Tabellendruck klein(g, QString(), {{QStringLiteral("T"), 10}}, zeilen({3}), false, FestesTextmass());
     EXPECT_EQ(klein.plane(QRectF(0, 0, 500, 60)), 3);
+}
+
+TEST(Tabellenseiten, ZellenUmbrechenInIhrerSpalte)
+{
+    // Lines of 12 on a page of 120: ten lines, rows from line 3, six lines of rows a page. A column
+    // of 60 points holds ten characters, a wrapped line nine (a blank short of its edge).
+    using P = std::vector<std::pair<int, int>>;
+    using Z = std::vector<QStringList>;
+    const QString lang = QStringList(20, QStringLiteral("ab")).join(QLatin1Char(' '));
+    struct Fall {
+        const char* name;
+        QStringList texte; // one row each, "|" between the cells of a row
+        P seiten;
+        int zeile;         // the row whose lines are checked
+        Z zeilen;
+    };
+    const Fall faelle[] = {
+        {"passt genau", {"aaaa bbbbb", "x", "x", "x", "x", "x"}, {{0, 5}}, 0, {{"aaaa bbbbb"}}},
+        {"zwei Zeilen", {"x", "aaaa bbbb cccc", "x", "x", "x", "x"}, {{0, 4}, {5, 5}}, 1, {{"aaaa bbbb", "cccc"}}},
+        {"die hoechste Zelle", {"x", "aaaa bbbb cc|aa bb cc dd ee ff gg", "x"}, {{0, 2}}, 1,
+         {{"aaaa bbbb", "cc"}, {"aa bb cc", "dd ee ff", "gg"}}},
+        {"ein Wort zu breit", {"aaaaaaaaaaaa bb"}, {{0, 0}}, 0, {{"aaaaaaaaaaaa", "bb"}}},
+        // Taller than a page: six lines on a page of its own, the last with the rest of the text.
+        {"hoeher als eine Seite", {"x", lang, "x"}, {{0, 0}, {1, 1}, {2, 2}}, 1,
+         {{"ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab ab ab"}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<Tabellendruck::Zeile> zeilen;
+        for (const QString& t : f.texte)
+            zeilen.push_back({t.split(QLatin1Char('|')), 0});
+        Tabellendruck d(festeGrundlage(), QString(), {{QStringLiteral("T"), 60}, {QStringLiteral("U"), 60}}, zeilen,
+                        false, FestesTextmass());
+        d.plane(QRectF(0, 0, 500, 120));
+        EXPECT_EQ(seiten(d), f.seiten);
+        EXPECT_EQ(d.zeilenVon(f.zeile), f.zeilen);
+    }
 }
 
 class Stundenliste : public Vertretungsschule {};

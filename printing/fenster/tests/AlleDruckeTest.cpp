@@ -186,6 +186,25 @@ void ganzeTexte(const Schulfall& s, const Woerter& w)
     }
 }
 
+// The extreme school's long texts ("Bemerkung0 Bemerkung1 …", longer than a page) wrap in their
+// columns: their words are all there, one after the other, down to a page of lines.
+void langeTexteUmbrochen(const Schulfall& s, const Woerter& w)
+{
+    if (s.name != QStringLiteral("extrem"))
+        return;
+    static const QRegularExpression bemerkung(QStringLiteral("^\\(?Bemerkung(\\d+)\\)?$"));
+    std::set<int> da;
+    for (const pdftext::Wort& x : w) {
+        const QRegularExpressionMatch m = bemerkung.match(x.text);
+        if (m.hasMatch())
+            da.insert(m.captured(1).toInt());
+    }
+    int n = 0;
+    while (da.count(n))
+        ++n;
+    EXPECT_GE(n, 40) << "the words of a long text up to Bemerkung" << n;
+}
+
 // A print of the table: how it is made from a school and what it must show besides.
 struct Druckfall {
     const char* name;
@@ -374,6 +393,7 @@ std::vector<Druckfall> druckfaelle()
              EXPECT_EQ(anzahl(w, [](const QString& t) { return datum.match(t).hasMatch(); }),
                        static_cast<int>(zeilen->size()) + d.seiten());
              ganzeTexte(s, w);
+             langeTexteUmbrochen(s, w);
          }},
         {"Vertretungsuebersicht Klassen",
          [](Schulfall& s) {
@@ -383,7 +403,8 @@ std::vector<Druckfall> druckfaelle()
          },
          [](Schulfall& s, Druck&, const Woerter& w) { ganzeTexte(s, w); }},
         {"Vertretungsstunden",
-         [](Schulfall& s) { return vertretungsstundendruck::erstelle(*s.schule, s.grundlage(), s.mass(), true); }},
+         [](Schulfall& s) { return vertretungsstundendruck::erstelle(*s.schule, s.grundlage(), s.mass(), true); },
+         [](Schulfall& s, Druck&, const Woerter& w) { langeTexteUmbrochen(s, w); }},
     };
 }
 
