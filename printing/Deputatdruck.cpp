@@ -77,7 +77,7 @@ public:
         r.einz = QString::number(k.einzelstunden());
         r.tab = QString::number(k.tabelle());
         if (o_.mitInfo)
-            r.info = druckwort::text(k.info(), mass_);
+            r.info = druckwort::text(k.info(), mass_, spaltenausgleich::breitesteSpalte);
         if (o_.mitStatistik) {
             auto [it, neu] = statistik_.try_emplace(&k);
             if (neu)

@@ -46,9 +46,12 @@ QStringList druckwort::umbrochen(const std::vector<Druckwort>& woerter, double b
     return zeilen;
 }
 
-Drucktext druckwort::text(const QString& text, const Textmass& mass)
+Drucktext druckwort::text(const QString& text, const Textmass& mass, double schmalsteSpalte)
 {
-    return {text, mass.breite(text), woerter(text, mass)};
+    Drucktext t{text, mass.breite(text), {}};
+    if (t.breite > schmalsteSpalte || text.contains(QLatin1Char('\n')))
+        t.woerter = woerter(text, mass);
+    return t;
 }
 
 QStringList druckwort::zeilen(const Drucktext& text, double breite, double leerBreite, int hoechstens)

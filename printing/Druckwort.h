@@ -28,7 +28,9 @@ namespace druckwort {
 // characters of one text, so a huge one costs no more than that.
 std::vector<Druckwort> woerter(const QString& text, const Textmass& mass);
 constexpr qsizetype hoechstensZeichen = 100000;
-Drucktext text(const QString& text, const Textmass& mass);
+// Measured word by word only when wider than `schmalsteSpalte`, the narrowest its column gets:
+// a narrower text never breaks.
+Drucktext text(const QString& text, const Textmass& mass, double schmalsteSpalte = 0);
 // The text as it is where it fits in `breite`, else broken as below.
 QStringList zeilen(const Drucktext& text, double breite, double leerBreite, int hoechstens);
 // The words broken into lines no wider than `breite`; a word wider than that stands alone.
