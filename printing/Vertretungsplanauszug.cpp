@@ -175,8 +175,8 @@ Vertretungsplandruck::Plan Auszug::plan(const QString& bemerkung) const
         p.vp = liste(vp, true, ohneKlasse);
     if (p.mitER)
         p.er = liste(er, false, false);
+    p.leerBreite = mass_.breite(QStringLiteral(" "));
     if (!bemerkung.isEmpty() && e_.an(S::mitAllgBem)) {
-        p.leerBreite = mass_.breite(QStringLiteral(" "));
         p.bemerkung = druckwort::woerter(bemerkung, mass_);
     }
     fehllisten(p);
@@ -294,6 +294,7 @@ Vertretungsplandruck::Zeile Auszug::zeile(const Vertretung* v, const Klasse* kla
         }
     }
     z.bemerkung = text(spalten.back(), v, klasse);
+    z.bemerkungText = druckwort::text(z.bemerkung, mass_);
     z.rot = e_.an(S::mitAdhoc) && v->kurzfristig(jetzt_);
     return z;
 }

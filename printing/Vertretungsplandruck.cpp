@@ -135,7 +135,8 @@ int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
     const int proSeite = mass.zeilenProSeite();
     // An entry taller than a page would never find one: it takes at most what a page holds.
     const int hoechstens = std::max(1, proSeite - kopfZeilen - 1);
-    for (const Plan& p : plaene_) {
+    for (Plan& p : plaene_) {
+        brichBemerkungen(p, mass);
         bemerkungen_.push_back(umbrochen(p.bemerkung, mass.nutzbareBreite(), p.leerBreite));
         std::vector<Fehlsatz> saetze;
         for (const Fehlliste& f : p.fehllisten)
@@ -161,7 +162,22 @@ int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
     return static_cast<int>(seiten_.size());
 }
 
-// Each group label costs w + 2 lines, each line w + 1 (w = 1 when the remark stands below its
+void Vertretungsplandruck::brichBemerkungen(Plan& p, const Seitenmass& mass)
+{
+    const bool darunter = p.einstellung.bemDarunter();
+    const int w = darunter ? 1 : 0;
+    const double breite = darunter || p.positionen.empty() ? mass.nutzbareBreite()
+                                                          : mass.druckbereich.right() - mass.x0() - p.positionen.back();
+    // Below the head a page holds a group label and one line of the list.
+    const int hoechstens = mass.zeilenProSeite() - kopfZeilen - 2 * w - 2;
+    for (Liste* liste : {&p.vp, &p.er})
+        for (Gruppe& g : *liste)
+            for (Zeile& z : g.zeilen)
+                if (!z.bemerkungText.text.isEmpty())
+                    z.bemerkungZeilen = druckwort::zeilen(z.bemerkungText, std::max(1.0, breite), p.leerBreite, hoechstens);
+}
+
+// Each group label costs w + 2 lines, each line w + its remark's lines (w = 1 when the remark stands below its
 // line). A group that does not fit moves whole to the next page unless it began at the top of a
 // page or page breaks may cut groups. A page begun by a break always takes at least one line, so
 // that the plan ends however little a page holds.
@@ -193,7 +209,7 @@ void Vertretungsplandruck::legeAus(const Liste& liste, bool istVP, int& zeilen, 
             zeilen += w + 2;
             gruppenAnfang = false;
         }
-        zeilen += w + 1;
+        zeilen += w + gruppe[static_cast<std::size_t>(stelle.zeile)].zeilen();
         if (zeilen > proSeite && !(umbruchSeite && stelle == erste)) {
             const Stelle neu = viele || vorGruppe <= kopfZeilen ? stelle : gruppenStart;
             if (neu == erste)
@@ -332,7 +348,7 @@ double Vertretungsplandruck::liste(Druckmaler& maler, double y, const Plan& plan
                                    const Bereich& bereich) const
 {
     const double lh = maler.mass().zeilenHoehe;
-    const double schritt = plan.einstellung.bemDarunter() ? 2 * lh : lh;
+    const int w = plan.einstellung.bemDarunter() ? 1 : 0;
     for (int g = bereich.von.gruppe; g <= bereich.bis.gruppe; ++g) {
         const Gruppe& gruppe = liste[static_cast<std::size_t>(g)];
         y += lh;
@@ -342,8 +358,9 @@ double Vertretungsplandruck::liste(Druckmaler& maler, double y, const Plan& plan
         const int von = g == bereich.von.gruppe ? bereich.von.zeile : 0;
         const int bis = g == bereich.bis.gruppe ? bereich.bis.zeile : static_cast<int>(gruppe.zeilen.size()) - 1;
         for (int i = von; i <= bis; ++i) {
-            zeile(maler, y, plan, gruppe.zeilen[static_cast<std::size_t>(i)]);
-            y += schritt;
+            const Zeile& z = gruppe.zeilen[static_cast<std::size_t>(i)];
+            zeile(maler, y, plan, z);
+            y += (w + z.zeilen()) * lh;
         }
     }
     return y;
@@ -361,8 +378,10 @@ void Vertretungsplandruck::zeile(Druckmaler& maler, double y, const Plan& plan, 
     for (int i = 0; i < z.texte.size(); ++i)
         schreibe(m.x0() + plan.positionen[static_cast<std::size_t>(i)], y, z.texte[i],
                  fett(plan.spalten[static_cast<std::size_t>(i)]));
-    if (plan.einstellung.bemDarunter())
-        schreibe(m.x0(), y + m.zeilenHoehe, z.bemerkung, false);
-    else
-        schreibe(m.x0() + plan.positionen.back(), y, z.bemerkung, false);
+    const bool darunter = plan.einstellung.bemDarunter();
+    const double x = darunter ? m.x0() : m.x0() + plan.positionen.back();
+    const double oben = darunter ? y + m.zeilenHoehe : y;
+    const QStringList& zeilen = z.bemerkungZeilen.isEmpty() ? QStringList{z.bemerkung} : z.bemerkungZeilen;
+    for (qsizetype k = 0; k < zeilen.size(); ++k)
+        schreibe(x, oben + static_cast<double>(k) * m.zeilenHoehe, zeilen[k], false);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,9 @@ public:
         QStringList texte; // one per column of the plan but the remark, which is `bemerkung`
         QString bemerkung;
         bool rot = false;  // changed at short notice
+        Drucktext bemerkungText;      // the remark as measured; without it, `bemerkung` takes one line
+        QStringList bemerkungZeilen;  // the remark as the page's column breaks it
+        int zeilen() const { return std::max(1, static_cast<int>(bemerkungZeilen.size())); }
     };
     struct Gruppe {
         QString titel;
@@ -61,7 +65,7 @@ public:
         Liste vp;
         Liste er;
         std::vector<Wort> bemerkung; // empty unless shown
-        double leerBreite = 0;       // the width of a blank, for breaking the remark
+        double leerBreite = 0;       // the width of a blank, for breaking the remarks
         std::vector<Fehlliste> fehllisten;
         double zeitraumBreite = 0;
     };
@@ -125,6 +129,8 @@ private:
     static Fehlspalten fehlspalten(const Fehlliste& liste, double titelBreite, double zeitraumBreite, double x0,
                                    double rechts, int proZeile = 0);
     static Fehlsatz setze(const Fehlliste& liste, const Fehlspalten& spalten, int hoechstens);
+    // Each line's remark broken into what its column leaves, at most what a page holds.
+    void brichBemerkungen(Plan& plan, const Seitenmass& mass);
     void legeAus(const Liste& liste, bool istVP, int& zeilen, int proSeite);
     void neueSeite(int plan, bool istVPlan, bool ersteSeite);
     // Lays out the remark and the absence lists from the current page on; answers the lines used

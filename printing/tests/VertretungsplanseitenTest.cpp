@@ -227,3 +227,36 @@ TEST(Vertretungsplanseiten, LangerTextHoechstensSovieleZeilenDannAuslassung)
     EXPECT_EQ(druckwort::zeilen({QStringLiteral("a  b"), 30, {{"a", 6, false}, {"b", 6, false}}}, 84, 6, 2),
               QStringList{QStringLiteral("a  b")});
 }
+
+// A line's remark wraps in its column (here the page's 400 points: thirteen words a line), the
+// line taking its remark's lines, at most what a page holds below its head and a group label.
+TEST(Vertretungsplanseiten, ZeilenMitLangerBemerkungZaehlenIhreZeilen)
+{
+    using V = std::vector<std::string>;
+    const auto bemerkt = [](int zeilen, int woerter) {
+        D::Liste l = gruppen({zeilen});
+        for (D::Zeile& z : l.front().zeilen) {
+            z.bemerkungText = ::woerter(woerter);
+            z.bemerkung = z.bemerkungText.text;
+        }
+        return l;
+    };
+    struct Fall {
+        const char* was;
+        D::Liste liste;
+        int bemWo;
+        V seiten;
+    };
+    const std::vector<Fall> faelle = {
+        {"kurze Bemerkungen wie bisher", bemerkt(20, 3), 0, {"0.0-0.19"}},
+        {"zweizeilige: 11 auf der ersten Seite", bemerkt(12, 26), 0, {"0.0-0.10", "0.11-0.11"}},
+        {"hoeher als eine Seite: 23 Zeilen, je eine Seite", bemerkt(2, 1000), 0, {"0.0-0.0", "0.1-0.1"}},
+        {"darunter: je 1 + 2 Zeilen", bemerkt(8, 26), 1, {"0.0-0.6", "0.7-0.7"}},
+    };
+    for (const Fall& f : faelle) {
+        D::Plan p = plan(f.liste, {}, false, f.bemWo);
+        p.leerBreite = 6;
+        const auto d = geplant({p}, 30);
+        EXPECT_EQ(vpSeiten(*d), f.seiten) << f.was;
+    }
+}

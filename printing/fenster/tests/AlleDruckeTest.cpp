@@ -377,8 +377,8 @@ std::vector<Druckfall> druckfaelle()
              EXPECT_GE(anzahl(w, [](const QString& t) { return t == QStringLiteral("Lehrer:"); }), 2);
              // "1. Stunde - 3. Stunde": one dash per absence and configuration, or more.
              EXPECT_GE(anzahl(w, [](const QString& t) { return t == QStringLiteral("-"); }), 2 * fehlend);
-             // A long reason wraps in its entry's column: the first configuration lists every
-             // absence, the second the teachers'.
+             // A long reason wraps in its entry's column (the first configuration lists every
+             // absence, the second the teachers'), and so does a line's long remark.
              int lange = 0;
              for (const Fehl* f : s.schule->fehle()) {
                  if (f->datum() != s.tag || !f->grund().contains(QLatin1Char(' ')))
