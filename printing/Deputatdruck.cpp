@@ -63,7 +63,7 @@ QStringList kopfzeilen(int art, const Element& e, const QString& bemerkung)
 // The rows of one print; a course's statistics are counted once, however many blocks show it.
 class Reihenbau {
 public:
-    Reihenbau(int art, const Deputatoptionen& o) : art_(art), o_(o) {}
+    Reihenbau(int art, const Deputatoptionen& o, const Textmass& mass) : art_(art), o_(o), mass_(mass) {}
 
     Deputatdruck::Reihe reihe(const Kurs& k, const Element* eigenes)
     {
@@ -76,7 +76,8 @@ public:
         r.spt = QString::number(k.stundenProTag());
         r.einz = QString::number(k.einzelstunden());
         r.tab = QString::number(k.tabelle());
-        r.info = k.info();
+        if (o_.mitInfo)
+            r.info = druckwort::text(k.info(), mass_, spaltenausgleich::breitesteSpalte);
         if (o_.mitStatistik) {
             auto [it, neu] = statistik_.try_emplace(&k);
             if (neu)
@@ -95,6 +96,7 @@ public:
 private:
     int art_;
     const Deputatoptionen& o_;
+    const Textmass& mass_;
     std::unordered_map<const Kurs*, QString> statistik_;
 };
 
@@ -129,7 +131,7 @@ Deputatoptionen Deputatoptionen::lies()
 int Deputatdruck::Reihe::zeilen() const
 {
     return std::max({1, static_cast<int>(lehrer.size()), static_cast<int>(klassen.size()),
-                     static_cast<int>(raeume.size())});
+                     static_cast<int>(raeume.size()), static_cast<int>(infoZeilen.size())});
 }
 
 Deputatdruck::Spalten Deputatdruck::spalten(const Deputatoptionen& o, const Druckgrundlage& g, const Textmass& mass,
@@ -149,6 +151,7 @@ Deputatdruck::Spalten Deputatdruck::spalten(const Deputatoptionen& o, const Druc
     s.zusatz = o.mitZusatz ? mass.breite(QStringLiteral("Faktor")) : 0;
     s.info = o.mitInfo ? std::max(kursInfoBreite, mass.breite(QStringLiteral("Bemerkung"))) : 0;
     s.statistik = o.mitStatistik ? std::max(s.wert, mass.breite(QStringLiteral("Statistik"))) : 0;
+    s.leer = mass.breite(QStringLiteral(" "));
     return s;
 }
 
@@ -156,15 +159,14 @@ std::unique_ptr<Deputatdruck> Deputatdruck::erstelle(const Schule& schule, int a
                                                      const Deputatoptionen& o, Druckgrundlage grundlage,
                                                      const Textmass& mass)
 {
-    Reihenbau bau(art, o);
+    Reihenbau bau(art, o, mass);
     std::vector<Block> bloecke;
     double infoBreite = mass.breite(QStringLiteral("A"));
     auto fuelle = [&](Block& b, const std::vector<Kurs*>& kurse, const Element* eigenes) {
         for (const Kurs* k : kurse)
             if (gezeigt(*k, o.nullAnzeige)) {
                 b.reihen.push_back(bau.reihe(*k, eigenes));
-                if (o.mitInfo)
-                    infoBreite = std::max(infoBreite, mass.breite(k->info()));
+                infoBreite = std::max(infoBreite, b.reihen.back().info.breite);
             }
     };
     if (art == 6) {
@@ -219,6 +221,8 @@ int Deputatdruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
+    if (optionen_.mitInfo)
+        brichBemerkungen(mass.zeilenProSeite() - start);
     if (alleKurse())
         planeKurse(start, mass.zeilenProSeite());
     else
@@ -297,6 +301,16 @@ double Deputatdruck::breiteFuer(double verfuegbar)
     return ganz();
 }
 
+// A course's remark takes at most the lines a page holds below its block's head.
+void Deputatdruck::brichBemerkungen(int proSeite)
+{
+    for (Block& b : bloecke_) {
+        const int hoechstens = proSeite - kopfZeilen(b) - 1;
+        for (Reihe& r : b.reihen)
+            r.infoZeilen = druckwort::zeilen(r.info, spalten_.info, spalten_.leer, hoechstens);
+    }
+}
+
 Deputatdruck::Positionen Deputatdruck::positionen(double x0) const
 {
     const Spalten& s = spalten_;
@@ -356,8 +370,8 @@ double Deputatdruck::reihe(Druckmaler& maler, const Positionen& p, const Reihe& 
         for (const QString* t : {&r.faktor, &r.spt, &r.einz, &r.tab})
             zelle(p.zusatz + spalten_.zusatz * i++, spalten_.zusatz - 5, y, *t);
     }
-    if (optionen_.mitInfo)
-        maler.absatz(QRectF(p.info, y, spalten_.info, r.zeilen() * L), r.info, schnitt);
+    for (qsizetype i = 0; i < r.infoZeilen.size(); ++i)
+        maler.text(QRectF(p.info, y + static_cast<double>(i) * L, spalten_.info, L), r.infoZeilen[i], A::links, schnitt);
     if (optionen_.mitStatistik)
         maler.text(QRectF(p.statistik, y, spalten_.statistik, L), r.statistik, A::buendig, schnitt);
     const int n = r.zeilen();

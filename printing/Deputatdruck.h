@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Druck.h"
+#include "Druckwort.h"
 #include "Listenseite.h"
 #include "ModelFwd.h"
 #include "Praeferenzen.h"
@@ -42,8 +43,10 @@ class Deputatdruck : public Druck {
 public:
     // One course: its texts as printed and the lines it takes.
     struct Reihe {
-        QString wert, stunden, fach, kopplung, faktor, spt, einz, tab, info, statistik;
+        QString wert, stunden, fach, kopplung, faktor, spt, einz, tab, statistik;
         QStringList lehrer, klassen, raeume;
+        Drucktext info;
+        QStringList infoZeilen; // the remark as the page's column breaks it
         bool kursiv = false;
         QColor farbe; // invalid without the colour option
         int zeilen() const;
@@ -60,6 +63,7 @@ public:
     // Column widths, in points, as measured when the print starts.
     struct Spalten {
         double wert = 0, stunden = 0, le = 0, fa = 0, kl = 0, ko = 0, ra = 0, zusatz = 0, info = 0, statistik = 0;
+        double leer = 0; // a blank, for breaking the remarks
     };
 
     // The snapshot, taken on the GUI thread: the elements sorted by number (kinds 1 to 5) or all
@@ -76,7 +80,8 @@ public:
     const std::vector<Block>& bloecke() const { return bloecke_; }
 
 protected:
-    // The remark column gives way, down to 2 inches: its texts then wrap within their course's lines.
+    // The remark column gives way, down to 2 inches: its texts then wrap, and their course takes
+    // as many lines as its remark, up to what a page holds.
     double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
@@ -91,6 +96,7 @@ private:
     int zeilenAb(const Block& b, int ab) const;
     // The last course from `ab` on whose lines fit into `frei` lines; at least `ab`.
     int bisKurs(const Block& b, int ab, int frei) const;
+    void brichBemerkungen(int proSeite);
     void planeBloecke(int start, int zeilen);
     void planeKurse(int start, int zeilen);
     Positionen positionen(double x0) const;

@@ -175,16 +175,9 @@ Vertretungsplandruck::Plan Auszug::plan(const QString& bemerkung) const
         p.vp = liste(vp, true, ohneKlasse);
     if (p.mitER)
         p.er = liste(er, false, false);
+    p.leerBreite = mass_.breite(QStringLiteral(" "));
     if (!bemerkung.isEmpty() && e_.an(S::mitAllgBem)) {
-        p.leerBreite = mass_.breite(QStringLiteral(" "));
-        const QStringList absaetze = bemerkung.split(QLatin1Char('\n'));
-        for (int a = 0; a < absaetze.size(); ++a) {
-            bool erstes = true;
-            for (const QString& w : absaetze[a].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                p.bemerkung.push_back({w, mass_.breite(w), a > 0 && erstes});
-                erstes = false;
-            }
-        }
+        p.bemerkung = druckwort::woerter(bemerkung, mass_);
     }
     fehllisten(p);
     return p;
@@ -301,6 +294,7 @@ Vertretungsplandruck::Zeile Auszug::zeile(const Vertretung* v, const Klasse* kla
         }
     }
     z.bemerkung = text(spalten.back(), v, klasse);
+    z.bemerkungText = druckwort::text(z.bemerkung, mass_);
     z.rot = e_.an(S::mitAdhoc) && v->kurzfristig(jetzt_);
     return z;
 }
@@ -402,7 +396,9 @@ void Auszug::fehllisten(Vertretungsplandruck::Plan& p) const
     for (const auto& [schluessel, titel, fehle, art] : listen) {
         if (fehle->empty() || !e_.an(schluessel))
             continue;
-        Vertretungsplandruck::Fehlliste f{QString::fromUtf8(titel), g_.kuerzelBreite[art] + 5 + grundBreite, {}};
+        const QString t = QString::fromUtf8(titel);
+        Vertretungsplandruck::Fehlliste f{t, g_.kuerzelBreite[art] + 5 + grundBreite, {}, {}, mass_.breite(t),
+                                          mass_.breite(QStringLiteral(" "))};
         for (const Fehl* x : *fehle) {
             const QString element = grund ? QStringLiteral("(%1) %2").arg(x->grund(), x->planelement()->kuerzel())
                                           : x->planelement()->kuerzel();
@@ -412,6 +408,7 @@ void Auszug::fehllisten(Vertretungsplandruck::Plan& p) const
             const QString zeit = QStringLiteral("%1 - %2").arg(tag_.schule.zeitFuerStunde(x->ersteStunde(), tag_.datum),
                                                               tag_.schule.zeitFuerStunde(x->letzteStunde(), tag_.datum));
             f.eintraege.emplace_back(element, zeit);
+            f.texte.push_back(druckwort::text(element, mass_));
         }
         p.fehllisten.push_back(std::move(f));
     }

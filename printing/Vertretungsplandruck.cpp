@@ -30,23 +30,11 @@ Vertretungsplandruck::Vertretungsplandruck(Druckgrundlage grundlage, QString dat
 
 QStringList Vertretungsplandruck::umbrochen(const std::vector<Wort>& woerter, double breite, double leerBreite)
 {
-    QStringList zeilen;
-    double belegt = 0;
-    for (const Wort& w : woerter) {
-        if (!zeilen.isEmpty() && !w.neueZeile && belegt + leerBreite + w.breite <= breite) {
-            zeilen.last() += QLatin1Char(' ') + w.text;
-            belegt += leerBreite + w.breite;
-        } else {
-            zeilen.append(w.text);
-            belegt = w.breite;
-        }
-    }
-    return zeilen;
+    return druckwort::umbrochen(woerter, breite, leerBreite);
 }
 
 int Vertretungsplandruck::ersteZeilen(int plan, const Seitenmass& mass) const
 {
-    const Plan& p = plaene_[static_cast<std::size_t>(plan)];
     int zeilen = kopfZeilen;
     const auto& bemerkung = bemerkungen_[static_cast<std::size_t>(plan)];
     if (!bemerkung.isEmpty()) {
@@ -54,9 +42,49 @@ int Vertretungsplandruck::ersteZeilen(int plan, const Seitenmass& mass) const
         const double h = bemerkung.size() * mass.zeilenHoehe;
         zeilen = static_cast<int>((h + 5) / mass.zeilenHoehe + kopfZeilen);
     }
-    for (const Fehlliste& f : p.fehllisten)
-        zeilen += 1 + static_cast<int>(f.eintraege.size() + 1) / 2;
+    for (const Fehlsatz& f : fehlsaetze_[static_cast<std::size_t>(plan)]) {
+        zeilen += 1;
+        for (const int h : f.hoehen)
+            zeilen += h;
+    }
     return zeilen;
+}
+
+Vertretungsplandruck::Fehlspalten Vertretungsplandruck::fehlspalten(const Fehlliste& f, double titelBreite,
+                                                                     double zeitraumBreite, double x0, double rechts,
+                                                                     int proZeile)
+{
+    Fehlspalten s;
+    s.a = std::floor(x0 + titelBreite + 20);
+    const double frei = (rechts - s.a - 2 * zeitraumBreite - 30) / 2;
+    s.eintrag = std::max(std::min(f.eintragBreite, frei), std::min(f.eintragBreite, 30.0));
+    if (proZeile == 1 || (proZeile == 0 && s.eintrag < f.eintragBreite)) {
+        s.proZeile = 1;
+        s.eintrag = std::max(std::min(f.eintragBreite, rechts - s.a - zeitraumBreite - 20), 30.0);
+    }
+    s.b = std::floor(s.a + s.eintrag + 10);
+    s.c = std::floor(s.b + zeitraumBreite + 10);
+    s.d = std::floor(s.c + s.eintrag + 10);
+    return s;
+}
+
+// An entry wider than its column wraps in it, to at most `hoechstens` lines; the last of them is
+// cut with "…" when the entry goes on.
+Vertretungsplandruck::Fehlsatz Vertretungsplandruck::setze(const Fehlliste& f, const Fehlspalten& spalten,
+                                                           int hoechstens)
+{
+    Fehlsatz satz;
+    satz.proZeile = spalten.proZeile;
+    for (std::size_t i = 0; i < f.eintraege.size(); ++i) {
+        QStringList zeilen = i < f.texte.size()
+                                 ? druckwort::zeilen(f.texte[i], spalten.eintrag, f.leerBreite, hoechstens)
+                                 : QStringList{f.eintraege[i].first};
+        if (i % static_cast<std::size_t>(satz.proZeile) == 0)
+            satz.hoehen.push_back(0);
+        satz.hoehen.back() = std::max(satz.hoehen.back(), static_cast<int>(zeilen.size()));
+        satz.eintraege.push_back(std::move(zeilen));
+    }
+    return satz;
 }
 
 void Vertretungsplandruck::neueSeite(int plan, bool istVPlan, bool ersteSeite)
@@ -64,15 +92,16 @@ void Vertretungsplandruck::neueSeite(int plan, bool istVPlan, bool ersteSeite)
     seiten_.push_back({plan, istVPlan, ersteSeite, 0, -1, std::nullopt, std::nullopt});
 }
 
-std::vector<int> Vertretungsplandruck::vorspann(int plan) const
+std::vector<std::vector<int>> Vertretungsplandruck::vorspann(int plan) const
 {
-    std::vector<int> bloecke{static_cast<int>(bemerkungen_[static_cast<std::size_t>(plan)].size())};
-    for (const Fehlliste& f : plaene_[static_cast<std::size_t>(plan)].fehllisten)
-        bloecke.push_back(static_cast<int>(f.eintraege.size() + 1) / 2);
+    std::vector<std::vector<int>> bloecke{std::vector<int>(bemerkungen_[static_cast<std::size_t>(plan)].size(), 1)};
+    for (const Fehlsatz& f : fehlsaetze_[static_cast<std::size_t>(plan)])
+        bloecke.push_back(f.hoehen);
     return bloecke;
 }
 
-// Each line or row takes a line, the end of the remark and of each list one more.
+// Each line of the remark takes a line, each row of a list its entries' lines, the end of the
+// remark and of each list one more.
 int Vertretungsplandruck::legeVorspannAus(int plan, const Seitenmass& mass)
 {
     const int proSeite = mass.zeilenProSeite();
@@ -81,9 +110,10 @@ int Vertretungsplandruck::legeVorspannAus(int plan, const Seitenmass& mass)
         return ganz;
     int zeilen = kopfZeilen;
     int u = 0;
-    for (const int n : vorspann(plan)) {
+    for (const std::vector<int>& block : vorspann(plan)) {
+        const int n = static_cast<int>(block.size());
         for (int i = 0; i < n; ++i, ++u) {
-            const int kosten = i + 1 == n ? 2 : 1;
+            const int kosten = block[static_cast<std::size_t>(i)] + (i + 1 == n ? 1 : 0);
             if (zeilen + kosten > proSeite && u > seiten_.back().vorVon) {
                 const Seite vorher = seiten_.back();
                 seiten_.back().vorBis = u;
@@ -101,9 +131,19 @@ int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
 {
     seiten_.clear();
     bemerkungen_.clear();
-    for (const Plan& p : plaene_)
-        bemerkungen_.push_back(umbrochen(p.bemerkung, mass.nutzbareBreite(), p.leerBreite));
+    fehlsaetze_.clear();
     const int proSeite = mass.zeilenProSeite();
+    // An entry taller than a page would never find one: it takes at most what a page holds.
+    const int hoechstens = std::max(1, proSeite - kopfZeilen - 1);
+    for (Plan& p : plaene_) {
+        brichBemerkungen(p, mass);
+        bemerkungen_.push_back(umbrochen(p.bemerkung, mass.nutzbareBreite(), p.leerBreite));
+        std::vector<Fehlsatz> saetze;
+        for (const Fehlliste& f : p.fehllisten)
+            saetze.push_back(setze(f, fehlspalten(f, f.titelBreite, p.zeitraumBreite, mass.x0(), mass.druckbereich.right()),
+                                   hoechstens));
+        fehlsaetze_.push_back(std::move(saetze));
+    }
     for (int n = 0; n < static_cast<int>(plaene_.size()); ++n) {
         const Plan& p = plaene_[static_cast<std::size_t>(n)];
         if (!p.mitVP && !p.mitER)
@@ -122,7 +162,22 @@ int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
     return static_cast<int>(seiten_.size());
 }
 
-// Each group label costs w + 2 lines, each line w + 1 (w = 1 when the remark stands below its
+void Vertretungsplandruck::brichBemerkungen(Plan& p, const Seitenmass& mass)
+{
+    const bool darunter = p.einstellung.bemDarunter();
+    const int w = darunter ? 1 : 0;
+    const double breite = darunter || p.positionen.empty() ? mass.nutzbareBreite()
+                                                          : mass.druckbereich.right() - mass.x0() - p.positionen.back();
+    // Below the head a page holds a group label and one line of the list.
+    const int hoechstens = mass.zeilenProSeite() - kopfZeilen - 2 * w - 2;
+    for (Liste* liste : {&p.vp, &p.er})
+        for (Gruppe& g : *liste)
+            for (Zeile& z : g.zeilen)
+                if (!z.bemerkungText.text.isEmpty())
+                    z.bemerkungZeilen = druckwort::zeilen(z.bemerkungText, std::max(1.0, breite), p.leerBreite, hoechstens);
+}
+
+// Each group label costs w + 2 lines, each line w + its remark's lines (w = 1 when the remark stands below its
 // line). A group that does not fit moves whole to the next page unless it began at the top of a
 // page or page breaks may cut groups. A page begun by a break always takes at least one line, so
 // that the plan ends however little a page holds.
@@ -154,7 +209,7 @@ void Vertretungsplandruck::legeAus(const Liste& liste, bool istVP, int& zeilen, 
             zeilen += w + 2;
             gruppenAnfang = false;
         }
-        zeilen += w + 1;
+        zeilen += w + gruppe[static_cast<std::size_t>(stelle.zeile)].zeilen();
         if (zeilen > proSeite && !(umbruchSeite && stelle == erste)) {
             const Stelle neu = viele || vorGruppe <= kopfZeilen ? stelle : gruppenStart;
             if (neu == erste)
@@ -237,7 +292,7 @@ double Vertretungsplandruck::vorspann(Druckmaler& maler, double y, const Seite& 
     const Seitenmass& m = maler.mass();
     const Plan& p = plaene_[static_cast<std::size_t>(s.plan)];
     const QStringList& bemerkung = bemerkungen_[static_cast<std::size_t>(s.plan)];
-    const std::vector<int> bloecke = vorspann(s.plan);
+    const auto& saetze = fehlsaetze_[static_cast<std::size_t>(s.plan)];
     const int bis = s.vorBis < 0 ? std::numeric_limits<int>::max() : s.vorBis;
     const int n = static_cast<int>(bemerkung.size());
     for (int i = std::max(0, s.vorVon); i < std::min(n, bis); ++i, y += m.zeilenHoehe)
@@ -249,43 +304,41 @@ double Vertretungsplandruck::vorspann(Druckmaler& maler, double y, const Seite& 
     }
     int u = n;
     for (std::size_t i = 0; i < p.fehllisten.size(); ++i) {
-        const int zeilen = bloecke[i + 1];
+        const int zeilen = static_cast<int>(saetze[i].hoehen.size());
         const int von = std::max(0, s.vorVon - u);
         const int ende = static_cast<int>(std::min<long long>(zeilen, static_cast<long long>(bis) - u));
         if (von < ende)
-            y = fehlliste(maler, y, p, p.fehllisten[i], von, ende);
+            y = fehlliste(maler, y, p, p.fehllisten[i], saetze[i], von, ende);
         u += zeilen;
     }
     return y;
 }
 
-// Two absences a line, the first beside the heading, then a rule: rows `von` to `bis` (exclusive).
-// The entries' column gives way, so that the period times of the right-hand entries stay on the page.
-double Vertretungsplandruck::fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& f, int von,
-                                       int bis) const
+// The absences in rows, the first beside the heading, then a rule: rows `von` to `bis` (exclusive).
+// A row is as tall as its longest entry; the period times stand on its first line.
+double Vertretungsplandruck::fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& f,
+                                       const Fehlsatz& satz, int von, int bis) const
 {
     const Seitenmass& m = maler.mass();
-    const double x = m.x0();
+    const double x = m.x0(), lh = m.zeilenHoehe, rechts = m.druckbereich.right();
     maler.zeile(x, y, f.titel);
-    const double a = std::floor(x + maler.breite(f.titel) + 20);
-    const double frei = (m.druckbereich.right() - a - 2 * plan.zeitraumBreite - 30) / 2;
-    const double eintrag = std::max(std::min(f.eintragBreite, frei), std::min(f.eintragBreite, 30.0));
-    const double b = std::floor(a + eintrag + 10);
-    const double c = std::floor(b + plan.zeitraumBreite + 10);
-    const double d = std::floor(c + eintrag + 10);
-    const auto schreibe = [&](double links, double breite, const QString& text) {
-        maler.text(QRectF(links, y, breite, m.zeilenHoehe), text, Druckmaler::Ausrichtung::links);
+    const int k = satz.proZeile;
+    const Fehlspalten sp = fehlspalten(f, maler.breite(f.titel), plan.zeitraumBreite, x, rechts, k);
+    const auto schreibe = [&](double links, double oben, double breite, const QString& text) {
+        maler.text(QRectF(links, oben, breite, lh), text, Druckmaler::Ausrichtung::links);
     };
-    const int ende = std::min(static_cast<int>(f.eintraege.size()), 2 * bis);
-    for (int i = 2 * von; i < ende; ++i) {
-        const bool links = i % 2 == 0;
-        const auto& [element, zeit] = f.eintraege[static_cast<std::size_t>(i)];
-        schreibe(links ? a : c, eintrag + 5, element);
-        schreibe(links ? b : d, m.druckbereich.right() - (links ? b : d), zeit);
-        if (!links || i + 1 == ende)
-            y += m.zeilenHoehe;
+    const int ende = std::min(static_cast<int>(f.eintraege.size()), k * bis);
+    for (int i = k * von; i < ende; ++i) {
+        const bool links = i % k == 0;
+        const QStringList& zeilen = satz.eintraege[static_cast<std::size_t>(i)];
+        for (int z = 0; z < zeilen.size(); ++z)
+            schreibe(links ? sp.a : sp.c, y + z * lh, sp.eintrag + 5, zeilen[z]);
+        const double zeit = links ? sp.b : sp.d;
+        schreibe(zeit, y, rechts - zeit, f.eintraege[static_cast<std::size_t>(i)].second);
+        if ((i + 1) % k == 0 || i + 1 == ende)
+            y += satz.hoehen[static_cast<std::size_t>(i / k)] * lh;
     }
-    if (2 * bis < static_cast<int>(f.eintraege.size()))
+    if (k * bis < static_cast<int>(f.eintraege.size()))
         return y;
     maler.fuelle(QRectF(x, y + 5, m.nutzbareBreite(), 1), Qt::black);
     return y + 10;
@@ -295,7 +348,7 @@ double Vertretungsplandruck::liste(Druckmaler& maler, double y, const Plan& plan
                                    const Bereich& bereich) const
 {
     const double lh = maler.mass().zeilenHoehe;
-    const double schritt = plan.einstellung.bemDarunter() ? 2 * lh : lh;
+    const int w = plan.einstellung.bemDarunter() ? 1 : 0;
     for (int g = bereich.von.gruppe; g <= bereich.bis.gruppe; ++g) {
         const Gruppe& gruppe = liste[static_cast<std::size_t>(g)];
         y += lh;
@@ -305,8 +358,9 @@ double Vertretungsplandruck::liste(Druckmaler& maler, double y, const Plan& plan
         const int von = g == bereich.von.gruppe ? bereich.von.zeile : 0;
         const int bis = g == bereich.bis.gruppe ? bereich.bis.zeile : static_cast<int>(gruppe.zeilen.size()) - 1;
         for (int i = von; i <= bis; ++i) {
-            zeile(maler, y, plan, gruppe.zeilen[static_cast<std::size_t>(i)]);
-            y += schritt;
+            const Zeile& z = gruppe.zeilen[static_cast<std::size_t>(i)];
+            zeile(maler, y, plan, z);
+            y += (w + z.zeilen()) * lh;
         }
     }
     return y;
@@ -324,8 +378,10 @@ void Vertretungsplandruck::zeile(Druckmaler& maler, double y, const Plan& plan, 
     for (int i = 0; i < z.texte.size(); ++i)
         schreibe(m.x0() + plan.positionen[static_cast<std::size_t>(i)], y, z.texte[i],
                  fett(plan.spalten[static_cast<std::size_t>(i)]));
-    if (plan.einstellung.bemDarunter())
-        schreibe(m.x0(), y + m.zeilenHoehe, z.bemerkung, false);
-    else
-        schreibe(m.x0() + plan.positionen.back(), y, z.bemerkung, false);
+    const bool darunter = plan.einstellung.bemDarunter();
+    const double x = darunter ? m.x0() : m.x0() + plan.positionen.back();
+    const double oben = darunter ? y + m.zeilenHoehe : y;
+    const QStringList& zeilen = z.bemerkungZeilen.isEmpty() ? QStringList{z.bemerkung} : z.bemerkungZeilen;
+    for (qsizetype k = 0; k < zeilen.size(); ++k)
+        schreibe(x, oben + static_cast<double>(k) * m.zeilenHoehe, zeilen[k], false);
 }

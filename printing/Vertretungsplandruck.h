@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Druck.h"
+#include "Druckwort.h"
 #include "ModelFwd.h"
 #include "Vertretungsplaneinstellung.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,21 +35,25 @@ public:
         QStringList texte; // one per column of the plan but the remark, which is `bemerkung`
         QString bemerkung;
         bool rot = false;  // changed at short notice
+        Drucktext bemerkungText;      // the remark as measured; without it, `bemerkung` takes one line
+        QStringList bemerkungZeilen;  // the remark as the page's column breaks it
+        int zeilen() const { return std::max(1, static_cast<int>(bemerkungZeilen.size())); }
     };
     struct Gruppe {
         QString titel;
         std::vector<Zeile> zeilen;
     };
     using Liste = std::vector<Gruppe>;
+    using Wort = Druckwort;
     struct Fehlliste {
         QString titel;
         double eintragBreite = 0;
         std::vector<std::pair<QString, QString>> eintraege; // element, "first - last period"
-    };
-    struct Wort {
-        QString text;
-        double breite = 0;
-        bool neueZeile = false; // the text broke the line before this word
+        // Each entry's element as measured, for breaking it in its column; without them an entry
+        // takes one line.
+        std::vector<Drucktext> texte;
+        double titelBreite = 0;
+        double leerBreite = 0;
     };
     // One configuration as it prints.
     struct Plan {
@@ -59,7 +65,7 @@ public:
         Liste vp;
         Liste er;
         std::vector<Wort> bemerkung; // empty unless shown
-        double leerBreite = 0;       // the width of a blank, for breaking the remark
+        double leerBreite = 0;       // the width of a blank, for breaking the remarks
         std::vector<Fehlliste> fehllisten;
         double zeitraumBreite = 0;
     };
@@ -105,16 +111,37 @@ protected:
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
+    // An absence list as the page's width breaks it: each entry's lines, and the lines of each
+    // row of two entries.
+    struct Fehlsatz {
+        std::vector<QStringList> eintraege;
+        std::vector<int> hoehen;
+        int proZeile = 2;
+    };
+    // Where an absence list's columns stand on a page: two absences a row where every entry fits
+    // beside the title, else one a row, its entry wrapping in what the period times leave. The
+    // page draws as many a row as its plan counted (`proZeile` given).
+    struct Fehlspalten {
+        int proZeile = 2;
+        double eintrag = 0;                 // the entries' width
+        double a = 0, b = 0, c = 0, d = 0; // entry, times, second entry, its times
+    };
+    static Fehlspalten fehlspalten(const Fehlliste& liste, double titelBreite, double zeitraumBreite, double x0,
+                                   double rechts, int proZeile = 0);
+    static Fehlsatz setze(const Fehlliste& liste, const Fehlspalten& spalten, int hoechstens);
+    // Each line's remark broken into what its column leaves, at most what a page holds.
+    void brichBemerkungen(Plan& plan, const Seitenmass& mass);
     void legeAus(const Liste& liste, bool istVP, int& zeilen, int proSeite);
     void neueSeite(int plan, bool istVPlan, bool ersteSeite);
     // Lays out the remark and the absence lists from the current page on; answers the lines used
     // on the page where they end.
     int legeVorspannAus(int plan, const Seitenmass& mass);
-    // The lines of the remark, then the rows of each absence list.
-    std::vector<int> vorspann(int plan) const;
+    // The lines of the remark, then the rows of each absence list, each with the lines it takes.
+    std::vector<std::vector<int>> vorspann(int plan) const;
     double vorspann(Druckmaler& maler, double y, const Seite& seite) const;
     double titel(Druckmaler& maler, double y, bool istVPlan) const;
-    double fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& liste, int von, int bis) const;
+    double fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& liste, const Fehlsatz& satz,
+                     int von, int bis) const;
     double liste(Druckmaler& maler, double y, const Plan& plan, const Liste& liste, const Bereich& bereich) const;
     void zeile(Druckmaler& maler, double y, const Plan& plan, const Zeile& zeile) const;
 
@@ -122,5 +149,6 @@ private:
     QDateTime jetzt_;
     std::vector<Plan> plaene_;
     std::vector<QStringList> bemerkungen_; // each plan's remark as broken for the page width
+    std::vector<std::vector<Fehlsatz>> fehlsaetze_; // each plan's absence lists, likewise
     std::vector<Seite> seiten_;
 };

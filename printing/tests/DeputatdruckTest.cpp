@@ -86,6 +86,51 @@ TEST(Deputatseiten, TausendUndMehrKurseDruckenGanz)
     EXPECT_EQ(seiten.back().bis, (Deputatdruck::Stelle{1, 2}));
 }
 
+// Remarks in a column of 100 points take three words of 24 to a line (blanks of 6): a course
+// takes as many lines as its remark, a page's worth at most, and the pages count them.
+TEST(Deputatseiten, BemerkungenBrechenUmUndZaehlen)
+{
+    const auto bemerkt = [](int kurse, int woerter) {
+        Deputatdruck::Block b;
+        for (int k = 0; k < kurse; ++k) {
+            Deputatdruck::Reihe r;
+            for (int i = 0; i < woerter; ++i)
+                r.info.woerter.push_back({QStringLiteral("w"), 24, false});
+            r.info.breite = 30.0 * woerter - 6;
+            b.reihen.push_back(r);
+        }
+        return b;
+    };
+    struct Fall {
+        const char* was;
+        int art;
+        Deputatdruck::Block block;
+        int zeilen; // of each remark
+        std::vector<Seite> seiten;
+    };
+    std::vector<Fall> faelle = {
+        {"eine Zeile wie bisher", 6, bemerkt(100, 3), 1, {{{0, 0}, {0, 55}}, {{0, 56}, {0, 99}}}},
+        {"drei Zeilen: 18 Kurse eine Seite", 6, bemerkt(30, 9), 3, {{{0, 0}, {0, 17}}, {{0, 18}, {0, 29}}}},
+        // 1000 words take the 54 lines below the column titles, then are cut.
+        {"laenger als eine Seite: je Kurs eine", 6, bemerkt(2, 1000), 54, {{{0, 0}, {0, 0}}, {{0, 1}, {0, 1}}}},
+        // Below a head of five lines 51 lines are free: 17 courses of three.
+        {"geteilter Lehrerblock", 1, bemerkt(20, 9), 3, {{{0, 0}, {0, 16}}, {{0, 17}, {0, 19}}}},
+    };
+    faelle.back().block.kopf = QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    for (Fall& f : faelle) {
+        Deputatoptionen o;
+        o.mitInfo = true;
+        Deputatdruck::Spalten s;
+        s.info = 100;
+        s.leer = 6;
+        Deputatdruck d(festeGrundlage(), f.art, o, s, {f.block});
+        d.plane(QRectF(0, 0, 500, 720));
+        EXPECT_EQ(d.seitenplan(), f.seiten) << f.was;
+        for (const Deputatdruck::Reihe& r : d.bloecke().front().reihen)
+            ASSERT_EQ(r.infoZeilen.size(), f.zeilen) << f.was;
+    }
+}
+
 class Deputatschule : public Druckschule {
 protected:
     Kurs* de2 = nullptr;

@@ -44,6 +44,29 @@ std::string text(const std::optional<D::Bereich>& b)
            "." + std::to_string(b->bis.zeile);
 }
 
+// A text of `woerter` words "w", each 24 points wide with blanks of 6, as the snapshot measures it.
+Drucktext woerter(int woerter)
+{
+    Drucktext t;
+    for (int i = 0; i < woerter; ++i)
+        t.woerter.push_back({QStringLiteral("w"), 24, false});
+    t.breite = 30.0 * woerter - 6;
+    t.text = QStringList(static_cast<qsizetype>(woerter), QStringLiteral("w")).join(QLatin1Char(' '));
+    return t;
+}
+
+// An absence list whose entries have those many words, beside a title 80 points wide.
+D::Fehlliste fehlliste(std::initializer_list<int> eintraege)
+{
+    D::Fehlliste f{QStringLiteral("fehlende Lehrer:"), 0, {}, {}, 80, 6};
+    for (int n : eintraege) {
+        f.eintraege.emplace_back(QStringLiteral("w"), QStringLiteral("1"));
+        f.texte.push_back(woerter(n));
+        f.eintragBreite = std::max(f.eintragBreite, f.texte.back().breite + 5);
+    }
+    return f;
+}
+
 std::vector<std::string> vpSeiten(const D& d)
 {
     std::vector<std::string> s;
@@ -133,8 +156,8 @@ TEST(Vertretungsplanseiten, ErsteSeiteZaehltBemerkungWieGezeichnetUndFehllisten)
     for (const char* w : {"aaaa", "bbbb", "cccc", "dddd"})
         p.bemerkung.push_back({QString::fromLatin1(w), 24, false});
     p.leerBreite = 6;
-    p.fehllisten.push_back({QStringLiteral("fehlende Lehrer:"), 20, {{"A", "1"}, {"B", "1"}, {"C", "1"}}});
-    p.fehllisten.push_back({QStringLiteral("fehlende Klassen:"), 20, {{"5a", "1"}}});
+    p.fehllisten.push_back({QStringLiteral("fehlende Lehrer:"), 20, {{"A", "1"}, {"B", "1"}, {"C", "1"}}, {}, 0, 0});
+    p.fehllisten.push_back({QStringLiteral("fehlende Klassen:"), 20, {{"5a", "1"}}, {}, 0, 0});
     auto d = std::make_unique<D>(festeGrundlage(), QStringLiteral("Montag"), QDateTime(), std::vector<D::Plan>{p});
     d->plane(QRectF(0, 0, 100, 12.0 * 30));
     EXPECT_EQ(D::umbrochen(p.bemerkung, 100, 6), (QStringList{"aaaa bbbb cccc", "dddd"}));
@@ -156,4 +179,84 @@ TEST(Vertretungsplanseiten, ErsatzraeumeUnterDemVertretungsplanMitGeteilterGrupp
     EXPECT_EQ(text(s[0].er), "0.0-0.11");
     EXPECT_EQ(text(s[1].er), "0.12-0.19");
     EXPECT_FALSE(s[1].istVPlan);
+}
+
+// Pages 400 points wide and 30 lines high; the entries start 100 points in, the period times take
+// 60: two entries a row leave 75 points each, one a row 220, that is seven words a line.
+TEST(Vertretungsplanseiten, FehllistenBrechenLangeEintraegeUmUndZaehlenIhreZeilen)
+{
+    struct Fall {
+        const char* was;
+        std::vector<D::Fehlliste> listen;
+        int ersteZeilen;
+        std::vector<std::pair<int, int>> vorspann; // each page's share of the lists' rows
+    };
+    const std::vector<Fall> faelle = {
+        {"zwei kurze je Zeile wie bisher", {fehlliste({2, 2, 1})}, 5 + 2 + 1, {{0, -1}}},
+        {"zu breit fuer zwei: einer je Zeile", {fehlliste({4, 1, 1})}, 5 + 3 + 1, {{0, -1}}},
+        {"umgebrochen: 20 Woerter in 3 Zeilen", {fehlliste({20, 1})}, 5 + 3 + 1 + 1, {{0, -1}}},
+        {"zwei Listen", {fehlliste({20}), fehlliste({1})}, 5 + 3 + 1 + 1 + 1, {{0, -1}}},
+        // 1000 words take the 24 lines a page holds below its head and the rule, then are cut.
+        {"hoechstens eine Seite", {fehlliste({1000})}, 5 + 24 + 1, {{0, -1}}},
+        // Four entries of ten lines: two on the first page, two on the next.
+        {"Zeilen ueber zwei Seiten", {fehlliste({70, 70, 70, 70})}, 5 + 40 + 1, {{0, 2}, {2, -1}}},
+        {"zwei hohe Eintraege: je einer eine Seite", {fehlliste({1000, 1000})}, 5 + 48 + 1, {{0, 1}, {1, -1}}},
+    };
+    for (const Fall& f : faelle) {
+        D::Plan p = plan(gruppen({1}));
+        p.zeitraumBreite = 60;
+        p.fehllisten = f.listen;
+        const auto d = geplant({p}, 30);
+        Seitenmass m;
+        m.druckbereich = QRectF(0, 0, 400, 360);
+        EXPECT_EQ(d->ersteZeilen(0, m), f.ersteZeilen) << f.was;
+        std::vector<std::pair<int, int>> vorspann;
+        for (const D::Seite& s : d->seitenplan())
+            if (s.ersteSeite)
+                vorspann.emplace_back(s.vorVon, s.vorBis);
+        EXPECT_EQ(vorspann, f.vorspann) << f.was;
+    }
+}
+
+TEST(Vertretungsplanseiten, LangerTextHoechstensSovieleZeilenDannAuslassung)
+{
+    // Three words to a line of 84 points; what goes past the second line is cut.
+    EXPECT_EQ(druckwort::zeilen(woerter(8), 84, 6, 2), (QStringList{"w w w", "w w w…"}));
+    EXPECT_EQ(druckwort::zeilen(woerter(6), 84, 6, 2), (QStringList{"w w w", "w w w"}));
+    // A text that fits stays as it is, blanks and all.
+    EXPECT_EQ(druckwort::zeilen({QStringLiteral("a  b"), 30, {{"a", 6, false}, {"b", 6, false}}}, 84, 6, 2),
+              QStringList{QStringLiteral("a  b")});
+}
+
+// A line's remark wraps in its column (here the page's 400 points: thirteen words a line), the
+// line taking its remark's lines, at most what a page holds below its head and a group label.
+TEST(Vertretungsplanseiten, ZeilenMitLangerBemerkungZaehlenIhreZeilen)
+{
+    using V = std::vector<std::string>;
+    const auto bemerkt = [](int zeilen, int woerter) {
+        D::Liste l = gruppen({zeilen});
+        for (D::Zeile& z : l.front().zeilen) {
+            z.bemerkungText = ::woerter(woerter);
+            z.bemerkung = z.bemerkungText.text;
+        }
+        return l;
+    };
+    struct Fall {
+        const char* was;
+        D::Liste liste;
+        int bemWo;
+        V seiten;
+    };
+    const std::vector<Fall> faelle = {
+        {"kurze Bemerkungen wie bisher", bemerkt(20, 3), 0, {"0.0-0.19"}},
+        {"zweizeilige: 11 auf der ersten Seite", bemerkt(12, 26), 0, {"0.0-0.10", "0.11-0.11"}},
+        {"hoeher als eine Seite: 23 Zeilen, je eine Seite", bemerkt(2, 1000), 0, {"0.0-0.0", "0.1-0.1"}},
+        {"darunter: je 1 + 2 Zeilen", bemerkt(8, 26), 1, {"0.0-0.6", "0.7-0.7"}},
+    };
+    for (const Fall& f : faelle) {
+        D::Plan p = plan(f.liste, {}, false, f.bemWo);
+        p.leerBreite = 6;
+        const auto d = geplant({p}, 30);
+        EXPECT_EQ(vpSeiten(*d), f.seiten) << f.was;
+    }
 }

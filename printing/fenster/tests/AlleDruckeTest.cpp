@@ -139,8 +139,9 @@ std::unique_ptr<Schulfall> extremeSchule()
     Schulfall::alle(s->faecher()).front()->setInfo(text);
     for (Kurs* k : s->kurse())
         k->setInfo(k->nr() % 2 ? text : wort);
+    // Every day has reasons of both kinds.
     for (Fehl* x : s->fehle())
-        x->setGrund(x->datum().day() % 2 ? text : wort);
+        x->setGrund(x->id() % 2 ? text : wort);
     f->tag = Vertretungsplaner::vollsterTag(*s);
     QStringList zeilen;
     for (int n = 1; n <= 200; ++n)
@@ -205,6 +206,18 @@ void langeTexteUmbrochen(const Schulfall& s, const Woerter& w)
     EXPECT_GE(n, 40) << "the words of a long text up to Bemerkung" << n;
 }
 
+// The extreme school's long texts are words "Bemerkung0" to "Bemerkung399": a text wider than its
+// column wraps in it, so its first twenty words each stand whole on the paper, at least `mal` times.
+void ersteWoerterGanz(const Schulfall& s, const Woerter& w, int mal)
+{
+    if (s.name != QStringLiteral("extrem"))
+        return;
+    for (int i = 1; i < 20; ++i) {
+        const QString wort = QStringLiteral("Bemerkung%1").arg(i);
+        EXPECT_GE(anzahl(w, [&](const QString& t) { return t == wort; }), mal) << wort.toStdString();
+    }
+}
+
 // A print of the table: how it is made from a school and what it must show besides.
 struct Druckfall {
     const char* name;
@@ -266,9 +279,14 @@ std::vector<Druckfall> druckfaelle()
              o.mitLe = o.mitKl = o.mitRa = o.mitZusatz = o.mitInfo = o.mitStatistik = true;
              return Deputatdruck::erstelle(*s.schule, 6, {}, o, s.grundlage(), s.mass());
          },
-         [](Schulfall&, Druck& d, const Woerter& w) {
+         [](Schulfall& s, Druck& d, const Woerter& w) {
              // The title row with its "Statistik" on every page.
              EXPECT_EQ(anzahl(w, [](const QString& t) { return t == QStringLiteral("Statistik"); }), d.seiten());
+             // Every long course remark (the odd courses') wraps in its column.
+             int lange = 0;
+             for (const Kurs* k : s.schule->kurse())
+                 lange += k->info().contains(QLatin1Char(' ')) ? 1 : 0;
+             ersteWoerterGanz(s, w, lange);
          }},
         {"Deputate der Lehrer",
          [](Schulfall& s) {
@@ -378,6 +396,16 @@ std::vector<Druckfall> druckfaelle()
              EXPECT_GE(anzahl(w, [](const QString& t) { return t == QStringLiteral("Lehrer:"); }), 2);
              // "1. Stunde - 3. Stunde": one dash per absence and configuration, or more.
              EXPECT_GE(anzahl(w, [](const QString& t) { return t == QStringLiteral("-"); }), 2 * fehlend);
+             // A long reason wraps in its entry's column (the first configuration lists every
+             // absence, the second the teachers'), and so does a line's long remark.
+             int lange = 0;
+             for (const Fehl* f : s.schule->fehle()) {
+                 if (f->datum() != s.tag || !f->grund().contains(QLatin1Char(' ')))
+                     continue;
+                 const auto* l = dynamic_cast<const Lehrer*>(f->planelement());
+                 lange += !l ? 1 : l->istAufsicht() ? 0 : 2;
+             }
+             ersteWoerterGanz(s, w, lange);
          }},
         {"Vertretungsuebersicht Lehrer",
          [](Schulfall& s) {
