@@ -2,12 +2,12 @@
 
 #include "Druckmaler.h"
 #include "Druckoptionen.h"
+#include "Druckwort.h"
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Textmass.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -67,21 +67,10 @@ QString gekuerzt(const QString& wort, double breite, const Textmass& mass)
 // is cut, so that a line always begins as the text does.
 QStringList umbrochen(const QString& text, double breite, const Textmass& mass)
 {
-    QStringList zeilen;
-    QString zeile;
-    static const QRegularExpression zwischenraum(QStringLiteral("\\s+"));
-    for (const QString& wort : text.split(zwischenraum, Qt::SkipEmptyParts)) {
-        const QString mit = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
-        if (mass.breite(mit) <= breite) {
-            zeile = mit;
-            continue;
-        }
-        if (!zeile.isEmpty())
-            zeilen.append(zeile);
-        zeile = mass.breite(wort) <= breite ? wort : gekuerzt(wort, breite, mass);
-    }
-    if (!zeile.isEmpty())
-        zeilen.append(zeile);
+    QStringList zeilen = druckwort::umbrochen(druckwort::woerter(text, mass), breite, mass.breite(QStringLiteral(" ")));
+    for (QString& zeile : zeilen)
+        if (mass.breite(zeile) > breite)
+            zeile = gekuerzt(zeile, breite, mass);
     return zeilen;
 }
 
