@@ -1,3 +1,4 @@
+#include "Kombiauftrag.h"
 #include "Kombiraster.h"
 #include "Kombisuche.h"
 #include "Werkzeugschule.h"
@@ -186,6 +187,23 @@ TEST_F(KombirasterTest, ASmallerGridDropsTheRecordsOutsideAndASolutionReplacesAl
     EXPECT_TRUE(klein.zelle(0, 0).fixiert);
     EXPECT_EQ(klein.zelle(1, 0).kopplung, k1);
     EXPECT_EQ(ctx.undoName(), QStringLiteral("Kopplungsparallelisierung lösen"));
+}
+
+// The search's copy: one index per coupling wherever it stands, each teacher numbered once, and an
+// arrangement found read back into the couplings.
+TEST_F(KombirasterTest, TheSearchCopiesTheGridInNumbersAndReadsItsArrangementBack)
+{
+    Kombiraster r(schule, 2, 2);
+    r.trageEin(0, 0, k1);
+    r.trageEin(1, 1, k1);
+    r.trageEin(0, 1, k2);
+    r.schalteFixierung(0, 1);
+    const Kombiauftrag auftrag(r);
+    const Kombisuche::Eingabe& e = auftrag.eingabe();
+    EXPECT_EQ(e.zellen, (std::vector<int>{0, 1, Kombisuche::leer, 0}));
+    EXPECT_EQ(e.fixiert, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(e.lehrer, (std::vector<std::vector<int>>{{0}, {1}})) << "teacher A once for K1's two courses";
+    EXPECT_EQ(auftrag.anordnung({1, Kombisuche::leer, 0, 0}), (std::vector<Kopplung*>{k2, nullptr, k1, k1}));
 }
 
 } // namespace

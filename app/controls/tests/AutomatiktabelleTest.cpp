@@ -1,19 +1,22 @@
 #include "AutoMatrix.h"
 #include "Automatiktabelle.h"
-#include "Werkzeugschule.h"
+#include "Setzschule.h"
 
 #include <set>
 
 namespace {
 
-class AutomatiktabelleTest : public Werkzeugschule {
+// The small school with its four slot-order tables; its set-up's action ends before the edits,
+// so that each edit is an undo step of its own.
+class AutomatiktabelleTest : public Setzschule {
 protected:
     Automatik* t = nullptr;
     void SetUp() override
     {
-        Werkzeugschule::SetUp();
+        Setzschule::SetUp();
+        schule->tabellenErzeugen();
         t = schule->automatikNr(3);
-        fertig();
+        action.reset();
     }
     bool permutation() const
     {

@@ -1,15 +1,12 @@
 #include "KombiLoesBogen.h"
 
 #include "Kombiraster.h"
-#include "Records.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <map>
 
 namespace {
 
@@ -58,36 +55,8 @@ void KombiLoesBogen::starte()
 {
     if (zustand_ != Zustand::Bereit && zustand_ != Zustand::Gestoppt)
         return;
-    // The copy the worker reads: couplings by index, each with its teachers' numbers.
-    Kombisuche::Eingabe e;
-    e.zeilen = raster_.zeilen();
-    e.spalten = raster_.spalten();
-    kopplungen_.clear();
-    std::map<const Kopplung*, int> index;
-    std::map<const Lehrer*, int> lehrerNr;
-    for (int zeile = 0; zeile < e.zeilen; ++zeile)
-        for (int spalte = 0; spalte < e.spalten; ++spalte) {
-            const Kombiraster::Zelle& z = raster_.zelle(zeile, spalte);
-            e.fixiert.push_back(z.fixiert);
-            if (!z.kopplung) {
-                e.zellen.push_back(Kombisuche::leer);
-                continue;
-            }
-            auto [it, neu] = index.emplace(z.kopplung, static_cast<int>(kopplungen_.size()));
-            if (neu) {
-                kopplungen_.push_back(z.kopplung);
-                std::vector<int> lehrer;
-                for (const Kurs* kurs : z.kopplung->kurse())
-                    for (const Lehrer* l : kurs->lehrer()) {
-                        const int nr = lehrerNr.emplace(l, static_cast<int>(lehrerNr.size())).first->second;
-                        if (std::find(lehrer.begin(), lehrer.end(), nr) == lehrer.end())
-                            lehrer.push_back(nr);
-                    }
-                e.lehrer.push_back(std::move(lehrer));
-            }
-            e.zellen.push_back(it->second);
-        }
-    suche_ = std::make_unique<Kombisuche>(std::move(e));
+    auftrag_ = Kombiauftrag(raster_);
+    suche_ = std::make_unique<Kombisuche>(auftrag_.eingabe());
     stopp_ = false;
     zustand_ = Zustand::Laeuft;
     zeigeZustand();
@@ -109,17 +78,9 @@ void KombiLoesBogen::zeigeAnzahl()
         faerbe(this, gruen);
     info_->setText(QStringLiteral("Kombination Nr.: %1").arg(gesamt));
     if (const std::vector<int> stand = suche_ ? suche_->stand() : std::vector<int>{}; !stand.empty()) {
-        raster_.zeigeVersuch(anordnung(stand));
+        raster_.zeigeVersuch(auftrag_.anordnung(stand));
         emit rasterGeaendert();
     }
-}
-
-std::vector<Kopplung*> KombiLoesBogen::anordnung(const std::vector<int>& zellen) const
-{
-    std::vector<Kopplung*> kopplungen;
-    for (const int i : zellen)
-        kopplungen.push_back(i == Kombisuche::leer ? nullptr : kopplungen_[static_cast<std::size_t>(i)]);
-    return kopplungen;
 }
 
 void KombiLoesBogen::laufEnde()
@@ -135,7 +96,7 @@ void KombiLoesBogen::laufEnde()
     if (loesung.empty())
         raster_.lies();
     else
-        raster_.schreibeLoesung(anordnung(loesung));
+        raster_.schreibeLoesung(auftrag_.anordnung(loesung));
     emit rasterGeaendert();
     zustand_ = zustand_ == Zustand::Haelt ? Zustand::Gestoppt : Zustand::Beendet;
     zeigeZustand();

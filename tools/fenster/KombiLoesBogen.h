@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Kombiauftrag.h"
 #include "Kombisuche.h"
-#include "ModelFwd.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -47,13 +47,12 @@ signals:
     void rasterGeaendert();
 
 private:
-    std::vector<Kopplung*> anordnung(const std::vector<int>& zellen) const;
     void zeigeAnzahl();
     void laufEnde();
     void zeigeZustand();
 
     Kombiraster& raster_;
-    std::vector<Kopplung*> kopplungen_; // index in the search → coupling
+    Kombiauftrag auftrag_;
     std::unique_ptr<Kombisuche> suche_;
     std::thread arbeiter_;
     std::atomic<bool> stopp_{true};
