@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// The edits of absences that the absence window and its sheets make, inside the caller's action:
+// The rules of absence edits, inside the caller's action (the named edits of `Vertretungsaktionen` wrap them):
 // which elements are absent on a day, which periods, and for how many days. Every change of a
 // period generates or takes back the substitutions of exactly that period.
 class Fehlbearbeitung {
