@@ -1,5 +1,6 @@
 #include "Vertretungsaktionen.h"
 
+#include "Bereinigung.h"
 #include "Records.h"
 #include "Zuweisung.h"
 
@@ -87,6 +88,12 @@ void zaehlerRuecksetzen(Schule* schule, int zaehler)
     store::Context::Action aktion(*schule->context(), name::zaehler);
     for (Lehrer* l : schule->lehrer())
         zaehler == 1 ? l->setVStunden1(0) : l->setVStunden2(0);
+}
+
+void bereinigen(Schule* schule, Bereinigung& bereinigung, const std::function<void(int)>& fortschritt)
+{
+    store::Context::Action aktion(*schule->context(), name::bereinigen);
+    bereinigung.loesche(fortschritt);
 }
 
 } // namespace vertretungsaktion

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class Bereinigung;
+
 // The catalogue of substitution and absence edits. Each edit opens its own store action under its
 // German undo name (joining the caller's action when one is open), so that it is one undo step.
 // The day, choice, absence and counter windows and their sheets call these; none opens an action
@@ -36,6 +38,7 @@ inline const QString fehlzeit = QStringLiteral("Fehlzeit ändern");
 inline const QString fehlstunden = QStringLiteral("Fehlstundenänderung");
 inline const QString fehldauer = QStringLiteral("Änderung der Fehldauer");
 inline const QString zaehler = QStringLiteral("Vertretungsstundenzahl ändern");
+inline const QString bereinigen = QStringLiteral("Vertretungsbemerkungen, Vertretungen und Fehlzeiten löschen");
 // Choosing the absent elements of a kind (1 teachers, 2 classes, else rooms).
 QString fehlende(int art);
 } // namespace name
@@ -83,5 +86,10 @@ void fehlendeWaehlen(Schule* schule, const QDate& datum, int art, const std::vec
 void zaehlerSetzen(Lehrer* lehrer, int zaehler, int teile);
 // Counter 1 or 2 of every teacher back to 0.
 void zaehlerRuecksetzen(Schule* schule, int zaehler);
+
+// --- Old data
+
+// Deletes what the clean-up selected; `fortschritt` hears the count deleted so far.
+void bereinigen(Schule* schule, Bereinigung& bereinigung, const std::function<void(int)>& fortschritt);
 
 } // namespace vertretungsaktion

@@ -1,6 +1,7 @@
 #include "Einstellungen.h"
 #include "Vertretungsschule.h"
 
+#include "Bereinigung.h"
 #include "Fehlbearbeitung.h"
 #include "Vertretungsaktionen.h"
 
@@ -79,6 +80,10 @@ TEST_F(VertretungsaktionenTest, JedeAenderungEinSchrittMitIhremNamen)
         {QStringLiteral("Änderung der fehlenden Räume"), [&] { va::fehlendeWaehlen(schule, montag, 5, {r2}, 0xFFFF); }},
         {va::name::zaehler, [&] { va::zaehlerSetzen(b, 1, 6); }},
         {va::name::zaehler, [&] { va::zaehlerRuecksetzen(schule, 2); }},
+        {va::name::bereinigen, [&] {
+             Bereinigung alles(schule, montag.addDays(10), 1);
+             va::bereinigen(schule, alles, {});
+         }},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name.toStdString());
