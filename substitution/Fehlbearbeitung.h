@@ -6,9 +6,10 @@
 
 #include <vector>
 
-// The edits of absences that the absence window and its sheets make, inside the caller's action:
-// which elements are absent on a day, which periods, and for how many days. Every change of a
-// period generates or takes back the substitutions of exactly that period.
+// The rules of absence edits, inside the caller's action (the named edits of
+// `Vertretungsaktionen` open it): which elements are absent on a day, which periods, and for how
+// many days. Every change of a period generates or takes back the substitutions of exactly that
+// period.
 class Fehlbearbeitung {
 public:
     // Period h of a mask is bit 16 - h.

@@ -11,6 +11,7 @@
 #include "NachNr.h"
 #include "TavoPicker.h"
 #include "Vertretungsbilder.h"
+#include "Vertretungsaktionen.h"
 #include "Vertretungsordnung.h"
 #include "VertretungsWahlFenster.h"
 #include "Zeilenwahl.h"
@@ -297,9 +298,7 @@ void VertretungenFenster::setzeKurzfristig(bool an)
         return;
     // Cleared means 60 hours back: out of every 24-hour window.
     const QDate stempel = an ? Kalender::heute() : QDateTime::currentDateTime().addSecs(-216000).date();
-    store::Context::Action aktion(context(), QStringLiteral("Adhoc ändern"));
-    for (Vertretung* v : gewaehlt)
-        v->setAdhocDatum(stempel);
+    vertretungsaktion::kurzfristigSetzen(schule(), gewaehlt, stempel);
 }
 
 void VertretungenFenster::loescheAuswahl()
@@ -307,10 +306,7 @@ void VertretungenFenster::loescheAuswahl()
     const std::vector<Vertretung*> gewaehlt = auswahl();
     if (gewaehlt.empty())
         return;
-    store::Context::Action aktion(context(), QStringLiteral("Vertretung löschen"));
-    for (Vertretung* v : gewaehlt)
-        if (v->isLive() && v->setzung())
-            v->setzung()->loescheVertretung(v);
+    vertretungsaktion::loeschen(schule(), gewaehlt);
 }
 
 // Confirmation, then one mail per substitute through the local mail program when there is one,

@@ -6,6 +6,7 @@
 #include "Fensteroeffner.h"
 #include "NachNr.h"
 #include "VStdTransformer.h"
+#include "Vertretungsaktionen.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -94,14 +95,10 @@ void ZaehlerFenster::geaendert(int zeile, int spalte)
                              QStringLiteral("„%1“ ist keine gültige Zahl vertretener Stunden.").arg(text));
         return;
     }
-    store::Context::Action aktion(context(), QStringLiteral("Vertretungsstundenzahl ändern"));
-    Lehrer* l = lehrer[static_cast<std::size_t>(zeile)];
-    spalte == 1 ? l->setVStunden1(static_cast<int>(teile)) : l->setVStunden2(static_cast<int>(teile));
+    vertretungsaktion::zaehlerSetzen(lehrer[static_cast<std::size_t>(zeile)], spalte, static_cast<int>(teile));
 }
 
 void ZaehlerFenster::ruecksetzen(int zaehler)
 {
-    store::Context::Action aktion(context(), QStringLiteral("Vertretungsstundenzahl ändern"));
-    for (Lehrer* l : schule()->lehrer())
-        zaehler == 1 ? l->setVStunden1(0) : l->setVStunden2(0);
+    vertretungsaktion::zaehlerRuecksetzen(schule(), zaehler);
 }

@@ -5,6 +5,7 @@
 #include "Einstellungen.h"
 #include "Fehlbearbeitung.h"
 #include "Kalender.h"
+#include "Vertretungsaktionen.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -72,8 +73,7 @@ void Fehlstundenblatt::uebernimm()
         Einstellungen::instanz().setze(praef::fehlZeiten, maske());
         return;
     }
-    store::Context::Action aktion(*schule_->context(), QStringLiteral("Fehlstundenänderung"));
-    Fehlbearbeitung::setzeMaske(fehl_, maske());
+    vertretungsaktion::fehlstundenSetzen(fehl_, maske());
 }
 
 FehltBisBlatt::FehltBisBlatt(Fehl* fehl, QWidget* parent)
@@ -112,6 +112,5 @@ void FehltBisBlatt::setzeBis(const QDate& bis)
 
 void FehltBisBlatt::uebernimm()
 {
-    store::Context::Action aktion(*fehl_->context(), QStringLiteral("Änderung der Fehldauer"));
-    Fehlbearbeitung::fehltBis(fehl_, bis());
+    vertretungsaktion::fehltBis(fehl_, bis());
 }

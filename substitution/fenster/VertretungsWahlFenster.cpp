@@ -10,10 +10,11 @@
 #include "KuerzelOhneController.h"
 #include "NachNr.h"
 #include "PlanelementBild.h"
+#include "Planaktionen.h"
 #include "VStdTransformer.h"
 #include "VertretungenFenster.h"
+#include "Vertretungsaktionen.h"
 #include "Vertretungsordnung.h"
-#include "Zuweisung.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -217,11 +218,7 @@ void VertretungsWahlFenster::aufbauen()
             const QString alt = fuerLehrer ? v_->lehrerInfo() : v_->klassenInfo();
             if (!v_->isLive() || feld->text() == alt)
                 return;
-            store::Context::Action aktion(context(), fuerLehrer ? QStringLiteral("Bemerkung für Lehrer ändern")
-                                                                : QStringLiteral("Bemerkung für Schüler ändern"));
-            fuerLehrer ? v_->setLehrerInfo(feld->text()) : v_->setKlassenInfo(feld->text());
-            // Typed by hand: the automatic remark leaves it alone from now on.
-            v_->setInfoGeaendert(true);
+            vertretungsaktion::bemerkungSetzen(v_, fuerLehrer, feld->text());
         });
     };
     bemerkung(lehrerInfo_, true);
@@ -347,13 +344,10 @@ void VertretungsWahlFenster::nimmKandidat(int zeile)
         return;
     Planelement* c = kandidaten_[static_cast<std::size_t>(zeile)];
     const auto antwort = [this](const QString& m, const QString& i) { return frage(m, i); };
-    if (auto* l = dynamic_cast<Lehrer*>(c)) {
-        store::Context::Action aktion(context(), QStringLiteral("Vertretungslehrer ändern"));
-        Zuweisung(v_).trageLehrerEin(l, antwort);
-    } else if (auto* r = dynamic_cast<Raum*>(c)) {
-        store::Context::Action aktion(context(), QStringLiteral("Vertretungsraum ändern"));
-        Zuweisung(v_).trageRaumEin(r, antwort);
-    }
+    if (auto* l = dynamic_cast<Lehrer*>(c))
+        vertretungsaktion::lehrerEintragen(v_, l, antwort);
+    else if (auto* r = dynamic_cast<Raum*>(c))
+        vertretungsaktion::raumEintragen(v_, r, antwort);
 }
 
 void VertretungsWahlFenster::waehleElement(int art)
@@ -373,37 +367,22 @@ void VertretungsWahlFenster::waehleElement(int art)
         return;
     Element* gewaehlt = wahl.gewaehltesElement();
     const auto antwort = [this](const QString& m, const QString& i) { return frage(m, i); };
-    if (art == 1) {
-        store::Context::Action aktion(context(), QStringLiteral("Vertretungslehrer ändern"));
-        Zuweisung(v_).trageLehrerEin(static_cast<Lehrer*>(gewaehlt), antwort);
-    } else if (art == 4) {
-        store::Context::Action aktion(context(), QStringLiteral("Vertretungsfach ändern"));
-        v_->setFach(static_cast<Fach*>(gewaehlt));
-    } else {
-        store::Context::Action aktion(context(), QStringLiteral("Vertretungsraum ändern"));
-        Zuweisung(v_).trageRaumEin(static_cast<Raum*>(gewaehlt), antwort);
-    }
+    if (art == 1)
+        vertretungsaktion::lehrerEintragen(v_, static_cast<Lehrer*>(gewaehlt), antwort);
+    else if (art == 4)
+        vertretungsaktion::fachSetzen(v_, static_cast<Fach*>(gewaehlt));
+    else
+        vertretungsaktion::raumEintragen(v_, static_cast<Raum*>(gewaehlt), antwort);
 }
 
-// A cancelled lesson needs nobody: the substitute (with the lesson he left), subject and room go;
-// the counters follow the record.
 void VertretungsWahlFenster::setzeFrei(bool frei)
 {
-    store::Context::Action aktion(context(), QStringLiteral("Vertretung frei ändern"));
-    v_->setFrei(frei);
-    if (frei) {
-        v_->nimmLehrerAb();
-        v_->setFach(nullptr);
-        v_->setRaum(nullptr);
-    }
-    v_->setInfoGeaendert(false);
-    v_->fuelleBemerkung();
+    vertretungsaktion::freiSetzen(v_, frei);
 }
 
 void VertretungsWahlFenster::setzeAngerechnet(bool angerechnet)
 {
-    store::Context::Action aktion(context(), QStringLiteral("Vertretung anrechnen ändern"));
-    v_->setAngerechnet(angerechnet);
+    vertretungsaktion::anrechnen(v_, angerechnet);
 }
 
 void VertretungsWahlFenster::schritt(int richtung)
@@ -470,10 +449,7 @@ void VertretungsWahlFenster::fuegeBemerkungAn(bool fuerLehrer, const QString& be
     // Built on what the field shows, so that text typed and not yet entered is kept.
     QLineEdit* feld = fuerLehrer ? lehrerInfo_ : klassenInfo_;
     const QString text = feld->text().isEmpty() ? bemerkung : feld->text() + QLatin1Char(' ') + bemerkung;
-    store::Context::Action aktion(context(), fuerLehrer ? QStringLiteral("Bemerkung für Lehrer ändern")
-                                                        : QStringLiteral("Bemerkung für Schüler ändern"));
-    fuerLehrer ? v_->setLehrerInfo(text) : v_->setKlassenInfo(text);
-    v_->setInfoGeaendert(true);
+    vertretungsaktion::bemerkungSetzen(v_, fuerLehrer, text);
     feld->setText(text);
 }
 
@@ -502,10 +478,7 @@ QMenu* VertretungsWahlFenster::erzeugeStattMenue()
                     continue;
                 Setzung* eigen = dort.front();
                 unter->addAction(schule()->zeitFuerStunde(k, d) + QLatin1Char(' ') + eigen->kurzZeileMitRaum(), this,
-                                 [this, eigen, d] {
-                                     store::Context::Action aktion(context(), QStringLiteral("Stattvertretung eintragen"));
-                                     Zuweisung(v_).trageStattEin(eigen, d);
-                                 });
+                                 [this, eigen, d] { vertretungsaktion::stattEintragen(v_, eigen, d); });
             }
             if (unter->isEmpty())
                 unter->setEnabled(false);
@@ -527,11 +500,9 @@ void VertretungsWahlFenster::wieAmMenue()
             if (g->frei() && !v_->frei()) {
                 setzeFrei(true);
             } else if (g->lehrer() && g->lehrer() != v_->lehrer()) {
-                store::Context::Action aktion(context(), QStringLiteral("Vertretungslehrer ändern"));
-                Zuweisung(v_).trageLehrerEin(g->lehrer(), [this](const QString& m, const QString& i) { return frage(m, i); });
+                vertretungsaktion::lehrerEintragen(v_, g->lehrer(), [this](const QString& m, const QString& i) { return frage(m, i); });
             } else if (g->raum() && g->raum() != v_->raum()) {
-                store::Context::Action aktion(context(), QStringLiteral("Vertretungsraum ändern"));
-                Zuweisung(v_).trageRaumEin(g->raum(), [this](const QString& m, const QString& i) { return frage(m, i); });
+                vertretungsaktion::raumEintragen(v_, g->raum(), [this](const QString& m, const QString& i) { return frage(m, i); });
             }
         });
     }
@@ -554,18 +525,8 @@ void VertretungsWahlFenster::planMenue(const QPoint& punkt)
     const bool mitInfo = QApplication::keyboardModifiers() & Qt::AltModifier;
     QMenu menue(QStringLiteral("VPlan Contextmenu"), this);
     for (Setzung* s : dort) {
-        Kurs* kurs = s->kurs();
-        menue.addAction(mitInfo ? s->kurzZeileMitRaumUndInfo() : s->kurzZeileMitRaum(), this, [this, kurs] {
-            if (!kurs || !kurs->kopplung())
-                return;
-            const bool dabei = element_ && (element_->is<Lehrer>()
-                                                ? kurs->lehrer().contains(static_cast<const Lehrer*>(element_))
-                                                : kurs->klassen().contains(static_cast<const Klasse*>(element_)));
-            if (!dabei)
-                return;
-            store::Context::Action aktion(context(), QStringLiteral("Anzeige ändern"));
-            kurs->kopplung()->setAngezeigterKurs(kurs);
-        });
+        menue.addAction(mitInfo ? s->kurzZeileMitRaumUndInfo() : s->kurzZeileMitRaum(), this,
+                        [this, s] { planaktion::anzeigeWaehlen(*s, element_); });
     }
     menue.exec(plan_->viewport()->mapToGlobal(punkt));
 }
@@ -589,10 +550,8 @@ void VertretungsWahlFenster::verlegenMenue(int zeile)
             QLocale(QLocale::German, QLocale::Germany).toString(e.datum, QStringLiteral("ddd, dd. MMM")),
             schule()->zeitFuerStunde(e.setzung->stunde(), e.datum), e.setzung->kurzZeileMitRaum()));
         a->setEnabled(e.moeglich);
-        connect(a, &QAction::triggered, this, [this, l, e] {
-            store::Context::Action aktion(context(), QStringLiteral("Vertretungslehrer ändern"));
-            Zuweisung(v_).trageVerlegtEin(l, e.setzung, e.datum);
-        });
+        connect(a, &QAction::triggered, this,
+                [this, l, e] { vertretungsaktion::verlegtEintragen(v_, l, e.setzung, e.datum); });
     }
     menue.exec(QCursor::pos());
 }

@@ -11,6 +11,7 @@
 #include "NachNr.h"
 #include "TavoImageView.h"
 #include "TavoPicker.h"
+#include "Vertretungsaktionen.h"
 #include "Vertretungsbilder.h"
 #include "Ziehrahmen.h"
 
@@ -33,13 +34,6 @@ std::vector<Element*> elementeVon(const T& menge)
     for (auto* e : nachNr(menge))
         result.push_back(e);
     return result;
-}
-
-QString undoName(int art)
-{
-    return art == 1   ? QStringLiteral("Änderung der fehlenden Lehrer")
-           : art == 2 ? QStringLiteral("Änderung der fehlenden Klassen")
-                      : QStringLiteral("Änderung der fehlenden Räume");
 }
 } // namespace
 
@@ -116,8 +110,7 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
     connect(tabelle_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (fuelltGerade_ || item->column() != grundSpalte || item->row() >= static_cast<int>(liste_.size()))
             return;
-        store::Context::Action aktion(context(), QStringLiteral("Fehlgrund ändern"));
-        liste_[static_cast<std::size_t>(item->row())]->setGrund(item->text());
+        vertretungsaktion::fehlgrundSetzen(liste_[static_cast<std::size_t>(item->row())], item->text());
     });
     fehlEintragen();
     neuListen();
@@ -183,8 +176,7 @@ void FehlFenster::drueckeStunden(int zeile, double x, Qt::KeyboardModifiers tast
         return;
     }
     if (tasten & (Qt::ShiftModifier | Qt::ControlModifier)) {
-        store::Context::Action aktion(context(), QStringLiteral("Fehlzeit ändern"));
-        Fehlbearbeitung::setzeMaske(f, tasten & Qt::ShiftModifier ? 0 : 0xFFFF);
+        vertretungsaktion::fehlzeitSetzen(f, tasten & Qt::ShiftModifier ? 0 : 0xFFFF);
         return;
     }
     gedrueckt_ = f;
@@ -214,8 +206,7 @@ void FehlFenster::lasseLos(double x)
     rahmen_->verberge();
     if (!f || !f->isLive())
         return;
-    store::Context::Action aktion(context(), QStringLiteral("Fehlzeit ändern"));
-    Fehlbearbeitung::aendereBereich(f, startStunde_, startStunde_, stundeBei(x));
+    vertretungsaktion::fehlzeitBereich(f, startStunde_, startStunde_, stundeBei(x));
 }
 
 bool FehlFenster::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -269,6 +260,5 @@ void FehlFenster::waehleElemente()
     std::vector<Planelement*> gewaehlt;
     for (Element* e : wahl.gewaehlteElemente())
         gewaehlt.push_back(static_cast<Planelement*>(e));
-    store::Context::Action aktion(context(), undoName(art_));
-    Fehlbearbeitung::waehle(schule(), datum(), art_, gewaehlt, Einstellungen::instanz().lies(praef::fehlZeiten));
+    vertretungsaktion::fehlendeWaehlen(schule(), datum(), art_, gewaehlt, Einstellungen::instanz().lies(praef::fehlZeiten));
 }

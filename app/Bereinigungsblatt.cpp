@@ -6,6 +6,7 @@
 #include "Fenstermenge.h"
 #include "Kalender.h"
 #include "Records.h"
+#include "Vertretungsaktionen.h"
 #include "Zeichentakt.h"
 
 #include <QHBoxLayout>
@@ -61,18 +62,14 @@ void Bereinigungsblatt::starte()
     abbrechen_->setEnabled(false);
     schliesseVertretungsfenster();
     fortschritt_->setMaximum(bereinigung_.anzahl());
-    {
-        store::Context::Action aktion(*schule_->context(),
-                                      QStringLiteral("Vertretungsbemerkungen, Vertretungen und Fehlzeiten löschen"));
-        Zeichentakt takt;
-        bereinigung_.loesche([this, &takt](int geloescht) {
-            // The deletion holds the event loop; the bar is drawn now and then by hand.
-            if (takt.jetzt()) {
-                fortschritt_->setValue(geloescht);
-                fortschritt_->repaint();
-            }
-        });
-    }
+    Zeichentakt takt;
+    vertretungsaktion::bereinigen(schule_, bereinigung_, [this, &takt](int geloescht) {
+        // The deletion holds the event loop; the bar is drawn now and then by hand.
+        if (takt.jetzt()) {
+            fortschritt_->setValue(geloescht);
+            fortschritt_->repaint();
+        }
+    });
     fortschritt_->setValue(fortschritt_->maximum());
     accept();
 }
