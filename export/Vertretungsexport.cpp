@@ -1,7 +1,6 @@
 #include "Vertretungsexport.h"
 
 #include "Austauschformat.h"
-#include "Einstellungen.h"
 #include "Feldtext.h"
 #include "Kalender.h"
 #include "NachNr.h"
@@ -162,14 +161,6 @@ Vertretungsexport::Auswahl Vertretungsexport::waehle(const Schule& schule, const
     nachDatum(a.fehlKl);
     nachDatum(a.fehlRa);
     return a;
-}
-
-Vertretungsexport::Auswahl Vertretungsexport::ausEinstellungen(const Schule& schule)
-{
-    const Einstellungen& e = Einstellungen::instanz();
-    return waehle(schule, e.lies(praef::vertrExportVon), e.lies(praef::vertrExportBis),
-                  e.lies(praef::vertrExpoMitFehlLe), e.lies(praef::vertrExpoMitFehlKl),
-                  e.lies(praef::vertrExpoMitFehlRa));
 }
 
 QString Vertretungsexport::xml(const Schule& schule, const Auswahl& a, const QString& kodierung,

@@ -27,8 +27,6 @@ public:
     };
     static Auswahl waehle(const Schule& schule, const QDate& von, const QDate& bis, bool mitLe, bool mitKl,
                           bool mitRa);
-    // The range and check boxes of the export window's preferences.
-    static Auswahl ausEinstellungen(const Schule& schule);
 
     // `kodierung` names the encoding in the declaration: "UTF-8", "UTF-16" or "CP-1252".
     static QString xml(const Schule& schule, const Auswahl& auswahl, const QString& kodierung,

@@ -122,7 +122,11 @@ bool VertretungsExportfenster::exportiereNach(const QString& pfad)
     QString text;
     {
         Fortschrittsanzeige fortschritt;
-        const Vertretungsexport::Auswahl auswahl = Vertretungsexport::ausEinstellungen(*schule());
+        const Einstellungen& e = Einstellungen::instanz();
+        const Vertretungsexport::Auswahl auswahl =
+            Vertretungsexport::waehle(*schule(), e.lies(praef::vertrExportVon), e.lies(praef::vertrExportBis),
+                                      e.lies(praef::vertrExpoMitFehlLe), e.lies(praef::vertrExpoMitFehlKl),
+                                      e.lies(praef::vertrExpoMitFehlRa));
         text = xml ? Vertretungsexport::xml(*schule(), auswahl, kodierung.xmlName(), &Kalender::ferienAnDatum, fortschritt)
                    : Vertretungsexport::csv(auswahl, fortschritt);
     }
