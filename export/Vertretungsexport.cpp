@@ -5,6 +5,7 @@
 #include "Kalender.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Textkodierung.h"
 #include "Xmltext.h"
 
 #include <QLocale>
@@ -230,4 +231,25 @@ QString Vertretungsexport::csv(const Auswahl& a, Austauschfortschritt& fortschri
     if (a.mitRa)
         zeilen(a.fehlRa, "101", false);
     return s;
+}
+
+namespace {
+
+Vertretungsexport::Auswahl auswahlVon(const Schule& schule, const Exportwahl& wahl)
+{
+    return Vertretungsexport::waehle(schule, wahl.von, wahl.bis, wahl.mitFehlLe, wahl.mitFehlKl, wahl.mitFehlRa);
+}
+
+} // namespace
+
+Exportdatei Vertretungsexport::xmlDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt)
+{
+    const Textkodierung kodierung(wahl.kodierung);
+    return kodierung.datei(xml(schule, auswahlVon(schule, wahl), kodierung.xmlName(), wahl.istFerien, fortschritt),
+                           true);
+}
+
+Exportdatei Vertretungsexport::csvDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt)
+{
+    return Textkodierung(wahl.kodierung).datei(csv(auswahlVon(schule, wahl), fortschritt), false);
 }

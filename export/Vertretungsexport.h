@@ -7,6 +7,8 @@
 #include <vector>
 
 class Austauschfortschritt;
+struct Exportdatei;
+struct Exportwahl;
 class Fehl;
 class Schule;
 class Vertretung;
@@ -32,4 +34,9 @@ public:
     static QString xml(const Schule& schule, const Auswahl& auswahl, const QString& kodierung,
                        const Ferientest& istFerien, Austauschfortschritt& fortschritt);
     static QString csv(const Auswahl& auswahl, Austauschfortschritt& fortschritt);
+
+    // The files of the two formats for the window's range, absences and encoding; XML keeps every
+    // character as a reference.
+    static Exportdatei xmlDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt);
+    static Exportdatei csvDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt);
 };
