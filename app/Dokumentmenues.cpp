@@ -71,13 +71,18 @@ void Dokumentmenues::fuegeFormateHinzu(Befehl befehl, QMenu* in)
     }
 }
 
-// The formats of one window share its entry, under the title of the first.
+// The formats of one window share its entry, under the title of the first; a separator parts
+// two groups of entries.
 void Dokumentmenues::fuegeFensterexporteHinzu(QMenu* in)
 {
     QStringList fenster;
+    const Fensterexport* vorige = nullptr;
     for (const Fensterexport& format : Austauschregister::instanz().fensterexporte()) {
         if (format.menuetitel.isEmpty() || fenster.contains(format.fenster))
             continue;
+        if (vorige && vorige->menuegruppe != format.menuegruppe)
+            in->addSeparator();
+        vorige = &format;
         fenster << format.fenster;
         in->addAction(format.menuetitel, this, [this, kennung = format.fenster] { befehle_.oeffne(kennung, {}); });
     }

@@ -20,7 +20,7 @@ struct Menueeintrag {
         RaeumeLoeschen,
         Importe, // one entry per registered import format
         Exporte, // one entry per registered export format
-        Fensterexporte, // one entry per window of the registered web and list exports
+        Fensterexporte, // one entry per window of the registered exports set up in a window
     };
 
     Menue menue = Menue::Datei;

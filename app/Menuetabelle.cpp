@@ -84,10 +84,6 @@ std::vector<Menueeintrag> dateiEintraege()
         befehl(Menue::Datei, imp, {}, Befehl::Importe),
         befehl(Menue::Datei, exp, {}, Befehl::Exporte),
         trenner(Menue::Datei, exp),
-        fenster(Menue::Datei, exp, QStringLiteral("GPC: Krankentage …"), fk::gpcKrankentage),
-        fenster(Menue::Datei, exp, QStringLiteral("GPC: Unterrichtstage …"), fk::gpcUnterricht),
-        fenster(Menue::Datei, exp, QStringLiteral("GPC: Ferienzeiten …"), fk::gpcFerien),
-        trenner(Menue::Datei, exp),
         befehl(Menue::Datei, exp, {}, Befehl::Fensterexporte),
     };
 }

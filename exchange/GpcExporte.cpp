@@ -1,8 +1,10 @@
 #include "GpcExporte.h"
 
+#include "Austauschformat.h"
 #include "Feldtext.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Windows1252.h"
 
 #include <algorithm>
 
@@ -13,6 +15,13 @@ const QString zeilenende = QStringLiteral("\r\n");
 QString datum(const QDate& d)
 {
     return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+Exportdatei alsDatei(const QString& text)
+{
+    Exportdatei datei;
+    datei.daten = Windows1252::kodiere(text, &datei.fehlendeZeichen);
+    return datei;
 }
 
 QString feld(const QString& text)
@@ -102,4 +111,19 @@ QString GpcExporte::unterricht(const Schule& schule, const QDate& von, const QDa
     }
     stretch(text, lehrer, schule.maximaleTage(), anfang, bis, version);
     return text;
+}
+
+Exportdatei GpcExporte::ferienDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt&)
+{
+    return alsDatei(ferien(schule, wahl.von, wahl.bis, wahl.istFerien));
+}
+
+Exportdatei GpcExporte::krankentageDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt&)
+{
+    return alsDatei(krankentage(schule, wahl.von, wahl.bis));
+}
+
+Exportdatei GpcExporte::unterrichtDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt&)
+{
+    return alsDatei(unterricht(schule, wahl.von, wahl.bis));
 }

@@ -4,6 +4,7 @@
 #include "Feldtext.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Textkodierung.h"
 #include "Xmltext.h"
 
 #include <QStringList>
@@ -158,4 +159,15 @@ QString Kursexport::text(const Schule& schule, Austauschfortschritt& fortschritt
             s += zeile(*k, nr, c, setzungen);
     }
     return s;
+}
+
+Exportdatei Kursexport::xmlDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt)
+{
+    const Textkodierung kodierung(wahl.kodierung);
+    return kodierung.datei(xml(schule, kodierung.xmlName(), fortschritt), true);
+}
+
+Exportdatei Kursexport::textDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt)
+{
+    return Textkodierung(wahl.kodierung).datei(text(schule, fortschritt), false);
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The options of one run of the HTML timetable site, read from the preferences once when it
-// starts; the run writes none of them.
+// The options of one run of the HTML timetable site, handed over by its window when it starts;
+// the run reads and writes no preference.
 struct Planseitenoptionen {
     QString schulName;
     int planStdProTag = 10;
@@ -12,6 +12,4 @@ struct Planseitenoptionen {
     bool mitInfos = false;
     bool mitTeam = false;
     int codierung = 0;
-
-    static Planseitenoptionen ausEinstellungen();
 };

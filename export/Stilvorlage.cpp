@@ -1,7 +1,6 @@
 #include "Stilvorlage.h"
 
 #include "Dateischreiber.h"
-#include "Einstellungen.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,14 +81,12 @@ bool Stilvorlage::istFarbe(const QString& text)
            });
 }
 
-QStringList Stilvorlage::farben()
+QStringList Stilvorlage::farben(const QStringList& gespeichert)
 {
     QStringList f = standardFarben();
-    for (int n = 0; n < farbAnzahl; ++n) {
-        const QString gespeichert = Einstellungen::instanz().lies(praef::htmlFarben[static_cast<std::size_t>(n)]);
-        if (istFarbe(gespeichert))
-            f[n] = gespeichert.toUpper();
-    }
+    for (int n = 0; n < farbAnzahl && n < gespeichert.size(); ++n)
+        if (istFarbe(gespeichert[n]))
+            f[n] = gespeichert[n].toUpper();
     return f;
 }
 

@@ -21,9 +21,9 @@ public:
     static QString speichere(const QString& text);
     static QString pfad();
 
-    // The eight colours of the preferences `htmlFarbe1` … `htmlFarbe8`; one that is not six
-    // hexadecimal digits reads as its default.
-    static QStringList farben();
+    // The eight colours from those stored (the preferences `htmlFarbe1` … `htmlFarbe8`); one that
+    // is missing or not six hexadecimal digits reads as its default.
+    static QStringList farben(const QStringList& gespeichert);
     static QStringList standardFarben();
     static bool istFarbe(const QString& text);
 

@@ -1,11 +1,11 @@
 #include "Vertretungsexport.h"
 
 #include "Austauschformat.h"
-#include "Einstellungen.h"
 #include "Feldtext.h"
 #include "Kalender.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Textkodierung.h"
 #include "Xmltext.h"
 
 #include <QLocale>
@@ -164,14 +164,6 @@ Vertretungsexport::Auswahl Vertretungsexport::waehle(const Schule& schule, const
     return a;
 }
 
-Vertretungsexport::Auswahl Vertretungsexport::ausEinstellungen(const Schule& schule)
-{
-    const Einstellungen& e = Einstellungen::instanz();
-    return waehle(schule, e.lies(praef::vertrExportVon), e.lies(praef::vertrExportBis),
-                  e.lies(praef::vertrExpoMitFehlLe), e.lies(praef::vertrExpoMitFehlKl),
-                  e.lies(praef::vertrExpoMitFehlRa));
-}
-
 QString Vertretungsexport::xml(const Schule& schule, const Auswahl& a, const QString& kodierung,
                                const Ferientest& istFerien, Austauschfortschritt& fortschritt)
 {
@@ -239,4 +231,25 @@ QString Vertretungsexport::csv(const Auswahl& a, Austauschfortschritt& fortschri
     if (a.mitRa)
         zeilen(a.fehlRa, "101", false);
     return s;
+}
+
+namespace {
+
+Vertretungsexport::Auswahl auswahlVon(const Schule& schule, const Exportwahl& wahl)
+{
+    return Vertretungsexport::waehle(schule, wahl.von, wahl.bis, wahl.mitFehlLe, wahl.mitFehlKl, wahl.mitFehlRa);
+}
+
+} // namespace
+
+Exportdatei Vertretungsexport::xmlDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt)
+{
+    const Textkodierung kodierung(wahl.kodierung);
+    return kodierung.datei(xml(schule, auswahlVon(schule, wahl), kodierung.xmlName(), wahl.istFerien, fortschritt),
+                           true);
+}
+
+Exportdatei Vertretungsexport::csvDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt)
+{
+    return Textkodierung(wahl.kodierung).datei(csv(auswahlVon(schule, wahl), fortschritt), false);
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 class Austauschfortschritt;
+struct Exportdatei;
+struct Exportwahl;
 class Fehl;
 class Schule;
 class Vertretung;
@@ -27,11 +29,14 @@ public:
     };
     static Auswahl waehle(const Schule& schule, const QDate& von, const QDate& bis, bool mitLe, bool mitKl,
                           bool mitRa);
-    // The range and check boxes of the export window's preferences.
-    static Auswahl ausEinstellungen(const Schule& schule);
 
     // `kodierung` names the encoding in the declaration: "UTF-8", "UTF-16" or "CP-1252".
     static QString xml(const Schule& schule, const Auswahl& auswahl, const QString& kodierung,
                        const Ferientest& istFerien, Austauschfortschritt& fortschritt);
     static QString csv(const Auswahl& auswahl, Austauschfortschritt& fortschritt);
+
+    // The files of the two formats for the window's range, absences and encoding; XML keeps every
+    // character as a reference.
+    static Exportdatei xmlDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt);
+    static Exportdatei csvDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt);
 };

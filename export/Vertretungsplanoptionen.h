@@ -22,7 +22,8 @@ struct Vertretungsplankonfiguration {
     int erMatrix = 0; // 0 by class, 1 by teacher, 2 by absent room, other by period
 };
 
-// The options of the published pages only, the preferences "HTMLv…".
+// The options of the published pages only, the preferences "HTMLv…", which the plan's HTML
+// dialog reads and hands over.
 struct Vertretungsseitenoptionen {
     QString schulName;
     bool mitTagesordner = false;
@@ -34,6 +35,4 @@ struct Vertretungsseitenoptionen {
     int minuten = 0;
     int leerzeilen = 0;
     bool nurVertreteneStunden = false;
-
-    static Vertretungsseitenoptionen ausEinstellungen();
 };

@@ -176,7 +176,7 @@ TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
          {fk::uebersicht, fk::verteilung, fk::planLoeschen, fk::automatik, fk::komprimieren, fk::kombi, fk::kuerzel,
           fk::deputat, fk::statistikLe, fk::statistikKl, fk::statistikKo, fk::statistikFa, fk::statistikRa,
           fk::statistikUV, fk::einstellungen, fk::vertretungen, fk::vertretungsstunden, fk::vUebLe, fk::vUebKl,
-          fk::termine, fk::gpcKrankentage, fk::gpcUnterricht, fk::gpcFerien})
+          fk::termine})
         EXPECT_TRUE(kennungen.contains(k)) << k.toStdString();
     EXPECT_NE(eintrag(leiste(), {QStringLiteral("Hilfe"), QStringLiteral("Feedback senden …")}), nullptr);
 
@@ -245,7 +245,6 @@ TEST_F(MenueTest, EintraegeOeffnenIhrFensterMitDenRichtigenAngaben)
         {{"Drucken", "Vertretung", "Vertretungsplan …"}, fk::vPlnDruck, 0, 0, heute},
         {{"Daten", "Kurse …"}, fk::deputat},
         {{"Daten", "Statistik", "UV-Tabellen"}, fk::statistikUV},
-        {{"Datei", "Exportieren", "GPC: Krankentage …"}, fk::gpcKrankentage},
     };
     for (const Fall& f : faelle)
         registriere(f.kennung);

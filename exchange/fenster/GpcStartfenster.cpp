@@ -5,7 +5,6 @@
 #include "Kalender.h"
 #include "StandardAustauschdialoge.h"
 #include "TavoPicker.h"
-#include "Windows1252.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -95,7 +94,10 @@ void GpcStartfenster::exportieren()
         return;
     if (QFileInfo(pfad).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) != 0)
         pfad += QStringLiteral(".csv");
-    Exportdatei datei;
-    datei.daten = Windows1252::kodiere(art_.text(*schule(), von(), bis()), &datei.fehlendeZeichen);
-    Exportschreiber::schreibe(dialoge, QStringLiteral("GPC-Daten Exportfehler"), pfad, datei);
+    Exportwahl wahl;
+    wahl.von = von();
+    wahl.bis = bis();
+    wahl.istFerien = &Kalender::ferienAnDatum;
+    OhneFortschritt still;
+    Exportschreiber::schreibe(dialoge, QStringLiteral("GPC-Daten Exportfehler"), pfad, art_.schreibe(*schule(), wahl, still));
 }

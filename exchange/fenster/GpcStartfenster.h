@@ -1,20 +1,19 @@
 #pragma once
 
+#include "Austauschformat.h"
 #include "Dokumentfenster.h"
 #include "Praeferenzen.h"
 
 #include <QDate>
 
-#include <functional>
-
 class TavoPicker;
 
 // What one of the three CSV exports for the other administration program is: its window, its
-// title and the writer of its text for a range of days.
+// title and the writer of its format's row, which makes the file for a range of days.
 struct GpcExportArt {
     QString kennung;
     QString titel;
-    std::function<QString(const Schule&, const QDate& von, const QDate& bis)> text;
+    Fensterexport::Schreiber schreibe;
 };
 
 // The small start window of such an export: two linked date pickers for the range, which the

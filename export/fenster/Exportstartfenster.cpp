@@ -3,6 +3,7 @@
 #include "Austauschregister.h"
 #include "Exportdateien.h"
 #include "Exportregler.h"
+#include "Fortschrittsanzeige.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -39,4 +40,15 @@ void Exportstartfenster::exportierenAction()
                                                                : exportdateien::waehle(this, wahltitel_, f.endung);
     if (!ziel.isEmpty())
         exportiereNach(ziel);
+}
+
+bool Exportstartfenster::schreibeDatei(const QString& pfad, const Exportwahl& wahl, const QString& fehlerTitel)
+{
+    meldung_->clear();
+    Exportdatei datei;
+    {
+        Fortschrittsanzeige fortschritt;
+        datei = format().schreibe(*schule(), wahl, fortschritt);
+    }
+    return exportdateien::schreibe(this, meldung_, fehlerTitel, pfad, datei);
 }

@@ -2,6 +2,7 @@
 
 #include "Dokumentfenster.h"
 
+struct Exportwahl;
 struct Fensterexport;
 class QComboBox;
 class QLabel;
@@ -28,6 +29,8 @@ protected:
     void aktualisiere(const store::ChangeSet&) override {}
     // The choice between the window's two formats, tied to their preference.
     QComboBox* dateiart(QWidget* parent) const;
+    // Writes the file of the chosen format with the window's settings, under a progress window.
+    bool schreibeDatei(const QString& pfad, const Exportwahl& wahl, const QString& fehlerTitel);
     QLabel* meldung() const { return meldung_; }
 
 private:

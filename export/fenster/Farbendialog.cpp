@@ -1,6 +1,7 @@
 #include "Farbendialog.h"
 
 #include "Einstellungen.h"
+#include "Exportoptionen.h"
 #include "Stilvorlage.h"
 
 #include <QColorDialog>
@@ -31,7 +32,7 @@ Farbendialog::Farbendialog(QWidget* parent) : QDialog(parent)
         auto* feld = new QPushButton(this);
         feld->setFixedWidth(120);
         connect(feld, &QPushButton::clicked, this, [this, n] {
-            const QColor alt(QLatin1Char('#') + Stilvorlage::farben()[n]);
+            const QColor alt(QLatin1Char('#') + exportoptionen::farben()[n]);
             const QColor neu = QColorDialog::getColor(alt, this, QString::fromUtf8(namen[n]));
             if (!neu.isValid())
                 return;
@@ -53,7 +54,7 @@ Farbendialog::Farbendialog(QWidget* parent) : QDialog(parent)
 
 void Farbendialog::zeige()
 {
-    const QStringList f = Stilvorlage::farben();
+    const QStringList f = exportoptionen::farben();
     for (int n = 0; n < felder_.size(); ++n) {
         felder_[n]->setText(QLatin1Char('#') + f[n]);
         felder_[n]->setStyleSheet(QStringLiteral("background-color: #%1;").arg(f[n]));
@@ -71,7 +72,7 @@ void Farbendialog::standardAction()
 void Farbendialog::okAction()
 {
     const std::optional<QString> text = Stilvorlage::lade();
-    const std::optional<QString> neu = text ? Stilvorlage::mitFarben(*text, Stilvorlage::farben()) : std::nullopt;
+    const std::optional<QString> neu = text ? Stilvorlage::mitFarben(*text, exportoptionen::farben()) : std::nullopt;
     if (!neu) {
         QMessageBox::critical(this, QStringLiteral("Die Farben wurden nicht übernommen."),
                               QStringLiteral("Im Stylesheet muss jede der Marken /*1*/ bis /*8*/ genau zweimal stehen. "

@@ -1,6 +1,7 @@
 #include "HtmlExportfenster.h"
 
 #include "Einstellungen.h"
+#include "Exportoptionen.h"
 #include "Exportregler.h"
 #include "Farbendialog.h"
 #include "Fensterkennung.h"
@@ -55,7 +56,7 @@ bool HtmlExportfenster::exportiereNach(const QString& ordner)
     QString fehler;
     {
         Fortschrittsanzeige fortschritt;
-        fehler = Stundenplanseiten::exportiere(*schule(), Planseitenoptionen::ausEinstellungen(), ordner, fortschritt);
+        fehler = Stundenplanseiten::exportiere(*schule(), exportoptionen::planseiten(), ordner, fortschritt);
     }
     if (!fehler.isEmpty()) {
         QMessageBox::critical(this, QStringLiteral("Die HTML-Pläne wurden nicht vollständig gespeichert."), fehler);

@@ -2,6 +2,7 @@
 
 #include "Einstellungen.h"
 #include "Exportdateien.h"
+#include "Exportoptionen.h"
 #include "Praeferenzen.h"
 #include "Exportregler.h"
 #include "Farbendialog.h"
@@ -40,7 +41,7 @@ HtmlVertretungsplan::Ergebnis exportiere(QWidget* eltern, const Schule& schule, 
     HtmlVertretungsplan::Auftrag auftrag;
     auftrag.tag = tag;
     auftrag.konfiguration = konfiguration;
-    auftrag.seiten = Vertretungsseitenoptionen::ausEinstellungen();
+    auftrag.seiten = exportoptionen::vertretungsseiten();
     auftrag.bemerkung = bemerkung;
     auftrag.ordner = ordner;
     Fortschrittsanzeige fortschritt(eltern);

@@ -1,12 +1,9 @@
 #include "KursExportfenster.h"
 
+#include "Austauschformat.h"
 #include "Einstellungen.h"
-#include "Exportdateien.h"
 #include "Exportregler.h"
 #include "Fensterkennung.h"
-#include "Fortschrittsanzeige.h"
-#include "Kursexport.h"
-#include "Textkodierung.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -36,13 +33,7 @@ KursExportfenster::KursExportfenster(Schule* schule, QWidget* parent)
 
 bool KursExportfenster::exportiereNach(const QString& pfad)
 {
-    meldung()->clear();
-    const bool xml = format().endung == QLatin1String("xml");
-    const Textkodierung kodierung(Einstellungen::instanz().lies(praef::kursExportCodierung));
-    QString text;
-    {
-        Fortschrittsanzeige fortschritt;
-        text = xml ? Kursexport::xml(*schule(), kodierung.xmlName(), fortschritt) : Kursexport::text(*schule(), fortschritt);
-    }
-    return exportdateien::schreibe(this, meldung(), QStringLiteral("Kurs-Exportfehler"), pfad, kodierung.datei(text, xml));
+    Exportwahl wahl;
+    wahl.kodierung = Einstellungen::instanz().lies(praef::kursExportCodierung);
+    return schreibeDatei(pfad, wahl, QStringLiteral("Kurs-Exportfehler"));
 }

@@ -1,14 +1,11 @@
 #include "VertretungsExportfenster.h"
 
+#include "Austauschformat.h"
 #include "Einstellungen.h"
-#include "Exportdateien.h"
 #include "Exportregler.h"
 #include "Fensterkennung.h"
-#include "Fortschrittsanzeige.h"
 #include "Kalender.h"
 #include "TavoPicker.h"
-#include "Textkodierung.h"
-#include "Vertretungsexport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,16 +113,14 @@ void VertretungsExportfenster::einTagAction()
 
 bool VertretungsExportfenster::exportiereNach(const QString& pfad)
 {
-    meldung()->clear();
-    const bool xml = format().endung == QLatin1String("xml");
-    const Textkodierung kodierung(Einstellungen::instanz().lies(praef::vertrExportCodierung));
-    QString text;
-    {
-        Fortschrittsanzeige fortschritt;
-        const Vertretungsexport::Auswahl auswahl = Vertretungsexport::ausEinstellungen(*schule());
-        text = xml ? Vertretungsexport::xml(*schule(), auswahl, kodierung.xmlName(), &Kalender::ferienAnDatum, fortschritt)
-                   : Vertretungsexport::csv(auswahl, fortschritt);
-    }
-    return exportdateien::schreibe(this, meldung(), QStringLiteral("Vertretungs-Exportfehler"), pfad,
-                                   kodierung.datei(text, xml));
+    const Einstellungen& e = Einstellungen::instanz();
+    Exportwahl wahl;
+    wahl.kodierung = e.lies(praef::vertrExportCodierung);
+    wahl.von = e.lies(praef::vertrExportVon);
+    wahl.bis = e.lies(praef::vertrExportBis);
+    wahl.mitFehlLe = e.lies(praef::vertrExpoMitFehlLe);
+    wahl.mitFehlKl = e.lies(praef::vertrExpoMitFehlKl);
+    wahl.mitFehlRa = e.lies(praef::vertrExpoMitFehlRa);
+    wahl.istFerien = &Kalender::ferienAnDatum;
+    return schreibeDatei(pfad, wahl, QStringLiteral("Vertretungs-Exportfehler"));
 }

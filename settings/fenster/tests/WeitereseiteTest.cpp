@@ -4,10 +4,10 @@
 #include "Dokument.h"
 #include "Druckoptionen.h"
 #include "Einstellungsfenster.h"
+#include "Exportoptionen.h"
 #include "Pdftext.h"
 #include "Planfenster.h"
 #include "Plangitter.h"
-#include "Planseitenoptionen.h"
 #include "Stundenplanseiten.h"
 #include "Uebersichtsfenster.h"
 #include "Weitereeinstellungen.h"
@@ -159,7 +159,7 @@ TEST_F(WeitereseiteTest, TwelvePeriodsReachPlanWindowOverviewPrintAndWebSite)
     EXPECT_EQ(text.count(QStringLiteral("Q7x")), 2) << text.toStdString();
 
     OhneFortschritt still;
-    ASSERT_EQ(Stundenplanseiten::exportiere(*schule, Planseitenoptionen::ausEinstellungen(), ordner.path(), still),
+    ASSERT_EQ(Stundenplanseiten::exportiere(*schule, exportoptionen::planseiten(), ordner.path(), still),
               QString());
     QFile seite(ordner.filePath(QStringLiteral("lpl0.html")));
     ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
