@@ -6,9 +6,9 @@
 
 #include <array>
 
-// Every preference of the program, declared once: its name as stored, its type, start value, range
-// and launch condition. Callers read, write and observe a preference only through these constants
-// (Einstellungen::lies, setze, beobachte).
+// Every preference of the program, declared once (the print dialogs' own in Druckpraeferenzen.h
+// beside them): its name as stored, its type, start value, range and launch condition. Callers read,
+// write and observe a preference only through these constants (Einstellungen::lies, setze, beobachte).
 namespace praef {
 
 namespace bau {
