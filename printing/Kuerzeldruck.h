@@ -19,7 +19,7 @@ struct Kuerzeloptionen {
 
     // The title of each group.
     static constexpr std::array<const char*, gruppen> titel = {"Lehrer", "Klassen", "Kopplungen",
-                                                               "Fächer", "Räume",   "UV-Tabellen"};
+                                                               "Fächer", "Räume", "UV-Tabellen"};
 };
 
 // The chosen groups' abbreviations with their info texts, in as many columns as fit, filled top

@@ -19,7 +19,7 @@ const std::array<FlagSchluessel, Kuerzeloptionen::gruppen>& gruppenSchluessel()
 {
     const Druckoptionen d(opt::kue);
     static const std::array<FlagSchluessel, Kuerzeloptionen::gruppen> s = {
-        praef::druckKueMitLe,      d.schluessel(opt::mitKl), d.schluessel(opt::mitKo),
+        praef::druckKueMitLe,     d.schluessel(opt::mitKl), d.schluessel(opt::mitKo),
         d.schluessel(opt::mitFa), d.schluessel(opt::mitRa), d.schluessel(opt::mitUV)};
     return s;
 }
