@@ -33,7 +33,7 @@ namespace {
 
 Druckgrundlage grundlage(const Schule& schule)
 {
-    return Druckgrundlage::von(schule, QStringLiteral("gross"), Schriftmass(Druckgrundlage::druckSchrift(schule)));
+    return Druckgrundlage::von(schule, QStringLiteral("gross"), QString(), Schriftmass(Druckgrundlage::druckSchrift(schule)));
 }
 
 std::vector<Planelement*> lehrer(const Schule& schule)

@@ -29,7 +29,7 @@ std::unique_ptr<Deputatdruck> alleKurse()
     const Schriftmass mass(Druckgrundlage::druckSchrift(schule));
     Deputatoptionen o;
     o.mitStatistik = o.mitInfo = o.mitFarbe = true;
-    return Deputatdruck::erstelle(schule, 6, {}, o, Druckgrundlage::von(schule, QStringLiteral("gross"), mass), mass);
+    return Deputatdruck::erstelle(schule, 6, {}, o, Druckgrundlage::von(schule, QStringLiteral("gross"), QString(), mass), mass);
 }
 
 // The texts a page of the list draws: its head, the column titles and every cell of its rows.

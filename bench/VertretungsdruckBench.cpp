@@ -23,11 +23,11 @@
 
 namespace {
 
-using S = praef::vplan::Schluessel;
+using S = vplan::Schluessel;
 
 Druckgrundlage grundlage(const Schule& schule)
 {
-    return Druckgrundlage::von(schule, QStringLiteral("gross"), Schriftmass(Druckgrundlage::druckSchrift(schule)));
+    return Druckgrundlage::von(schule, QStringLiteral("gross"), QString(), Schriftmass(Druckgrundlage::druckSchrift(schule)));
 }
 
 std::vector<Vertretungsplaneinstellung> einstellungen()

@@ -1,9 +1,7 @@
 #include "Deputatdruck.h"
 
 #include "Druckmaler.h"
-#include "Druckoptionen.h"
 #include "Druckzellen.h"
-#include "Einstellungen.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Spaltenausgleich.h"
@@ -12,7 +10,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace opt = praef::druck;
 
 namespace {
 
@@ -101,32 +98,6 @@ private:
 };
 
 } // namespace
-
-const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Deputatoptionen::schalter()
-{
-    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {
-        {opt::mitLeListe, "alle Lehrer eines Kurses"}, {opt::mitKlListe, "alle Klassen eines Kurses"},
-        {opt::mitRaListe, "alle Räume eines Kurses"},  {opt::mitFarbe, "mit Kursfarbe"},
-        {opt::mitZusatz, "Faktor, Std/Tag, Einzelstd., Tabelle"}, {opt::mitInfo, "mit Bemerkung des Kurses"},
-        {opt::mitStatistik, "mit Statistik"}};
-    return s;
-}
-
-Deputatoptionen Deputatoptionen::lies()
-{
-    const Druckoptionen d(praef::druck::dep);
-    Deputatoptionen o;
-    o.mitLe = d.lies(opt::mitLeListe);
-    o.mitKl = d.lies(opt::mitKlListe);
-    o.mitRa = d.lies(opt::mitRaListe);
-    o.mitFarbe = d.lies(opt::mitFarbe);
-    o.mitZusatz = d.lies(opt::mitZusatz);
-    o.mitInfo = d.lies(opt::mitInfo);
-    o.mitStatistik = d.lies(opt::mitStatistik);
-    o.bemerkung = d.lies(opt::bemerkung);
-    o.nullAnzeige = Einstellungen::instanz().lies(praef::depNullAnzeige);
-    return o;
-}
 
 int Deputatdruck::Reihe::zeilen() const
 {

@@ -4,7 +4,6 @@
 #include "Druckwort.h"
 #include "Listenseite.h"
 #include "ModelFwd.h"
-#include "Praeferenzen.h"
 
 #include <QColor>
 #include <QString>
@@ -16,7 +15,7 @@
 
 class Textmass;
 
-// The options of the teaching-load print. Every name the print keeps in the preferences is here.
+// The options of the teaching-load print.
 struct Deputatoptionen {
     bool mitLe = false;   // every teacher of a course, one a line
     bool mitKl = false;   // every class
@@ -31,9 +30,6 @@ struct Deputatoptionen {
     // Every element starts a page: the dialog's box, taken when the print starts.
     bool eineSeite = false;
 
-    // The boxes in the order the dialog offers them, with their titles.
-    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
-    static Deputatoptionen lies();
 };
 
 // The courses of chosen teachers, classes, couplings, subjects or rooms (element kinds 1 to 5),

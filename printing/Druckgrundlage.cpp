@@ -1,6 +1,5 @@
 #include "Druckgrundlage.h"
 
-#include "Einstellungen.h"
 #include "Records.h"
 #include "Schriften.h"
 #include "Spaltenausgleich.h"
@@ -32,7 +31,8 @@ QFont Druckgrundlage::druckSchrift(const Schule& schule)
     return Schriften::schrift(schule.druckSchrift());
 }
 
-Druckgrundlage Druckgrundlage::von(const Schule& schule, const QString& dokumentName, const Textmass& mass)
+Druckgrundlage Druckgrundlage::von(const Schule& schule, const QString& dokumentName, const QString& schulName,
+                                  const Textmass& mass)
 {
     Druckgrundlage g;
     g.schrift = druckSchrift(schule);
@@ -40,7 +40,7 @@ Druckgrundlage Druckgrundlage::von(const Schule& schule, const QString& dokument
     g.linkerRand = static_cast<float>(schule.druckLinkerRand());
     g.obererRand = static_cast<float>(schule.druckObererRand());
     g.dokumentName = dokumentName;
-    g.schulName = Einstellungen::instanz().lies(praef::schulName);
+    g.schulName = schulName;
     g.maximaleWochen = schule.maximaleWochen();
     g.aktuelleWoche = schule.aktuelleWoche();
     for (int i = 0; i < 16; ++i)

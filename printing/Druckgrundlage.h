@@ -39,7 +39,8 @@ struct Druckgrundlage {
     double wertBreite = 0;
     double stundenBreite = 0;
 
-    static Druckgrundlage von(const Schule& schule, const QString& dokumentName, const Textmass& mass);
+    static Druckgrundlage von(const Schule& schule, const QString& dokumentName, const QString& schulName,
+                              const Textmass& mass);
     // The print font the school keeps, or the system's where it keeps none that works.
     static QFont druckSchrift(const Schule& schule);
 

@@ -1,9 +1,7 @@
 #include "Fachuebersichtsdruck.h"
 
 #include "Druckmaler.h"
-#include "Druckoptionen.h"
 #include "Druckzellen.h"
-#include "Einstellungen.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Textmass.h"
@@ -12,7 +10,6 @@
 #include <array>
 #include <climits>
 
-namespace opt = praef::druck;
 
 namespace {
 
@@ -60,32 +57,6 @@ Fachuebersichtsdruck::Zeile zeile(const Setzung& s, const O& o, const Druckgrund
 }
 
 } // namespace
-
-const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Fachuebersichtsoptionen::schalter()
-{
-    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {
-        {opt::mitKl, "Klasse"}, {opt::mitKo, "Kopplung"},        {opt::koStattKl, "Kopplung statt Klasse"},
-        {opt::mitRa, "Raum"},   {opt::mitLeKue, "Lehrerkürzel"}, {opt::mitLeName, "Lehrername"},
-        {opt::mitFarbe, "mit Kursfarbe"}};
-    return s;
-}
-
-Fachuebersichtsoptionen Fachuebersichtsoptionen::lies()
-{
-    const Druckoptionen d(praef::druck::faUeb);
-    O o;
-    o.mitLeKue = d.lies(opt::mitLeKue);
-    o.mitLeName = d.lies(opt::mitLeName);
-    o.mitKl = d.lies(opt::mitKl);
-    o.mitKo = d.lies(opt::mitKo);
-    o.koStattKl = d.lies(opt::koStattKl);
-    o.mitRa = d.lies(opt::mitRa);
-    o.mitFarbe = d.lies(opt::mitFarbe);
-    o.bemerkung = d.lies(opt::bemerkung);
-    const int ordnung = Einstellungen::instanz().lies(praef::faUebDruckSort);
-    o.ordnung = ordnung == 0 ? Ordnung::nachLehrer : ordnung == 1 ? Ordnung::nachKlasse : Ordnung::nachZeit;
-    return o;
-}
 
 std::unique_ptr<Fachuebersichtsdruck> Fachuebersichtsdruck::erstelle(const Schule& schule, std::vector<::Fach*> faecher,
                                                                      const O& o, Druckgrundlage g,

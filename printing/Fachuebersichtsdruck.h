@@ -3,7 +3,6 @@
 #include "Druck.h"
 #include "Listenseite.h"
 #include "ModelFwd.h"
-#include "Praeferenzen.h"
 
 #include <QColor>
 #include <QString>
@@ -13,7 +12,7 @@
 
 class Textmass;
 
-// The options of the subject overview; every name it keeps in the preferences is here.
+// The options of the subject overview.
 struct Fachuebersichtsoptionen {
     enum class Ordnung { nachLehrer, nachKlasse, nachZeit };
 
@@ -27,8 +26,6 @@ struct Fachuebersichtsoptionen {
     QString bemerkung;
     Ordnung ordnung = Ordnung::nachLehrer;
 
-    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
-    static Fachuebersichtsoptionen lies();
 };
 
 // The placed lessons of the version being edited of each chosen subject: a head with the

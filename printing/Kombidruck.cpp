@@ -1,27 +1,9 @@
 #include "Kombidruck.h"
 
 #include "Druckmaler.h"
-#include "Druckoptionen.h"
 
 #include <algorithm>
 
-namespace opt = praef::druck;
-
-const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Kombioptionen::schalter()
-{
-    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {{opt::mitLe, "Lehrer der Kurse"},
-                                 {opt::mitFa, "Fächer der Kurse"},
-                                 {opt::mitKonfl, "Konflikte auflisten"},
-                                 {opt::mitDatum, "mit Datum"},
-                                 {opt::mitSeite, "mit Seitenzahl"}};
-    return s;
-}
-
-Kombioptionen Kombioptionen::lies()
-{
-    const Druckoptionen d(praef::druck::kombi);
-    return {d.lies(opt::mitLe), d.lies(opt::mitFa), d.lies(opt::mitKonfl), d.lies(opt::mitDatum), d.lies(opt::mitSeite)};
-}
 
 QString Kombidruck::kurszeile(const QString& lehrer, const QString& fach, const Kombioptionen& o)
 {

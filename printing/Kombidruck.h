@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Druck.h"
-#include "Praeferenzen.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-// The options of the coupling-combination print; every name it keeps in the preferences is here.
+// The options of the coupling-combination print.
 struct Kombioptionen {
     bool mitLe = false; // a line per course with its shown teacher
     bool mitFa = false; // with its subject
@@ -17,8 +16,6 @@ struct Kombioptionen {
     bool mitDatum = false;
     bool mitSeite = false;
 
-    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
-    static Kombioptionen lies();
 };
 
 // The coupling-combination grid: per row its number, its count of teacher conflicts and a cell per

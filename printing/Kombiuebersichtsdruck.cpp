@@ -1,12 +1,10 @@
 #include "Kombiuebersichtsdruck.h"
 
-#include "Druckoptionen.h"
 #include "Druckzellen.h"
 #include "Records.h"
 
 #include <algorithm>
 
-namespace opt = praef::druck;
 
 namespace {
 
@@ -41,15 +39,6 @@ std::vector<Druckfeld> zellFelder(const Planelement& e, const Breiten& b, const 
 }
 
 } // namespace
-
-Kombiuebersichtsoptionen Kombiuebersichtsoptionen::lies()
-{
-    const Druckoptionen d(opt::koUeb);
-    Kombiuebersichtsoptionen o;
-    o.untereinander = d.lies(opt::untereinander);
-    d.liesZellUndKopf(o);
-    return o;
-}
 
 std::unique_ptr<Rasterdruck> Kombiuebersichtsdruck::erstelle(const std::vector<Planelement*>& elemente,
                                                              const Planbereich& bereich,

@@ -13,7 +13,6 @@
 struct Kombiuebersichtsoptionen : Zellkopfoptionen {
     bool untereinander = false;
 
-    static Kombiuebersichtsoptionen lies();
 };
 
 // The combined overview: teachers, classes and rooms mixed, in the user's order (an element may

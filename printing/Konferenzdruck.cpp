@@ -1,7 +1,6 @@
 #include "Konferenzdruck.h"
 
 #include "Druckmaler.h"
-#include "Druckoptionen.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Spaltenausgleich.h"
@@ -9,31 +8,6 @@
 
 #include <algorithm>
 
-namespace opt = praef::druck;
-
-praef::druck::Name Konferenzoptionen::name(int art)
-{
-    return art == Element::KlasseArt ? praef::druck::klKonf : praef::druck::faKonf;
-}
-
-std::vector<std::pair<praef::druck::Option<bool>, const char*>> Konferenzoptionen::schalter(int art)
-{
-    std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {{opt::einzeln, "jede Konferenz auf eigener Seite"}, {opt::mitDatum, "mit Datum"}};
-    if (art != Element::KlasseArt)
-        s.insert(s.begin() + 1, {opt::eingesetzte, "nur eingesetzte Lehrer"});
-    return s;
-}
-
-Konferenzoptionen Konferenzoptionen::lies(int art)
-{
-    const Druckoptionen d(name(art));
-    Konferenzoptionen o;
-    o.einzeln = d.lies(opt::einzeln);
-    o.nurEingesetzte = art != Element::KlasseArt && d.lies(opt::eingesetzte);
-    o.mitDatum = d.lies(opt::mitDatum);
-    o.bemerkung = d.lies(opt::bemerkung);
-    return o;
-}
 
 namespace {
 

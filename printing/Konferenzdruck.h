@@ -2,7 +2,6 @@
 
 #include "Druck.h"
 #include "ModelFwd.h"
-#include "Praeferenzen.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,17 +11,13 @@
 
 class Textmass;
 
-// The options of the two conference lists; every name they keep in the preferences is here.
+// The options of the two conference lists.
 struct Konferenzoptionen {
     bool einzeln = false;        // every subject or class on a page of its own
     bool nurEingesetzte = false; // subject list: only teachers with placed lessons in the subject
     bool mitDatum = false;
     QString bemerkung;
 
-    // The subjects' list (element kind 4) or the classes' (2).
-    static praef::druck::Name name(int art);
-    static std::vector<std::pair<praef::druck::Option<bool>, const char*>> schalter(int art);
-    static Konferenzoptionen lies(int art);
 };
 
 // The subject conference list (each chosen subject's teachers, each with his courses in it) or the

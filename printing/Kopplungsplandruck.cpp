@@ -1,7 +1,6 @@
 #include "Kopplungsplandruck.h"
 
 #include "Druckmaler.h"
-#include "Druckoptionen.h"
 #include "Druckwort.h"
 #include "Druckzellen.h"
 #include "NachNr.h"
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <array>
 
-namespace opt = praef::druck;
 
 namespace {
 
@@ -157,24 +155,6 @@ QString titel(int art, const Planelement& e)
 }
 
 } // namespace
-
-opt::Name Kopplungsplanoptionen::kurzname(int art)
-{
-    return art == 1 ? opt::koLePln : opt::koKlPln;
-}
-
-Kopplungsplanoptionen Kopplungsplanoptionen::lies(int art)
-{
-    const Druckoptionen d(kurzname(art));
-    Kopplungsplanoptionen o;
-    o.mitKoBez = d.lies(opt::mitKoBez);
-    o.mitInfo = d.lies(opt::mitKursInfo);
-    o.mitTeam = art == 2 && d.lies(opt::mitTeam);
-    o.allePlaene = d.lies(opt::allePlaene);
-    o.abDatum = d.lies(opt::abDatum);
-    d.liesZellUndKopf(o);
-    return o;
-}
 
 std::unique_ptr<Kopplungsplandruck> Kopplungsplandruck::erstelle(int art, std::vector<Planelement*> elemente,
                                                                  const Planbereich& bereich,

@@ -3,7 +3,6 @@
 #include "Druck.h"
 #include "ModelFwd.h"
 #include "Planbereich.h"
-#include "Praeferenzen.h"
 #include "Zellkopfoptionen.h"
 #include "Zellzeichner.h"
 
@@ -23,9 +22,6 @@ struct Kopplungsplanoptionen : Zellkopfoptionen {
     bool allePlaene = false;
     QDate abDatum;
 
-    // "KoLePln" or "KoKlPln".
-    static praef::druck::Name kurzname(int art);
-    static Kopplungsplanoptionen lies(int art);
 };
 
 // Week plans that spell out each lesson: the coupling, one line per class of a teacher's lesson

@@ -1,35 +1,11 @@
 #include "Kuerzeldruck.h"
 
 #include "Druckmaler.h"
-#include "Druckoptionen.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Textmass.h"
 
 #include <algorithm>
-
-const std::array<std::pair<FlagSchluessel, const char*>, Kuerzeloptionen::gruppen>& Kuerzeloptionen::schalter()
-{
-    namespace opt = praef::druck;
-    const Druckoptionen d(opt::kue);
-    // The teachers' box is the one option of the prints that starts on.
-    static const std::array<std::pair<FlagSchluessel, const char*>, gruppen> s = {
-        {{praef::druckKueMitLe, "Lehrer"},
-         {d.schluessel(opt::mitKl), "Klassen"},
-         {d.schluessel(opt::mitKo), "Kopplungen"},
-         {d.schluessel(opt::mitFa), "Fächer"},
-         {d.schluessel(opt::mitRa), "Räume"},
-         {d.schluessel(opt::mitUV), "UV-Tabellen"}}};
-    return s;
-}
-
-Kuerzeloptionen Kuerzeloptionen::lies()
-{
-    Kuerzeloptionen o;
-    for (std::size_t i = 0; i < o.mit.size(); ++i)
-        o.mit[i] = Einstellungen::instanz().lies(schalter()[i].first);
-    return o;
-}
 
 namespace {
 
@@ -64,7 +40,7 @@ std::unique_ptr<Kuerzeldruck> Kuerzeldruck::erstelle(const Schule& schule, const
     for (std::size_t i = 0; i < o.mit.size(); ++i) {
         if (!o.mit[i])
             continue;
-        Gruppe gr{QString::fromUtf8(Kuerzeloptionen::schalter()[i].second), {}, mass.breite(QStringLiteral("A")),
+        Gruppe gr{QString::fromUtf8(Kuerzeloptionen::titel[i]), {}, mass.breite(QStringLiteral("A")),
                   mass.breite(QStringLiteral("A"))};
         for (const Element* e : gruppe(schule, i)) {
             gr.elemente.emplace_back(e->kuerzel(), e->info());

@@ -2,7 +2,6 @@
 
 #include "Druck.h"
 #include "ModelFwd.h"
-#include "Praeferenzen.h"
 
 #include <QString>
 
@@ -12,16 +11,15 @@
 
 class Textmass;
 
-// The groups of the abbreviation list and the names they keep in the preferences: teachers,
-// classes, couplings, subjects, rooms, distribution tables, in print order. Only the teachers'
-// box starts on.
+// The groups of the abbreviation list: teachers, classes, couplings, subjects, rooms,
+// distribution tables, in print order.
 struct Kuerzeloptionen {
     static constexpr int gruppen = 6;
     std::array<bool, gruppen> mit{};
 
-    // The box of each group and its title.
-    static const std::array<std::pair<FlagSchluessel, const char*>, gruppen>& schalter();
-    static Kuerzeloptionen lies();
+    // The title of each group.
+    static constexpr std::array<const char*, gruppen> titel = {"Lehrer", "Klassen", "Kopplungen",
+                                                               "Fächer", "Räume", "UV-Tabellen"};
 };
 
 // The chosen groups' abbreviations with their info texts, in as many columns as fit, filled top

@@ -1,7 +1,6 @@
 #include "Reststundendruck.h"
 
 #include "Druckmaler.h"
-#include "Druckoptionen.h"
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -113,11 +112,6 @@ std::vector<Spaltenart> spaltenarten(int art, const G& g)
 }
 
 } // namespace
-
-Reststundenoptionen Reststundenoptionen::lies()
-{
-    return {Druckoptionen(praef::druck::rest).lies(praef::druck::mitDatum)};
-}
 
 std::unique_ptr<Reststundendruck> Reststundendruck::erstelle(int art, std::vector<Element*> elemente,
                                                              const Reststundenoptionen& optionen, Druckgrundlage g,

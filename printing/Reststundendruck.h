@@ -11,11 +11,10 @@
 
 class Textmass;
 
-// The options of the remaining-hours print; every name it keeps in the preferences is here.
+// The options of the remaining-hours print.
 struct Reststundenoptionen {
     bool mitDatum = false;
 
-    static Reststundenoptionen lies();
 };
 
 // The chosen teachers (kind 1), classes (2) or subjects (3) in one table: target, actual and

@@ -1,7 +1,6 @@
 #include "UVTabellendruck.h"
 
 #include "Druckmaler.h"
-#include "Druckoptionen.h"
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -9,7 +8,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-namespace opt = praef::druck;
 
 namespace {
 
@@ -96,27 +94,6 @@ int aufgerundet(int n, int teil)
 }
 
 } // namespace
-
-const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& UVTabellenoptionen::schalter()
-{
-    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {
-        {opt::koStattLeFa, "Kopplung statt Lehrer oder Fach"}, {opt::mitKoBold, "gekoppelte Kurse fett"},
-        {opt::mitFarbe, "mit Kursfarbe"}, {opt::mitDatum, "mit Datum"}, {opt::mitSeite, "mit Seitenzahl"}};
-    return s;
-}
-
-UVTabellenoptionen UVTabellenoptionen::lies()
-{
-    const Druckoptionen d(praef::druck::uv);
-    UVTabellenoptionen o;
-    o.koStattLeFa = d.lies(opt::koStattLeFa);
-    o.koFett = d.lies(opt::mitKoBold);
-    o.mitFarbe = d.lies(opt::mitFarbe);
-    o.mitDatum = d.lies(opt::mitDatum);
-    o.mitSeite = d.lies(opt::mitSeite);
-    o.bemerkung = d.lies(opt::bemerkung);
-    return o;
-}
 
 std::unique_ptr<UVTabellendruck> UVTabellendruck::erstelle(std::vector<UV*> uvs, const UVTabellenoptionen& o,
                                                        Druckgrundlage grundlage)

@@ -2,7 +2,6 @@
 
 #include "Druck.h"
 #include "ModelFwd.h"
-#include "Praeferenzen.h"
 
 #include <QColor>
 #include <QString>
@@ -10,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-// The options of the distribution-table print; every name it keeps in the preferences is here.
+// The options of the distribution-table print.
 struct UVTabellenoptionen {
     bool koStattLeFa = false; // a coupled course shows its coupling
     bool koFett = false;
@@ -19,8 +18,6 @@ struct UVTabellenoptionen {
     bool mitSeite = false;
     QString bemerkung;
 
-    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
-    static UVTabellenoptionen lies();
 };
 
 // The chosen distribution tables as grids: classes by subjects (subject-oriented) or teachers by

@@ -1,13 +1,11 @@
 #include "Uebersichtsdruck.h"
 
-#include "Druckoptionen.h"
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
 
 #include <algorithm>
 
-namespace opt = praef::druck;
 
 namespace {
 
@@ -85,33 +83,6 @@ std::vector<Druckfeld> zellFelder(int art, const Uebersichtsoptionen& o, const G
 }
 
 } // namespace
-
-opt::Name Uebersichtsoptionen::kurzname(int art)
-{
-    return art == 1 ? opt::leUeb : art == 2 ? opt::klUeb : opt::raUeb;
-}
-
-std::array<opt::Option<bool>, 4> Uebersichtsoptionen::feldOptionen(int art)
-{
-    if (art == 2)
-        return {opt::mitLe, opt::mitFa, opt::mitRa, opt::mitKo};
-    if (art == 1)
-        return {opt::mitKl, opt::mitFa, opt::mitRa, opt::mitKo};
-    return {opt::mitLe, opt::mitKl, opt::mitFa, opt::mitKo};
-}
-
-Uebersichtsoptionen Uebersichtsoptionen::lies(int art)
-{
-    const Druckoptionen d(kurzname(art));
-    Uebersichtsoptionen o;
-    const auto namen = feldOptionen(art);
-    for (std::size_t i = 0; i < namen.size(); ++i)
-        o.felder[i] = d.lies(namen[i]);
-    o.koStatt = d.lies(art == 2 ? opt::koStattLe : opt::koStattKl);
-    o.untereinander = d.lies(opt::untereinander);
-    d.liesZellUndKopf(o);
-    return o;
-}
 
 std::pair<double, double> Uebersichtsdruck::zellgroesse(int art, const Uebersichtsoptionen& o, const G& g)
 {

@@ -2,7 +2,6 @@
 
 #include "ModelFwd.h"
 #include "Planbereich.h"
-#include "Praeferenzen.h"
 #include "Rasterdruck.h"
 #include "Zellkopfoptionen.h"
 
@@ -21,11 +20,6 @@ struct Uebersichtsoptionen : Zellkopfoptionen {
     bool koStatt = false;
     bool untereinander = false;
 
-    // "LeUeb", "KlUeb" or "RaUeb".
-    static praef::druck::Name kurzname(int art);
-    // The option names of the four fields, in their order.
-    static std::array<praef::druck::Option<bool>, 4> feldOptionen(int art);
-    static Uebersichtsoptionen lies(int art);
 };
 
 // The overview of the chosen elements of one kind, sorted by number.

@@ -1,7 +1,6 @@
 #include "Verteilungsdruck.h"
 
 #include "Druckmaler.h"
-#include "Druckoptionen.h"
 #include "Druckzellen.h"
 #include "Kursbilder.h"
 #include "NachNr.h"
@@ -13,7 +12,6 @@
 
 #include <algorithm>
 
-namespace opt = praef::druck;
 
 namespace {
 
@@ -71,21 +69,6 @@ QString oderFragezeichen(const Element* e)
 }
 
 } // namespace
-
-const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& Verteilungsoptionen::schalter()
-{
-    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>> s = {{opt::mitSperrungen, "mit Sperrungen"},
-                                 {opt::mitHohlstunden, "mit Hohlstunden"},
-                                 {opt::mitKursfarbe, "mit Kursfarbe"},
-                                 {opt::mitDatum, "mit Datum"}};
-    return s;
-}
-
-Verteilungsoptionen Verteilungsoptionen::lies()
-{
-    const Druckoptionen d(praef::druck::vert);
-    return {d.lies(opt::mitSperrungen), d.lies(opt::mitHohlstunden), d.lies(opt::mitDatum), d.lies(opt::mitKursfarbe)};
-}
 
 int Verteilungsdruck::summenZeilen(const Summe& s)
 {

@@ -2,7 +2,6 @@
 
 #include "Druck.h"
 #include "ModelFwd.h"
-#include "Praeferenzen.h"
 
 #include <QPicture>
 #include <QString>
@@ -13,15 +12,13 @@
 
 class Textmass;
 
-// The options of the lesson-distribution print; every name it keeps in the preferences is here.
+// The options of the lesson-distribution print.
 struct Verteilungsoptionen {
     bool mitSperrungen = false;
     bool mitHohlstunden = false;
     bool mitDatum = false;
     bool mitKursfarbe = false;
 
-    static const std::vector<std::pair<praef::druck::Option<bool>, const char*>>& schalter();
-    static Verteilungsoptionen lies();
 };
 
 // How the lessons of the version being edited spread over the week: for teachers (kind 1),

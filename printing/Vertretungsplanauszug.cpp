@@ -16,7 +16,7 @@
 
 namespace {
 
-using S = praef::vplan::Schluessel;
+using S = vplan::Schluessel;
 using Sp = Vertretungsplandruck::Spalte;
 using Vertretungen = std::vector<Vertretung*>;
 

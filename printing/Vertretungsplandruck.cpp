@@ -8,7 +8,7 @@
 
 namespace {
 
-using S = praef::vplan::Schluessel;
+using S = vplan::Schluessel;
 
 // Head, its second line, the title with its frame and the rule under it.
 constexpr int kopfZeilen = 5;

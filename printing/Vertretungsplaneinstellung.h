@@ -1,27 +1,29 @@
 #pragma once
 
-#include "Praeferenzen.h"
-
 #include <array>
 
-// One of the four stored configurations of the daily substitution plan: what its lines show, how
-// its lists are grouped, what the first page carries. Kept as preferences, the same four for
-// every document; read each time a plan is printed or published.
+// What a configuration of the daily substitution plan holds, in the order the settings sheet
+// stores it: check boxes 1 or 0, choices ("…Matrix") the selected row.
+namespace vplan {
+enum Schluessel {
+    vpMatrix, erMatrix, vpCheck, erCheck,
+    orMitLehrer, orMitKlasse, orMitFach, orMitRaum,
+    veMitLehrer, veMitKlasse, veMitFach, veMitRaum,
+    bemFuer, bemWo, lehrerMit,
+    mitDatum, mitSeite, mitAllgBem, mitKo, mitFehlLe, mitGrund, mitFehlKl, mitFehlRa,
+    mitAdhoc, nurAdhoc, mitFarbe, mitVOhneKl, mischen, mischenAktiv, viele,
+    anzahl
+};
+} // namespace vplan
+
+// One of the four configurations of the daily substitution plan: what its lines show, how its
+// lists are grouped, what the first page carries. The dialogs keep the four, the same for every
+// document, and hand the print the chosen ones.
 struct Vertretungsplaneinstellung {
-    using S = praef::vplan::Schluessel;
+    using S = vplan::Schluessel;
 
     int nr = 1;
     std::array<int, S::anzahl> werte{};
-
-    static const ZahlSchluessel& schluessel(S s, int nr);
-    // A key never written reads as 0: box off, first row of a choice.
-    static Vertretungsplaneinstellung lies(int nr);
-    // Writes every key in the sheet's order; false when the file could not be written.
-    bool speichere() const;
-
-    // Whether configuration n is chosen for printing.
-    static bool gewaehlt(int nr);
-    static bool waehle(int nr, bool an);
 
     int wert(S s) const { return werte[s]; }
     bool an(S s) const { return werte[s] == 1; }

@@ -1,17 +1,11 @@
 #include "Vertretungsstundendruck.h"
 
-#include "Druckoptionen.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Textmass.h"
 #include "VStdTransformer.h"
 
 #include <QLocale>
-
-bool vertretungsstundendruck::mitDatum()
-{
-    return Druckoptionen(praef::druck::vStd).lies(praef::druck::mitDatum);
-}
 
 std::unique_ptr<Tabellendruck> vertretungsstundendruck::erstelle(const Schule& schule, Druckgrundlage grundlage,
                                                                  const Textmass& mass, bool mitDatum,

@@ -11,9 +11,6 @@ class Textmass;
 // by the school's divisor; the date and time of printing in the head when asked.
 namespace vertretungsstundendruck {
 
-// The option of the list, "druckVStdMitDatum".
-bool mitDatum();
-
 std::unique_ptr<Tabellendruck> erstelle(const Schule& schule, Druckgrundlage grundlage, const Textmass& mass,
                                         bool mitDatum, const QDateTime& jetzt = QDateTime::currentDateTime());
 

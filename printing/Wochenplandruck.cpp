@@ -1,7 +1,6 @@
 #include "Wochenplandruck.h"
 
 #include "Druckmaler.h"
-#include "Druckoptionen.h"
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -9,7 +8,6 @@
 #include <algorithm>
 #include <array>
 
-namespace opt = praef::druck;
 
 namespace {
 
@@ -80,28 +78,6 @@ Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const W
 }
 
 } // namespace
-
-opt::Name Wochenplanoptionen::kurzname(int art)
-{
-    return art == 1 ? opt::lePln : art == 2 ? opt::klPln : opt::raPln;
-}
-
-Wochenplanoptionen Wochenplanoptionen::lies(int art)
-{
-    const Druckoptionen d(kurzname(art));
-    Wochenplanoptionen o;
-    o.mitPartner = d.lies(art == 2 ? opt::mitLe : opt::mitKl);
-    o.mitZweitem = d.lies(art == 5 ? opt::mitLe : opt::mitRa);
-    o.mitFa = d.lies(opt::mitFa);
-    o.mitKo = d.lies(opt::mitKo);
-    o.koStatt = d.lies(art == 2 ? opt::koStattLe : opt::koStattKl);
-    o.nebeneinander = d.lies(opt::nebeneinander);
-    o.eineSeite = d.lies(opt::eineSeite);
-    o.allePlaene = d.lies(opt::allePlaene);
-    o.abDatum = d.lies(opt::abDatum);
-    d.liesZellUndKopf(o);
-    return o;
-}
 
 Wochenplandruck::Geometrie Wochenplandruck::geometrie(int art, const Wochenplanoptionen& o, const Druckgrundlage& g,
                                                       int stunden)

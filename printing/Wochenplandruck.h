@@ -3,7 +3,6 @@
 #include "Druck.h"
 #include "ModelFwd.h"
 #include "Planbereich.h"
-#include "Praeferenzen.h"
 #include "Zellkopfoptionen.h"
 #include "Zellzeichner.h"
 
@@ -27,9 +26,6 @@ struct Wochenplanoptionen : Zellkopfoptionen {
     bool allePlaene = false;
     QDate abDatum;
 
-    // "KlPln", "LePln" or "RaPln".
-    static praef::druck::Name kurzname(int art);
-    static Wochenplanoptionen lies(int art);
 };
 
 // The week plans of the chosen teachers, classes or rooms, one titled grid after another down

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The options every timetable print shares (bold, colour, blocking, head, remark); the dialogs
-// offer them as one block and Druckoptionen reads them in one place.
+// offer them as one block and read them in one place.
 struct Zellkopfoptionen {
     bool koFett = false;
     bool mehrereFett = false;

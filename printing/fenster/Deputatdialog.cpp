@@ -2,6 +2,7 @@
 
 #include "Deputatdruck.h"
 #include "Druckoptionen.h"
+#include "Einstellungen.h"
 #include "Elementwahl.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -10,11 +11,39 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace opt = praef::druck;
+
 namespace {
 
 std::vector<Element*> alleDerArt(const Schule* schule, int art)
 {
     return art == 6 ? std::vector<Element*>{} : nachNr(Elementwahl::angebot(schule, art));
+}
+
+const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
+{
+    static const std::vector<std::pair<opt::Option<bool>, const char*>> s = {
+        {opt::mitLeListe, "alle Lehrer eines Kurses"}, {opt::mitKlListe, "alle Klassen eines Kurses"},
+        {opt::mitRaListe, "alle Räume eines Kurses"},  {opt::mitFarbe, "mit Kursfarbe"},
+        {opt::mitZusatz, "Faktor, Std/Tag, Einzelstd., Tabelle"}, {opt::mitInfo, "mit Bemerkung des Kurses"},
+        {opt::mitStatistik, "mit Statistik"}};
+    return s;
+}
+
+Deputatoptionen liesOptionen()
+{
+    const Druckoptionen d(opt::dep);
+    Deputatoptionen o;
+    o.mitLe = d.lies(opt::mitLeListe);
+    o.mitKl = d.lies(opt::mitKlListe);
+    o.mitRa = d.lies(opt::mitRaListe);
+    o.mitFarbe = d.lies(opt::mitFarbe);
+    o.mitZusatz = d.lies(opt::mitZusatz);
+    o.mitInfo = d.lies(opt::mitInfo);
+    o.mitStatistik = d.lies(opt::mitStatistik);
+    o.bemerkung = d.lies(opt::bemerkung);
+    o.nullAnzeige = Einstellungen::instanz().lies(praef::depNullAnzeige);
+    return o;
 }
 
 } // namespace
@@ -36,7 +65,7 @@ Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, QWidget*
     elementListe(art_ == 6 ? 1 : art_, {});
     wechsleArt(art_, element ? std::vector<Element*>{element} : alleDerArt(schule, art_));
     const Druckoptionen d(praef::druck::dep);
-    for (const auto& [o, titel] : Deputatoptionen::schalter())
+    for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     bemerkung(d.schluessel(praef::druck::bemerkung));
     zeigeArt();
@@ -66,7 +95,7 @@ bool Deputatdialog::druckbar() const
 
 std::unique_ptr<Druck> Deputatdialog::erstelleDruck()
 {
-    Deputatoptionen o = Deputatoptionen::lies();
+    Deputatoptionen o = liesOptionen();
     o.eineSeite = art_ != 6 && eineSeite_->isChecked();
     return Deputatdruck::erstelle(*schule(), art_, elemente(), o, grundlage(), textmass());
 }

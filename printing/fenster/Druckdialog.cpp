@@ -431,7 +431,8 @@ bool Druckdialog::ausgegraut(const Element* element) const
 
 Druckgrundlage Druckdialog::grundlage() const
 {
-    return Druckgrundlage::von(*schule(), context().service<Dokumentname>().text(), textmass());
+    return Druckgrundlage::von(*schule(), context().service<Dokumentname>().text(),
+                               einstellungen().lies(praef::schulName), textmass());
 }
 
 Schriftmass Druckdialog::textmass() const

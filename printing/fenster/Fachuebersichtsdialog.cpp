@@ -11,10 +11,42 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+namespace opt = praef::druck;
+
+namespace {
+
+const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
+{
+    static const std::vector<std::pair<opt::Option<bool>, const char*>> s = {
+        {opt::mitKl, "Klasse"}, {opt::mitKo, "Kopplung"},        {opt::koStattKl, "Kopplung statt Klasse"},
+        {opt::mitRa, "Raum"},   {opt::mitLeKue, "Lehrerkürzel"}, {opt::mitLeName, "Lehrername"},
+        {opt::mitFarbe, "mit Kursfarbe"}};
+    return s;
+}
+
+Fachuebersichtsoptionen liesOptionen()
+{
+    const Druckoptionen d(opt::faUeb);
+    using Ordnung = Fachuebersichtsoptionen::Ordnung;
+    Fachuebersichtsoptionen o;
+    o.mitLeKue = d.lies(opt::mitLeKue);
+    o.mitLeName = d.lies(opt::mitLeName);
+    o.mitKl = d.lies(opt::mitKl);
+    o.mitKo = d.lies(opt::mitKo);
+    o.koStattKl = d.lies(opt::koStattKl);
+    o.mitRa = d.lies(opt::mitRa);
+    o.mitFarbe = d.lies(opt::mitFarbe);
+    o.bemerkung = d.lies(opt::bemerkung);
+    const int ordnung = Einstellungen::instanz().lies(praef::faUebDruckSort);
+    o.ordnung = ordnung == 0 ? Ordnung::nachLehrer : ordnung == 1 ? Ordnung::nachKlasse : Ordnung::nachZeit;
+    return o;
+}
+
+} // namespace
+
 Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, QWidget* parent)
     : Druckdialog(schule, QStringLiteral("Übersichten für Fächer"), parent)
 {
-    using O = Fachuebersichtsoptionen;
     elementListe(Element::FachArt, {});
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(new QLabel(QStringLiteral("Sortierung:")));
@@ -29,9 +61,8 @@ Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, QWidget* parent)
     });
     zeile->addWidget(ordnung, 1);
     eigenerBereich()->addLayout(zeile);
-    namespace opt = praef::druck;
     const Druckoptionen d(opt::faUeb);
-    for (const auto& [o, titel] : O::schalter())
+    for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     exklusiv(d.schluessel(opt::mitKl), d.schluessel(opt::mitKo), d.schluessel(opt::koStattKl));
     bemerkung(d.schluessel(opt::bemerkung));
@@ -43,6 +74,6 @@ std::unique_ptr<Druck> Fachuebersichtsdialog::erstelleDruck()
     for (Element* e : elemente())
         if (auto* f = dynamic_cast<Fach*>(e))
             faecher.push_back(f);
-    return Fachuebersichtsdruck::erstelle(*schule(), std::move(faecher), Fachuebersichtsoptionen::lies(), grundlage(),
+    return Fachuebersichtsdruck::erstelle(*schule(), std::move(faecher), liesOptionen(), grundlage(),
                                           textmass());
 }

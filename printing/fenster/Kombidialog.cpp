@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace opt = praef::druck;
+
 namespace {
 
 using G = Druckgrundlage;
@@ -22,20 +24,36 @@ int groesse(const ZahlSchluessel& schluessel)
     return n > 0 ? n : 2;
 }
 
+const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
+{
+    static const std::vector<std::pair<opt::Option<bool>, const char*>> s = {{opt::mitLe, "Lehrer der Kurse"},
+                                 {opt::mitFa, "Fächer der Kurse"},
+                                 {opt::mitKonfl, "Konflikte auflisten"},
+                                 {opt::mitDatum, "mit Datum"},
+                                 {opt::mitSeite, "mit Seitenzahl"}};
+    return s;
+}
+
+Kombioptionen liesOptionen()
+{
+    const Druckoptionen d(opt::kombi);
+    return {d.lies(opt::mitLe), d.lies(opt::mitFa), d.lies(opt::mitKonfl), d.lies(opt::mitDatum), d.lies(opt::mitSeite)};
+}
+
 } // namespace
 
 Kombidialog::Kombidialog(Schule* schule, QWidget* parent) : Druckdialog(schule, QStringLiteral("Kombinationen"), parent)
 {
     liste()->hide();
     const Druckoptionen d(praef::druck::kombi);
-    for (const auto& [o, titel] : Kombioptionen::schalter())
+    for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     druckEnable();
 }
 
 std::unique_ptr<Druck> Kombidialog::erstelleDruck()
 {
-    const Kombioptionen o = Kombioptionen::lies();
+    const Kombioptionen o = liesOptionen();
     Druckgrundlage g = grundlage();
     const Schriftmass mass = textmass();
     // Only read: records outside the grid stay as they are.

@@ -17,6 +17,19 @@
 
 namespace opt = praef::druck;
 
+namespace {
+
+Kombiuebersichtsoptionen liesOptionen()
+{
+    const Druckoptionen d(opt::koUeb);
+    Kombiuebersichtsoptionen o;
+    o.untereinander = d.lies(opt::untereinander);
+    d.liesZellUndKopf(o);
+    return o;
+}
+
+} // namespace
+
 Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, QWidget* parent)
     : Druckdialog(schule, QStringLiteral("Kombinierte Übersichten"), parent)
 {
@@ -89,5 +102,5 @@ void Kombiuebersichtsdialog::verschiebe(const std::vector<int>& zeilen, int ziel
 
 std::unique_ptr<Druck> Kombiuebersichtsdialog::erstelleDruck()
 {
-    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), Kombiuebersichtsoptionen::lies(), grundlage());
+    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), liesOptionen(), grundlage());
 }

@@ -6,12 +6,34 @@
 
 namespace opt = praef::druck;
 
+namespace {
+
+opt::Name kurzname(int art)
+{
+    return art == 1 ? opt::koLePln : opt::koKlPln;
+}
+
+Kopplungsplanoptionen liesOptionen(int art)
+{
+    const Druckoptionen d(kurzname(art));
+    Kopplungsplanoptionen o;
+    o.mitKoBez = d.lies(opt::mitKoBez);
+    o.mitInfo = d.lies(opt::mitKursInfo);
+    o.mitTeam = art == 2 && d.lies(opt::mitTeam);
+    o.allePlaene = d.lies(opt::allePlaene);
+    o.abDatum = d.lies(opt::abDatum);
+    d.liesZellUndKopf(o);
+    return o;
+}
+
+} // namespace
+
 Kopplungsplandialog::Kopplungsplandialog(Schule* schule, int art, QWidget* parent)
     : Druckdialog(schule, art == 1 ? QStringLiteral("Kopplungspläne für Lehrer") : QStringLiteral("Kopplungspläne für Klassen"),
                   parent),
       art_(art)
 {
-    const Druckoptionen d(Kopplungsplanoptionen::kurzname(art));
+    const Druckoptionen d(kurzname(art));
     elementListe(art, {});
     zeitbereich();
     option(QStringLiteral("Kopplung nennen"), d.schluessel(opt::mitKoBez));
@@ -45,6 +67,6 @@ std::unique_ptr<Druck> Kopplungsplandialog::erstelleDruck()
 {
     QFont fett = Druckgrundlage::druckSchrift(*schule());
     fett.setBold(true);
-    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), Kopplungsplanoptionen::lies(art_), grundlage(),
+    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_), grundlage(),
                                         textmass(), Schriftmass(fett));
 }

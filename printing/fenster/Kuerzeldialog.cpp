@@ -2,17 +2,43 @@
 
 #include "Druckliste.h"
 #include "Druckoptionen.h"
+#include "Einstellungen.h"
 #include "Kuerzeldruck.h"
 
 #include <QCheckBox>
 
 #include <algorithm>
 
+namespace opt = praef::druck;
+
+namespace {
+
+// The box of each group, in the print's order. The teachers' box is the one option of the prints
+// that starts on.
+const std::array<FlagSchluessel, Kuerzeloptionen::gruppen>& gruppenSchluessel()
+{
+    const Druckoptionen d(opt::kue);
+    static const std::array<FlagSchluessel, Kuerzeloptionen::gruppen> s = {
+        praef::druckKueMitLe,     d.schluessel(opt::mitKl), d.schluessel(opt::mitKo),
+        d.schluessel(opt::mitFa), d.schluessel(opt::mitRa), d.schluessel(opt::mitUV)};
+    return s;
+}
+
+Kuerzeloptionen liesOptionen()
+{
+    Kuerzeloptionen o;
+    for (std::size_t i = 0; i < o.mit.size(); ++i)
+        o.mit[i] = Einstellungen::instanz().lies(gruppenSchluessel()[i]);
+    return o;
+}
+
+} // namespace
+
 Kuerzeldialog::Kuerzeldialog(Schule* schule, QWidget* parent) : Druckdialog(schule, QStringLiteral("Kürzel"), parent)
 {
     liste()->hide();
-    for (const auto& [schluessel, titel] : Kuerzeloptionen::schalter()) {
-        QCheckBox* box = option(QString::fromUtf8(titel), schluessel);
+    for (std::size_t i = 0; i < Kuerzeloptionen::titel.size(); ++i) {
+        QCheckBox* box = option(QString::fromUtf8(Kuerzeloptionen::titel[i]), gruppenSchluessel()[i]);
         connect(box, &QCheckBox::toggled, this, [this] { druckEnable(); });
         gruppen_.push_back(box);
     }
@@ -26,5 +52,5 @@ bool Kuerzeldialog::druckbar() const
 
 std::unique_ptr<Druck> Kuerzeldialog::erstelleDruck()
 {
-    return Kuerzeldruck::erstelle(*schule(), Kuerzeloptionen::lies(), grundlage(), textmass());
+    return Kuerzeldruck::erstelle(*schule(), liesOptionen(), grundlage(), textmass());
 }

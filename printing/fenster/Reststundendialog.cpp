@@ -6,11 +6,18 @@
 #include "Records.h"
 #include "Reststundendruck.h"
 
+namespace opt = praef::druck;
+
 namespace {
 
 int elementArt(int art)
 {
     return art == 1 ? Element::LehrerArt : art == 2 ? Element::KlasseArt : Element::FachArt;
+}
+
+Reststundenoptionen liesOptionen()
+{
+    return {Druckoptionen(opt::rest).lies(opt::mitDatum)};
 }
 
 } // namespace
@@ -36,5 +43,5 @@ void Reststundendialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Reststundendialog::erstelleDruck()
 {
-    return Reststundendruck::erstelle(art_, elemente(), Reststundenoptionen::lies(), grundlage(), textmass());
+    return Reststundendruck::erstelle(art_, elemente(), liesOptionen(), grundlage(), textmass());
 }

@@ -27,15 +27,42 @@ QString feldTitel(opt::Option<bool> option)
     return QStringLiteral("Kopplung");
 }
 
+opt::Name kurzname(int art)
+{
+    return art == 1 ? opt::leUeb : art == 2 ? opt::klUeb : opt::raUeb;
+}
+
+std::array<opt::Option<bool>, 4> feldOptionen(int art)
+{
+    if (art == 2)
+        return {opt::mitLe, opt::mitFa, opt::mitRa, opt::mitKo};
+    if (art == 1)
+        return {opt::mitKl, opt::mitFa, opt::mitRa, opt::mitKo};
+    return {opt::mitLe, opt::mitKl, opt::mitFa, opt::mitKo};
+}
+
+Uebersichtsoptionen liesOptionen(int art)
+{
+    const Druckoptionen d(kurzname(art));
+    Uebersichtsoptionen o;
+    const auto namen = feldOptionen(art);
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        o.felder[i] = d.lies(namen[i]);
+    o.koStatt = d.lies(art == 2 ? opt::koStattLe : opt::koStattKl);
+    o.untereinander = d.lies(opt::untereinander);
+    d.liesZellUndKopf(o);
+    return o;
+}
+
 } // namespace
 
 Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, QWidget* parent)
     : Druckdialog(schule, druckTitel(art), parent), art_(art)
 {
-    const Druckoptionen d(Uebersichtsoptionen::kurzname(art));
+    const Druckoptionen d(kurzname(art));
     elementListe(art, {});
     zeitbereich();
-    for (const auto feld : Uebersichtsoptionen::feldOptionen(art))
+    for (const auto feld : feldOptionen(art))
         option(feldTitel(feld), d.schluessel(feld));
     const auto koStatt = d.schluessel(art == 2 ? opt::koStattLe : opt::koStattKl);
     option(art == 2 ? QStringLiteral("Kopplung statt Lehrer") : QStringLiteral("Kopplung statt Klasse"), koStatt);
@@ -47,5 +74,5 @@ Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, QWidget* parent)
 
 std::unique_ptr<Druck> Uebersichtsdialog::erstelleDruck()
 {
-    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), Uebersichtsoptionen::lies(art_), grundlage());
+    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_), grundlage());
 }

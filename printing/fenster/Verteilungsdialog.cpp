@@ -6,6 +6,27 @@
 #include "Records.h"
 #include "Verteilungsdruck.h"
 
+namespace opt = praef::druck;
+
+namespace {
+
+const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
+{
+    static const std::vector<std::pair<opt::Option<bool>, const char*>> s = {{opt::mitSperrungen, "mit Sperrungen"},
+                                 {opt::mitHohlstunden, "mit Hohlstunden"},
+                                 {opt::mitKursfarbe, "mit Kursfarbe"},
+                                 {opt::mitDatum, "mit Datum"}};
+    return s;
+}
+
+Verteilungsoptionen liesOptionen()
+{
+    const Druckoptionen d(opt::vert);
+    return {d.lies(opt::mitSperrungen), d.lies(opt::mitHohlstunden), d.lies(opt::mitDatum), d.lies(opt::mitKursfarbe)};
+}
+
+} // namespace
+
 Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, QWidget* parent)
     : Druckdialog(schule, QStringLiteral("Stundenverteilung"), parent), art_(art >= 1 && art <= 4 ? art : 5)
 {
@@ -18,7 +39,7 @@ Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, QWidget* parent)
     elementListe(art_, {});
     zeigeArt(art_);
     const Druckoptionen d(praef::druck::vert);
-    for (const auto& [o, titel] : Verteilungsoptionen::schalter())
+    for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
 }
 
@@ -33,5 +54,5 @@ void Verteilungsdialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Verteilungsdialog::erstelleDruck()
 {
-    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), Verteilungsoptionen::lies(), grundlage(), textmass());
+    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), liesOptionen(), grundlage(), textmass());
 }

@@ -6,6 +6,7 @@
 #include "Records.h"
 #include "TavoPicker.h"
 #include "Textmass.h"
+#include "Vertretungsplanablage.h"
 #include "Vertretungsplandruck.h"
 #include "Vertretungsplaneinstellungsblatt.h"
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-using S = praef::vplan::Schluessel;
+using S = vplan::Schluessel;
 
 // What the published plan takes of a configuration.
 Vertretungsplankonfiguration fuerHtml(const Vertretungsplaneinstellung& e)
@@ -77,9 +78,9 @@ Vertretungsplandialog::Vertretungsplandialog(Schule* schule, const QDate& datum,
     auto* raster = new QGridLayout(einstellungen);
     for (int nr = 1; nr <= 4; ++nr) {
         auto* box = new QCheckBox(QStringLiteral("Einstellung %1 drucken").arg(nr));
-        box->setChecked(Vertretungsplaneinstellung::gewaehlt(nr));
+        box->setChecked(Vertretungsplanablage::gewaehlt(nr));
         connect(box, &QCheckBox::clicked, this, [this, nr](bool an) {
-            if (!Vertretungsplaneinstellung::waehle(nr, an))
+            if (!Vertretungsplanablage::waehle(nr, an))
                 QMessageBox::warning(this, QStringLiteral("Vertretungsplan"),
                                      QStringLiteral("Die Einstellung konnte nicht gesichert werden."));
             druckWahlAction();
@@ -135,7 +136,7 @@ void Vertretungsplandialog::druckWahlAction()
 {
     int gewaehlt = 0;
     for (int nr = 1; nr <= 4; ++nr)
-        if (Vertretungsplaneinstellung::gewaehlt(nr)) {
+        if (Vertretungsplanablage::gewaehlt(nr)) {
             ++gewaehlt;
             aktiver_ = nr;
         }
@@ -149,7 +150,7 @@ bool Vertretungsplandialog::druckbar() const
     if (!datumOk_)
         return false;
     for (int nr = 1; nr <= 4; ++nr)
-        if (Vertretungsplaneinstellung::gewaehlt(nr))
+        if (Vertretungsplanablage::gewaehlt(nr))
             return true;
     return false;
 }
@@ -216,8 +217,8 @@ std::unique_ptr<Druck> Vertretungsplandialog::erstelleDruck()
     bemerkungAktion();
     std::vector<Vertretungsplaneinstellung> einstellungen;
     for (int nr = 1; nr <= 4; ++nr)
-        if (Vertretungsplaneinstellung::gewaehlt(nr))
-            einstellungen.push_back(Vertretungsplaneinstellung::lies(nr));
+        if (Vertretungsplanablage::gewaehlt(nr))
+            einstellungen.push_back(Vertretungsplanablage::lies(nr));
     return Vertretungsplandruck::erstelle(*schule(), datum_, bemerkung_->text(), einstellungen, grundlage(),
                                           Schriftmass(Druckgrundlage::druckSchrift(*schule())));
 }
@@ -225,7 +226,7 @@ std::unique_ptr<Druck> Vertretungsplandialog::erstelleDruck()
 void Vertretungsplandialog::htmlAction()
 {
     bemerkungAktion();
-    HtmlVertretungsblatt::veroeffentliche(this, *schule(), datum_, fuerHtml(Vertretungsplaneinstellung::lies(aktiver_)),
+    HtmlVertretungsblatt::veroeffentliche(this, *schule(), datum_, fuerHtml(Vertretungsplanablage::lies(aktiver_)),
                                           bemerkung_->text());
 }
 

@@ -1,5 +1,7 @@
 #include "Vertretungsplaneinstellungsblatt.h"
 
+#include "Vertretungsplanablage.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -12,7 +14,7 @@
 #include <QVBoxLayout>
 
 Vertretungsplaneinstellungsblatt::Vertretungsplaneinstellungsblatt(int nr, QWidget* parent)
-    : QDialog(parent), einstellung_(Vertretungsplaneinstellung::lies(nr))
+    : QDialog(parent), einstellung_(Vertretungsplanablage::lies(nr))
 {
     setWindowTitle(QStringLiteral("Vertretungsplan einstellen"));
     setWindowModality(Qt::WindowModal);
@@ -129,7 +131,7 @@ void Vertretungsplaneinstellungsblatt::okAction()
     for (const auto& [s, gruppe] : wahl_)
         einstellung_.setze(s, gruppe->checkedId());
     einstellung_.setze(S::mischenAktiv, schalter(S::mischen)->isEnabled() ? 1 : 0);
-    if (!einstellung_.speichere()) {
+    if (!Vertretungsplanablage::speichere(einstellung_)) {
         QMessageBox::warning(this, QStringLiteral("Vertretungsplan einstellen"),
                              QStringLiteral("Die Einstellung konnte nicht gesichert werden."));
         return;

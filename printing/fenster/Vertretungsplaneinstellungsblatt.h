@@ -17,7 +17,7 @@ class QLabel;
 class Vertretungsplaneinstellungsblatt : public QDialog {
     Q_OBJECT
 public:
-    using S = praef::vplan::Schluessel;
+    using S = vplan::Schluessel;
 
     Vertretungsplaneinstellungsblatt(int nr, QWidget* parent = nullptr);
 

@@ -15,5 +15,5 @@ Vertretungsstundendialog::Vertretungsstundendialog(Schule* schule, QWidget* pare
 std::unique_ptr<Druck> Vertretungsstundendialog::erstelleDruck()
 {
     return vertretungsstundendruck::erstelle(*schule(), grundlage(), Schriftmass(Druckgrundlage::druckSchrift(*schule())),
-                                             vertretungsstundendruck::mitDatum());
+                                             Druckoptionen(praef::druck::vStd).lies(praef::druck::mitDatum));
 }

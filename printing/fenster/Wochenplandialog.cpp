@@ -13,12 +13,34 @@ QString druckTitel(int art)
     return art == 1 ? QStringLiteral("Lehrerpläne") : art == 2 ? QStringLiteral("Klassenpläne") : QStringLiteral("Raumpläne");
 }
 
+opt::Name kurzname(int art)
+{
+    return art == 1 ? opt::lePln : art == 2 ? opt::klPln : opt::raPln;
+}
+
+Wochenplanoptionen liesOptionen(int art)
+{
+    const Druckoptionen d(kurzname(art));
+    Wochenplanoptionen o;
+    o.mitPartner = d.lies(art == 2 ? opt::mitLe : opt::mitKl);
+    o.mitZweitem = d.lies(art == 5 ? opt::mitLe : opt::mitRa);
+    o.mitFa = d.lies(opt::mitFa);
+    o.mitKo = d.lies(opt::mitKo);
+    o.koStatt = d.lies(art == 2 ? opt::koStattLe : opt::koStattKl);
+    o.nebeneinander = d.lies(opt::nebeneinander);
+    o.eineSeite = d.lies(opt::eineSeite);
+    o.allePlaene = d.lies(opt::allePlaene);
+    o.abDatum = d.lies(opt::abDatum);
+    d.liesZellUndKopf(o);
+    return o;
+}
+
 } // namespace
 
 Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, QWidget* parent)
     : Druckdialog(schule, druckTitel(art), parent), art_(art)
 {
-    const Druckoptionen d(Wochenplanoptionen::kurzname(art));
+    const Druckoptionen d(kurzname(art));
     elementListe(art, start ? std::vector<Element*>{start} : std::vector<Element*>{});
     zeitbereich();
     const auto erstes = d.schluessel(art == 2 ? opt::mitLe : opt::mitKl);
@@ -53,5 +75,5 @@ Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, QWid
 
 std::unique_ptr<Druck> Wochenplandialog::erstelleDruck()
 {
-    return Wochenplandruck::erstelle(art_, plaene(), bereich(), Wochenplanoptionen::lies(art_), grundlage());
+    return Wochenplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_), grundlage());
 }

@@ -44,7 +44,7 @@ protected:
 
     Druckgrundlage grundlage() const
     {
-        return Druckgrundlage::von(*schule, QStringLiteral("Testschule"), Schriftmass(Druckgrundlage::druckSchrift(*schule)));
+        return Druckgrundlage::von(*schule, QStringLiteral("Testschule"), QString(), Schriftmass(Druckgrundlage::druckSchrift(*schule)));
     }
     QString pdf(Druck& d, const char* name)
     {

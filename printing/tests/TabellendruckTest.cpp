@@ -130,7 +130,7 @@ TEST_F(Stundenliste, AlleLehrerMitGeteiltenZaehlern)
     // Names measured over all teachers: "Bertram" 42 + 5; counters two "555" wide, a gap of one.
     EXPECT_DOUBLE_EQ(d->spalten()[1].breite, 47);
     EXPECT_DOUBLE_EQ(d->spalten()[2].breite, 36);
-    d = vertretungsstundendruck::erstelle(*schule, Druckgrundlage::von(*schule, QStringLiteral("Testschule"), Schriftmass(QFont())),
+    d = vertretungsstundendruck::erstelle(*schule, Druckgrundlage::von(*schule, QStringLiteral("Testschule"), QString(), Schriftmass(QFont())),
                                           Schriftmass(QFont()), true, jetzt);
     EXPECT_TRUE(d->kopfZeile(2).startsWith(QStringLiteral("17.12.26")));
     EXPECT_TRUE(d->kopfZeile(2).endsWith(QStringLiteral("   Seite 2")));

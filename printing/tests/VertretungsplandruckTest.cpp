@@ -8,7 +8,7 @@
 
 namespace {
 
-using S = praef::vplan::Schluessel;
+using S = vplan::Schluessel;
 using D = Vertretungsplandruck;
 
 // Monday: A is absent in periods 1 to 3 and teaches 5a in 1 and 2 (room R1) and 5a with 5b in 3.
@@ -141,7 +141,7 @@ TEST_F(Tagesplan, PdfMitKopfBemerkungUndListen)
     zweite.nr = 2;
     zweite.setze(S::vpCheck, 0);
     auto d = D::erstelle(*schule, montag, QStringLiteral("Heute Wandertag der 7. Klassen"), {e, zweite},
-                         Druckgrundlage::von(*schule, QStringLiteral("Testschule"), Schriftmass(QFont())),
+                         Druckgrundlage::von(*schule, QStringLiteral("Testschule"), QString(), Schriftmass(QFont())),
                          Schriftmass(QFont()), QDateTime(montag, QTime(8, 0)));
     const QString pfad = ordner.filePath(QStringLiteral("vp.pdf"));
     ASSERT_TRUE(Druckausgabe::schreibePdf(*d, pfad, Druckausgabe::standardSeite()));

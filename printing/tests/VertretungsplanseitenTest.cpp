@@ -5,7 +5,7 @@
 
 namespace {
 
-using S = praef::vplan::Schluessel;
+using S = vplan::Schluessel;
 using D = Vertretungsplandruck;
 
 D::Liste gruppen(std::initializer_list<int> groessen)

@@ -39,7 +39,7 @@
 
 namespace {
 
-using S = praef::vplan::Schluessel;
+using S = vplan::Schluessel;
 
 // A school as a print sees it, with what the cases choose from it.
 struct Schulfall {
@@ -53,7 +53,7 @@ struct Schulfall {
 
     Druckgrundlage grundlage() const
     {
-        return Druckgrundlage::von(*schule, name, Schriftmass(Druckgrundlage::druckSchrift(*schule)));
+        return Druckgrundlage::von(*schule, name, QString(), Schriftmass(Druckgrundlage::druckSchrift(*schule)));
     }
     Schriftmass mass(bool fett = false) const
     {

@@ -112,6 +112,17 @@ TEST_F(Dialoge, PdfAusDemDialog)
     EXPECT_EQ(d.erstelleDruck()->plane(QRectF(0, 0, 567, 814)), 2);
 }
 
+// The print takes the school's name as a value: the dialog hands over what the preferences hold.
+TEST_F(Dialoge, KopfNenntDieSchuleAusDenEinstellungen)
+{
+    Einstellungen::instanz().setze(praef::schulName, QStringLiteral("Gymnasium Süd"));
+    const Reststundendialog d(schule, 1);
+    EXPECT_EQ(d.grundlage().schulName, QStringLiteral("Gymnasium Süd"));
+    EXPECT_TRUE(d.grundlage().kopfName().endsWith(QStringLiteral("   Gymnasium Süd")));
+    Einstellungen::instanz().setze(praef::schulName, QString());
+    EXPECT_TRUE(Reststundendialog(schule, 1).grundlage().schulName.isEmpty());
+}
+
 TEST_F(Dialoge, KombinierteListeZiehenUndLoeschen)
 {
     Kombiuebersichtsdialog d(schule);

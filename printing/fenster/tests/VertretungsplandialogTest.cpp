@@ -1,10 +1,12 @@
 #include "Druck.h"
 #include "Druckfensterregistrierung.h"
+#include "Druckpraeferenzen.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "HtmlVertretungsblatt.h"
 #include "Pdftext.h"
 #include "TavoPicker.h"
+#include "Vertretungsplanablage.h"
 #include "Vertretungsplandialog.h"
 #include "Vertretungsplaneinstellungsblatt.h"
 #include "Vertretungsuebersichtsdialog.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-using S = praef::vplan::Schluessel;
+using S = vplan::Schluessel;
 
 class Tagesdialog : public Vertretungsschule {
 protected:
@@ -65,7 +67,7 @@ TEST_F(Tagesdialog, EinstellungNieBearbeitetUndMischregel)
     blatt.schalter(S::mitSeite)->setChecked(true);
     blatt.okAction();
     EXPECT_EQ(blatt.result(), 1);
-    const Vertretungsplaneinstellung e = Vertretungsplaneinstellung::lies(2);
+    const Vertretungsplaneinstellung e = Vertretungsplanablage::lies(2);
     EXPECT_TRUE(e.an(S::mischen));
     EXPECT_FALSE(e.an(S::mischenAktiv));
     EXPECT_FALSE(e.gemischt());
@@ -76,7 +78,7 @@ TEST_F(Tagesdialog, EinstellungNieBearbeitetUndMischregel)
     EXPECT_TRUE(wieder.schalter(S::mitSeite)->isChecked());
     wieder.schalter(S::mitSeite)->setChecked(false);
     wieder.reject();
-    EXPECT_TRUE(Vertretungsplaneinstellung::lies(2).an(S::mitSeite));
+    EXPECT_TRUE(Vertretungsplanablage::lies(2).an(S::mitSeite));
 }
 
 TEST_F(Tagesdialog, DatumBestaetigenUndKnoepfe)
@@ -152,8 +154,8 @@ TEST_F(Tagesdialog, PdfDerGewaehltenEinstellungen)
         e.nr = nr;
         for (S s : {S::vpCheck, S::orMitLehrer, S::veMitLehrer, S::mitSeite, S::mitAllgBem})
             e.setze(s, 1);
-        ASSERT_TRUE(e.speichere());
-        ASSERT_TRUE(Vertretungsplaneinstellung::waehle(nr, true));
+        ASSERT_TRUE(Vertretungsplanablage::speichere(e));
+        ASSERT_TRUE(Vertretungsplanablage::waehle(nr, true));
     }
     Vertretungsplandialog d(schule, montag);
     d.datumOkAction();

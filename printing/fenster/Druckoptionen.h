@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Druckpraeferenzen.h"
 #include "Einstellungen.h"
-#include "Praeferenzen.h"
 #include "Zellkopfoptionen.h"
 
 #include <QByteArray>
