@@ -3,6 +3,8 @@
 #include "Fensterkennung.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <tuple>
 
 namespace fk = fensterkennung;
 
@@ -20,11 +22,29 @@ bool Fensterart::passt(const QString& k, const Fensterangaben& a) const
     return false;
 }
 
+Menueeintrag Fensterart::menueeintrag() const
+{
+    Menueeintrag e;
+    e.menue = menueplatz.menue;
+    e.untermenue = menueplatz.untermenue;
+    e.titel = menueplatz.titel;
+    e.kurz = menueplatz.kurz;
+    e.kennung = *kennung;
+    if (druckTag > 0) {
+        e.befehl = Menueeintrag::Befehl::Drucken;
+        e.nummer = druckTag;
+    } else {
+        e.befehl = Menueeintrag::Befehl::Fenster;
+        e.angaben = angaben;
+    }
+    return e;
+}
+
 namespace {
 
 using Merkmal = Fensterart::Merkmal;
 
-// A kind with its number on one scale: element, school, substitution or print tag.
+// A kind with its number on one scale: element, school or substitution.
 Fensterart mitNummer(const QString& kennung, int Fensterart::*skala, int nummer)
 {
     Fensterart f;
@@ -82,34 +102,12 @@ void einstellungen(std::vector<Fensterart>& t)
     }
 }
 
-void kuerzelUndPruefen(std::vector<Fensterart>& t)
+void kuerzel(std::vector<Fensterart>& t)
 {
     for (int zeile = 0; zeile < 6; ++zeile) {
         Fensterangaben a;
         a.zeile = zeile;
         t.push_back(schulMit(fk::kuerzel, 26 + zeile, Merkmal::zeile, a));
-    }
-    for (int pruefArt = 1; pruefArt <= 7; ++pruefArt) {
-        Fensterangaben a;
-        a.pruefArt = pruefArt;
-        t.push_back(schulMit(fk::pruefen, 31 + pruefArt, Merkmal::pruefArt, a));
-    }
-}
-
-void druckdialoge(std::vector<Fensterart>& t)
-{
-    int tag = 1;
-    for (const QString* k : {&fk::kuerzelDruck, &fk::depDruck,    &fk::uvDruck,     &fk::lePlnDruck,  &fk::klPlnDruck,
-                             &fk::raPlnDruck,   &fk::koLePlnDruck, &fk::koKlPlnDruck, &fk::leUebDruck, &fk::klUebDruck,
-                             &fk::raUebDruck,   &fk::faUebDruck,  &fk::koUebDruck,  &fk::restDruck,   &fk::vertDruck,
-                             &fk::faKonfDruck,  &fk::klKonfDruck, &fk::vPlnDruck,   &fk::vStdDruck,   &fk::leVUebDruck,
-                             &fk::klVUebDruck,  &fk::kombiDruck})
-        t.push_back(mitNummer(*k, &Fensterart::druckTag, tag++));
-    // The load and remaining-hours lists start on the teachers; the daily substitution plan on today.
-    for (Fensterart& f : t) {
-        if (f.kennung == &fk::depDruck || f.kennung == &fk::restDruck)
-            f.angaben.art = 1;
-        f.druckHeute = f.kennung == &fk::vPlnDruck;
     }
 }
 
@@ -140,8 +138,65 @@ std::vector<Fensterart> baue()
     jeElementArt(t, fk::fehl, 3, true);
     jeElementArt(t, fk::uebersicht, 17, false);
     einstellungen(t);
-    kuerzelUndPruefen(t);
-    druckdialoge(t);
+    kuerzel(t);
+    return t;
+}
+
+// Rows of the same kind share their identifier, their distinguishing state and their scales.
+bool gleicheArt(const Fensterart& a, const Fensterart& b)
+{
+    const auto skalen = [](const Fensterart& f) {
+        return std::tuple(f.elementArt > 0, f.schulArt > 0, f.vertretungsArt > 0, f.druckTag > 0);
+    };
+    return *a.kennung == *b.kennung && a.merkmal == b.merkmal && a.passt(*b.kennung, b.angaben) &&
+           skalen(a) == skalen(b);
+}
+
+// The first number of `neu` that `alt` holds too, or 0.
+int gemeinsameNummer(const Fensterart& alt, const Fensterart& neu)
+{
+    for (int Fensterart::*skala :
+         {&Fensterart::elementArt, &Fensterart::schulArt, &Fensterart::vertretungsArt, &Fensterart::druckTag})
+        if (neu.*skala > 0 && alt.*skala == neu.*skala)
+            return neu.*skala;
+    return 0;
+}
+
+[[noreturn]] void verweigere(const Fensterart& neu, const Fensterart& alt, const QString& grund)
+{
+    throw std::logic_error(QStringLiteral("Fensterart %1 nicht angemeldet: %2 (schon bei %3)")
+                               .arg(*neu.kennung, grund, *alt.kennung)
+                               .toStdString());
+}
+
+void trageEin(std::vector<Fensterart>& t, const Fensterart& neu)
+{
+    Fensterart* gleiche = nullptr;
+    for (Fensterart& alt : t) {
+        const bool gleich = gleicheArt(alt, neu);
+        const int nummer = gemeinsameNummer(alt, neu);
+        if (gleich && (alt.elementArt != neu.elementArt || alt.schulArt != neu.schulArt ||
+                       alt.vertretungsArt != neu.vertretungsArt || alt.druckTag != neu.druckTag))
+            verweigere(neu, alt, QStringLiteral("dieselbe Art mit anderer Nummer"));
+        if (!gleich && nummer > 0)
+            verweigere(neu, alt, QStringLiteral("Nummer %1 ist vergeben").arg(nummer));
+        if (gleich)
+            gleiche = &alt;
+    }
+    if (gleiche)
+        *gleiche = neu;
+    else
+        t.push_back(neu);
+}
+
+std::vector<Fensterart>& tabelle()
+{
+    static std::vector<Fensterart> t = [] {
+        std::vector<Fensterart> geprueft;
+        for (const Fensterart& f : baue())
+            trageEin(geprueft, f);
+        return geprueft;
+    }();
     return t;
 }
 
@@ -159,8 +214,12 @@ const Fensterart* finde(Feld feld, int wert)
 
 const std::vector<Fensterart>& Fensterarten::alle()
 {
-    static const std::vector<Fensterart> tabelle = baue();
-    return tabelle;
+    return tabelle();
+}
+
+void Fensterarten::registriere(const Fensterart& art)
+{
+    trageEin(tabelle(), art);
 }
 
 const Fensterart* Fensterarten::mitElementArt(int art)

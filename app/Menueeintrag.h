@@ -21,6 +21,7 @@ struct Menueeintrag {
         Importe, // one entry per registered import format
         Exporte, // one entry per registered export format
         Fensterexporte, // one entry per window of the registered web and list exports
+        Fensterarten, // the entries of the window kinds of this menu (of `untermenue`, where given)
     };
 
     Menue menue = Menue::Datei;

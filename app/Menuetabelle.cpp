@@ -1,8 +1,9 @@
 #include "Menuetabelle.h"
 
-#include "Druckdialoge.h"
 #include "Fensterarten.h"
 #include "Fensterkennung.h"
+
+#include <algorithm>
 
 namespace fk = fensterkennung;
 
@@ -49,22 +50,16 @@ Menueeintrag uebersicht(int schulArt, const QString& titel)
     return schulfenster(schulArt, {}, titel);
 }
 
-Menueeintrag pruefung(int pruefArt, const QString& titel)
+// Room for the entries of the window kinds registered for that menu or submenu.
+Menueeintrag fensterarten(Menue menue, const QString& unter = {})
 {
-    return schulfenster(31 + pruefArt, QStringLiteral("Prüfen"), titel);
+    return befehl(menue, unter, {}, Befehl::Fensterarten);
 }
 
 Menueeintrag vertretungstag(int tageNachHeute, const QString& titel, const QKeySequence& kurz)
 {
     Menueeintrag e = befehl(Menue::Vertretung, {}, titel, Befehl::Vertretungstag, fk::vertretungen, kurz);
     e.nummer = tageNachHeute;
-    return e;
-}
-
-Menueeintrag druck(int tag, const QString& unter, const QString& titel, const QKeySequence& kurz = {})
-{
-    Menueeintrag e = befehl(Menue::Drucken, unter, titel, Befehl::Drucken, Druckdialoge::kennung(tag), kurz);
-    e.nummer = tag;
     return e;
 }
 
@@ -130,13 +125,7 @@ std::vector<Menueeintrag> planungsEintraege()
         befehl(p, {}, QStringLiteral("Komprimieren …"), Befehl::Komprimieren, fk::komprimieren),
         fenster(p, {}, QStringLiteral("Pläne löschen …"), fk::planLoeschen),
         trenner(p),
-        pruefung(1, QStringLiteral("Konsistenz")),
-        pruefung(2, QStringLiteral("Lehrer doppelt in Kopplungen")),
-        pruefung(3, QStringLiteral("Brücken")),
-        pruefung(4, QStringLiteral("Fehlende Räume")),
-        pruefung(5, QStringLiteral("Verschiedene Räume")),
-        pruefung(6, QStringLiteral("Fehlende Stunden")),
-        pruefung(7, QStringLiteral("Einzelstunden")),
+        fensterarten(p, QStringLiteral("Prüfen")),
         trenner(p),
         befehl(p, {}, QStringLiteral("Kombinationen von Kopplungen …"), Befehl::Kombination, fk::kombi),
     };
@@ -181,49 +170,39 @@ std::vector<Menueeintrag> vertretungsEintraege()
 
 std::vector<Menueeintrag> druckEintraege()
 {
-    const QString plaene = QStringLiteral("Pläne");
-    const QString uebersichten = QStringLiteral("Übersichten");
-    const QString listen = QStringLiteral("Listen");
-    const QString vertretung = QStringLiteral("Vertretung");
-    return {
-        druck(4, plaene, QStringLiteral("Lehrerpläne …")),
-        druck(5, plaene, QStringLiteral("Klassenpläne …")),
-        druck(6, plaene, QStringLiteral("Raumpläne …")),
-        druck(7, plaene, QStringLiteral("Kopplungspläne Lehrer …")),
-        druck(8, plaene, QStringLiteral("Kopplungspläne Klassen …")),
-        druck(9, uebersichten, QStringLiteral("Lehrer …")),
-        druck(10, uebersichten, QStringLiteral("Klassen …")),
-        druck(11, uebersichten, QStringLiteral("Räume …")),
-        druck(13, uebersichten, QStringLiteral("Gemischt …")),
-        druck(1, listen, QStringLiteral("Kürzel …")),
-        druck(2, listen, QStringLiteral("Deputate …")),
-        druck(3, listen, QStringLiteral("UV-Tabellen …")),
-        druck(12, listen, QStringLiteral("Fächer …")),
-        druck(14, listen, QStringLiteral("Reststunden …")),
-        druck(15, listen, QStringLiteral("Stundenverteilung …")),
-        druck(16, listen, QStringLiteral("Fachkonferenzen …")),
-        druck(17, listen, QStringLiteral("Klassenkonferenzen …")),
-        druck(22, listen, QStringLiteral("Kombinationen von Kopplungen …")),
-        druck(18, vertretung, QStringLiteral("Vertretungsplan …"), QKeySequence::Print),
-        druck(19, vertretung, QStringLiteral("Vertretungsstunden …")),
-        druck(20, vertretung, QStringLiteral("Vertretungen der Lehrer …")),
-        druck(21, vertretung, QStringLiteral("Vertretungen der Klassen …")),
-    };
+    return {fensterarten(Menue::Drucken)};
+}
+
+// The entries of the rows that a room in the table stands for, by rank.
+void fuegeFensterartenEin(const Menueeintrag& platz, std::vector<Menueeintrag>& ziel)
+{
+    std::vector<const Fensterart*> zeilen;
+    for (const Fensterart& f : Fensterarten::alle()) {
+        const Menueplatz& m = f.menueplatz;
+        if (!m.titel.isEmpty() && m.menue == platz.menue &&
+            (platz.untermenue.isEmpty() || m.untermenue == platz.untermenue))
+            zeilen.push_back(&f);
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [](const Fensterart* a, const Fensterart* b) { return a->menueplatz.rang < b->menueplatz.rang; });
+    for (const Fensterart* f : zeilen)
+        ziel.push_back(f->menueeintrag());
 }
 
 } // namespace
 
-const std::vector<Menueeintrag>& Menuetabelle::eintraege()
+std::vector<Menueeintrag> Menuetabelle::eintraege()
 {
-    static const std::vector<Menueeintrag> alle = [] {
-        std::vector<Menueeintrag> e;
-        for (auto teil : {dateiEintraege, elementEintraege, planungsEintraege, datenEintraege,
-                          vertretungsEintraege, druckEintraege}) {
-            std::vector<Menueeintrag> t = teil();
-            e.insert(e.end(), t.begin(), t.end());
+    std::vector<Menueeintrag> alle;
+    for (auto teil : {dateiEintraege, elementEintraege, planungsEintraege, datenEintraege, vertretungsEintraege,
+                      druckEintraege}) {
+        for (const Menueeintrag& e : teil()) {
+            if (e.befehl == Befehl::Fensterarten)
+                fuegeFensterartenEin(e, alle);
+            else
+                alle.push_back(e);
         }
-        return e;
-    }();
+    }
     return alle;
 }
 
