@@ -127,7 +127,6 @@ void Dokumentmenues::ausfuehren(const Menueeintrag& e)
     case Befehl::RaeumeLoeschen: befehle_.nichtbenutzteRaeumeLoeschen(); break;
     case Befehl::Importe:
     case Befehl::Exporte:
-    case Befehl::Fensterexporte:
-    case Befehl::Fensterarten: break;
+    case Befehl::Fensterexporte: break;
     }
 }

@@ -29,12 +29,13 @@ Menueeintrag Fensterart::menueeintrag() const
     e.untermenue = menueplatz.untermenue;
     e.titel = menueplatz.titel;
     e.kurz = menueplatz.kurz;
+    e.rang = menueplatz.rang;
     e.kennung = *kennung;
     if (druckTag > 0) {
         e.befehl = Menueeintrag::Befehl::Drucken;
         e.nummer = druckTag;
     } else {
-        e.befehl = Menueeintrag::Befehl::Fenster;
+        e.befehl = menueplatz.befehl;
         e.angaben = angaben;
     }
     return e;
@@ -43,6 +44,8 @@ Menueeintrag Fensterart::menueeintrag() const
 namespace {
 
 using Merkmal = Fensterart::Merkmal;
+using Menue = Menueeintrag::Menue;
+using Befehl = Menueeintrag::Befehl;
 
 // A kind with its number on one scale: element, school or substitution.
 Fensterart mitNummer(const QString& kennung, int Fensterart::*skala, int nummer)
@@ -77,18 +80,40 @@ Fensterart vertretungsplanung(Fensterart f)
     return f;
 }
 
-// Absences and overviews show teachers, classes or rooms: three kinds in a row.
-void jeElementArt(std::vector<Fensterart>& t, const QString& kennung, int erste, bool mitDatum)
+Fensterart imMenue(Fensterart f, Menue menue, const char* unter, const char* titel, int rang,
+                   const QKeySequence& kurz = {}, Befehl befehl = Befehl::Fenster)
 {
-    int art = erste;
+    f.menueplatz = {menue, QString::fromUtf8(unter), QString::fromUtf8(titel), kurz, rang, befehl};
+    return f;
+}
+
+// A kind that is never remembered.
+Fensterart ohneNummer(const QString& kennung)
+{
+    Fensterart f;
+    f.kennung = &kennung;
+    return f;
+}
+
+// Absences show teachers, classes or rooms: three kinds in a row, each keeping its day.
+void fehl(std::vector<Fensterart>& t)
+{
+    int art = 3;
     for (int elementArt : {1, 2, 5}) {
         Fensterangaben a;
         a.art = elementArt;
-        Fensterart f = schulMit(kennung, art++, Merkmal::art, a);
-        f.mitDatum = mitDatum;
-        f.vertretungsplanung = mitDatum;
+        Fensterart f = schulMit(fk::fehl, art++, Merkmal::art, a);
+        f.mitDatum = true;
+        f.vertretungsplanung = true;
         t.push_back(f);
     }
+}
+
+Fensterart uebersicht(int schulArt, int elementArt, const char* titel, int rang)
+{
+    Fensterangaben a;
+    a.art = elementArt;
+    return imMenue(schulMit(fk::uebersicht, schulArt, Merkmal::art, a), Menue::Planung, "", titel, rang);
 }
 
 void einstellungen(std::vector<Fensterart>& t)
@@ -111,32 +136,67 @@ void kuerzel(std::vector<Fensterart>& t)
     }
 }
 
+// Menu ranks: see Menuetabelle.h.
+std::vector<Fensterart> planung()
+{
+    const Menue p = Menue::Planung;
+    return {
+        uebersicht(17, 1, "Übersicht Lehrer", 110),
+        uebersicht(18, 2, "Übersicht Klassen", 111),
+        uebersicht(19, 5, "Übersicht Räume", 112),
+        imMenue(ohneNummer(fk::verteilung), p, "", "Stundenverteilung", 120),
+        imMenue(ohneNummer(fk::manuell), p, "", "Manuelles Rechnen", 130),
+        imMenue(ohneNummer(fk::automatik), p, "", "Automatisch setzen …", 210),
+        imMenue(ohneNummer(fk::komprimieren), p, "", "Komprimieren …", 220, {}, Befehl::Komprimieren),
+        imMenue(ohneNummer(fk::planLoeschen), p, "", "Pläne löschen …", 230),
+        // Brought to the front rather than opened twice.
+        imMenue(schul(fk::kombi, 39), p, "", "Kombinationen von Kopplungen …", 410, {}, Befehl::Kombination),
+    };
+}
+
+std::vector<Fensterart> daten()
+{
+    const Menue d = Menue::Daten;
+    const char* stat = "Statistik";
+    return {
+        imMenue(ohneNummer(fk::kuerzel), d, "", "Kürzel …", 110),
+        imMenue(schul(fk::deputat, 2), d, "", "Kurse …", 120, QKeySequence(QStringLiteral("Ctrl+Shift+K"))),
+        imMenue(schul(fk::statistikLe, 20), d, stat, "Lehrer", 130),
+        imMenue(schul(fk::statistikKl, 21), d, stat, "Klassen", 131),
+        imMenue(schul(fk::statistikKo, 22), d, stat, "Kopplungen", 132),
+        imMenue(schul(fk::statistikFa, 23), d, stat, "Fächer", 133),
+        imMenue(schul(fk::statistikRa, 24), d, stat, "Räume", 134),
+        imMenue(schul(fk::statistikUV, 25), d, stat, "UV-Tabellen", 135),
+        imMenue(ohneNummer(fk::einstellungen), d, "", "Einstellungen …", 310, QKeySequence(QStringLiteral("Ctrl+,"))),
+    };
+}
+
+std::vector<Fensterart> vertretung()
+{
+    const Menue v = Menue::Vertretung;
+    // The day window opens from the commands of the menu table.
+    Fensterart tag = vertretungsplanung(schul(fk::vertretungen, 1));
+    tag.mitDatum = true;
+    return {
+        tag,
+        vertretungsplanung(mitNummer(fk::vertretungswahl, &Fensterart::vertretungsArt, 1)),
+        imMenue(vertretungsplanung(schul(fk::vertretungsstunden, 40)), v, "", "Vertretungsstunden", 210),
+        imMenue(vertretungsplanung(schul(fk::vUebLe, 41)), v, "", "Übersicht Lehrer", 220),
+        imMenue(vertretungsplanung(schul(fk::vUebKl, 42)), v, "", "Übersicht Klassen", 230),
+        imMenue(ohneNummer(fk::termine), v, "", "Gemeinsame Termine …", 310),
+    };
+}
+
 std::vector<Fensterart> baue()
 {
     std::vector<Fensterart> t = {
-        element(fk::grunddaten, 1),
-        element(fk::deputat, 2),
-        element(fk::plan, 3),
-        element(fk::uvTabelle, 4),
-        element(fk::lkTabelle, 5),
-        schul(fk::deputat, 2),
-        schul(fk::statistikLe, 20),
-        schul(fk::statistikKl, 21),
-        schul(fk::statistikKo, 22),
-        schul(fk::statistikFa, 23),
-        schul(fk::statistikRa, 24),
-        schul(fk::statistikUV, 25),
-        schul(fk::kombi, 39),
-        vertretungsplanung(schul(fk::vertretungsstunden, 40)),
-        vertretungsplanung(schul(fk::vUebLe, 41)),
-        vertretungsplanung(schul(fk::vUebKl, 42)),
+        element(fk::grunddaten, 1), element(fk::deputat, 2),   element(fk::plan, 3),
+        element(fk::uvTabelle, 4),  element(fk::lkTabelle, 5),
     };
-    Fensterart tag = vertretungsplanung(schul(fk::vertretungen, 1));
-    tag.mitDatum = true;
-    t.push_back(tag);
-    t.push_back(vertretungsplanung(mitNummer(fk::vertretungswahl, &Fensterart::vertretungsArt, 1)));
-    jeElementArt(t, fk::fehl, 3, true);
-    jeElementArt(t, fk::uebersicht, 17, false);
+    for (auto teil : {planung, daten, vertretung})
+        for (const Fensterart& f : teil())
+            t.push_back(f);
+    fehl(t);
     einstellungen(t);
     kuerzel(t);
     return t;

@@ -8,14 +8,15 @@
 
 #include <vector>
 
-// Where a window kind's entry stands in the document's menus: the menu table leaves room for the
-// rows of a menu (or of one of its submenus), and there they stand by `rang`. No title, no entry.
+// Where a window kind's entry stands in the document's menus (`rang` as in `Menuetabelle`) and
+// what it does: most open a new window. No title, no entry.
 struct Menueplatz {
     Menueeintrag::Menue menue = Menueeintrag::Menue::Datei;
     QString untermenue;
     QString titel;
     QKeySequence kurz;
     int rang = 0;
+    Menueeintrag::Befehl befehl = Menueeintrag::Befehl::Fenster;
 };
 
 // One kind of window: its identifier, its number among the remembered windows of an element, of

@@ -21,7 +21,6 @@ struct Menueeintrag {
         Importe, // one entry per registered import format
         Exporte, // one entry per registered export format
         Fensterexporte, // one entry per window of the registered web and list exports
-        Fensterarten, // the entries of the window kinds of this menu (of `untermenue`, where given)
     };
 
     Menue menue = Menue::Datei;
@@ -34,4 +33,6 @@ struct Menueeintrag {
     Fensterangaben angaben;
     int nummer = 0;
     QKeySequence kurz;
+    // Its place among the entries of its menu.
+    int rang = 0;
 };

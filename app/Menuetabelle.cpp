@@ -36,30 +36,26 @@ Menueeintrag trenner(Menue menue, const QString& unter = {})
     return befehl(menue, unter, {}, Befehl::Trenner);
 }
 
-// Overviews and checks open in the state their remembered kind stands for.
-Menueeintrag schulfenster(int schulArt, const QString& unter, const QString& titel)
+Menueeintrag mitRang(Menueeintrag e, int rang)
 {
-    const Fensterart* art = Fensterarten::mitSchulArt(schulArt);
-    Menueeintrag e = fenster(Menue::Planung, unter, titel, *art->kennung);
-    e.angaben = art->angaben;
+    e.rang = rang;
     return e;
 }
 
-Menueeintrag uebersicht(int schulArt, const QString& titel)
+// Menus without window kinds' rows stand in the order written.
+std::vector<Menueeintrag> inReihe(std::vector<Menueeintrag> eintraege)
 {
-    return schulfenster(schulArt, {}, titel);
+    int rang = 0;
+    for (Menueeintrag& e : eintraege)
+        e.rang = rang++;
+    return eintraege;
 }
 
-// Room for the entries of the window kinds registered for that menu or submenu.
-Menueeintrag fensterarten(Menue menue, const QString& unter = {})
-{
-    return befehl(menue, unter, {}, Befehl::Fensterarten);
-}
-
-Menueeintrag vertretungstag(int tageNachHeute, const QString& titel, const QKeySequence& kurz)
+Menueeintrag vertretungstag(int tageNachHeute, const QString& titel, const QKeySequence& kurz, int rang)
 {
     Menueeintrag e = befehl(Menue::Vertretung, {}, titel, Befehl::Vertretungstag, fk::vertretungen, kurz);
     e.nummer = tageNachHeute;
+    e.rang = rang;
     return e;
 }
 
@@ -75,7 +71,7 @@ std::vector<Menueeintrag> dateiEintraege()
 {
     const QString imp = QStringLiteral("Importieren");
     const QString exp = QStringLiteral("Exportieren");
-    return {
+    return inReihe({
         befehl(Menue::Datei, imp, {}, Befehl::Importe),
         befehl(Menue::Datei, exp, {}, Befehl::Exporte),
         trenner(Menue::Datei, exp),
@@ -84,7 +80,7 @@ std::vector<Menueeintrag> dateiEintraege()
         fenster(Menue::Datei, exp, QStringLiteral("GPC: Ferienzeiten …"), fk::gpcFerien),
         trenner(Menue::Datei, exp),
         befehl(Menue::Datei, exp, {}, Befehl::Fensterexporte),
-    };
+    });
 }
 
 std::vector<Menueeintrag> elementEintraege()
@@ -92,7 +88,7 @@ std::vector<Menueeintrag> elementEintraege()
     const QString grunddaten = QStringLiteral("Grunddaten …");
     const QString deputat = QStringLiteral("Deputat …");
     const QString plan = QStringLiteral("Plan …");
-    return {
+    return inReihe({
         element(11, QStringLiteral("Lehrer"), grunddaten),
         element(12, QStringLiteral("Lehrer"), deputat),
         element(13, QStringLiteral("Lehrer"), plan, Qt::Key_F5),
@@ -108,46 +104,22 @@ std::vector<Menueeintrag> elementEintraege()
         element(53, QStringLiteral("Räume"), plan, Qt::Key_F7),
         element(61, QStringLiteral("UV-Tabellen"), grunddaten),
         element(62, QStringLiteral("UV-Tabellen"), QStringLiteral("Tabelle …")),
-    };
+    });
 }
 
 std::vector<Menueeintrag> planungsEintraege()
 {
     const Menue p = Menue::Planung;
-    return {
-        uebersicht(17, QStringLiteral("Übersicht Lehrer")),
-        uebersicht(18, QStringLiteral("Übersicht Klassen")),
-        uebersicht(19, QStringLiteral("Übersicht Räume")),
-        fenster(p, {}, QStringLiteral("Stundenverteilung"), fk::verteilung),
-        fenster(p, {}, QStringLiteral("Manuelles Rechnen"), fk::manuell),
-        trenner(p),
-        fenster(p, {}, QStringLiteral("Automatisch setzen …"), fk::automatik),
-        befehl(p, {}, QStringLiteral("Komprimieren …"), Befehl::Komprimieren, fk::komprimieren),
-        fenster(p, {}, QStringLiteral("Pläne löschen …"), fk::planLoeschen),
-        trenner(p),
-        fensterarten(p, QStringLiteral("Prüfen")),
-        trenner(p),
-        befehl(p, {}, QStringLiteral("Kombinationen von Kopplungen …"), Befehl::Kombination, fk::kombi),
-    };
+    return {mitRang(trenner(p), 200), mitRang(trenner(p), 300), mitRang(trenner(p), 400)};
 }
 
 std::vector<Menueeintrag> datenEintraege()
 {
     const Menue d = Menue::Daten;
-    const QString stat = QStringLiteral("Statistik");
     return {
-        fenster(d, {}, QStringLiteral("Kürzel …"), fk::kuerzel),
-        fenster(d, {}, QStringLiteral("Kurse …"), fk::deputat, QKeySequence(QStringLiteral("Ctrl+Shift+K"))),
-        fenster(d, stat, QStringLiteral("Lehrer"), fk::statistikLe),
-        fenster(d, stat, QStringLiteral("Klassen"), fk::statistikKl),
-        fenster(d, stat, QStringLiteral("Kopplungen"), fk::statistikKo),
-        fenster(d, stat, QStringLiteral("Fächer"), fk::statistikFa),
-        fenster(d, stat, QStringLiteral("Räume"), fk::statistikRa),
-        fenster(d, stat, QStringLiteral("UV-Tabellen"), fk::statistikUV),
-        trenner(d),
-        befehl(d, {}, QStringLiteral("Nicht benutzte Räume aus Kursen löschen …"), Befehl::RaeumeLoeschen),
-        trenner(d),
-        fenster(d, {}, QStringLiteral("Einstellungen …"), fk::einstellungen, QKeySequence(QStringLiteral("Ctrl+,"))),
+        mitRang(trenner(d), 200),
+        mitRang(befehl(d, {}, QStringLiteral("Nicht benutzte Räume aus Kursen löschen …"), Befehl::RaeumeLoeschen), 210),
+        mitRang(trenner(d), 300),
     };
 }
 
@@ -155,38 +127,14 @@ std::vector<Menueeintrag> vertretungsEintraege()
 {
     const Menue v = Menue::Vertretung;
     return {
-        vertretungstag(0, QStringLiteral("Heute"), QKeySequence(QStringLiteral("Ctrl+1"))),
-        vertretungstag(1, QStringLiteral("Morgen"), QKeySequence(QStringLiteral("Ctrl+2"))),
-        befehl(v, {}, QStringLiteral("Anderer Tag …"), Befehl::AndererTag, fk::vertretungen,
-               QKeySequence(QStringLiteral("Ctrl+3"))),
-        trenner(v),
-        fenster(v, {}, QStringLiteral("Vertretungsstunden"), fk::vertretungsstunden),
-        fenster(v, {}, QStringLiteral("Übersicht Lehrer"), fk::vUebLe),
-        fenster(v, {}, QStringLiteral("Übersicht Klassen"), fk::vUebKl),
-        trenner(v),
-        fenster(v, {}, QStringLiteral("Gemeinsame Termine …"), fk::termine),
+        vertretungstag(0, QStringLiteral("Heute"), QKeySequence(QStringLiteral("Ctrl+1")), 110),
+        vertretungstag(1, QStringLiteral("Morgen"), QKeySequence(QStringLiteral("Ctrl+2")), 120),
+        mitRang(befehl(v, {}, QStringLiteral("Anderer Tag …"), Befehl::AndererTag, fk::vertretungen,
+                       QKeySequence(QStringLiteral("Ctrl+3"))),
+                130),
+        mitRang(trenner(v), 200),
+        mitRang(trenner(v), 300),
     };
-}
-
-std::vector<Menueeintrag> druckEintraege()
-{
-    return {fensterarten(Menue::Drucken)};
-}
-
-// The entries of the rows that a room in the table stands for, by rank.
-void fuegeFensterartenEin(const Menueeintrag& platz, std::vector<Menueeintrag>& ziel)
-{
-    std::vector<const Fensterart*> zeilen;
-    for (const Fensterart& f : Fensterarten::alle()) {
-        const Menueplatz& m = f.menueplatz;
-        if (!m.titel.isEmpty() && m.menue == platz.menue &&
-            (platz.untermenue.isEmpty() || m.untermenue == platz.untermenue))
-            zeilen.push_back(&f);
-    }
-    std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [](const Fensterart* a, const Fensterart* b) { return a->menueplatz.rang < b->menueplatz.rang; });
-    for (const Fensterart* f : zeilen)
-        ziel.push_back(f->menueeintrag());
 }
 
 } // namespace
@@ -194,15 +142,16 @@ void fuegeFensterartenEin(const Menueeintrag& platz, std::vector<Menueeintrag>& 
 std::vector<Menueeintrag> Menuetabelle::eintraege()
 {
     std::vector<Menueeintrag> alle;
-    for (auto teil : {dateiEintraege, elementEintraege, planungsEintraege, datenEintraege, vertretungsEintraege,
-                      druckEintraege}) {
-        for (const Menueeintrag& e : teil()) {
-            if (e.befehl == Befehl::Fensterarten)
-                fuegeFensterartenEin(e, alle);
-            else
-                alle.push_back(e);
-        }
-    }
+    for (auto teil : {dateiEintraege, elementEintraege, planungsEintraege, datenEintraege, vertretungsEintraege})
+        for (const Menueeintrag& e : teil())
+            alle.push_back(e);
+    for (const Fensterart& f : Fensterarten::alle())
+        if (!f.menueplatz.titel.isEmpty())
+            alle.push_back(f.menueeintrag());
+    // The table's own entries first where a rank is shared.
+    std::stable_sort(alle.begin(), alle.end(), [](const Menueeintrag& a, const Menueeintrag& b) {
+        return std::pair(a.menue, a.rang) < std::pair(b.menue, b.rang);
+    });
     return alle;
 }
 

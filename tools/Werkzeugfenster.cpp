@@ -26,7 +26,7 @@ void registrierePruefarten(const std::vector<Pruefart>& arten)
         f.schulArt = p.fensterArt;
         f.merkmal = Fensterart::Merkmal::pruefArt;
         f.angaben.pruefArt = p.nummer;
-        f.menueplatz = {Menueeintrag::Menue::Planung, QStringLiteral("Prüfen"), p.titel, {}, p.nummer};
+        f.menueplatz = {Menueeintrag::Menue::Planung, QStringLiteral("Prüfen"), p.titel, {}, 310 + p.nummer};
         Fensterarten::registriere(f);
     }
 }

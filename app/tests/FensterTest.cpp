@@ -185,7 +185,8 @@ TEST(Fensterarten, EineVergebeneNummerWirdLautAbgelehnt)
     fehlAlsKlasse.merkmal = Fensterart::Merkmal::art;
     fehlAlsKlasse.angaben.art = 1;
     EXPECT_THROW(Fensterarten::registriere(fehlAlsKlasse), std::logic_error) << "the teachers' absences are 3";
-    Fensterarten::registriere(zeile(fk::kombi, &Fensterart::schulArt, 39));
+    const Fensterart kombi = *Fensterarten::mitSchulArt(39);
+    Fensterarten::registriere(kombi);
     EXPECT_EQ(Fensterarten::alle().size(), vorher);
     EXPECT_EQ(*Fensterarten::mitSchulArt(39)->kennung, fk::kombi);
     EXPECT_EQ(Fenstertyp::schulArt(fk::termine, {}), 0);

@@ -64,6 +64,29 @@ TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
         EXPECT_EQ(kurz.count(k), 1) << k.toString().toStdString() << " is taken twice";
 }
 
+// The table's commands and the window kinds' own entries stand together in the order they always had.
+TEST_F(MenueTest, FensterartenUndBefehleStehenInIhrerReihe)
+{
+    const auto menue = [](Menueeintrag::Menue m) {
+        QStringList titel;
+        for (const Menueeintrag& e : Menuetabelle::eintraege())
+            if (e.menue == m)
+                titel << (e.befehl == Befehl::Trenner ? QStringLiteral("-") : e.untermenue + u'/' + e.titel);
+        return titel;
+    };
+    EXPECT_EQ(menue(Menueeintrag::Menue::Planung),
+              (QStringList{"/Übersicht Lehrer", "/Übersicht Klassen", "/Übersicht Räume", "/Stundenverteilung",
+                           "/Manuelles Rechnen", "-", "/Automatisch setzen …", "/Komprimieren …", "/Pläne löschen …", "-",
+                           "-", "/Kombinationen von Kopplungen …"}));
+    EXPECT_EQ(menue(Menueeintrag::Menue::Daten),
+              (QStringList{"/Kürzel …", "/Kurse …", "Statistik/Lehrer", "Statistik/Klassen", "Statistik/Kopplungen",
+                           "Statistik/Fächer", "Statistik/Räume", "Statistik/UV-Tabellen", "-",
+                           "/Nicht benutzte Räume aus Kursen löschen …", "-", "/Einstellungen …"}));
+    EXPECT_EQ(menue(Menueeintrag::Menue::Vertretung),
+              (QStringList{"/Heute", "/Morgen", "/Anderer Tag …", "-", "/Vertretungsstunden", "/Übersicht Lehrer",
+                           "/Übersicht Klassen", "-", "/Gemeinsame Termine …"}));
+}
+
 TEST_F(MenueTest, EinEintragIstFreiGenauWennSeinFensterGebautIst)
 {
     QAction* termine = eintrag(leiste(), {QStringLiteral("Vertretung"), QStringLiteral("Gemeinsame Termine …")});
