@@ -51,11 +51,10 @@ std::vector<Menueeintrag> inReihe(std::vector<Menueeintrag> eintraege)
     return eintraege;
 }
 
-Menueeintrag vertretungstag(int tageNachHeute, const QString& titel, const QKeySequence& kurz, int rang)
+Menueeintrag vertretungstag(int tageNachHeute, const QString& titel, const QKeySequence& kurz)
 {
     Menueeintrag e = befehl(Menue::Vertretung, {}, titel, Befehl::Vertretungstag, fk::vertretungen, kurz);
     e.nummer = tageNachHeute;
-    e.rang = rang;
     return e;
 }
 
@@ -127,8 +126,8 @@ std::vector<Menueeintrag> vertretungsEintraege()
 {
     const Menue v = Menue::Vertretung;
     return {
-        vertretungstag(0, QStringLiteral("Heute"), QKeySequence(QStringLiteral("Ctrl+1")), 110),
-        vertretungstag(1, QStringLiteral("Morgen"), QKeySequence(QStringLiteral("Ctrl+2")), 120),
+        mitRang(vertretungstag(0, QStringLiteral("Heute"), QKeySequence(QStringLiteral("Ctrl+1"))), 110),
+        mitRang(vertretungstag(1, QStringLiteral("Morgen"), QKeySequence(QStringLiteral("Ctrl+2"))), 120),
         mitRang(befehl(v, {}, QStringLiteral("Anderer Tag …"), Befehl::AndererTag, fk::vertretungen,
                        QKeySequence(QStringLiteral("Ctrl+3"))),
                 130),

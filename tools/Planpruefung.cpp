@@ -88,26 +88,26 @@ std::vector<Kurs*> kurseNachFach(const Schule* schule)
 
 const std::vector<Pruefart>& Planpruefung::arten()
 {
-    const auto zeile = [](int nummer, const char* titel, const char* ueberschrift, const char* schluss,
+    const auto zeile = [](int nummer, int fensterArt, const char* titel, const char* ueberschrift, const char* schluss,
                           void (Planpruefung::*pruefe)()) {
-        // The remembered check windows follow the abbreviation window's six.
-        return Pruefart{nummer, 31 + nummer, QString::fromUtf8(titel),
+        return Pruefart{nummer, fensterArt, QString::fromUtf8(titel),
                         QString::fromUtf8(ueberschrift) + QStringLiteral("\nPrüfergebnis:\n"), QString::fromUtf8(schluss),
                         pruefe};
     };
+    // The remembered check windows follow the abbreviation window's six; 39 is the combinations'.
     static const std::vector<Pruefart> tabelle = {
-        zeile(1, "Konsistenz", "Konsistenzprüfung", "Es wurden keine Fehler gefunden.", &Planpruefung::konsistenz),
-        zeile(2, "Lehrer doppelt in Kopplungen", "Prüfung auf doppelte Lehrer in Kopplungen",
+        zeile(1, 32, "Konsistenz", "Konsistenzprüfung", "Es wurden keine Fehler gefunden.", &Planpruefung::konsistenz),
+        zeile(2, 33, "Lehrer doppelt in Kopplungen", "Prüfung auf doppelte Lehrer in Kopplungen",
               "Es wurden keine doppelten Lehrer gefunden.", &Planpruefung::doppelteLehrerInKopplungen),
-        zeile(3, "Brücken", "Prüfung auf Brücken in Klassenplänen", "Es wurden keine Brücken gefunden.",
+        zeile(3, 34, "Brücken", "Prüfung auf Brücken in Klassenplänen", "Es wurden keine Brücken gefunden.",
               &Planpruefung::bruecken),
-        zeile(4, "Fehlende Räume", "Prüfung auf fehlende Räume in gesetzten Stunden",
+        zeile(4, 35, "Fehlende Räume", "Prüfung auf fehlende Räume in gesetzten Stunden",
               "Es wurden keine Kurse mit Stunden ohne Räume gefunden.", &Planpruefung::fehlendeRaeume),
-        zeile(5, "Verschiedene Räume", "Prüfung auf unterschiedliche Räume in gesetzten Stunden",
+        zeile(5, 36, "Verschiedene Räume", "Prüfung auf unterschiedliche Räume in gesetzten Stunden",
               "Es wurden keine Kurse in verschiedenen Räumen gefunden.", &Planpruefung::verschiedeneRaeume),
-        zeile(6, "Fehlende Stunden", "Prüfung auf noch nicht gesetzte Stunden",
+        zeile(6, 37, "Fehlende Stunden", "Prüfung auf noch nicht gesetzte Stunden",
               "Es wurden keine Kurse mit noch nicht gesetzten Stunden gefunden.", &Planpruefung::fehlendeStunden),
-        zeile(7, "Einzelstunden", "Prüfung auf Einzelstunden / Mehrfachstunden",
+        zeile(7, 38, "Einzelstunden", "Prüfung auf Einzelstunden / Mehrfachstunden",
               "Es wurden keine Kurse mit Einzelstundenfehlern gefunden.", &Planpruefung::einzelstunden),
     };
     return tabelle;
