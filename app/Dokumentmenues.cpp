@@ -47,10 +47,9 @@ void Dokumentmenues::fuelle(Menueeintrag::Menue menue, QMenu* ziel)
             fuegeFormateHinzu(e.befehl, in);
             continue;
         }
-        // The table is static: the entry outlives every menu.
-        QAction* aktion = in->addAction(e.titel, this, [this, &e] { ausfuehren(e); });
+        QAction* aktion = in->addAction(e.titel, this, [this, e] { ausfuehren(e); });
         aktion->setShortcut(e.kurz);
-        aktionen_.emplace_back(aktion, &e);
+        aktionen_.emplace_back(aktion, e);
     }
     connect(ziel, &QMenu::aboutToShow, this, &Dokumentmenues::aktualisiere);
     aktualisiere();
@@ -98,7 +97,7 @@ void Dokumentmenues::fuegeMenuesHinzu(QMenuBar* leiste)
 void Dokumentmenues::aktualisiere()
 {
     for (const auto& [aktion, eintrag] : aktionen_)
-        aktion->setEnabled(verfuegbar(*eintrag));
+        aktion->setEnabled(verfuegbar(eintrag));
     // A submenu of nothing but disabled entries is disabled itself.
     for (QMenu* unter : untermenues_) {
         const QList<QAction*> eintraege = unter->actions();

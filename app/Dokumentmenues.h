@@ -42,6 +42,6 @@ private:
     Dokumentbefehle befehle_;
     // A child of the main window: an import waiting to start ends with the window.
     Datenaustausch* austausch_;
-    std::vector<std::pair<QAction*, const Menueeintrag*>> aktionen_;
+    std::vector<std::pair<QAction*, Menueeintrag>> aktionen_;
     std::vector<QMenu*> untermenues_;
 };

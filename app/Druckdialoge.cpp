@@ -3,6 +3,14 @@
 #include "Fensterarten.h"
 #include "Kalender.h"
 
+#include <algorithm>
+
+int Druckdialoge::anzahl()
+{
+    const std::vector<Fensterart>& t = Fensterarten::alle();
+    return static_cast<int>(std::count_if(t.begin(), t.end(), [](const Fensterart& f) { return f.druckTag > 0; }));
+}
+
 QString Druckdialoge::kennung(int tag)
 {
     const Fensterart* f = Fensterarten::mitDruckTag(tag);

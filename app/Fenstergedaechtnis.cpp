@@ -106,10 +106,11 @@ void Fenstergedaechtnis::stelleWiederHer(Element* element)
 {
     for (const TavoFenster& eintrag : Fensterliste::lies(element->fenster())) {
         QWidget* fenster = nullptr;
-        if (eintrag.art == Fenstertyp::Plan) {
+        const std::optional<QString> kennung = Fenstertyp::elementKennung(eintrag.art);
+        if (kennung == fensterkennung::plan) {
             if (element->is<Planelement>())
                 fenster = Elementfenster::planFenster(static_cast<Planelement*>(element));
-        } else if (const std::optional<QString> kennung = Fenstertyp::elementKennung(eintrag.art)) {
+        } else if (kennung) {
             fenster = Elementfenster::oeffne(element, *kennung);
         }
         setzeRahmen(fenster, eintrag);

@@ -39,7 +39,7 @@ inline const QString automatik = QStringLiteral("Automatik");
 inline const QString komprimieren = QStringLiteral("Komprimieren");
 inline const QString termine = QStringLiteral("Termine");
 inline const QString manuell = QStringLiteral("Manuell");
-// print dialogs, in the order of the print menu's tags 1 to 22
+// print dialogs; each print is one row in printing/fenster/Druckfensterregistrierung.cpp
 inline const QString kuerzelDruck = QStringLiteral("KuerzelDruck");
 inline const QString depDruck = QStringLiteral("DepDruck");
 inline const QString uvDruck = QStringLiteral("UVDruck");

@@ -6,12 +6,11 @@
 
 #include <optional>
 
-// The kind of a remembered window (`TavoFenster::art`). Windows of an element and windows of the
-// school are numbered on two scales; a substitution has only its substitute-choice window.
+// The kind of a remembered window (`TavoFenster::art`), read from the window kinds' rows. Windows
+// of an element and windows of the school are numbered on two scales; a substitution has only its
+// substitute-choice window.
 class Fenstertyp {
 public:
-    enum Elementfenster { Grunddaten = 1, Deputat = 2, Plan = 3, UVTabelle = 4, LKTabelle = 5 };
-
     // The window of the school that a kind reopens: its identifier and the state it opens in.
     struct Schulfenster {
         QString kennung;

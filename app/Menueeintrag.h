@@ -33,4 +33,6 @@ struct Menueeintrag {
     Fensterangaben angaben;
     int nummer = 0;
     QKeySequence kurz;
+    // Its place among the entries of its menu.
+    int rang = 0;
 };

@@ -1,8 +1,9 @@
 #include "Menuetabelle.h"
 
-#include "Druckdialoge.h"
 #include "Fensterarten.h"
 #include "Fensterkennung.h"
+
+#include <algorithm>
 
 namespace fk = fensterkennung;
 
@@ -35,36 +36,25 @@ Menueeintrag trenner(Menue menue, const QString& unter = {})
     return befehl(menue, unter, {}, Befehl::Trenner);
 }
 
-// Overviews and checks open in the state their remembered kind stands for.
-Menueeintrag schulfenster(int schulArt, const QString& unter, const QString& titel)
+Menueeintrag mitRang(Menueeintrag e, int rang)
 {
-    const Fensterart* art = Fensterarten::mitSchulArt(schulArt);
-    Menueeintrag e = fenster(Menue::Planung, unter, titel, *art->kennung);
-    e.angaben = art->angaben;
+    e.rang = rang;
     return e;
 }
 
-Menueeintrag uebersicht(int schulArt, const QString& titel)
+// Menus without window kinds' rows stand in the order written.
+std::vector<Menueeintrag> inReihe(std::vector<Menueeintrag> eintraege)
 {
-    return schulfenster(schulArt, {}, titel);
-}
-
-Menueeintrag pruefung(int pruefArt, const QString& titel)
-{
-    return schulfenster(31 + pruefArt, QStringLiteral("Prüfen"), titel);
+    int rang = 0;
+    for (Menueeintrag& e : eintraege)
+        e.rang = rang++;
+    return eintraege;
 }
 
 Menueeintrag vertretungstag(int tageNachHeute, const QString& titel, const QKeySequence& kurz)
 {
     Menueeintrag e = befehl(Menue::Vertretung, {}, titel, Befehl::Vertretungstag, fk::vertretungen, kurz);
     e.nummer = tageNachHeute;
-    return e;
-}
-
-Menueeintrag druck(int tag, const QString& unter, const QString& titel, const QKeySequence& kurz = {})
-{
-    Menueeintrag e = befehl(Menue::Drucken, unter, titel, Befehl::Drucken, Druckdialoge::kennung(tag), kurz);
-    e.nummer = tag;
     return e;
 }
 
@@ -80,12 +70,12 @@ std::vector<Menueeintrag> dateiEintraege()
 {
     const QString imp = QStringLiteral("Importieren");
     const QString exp = QStringLiteral("Exportieren");
-    return {
+    return inReihe({
         befehl(Menue::Datei, imp, {}, Befehl::Importe),
         befehl(Menue::Datei, exp, {}, Befehl::Exporte),
         trenner(Menue::Datei, exp),
         befehl(Menue::Datei, exp, {}, Befehl::Fensterexporte),
-    };
+    });
 }
 
 std::vector<Menueeintrag> elementEintraege()
@@ -93,7 +83,7 @@ std::vector<Menueeintrag> elementEintraege()
     const QString grunddaten = QStringLiteral("Grunddaten …");
     const QString deputat = QStringLiteral("Deputat …");
     const QString plan = QStringLiteral("Plan …");
-    return {
+    return inReihe({
         element(11, QStringLiteral("Lehrer"), grunddaten),
         element(12, QStringLiteral("Lehrer"), deputat),
         element(13, QStringLiteral("Lehrer"), plan, Qt::Key_F5),
@@ -109,52 +99,22 @@ std::vector<Menueeintrag> elementEintraege()
         element(53, QStringLiteral("Räume"), plan, Qt::Key_F7),
         element(61, QStringLiteral("UV-Tabellen"), grunddaten),
         element(62, QStringLiteral("UV-Tabellen"), QStringLiteral("Tabelle …")),
-    };
+    });
 }
 
 std::vector<Menueeintrag> planungsEintraege()
 {
     const Menue p = Menue::Planung;
-    return {
-        uebersicht(17, QStringLiteral("Übersicht Lehrer")),
-        uebersicht(18, QStringLiteral("Übersicht Klassen")),
-        uebersicht(19, QStringLiteral("Übersicht Räume")),
-        fenster(p, {}, QStringLiteral("Stundenverteilung"), fk::verteilung),
-        fenster(p, {}, QStringLiteral("Manuelles Rechnen"), fk::manuell),
-        trenner(p),
-        fenster(p, {}, QStringLiteral("Automatisch setzen …"), fk::automatik),
-        befehl(p, {}, QStringLiteral("Komprimieren …"), Befehl::Komprimieren, fk::komprimieren),
-        fenster(p, {}, QStringLiteral("Pläne löschen …"), fk::planLoeschen),
-        trenner(p),
-        pruefung(1, QStringLiteral("Konsistenz")),
-        pruefung(2, QStringLiteral("Lehrer doppelt in Kopplungen")),
-        pruefung(3, QStringLiteral("Brücken")),
-        pruefung(4, QStringLiteral("Fehlende Räume")),
-        pruefung(5, QStringLiteral("Verschiedene Räume")),
-        pruefung(6, QStringLiteral("Fehlende Stunden")),
-        pruefung(7, QStringLiteral("Einzelstunden")),
-        trenner(p),
-        befehl(p, {}, QStringLiteral("Kombinationen von Kopplungen …"), Befehl::Kombination, fk::kombi),
-    };
+    return {mitRang(trenner(p), 200), mitRang(trenner(p), 300), mitRang(trenner(p), 400)};
 }
 
 std::vector<Menueeintrag> datenEintraege()
 {
     const Menue d = Menue::Daten;
-    const QString stat = QStringLiteral("Statistik");
     return {
-        fenster(d, {}, QStringLiteral("Kürzel …"), fk::kuerzel),
-        fenster(d, {}, QStringLiteral("Kurse …"), fk::deputat, QKeySequence(QStringLiteral("Ctrl+Shift+K"))),
-        fenster(d, stat, QStringLiteral("Lehrer"), fk::statistikLe),
-        fenster(d, stat, QStringLiteral("Klassen"), fk::statistikKl),
-        fenster(d, stat, QStringLiteral("Kopplungen"), fk::statistikKo),
-        fenster(d, stat, QStringLiteral("Fächer"), fk::statistikFa),
-        fenster(d, stat, QStringLiteral("Räume"), fk::statistikRa),
-        fenster(d, stat, QStringLiteral("UV-Tabellen"), fk::statistikUV),
-        trenner(d),
-        befehl(d, {}, QStringLiteral("Nicht benutzte Räume aus Kursen löschen …"), Befehl::RaeumeLoeschen),
-        trenner(d),
-        fenster(d, {}, QStringLiteral("Einstellungen …"), fk::einstellungen, QKeySequence(QStringLiteral("Ctrl+,"))),
+        mitRang(trenner(d), 200),
+        mitRang(befehl(d, {}, QStringLiteral("Nicht benutzte Räume aus Kursen löschen …"), Befehl::RaeumeLoeschen), 210),
+        mitRang(trenner(d), 300),
     };
 }
 
@@ -162,64 +122,31 @@ std::vector<Menueeintrag> vertretungsEintraege()
 {
     const Menue v = Menue::Vertretung;
     return {
-        vertretungstag(0, QStringLiteral("Heute"), QKeySequence(QStringLiteral("Ctrl+1"))),
-        vertretungstag(1, QStringLiteral("Morgen"), QKeySequence(QStringLiteral("Ctrl+2"))),
-        befehl(v, {}, QStringLiteral("Anderer Tag …"), Befehl::AndererTag, fk::vertretungen,
-               QKeySequence(QStringLiteral("Ctrl+3"))),
-        trenner(v),
-        fenster(v, {}, QStringLiteral("Vertretungsstunden"), fk::vertretungsstunden),
-        fenster(v, {}, QStringLiteral("Übersicht Lehrer"), fk::vUebLe),
-        fenster(v, {}, QStringLiteral("Übersicht Klassen"), fk::vUebKl),
-        trenner(v),
-        fenster(v, {}, QStringLiteral("Gemeinsame Termine …"), fk::termine),
-    };
-}
-
-std::vector<Menueeintrag> druckEintraege()
-{
-    const QString plaene = QStringLiteral("Pläne");
-    const QString uebersichten = QStringLiteral("Übersichten");
-    const QString listen = QStringLiteral("Listen");
-    const QString vertretung = QStringLiteral("Vertretung");
-    return {
-        druck(4, plaene, QStringLiteral("Lehrerpläne …")),
-        druck(5, plaene, QStringLiteral("Klassenpläne …")),
-        druck(6, plaene, QStringLiteral("Raumpläne …")),
-        druck(7, plaene, QStringLiteral("Kopplungspläne Lehrer …")),
-        druck(8, plaene, QStringLiteral("Kopplungspläne Klassen …")),
-        druck(9, uebersichten, QStringLiteral("Lehrer …")),
-        druck(10, uebersichten, QStringLiteral("Klassen …")),
-        druck(11, uebersichten, QStringLiteral("Räume …")),
-        druck(13, uebersichten, QStringLiteral("Gemischt …")),
-        druck(1, listen, QStringLiteral("Kürzel …")),
-        druck(2, listen, QStringLiteral("Deputate …")),
-        druck(3, listen, QStringLiteral("UV-Tabellen …")),
-        druck(12, listen, QStringLiteral("Fächer …")),
-        druck(14, listen, QStringLiteral("Reststunden …")),
-        druck(15, listen, QStringLiteral("Stundenverteilung …")),
-        druck(16, listen, QStringLiteral("Fachkonferenzen …")),
-        druck(17, listen, QStringLiteral("Klassenkonferenzen …")),
-        druck(22, listen, QStringLiteral("Kombinationen von Kopplungen …")),
-        druck(18, vertretung, QStringLiteral("Vertretungsplan …"), QKeySequence::Print),
-        druck(19, vertretung, QStringLiteral("Vertretungsstunden …")),
-        druck(20, vertretung, QStringLiteral("Vertretungen der Lehrer …")),
-        druck(21, vertretung, QStringLiteral("Vertretungen der Klassen …")),
+        mitRang(vertretungstag(0, QStringLiteral("Heute"), QKeySequence(QStringLiteral("Ctrl+1"))), 110),
+        mitRang(vertretungstag(1, QStringLiteral("Morgen"), QKeySequence(QStringLiteral("Ctrl+2"))), 120),
+        mitRang(befehl(v, {}, QStringLiteral("Anderer Tag …"), Befehl::AndererTag, fk::vertretungen,
+                       QKeySequence(QStringLiteral("Ctrl+3"))),
+                130),
+        mitRang(trenner(v), 200),
+        mitRang(trenner(v), 300),
     };
 }
 
 } // namespace
 
-const std::vector<Menueeintrag>& Menuetabelle::eintraege()
+std::vector<Menueeintrag> Menuetabelle::eintraege()
 {
-    static const std::vector<Menueeintrag> alle = [] {
-        std::vector<Menueeintrag> e;
-        for (auto teil : {dateiEintraege, elementEintraege, planungsEintraege, datenEintraege,
-                          vertretungsEintraege, druckEintraege}) {
-            std::vector<Menueeintrag> t = teil();
-            e.insert(e.end(), t.begin(), t.end());
-        }
-        return e;
-    }();
+    std::vector<Menueeintrag> alle;
+    for (auto teil : {dateiEintraege, elementEintraege, planungsEintraege, datenEintraege, vertretungsEintraege})
+        for (const Menueeintrag& e : teil())
+            alle.push_back(e);
+    for (const Fensterart& f : Fensterarten::alle())
+        if (!f.menueplatz.titel.isEmpty())
+            alle.push_back(f.menueeintrag());
+    // The table's own entries first where a rank is shared.
+    std::stable_sort(alle.begin(), alle.end(), [](const Menueeintrag& a, const Menueeintrag& b) {
+        return std::pair(a.menue, a.rang) < std::pair(b.menue, b.rang);
+    });
     return alle;
 }
 

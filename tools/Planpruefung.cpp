@@ -86,46 +86,56 @@ std::vector<Kurs*> kurseNachFach(const Schule* schule)
 
 } // namespace
 
+const std::vector<Pruefart>& Planpruefung::arten()
+{
+    const auto zeile = [](int nummer, int fensterArt, const char* titel, const char* ueberschrift, const char* schluss,
+                          void (Planpruefung::*pruefe)()) {
+        return Pruefart{nummer, fensterArt, QString::fromUtf8(titel),
+                        QString::fromUtf8(ueberschrift) + QStringLiteral("\nPrüfergebnis:\n"), QString::fromUtf8(schluss),
+                        pruefe};
+    };
+    // The remembered check windows follow the abbreviation window's six; 39 is the combinations'.
+    static const std::vector<Pruefart> tabelle = {
+        zeile(1, 32, "Konsistenz", "Konsistenzprüfung", "Es wurden keine Fehler gefunden.", &Planpruefung::konsistenz),
+        zeile(2, 33, "Lehrer doppelt in Kopplungen", "Prüfung auf doppelte Lehrer in Kopplungen",
+              "Es wurden keine doppelten Lehrer gefunden.", &Planpruefung::doppelteLehrerInKopplungen),
+        zeile(3, 34, "Brücken", "Prüfung auf Brücken in Klassenplänen", "Es wurden keine Brücken gefunden.",
+              &Planpruefung::bruecken),
+        zeile(4, 35, "Fehlende Räume", "Prüfung auf fehlende Räume in gesetzten Stunden",
+              "Es wurden keine Kurse mit Stunden ohne Räume gefunden.", &Planpruefung::fehlendeRaeume),
+        zeile(5, 36, "Verschiedene Räume", "Prüfung auf unterschiedliche Räume in gesetzten Stunden",
+              "Es wurden keine Kurse in verschiedenen Räumen gefunden.", &Planpruefung::verschiedeneRaeume),
+        zeile(6, 37, "Fehlende Stunden", "Prüfung auf noch nicht gesetzte Stunden",
+              "Es wurden keine Kurse mit noch nicht gesetzten Stunden gefunden.", &Planpruefung::fehlendeStunden),
+        zeile(7, 38, "Einzelstunden", "Prüfung auf Einzelstunden / Mehrfachstunden",
+              "Es wurden keine Kurse mit Einzelstundenfehlern gefunden.", &Planpruefung::einzelstunden),
+    };
+    return tabelle;
+}
+
+const Pruefart* Planpruefung::pruefart(int nummer)
+{
+    const std::vector<Pruefart>& t = arten();
+    const auto it = std::find_if(t.begin(), t.end(), [nummer](const Pruefart& p) { return p.nummer == nummer; });
+    return it == t.end() ? nullptr : &*it;
+}
+
 Planpruefung::Planpruefung(Schule* schule, int art) : schule_(schule), art_(art)
 {
-    switch (art) {
-    case 1: konsistenz(); break;
-    case 2: doppelteLehrerInKopplungen(); break;
-    case 3: bruecken(); break;
-    case 4: fehlendeRaeume(); break;
-    case 5: verschiedeneRaeume(); break;
-    case 6: fehlendeStunden(); break;
-    case 7: einzelstunden(); break;
-    default: break;
-    }
+    if (const Pruefart* p = pruefart(art))
+        (this->*p->pruefe)();
 }
 
 QString Planpruefung::ueberschrift(int art)
 {
-    static const QStringList texte = {
-        QStringLiteral("Konsistenzprüfung\nPrüfergebnis:\n"),
-        QStringLiteral("Prüfung auf doppelte Lehrer in Kopplungen\nPrüfergebnis:\n"),
-        QStringLiteral("Prüfung auf Brücken in Klassenplänen\nPrüfergebnis:\n"),
-        QStringLiteral("Prüfung auf fehlende Räume in gesetzten Stunden\nPrüfergebnis:\n"),
-        QStringLiteral("Prüfung auf unterschiedliche Räume in gesetzten Stunden\nPrüfergebnis:\n"),
-        QStringLiteral("Prüfung auf noch nicht gesetzte Stunden\nPrüfergebnis:\n"),
-        QStringLiteral("Prüfung auf Einzelstunden / Mehrfachstunden\nPrüfergebnis:\n"),
-    };
-    return art >= 1 && art <= anzahlArten ? texte[art - 1] : QString();
+    const Pruefart* p = pruefart(art);
+    return p ? p->ueberschrift : QString();
 }
 
 QString Planpruefung::schlusszeile(int art)
 {
-    static const QStringList texte = {
-        QStringLiteral("Es wurden keine Fehler gefunden."),
-        QStringLiteral("Es wurden keine doppelten Lehrer gefunden."),
-        QStringLiteral("Es wurden keine Brücken gefunden."),
-        QStringLiteral("Es wurden keine Kurse mit Stunden ohne Räume gefunden."),
-        QStringLiteral("Es wurden keine Kurse in verschiedenen Räumen gefunden."),
-        QStringLiteral("Es wurden keine Kurse mit noch nicht gesetzten Stunden gefunden."),
-        QStringLiteral("Es wurden keine Kurse mit Einzelstundenfehlern gefunden."),
-    };
-    return art >= 1 && art <= anzahlArten ? texte[art - 1] : QString();
+    const Pruefart* p = pruefart(art);
+    return p ? p->schlusszeile : QString();
 }
 
 void Planpruefung::naechster(QStringList& zeilen)

@@ -9,18 +9,37 @@
 #include <utility>
 #include <vector>
 
-// One run of one of the seven plan checks, item by item, so that a window can show progress and
+class Planpruefung;
+
+// One plan check: its number, which a remembered check window keeps; the number of that window
+// among the school's remembered windows; its title in the check menu; the lines its result starts
+// and ends with when nothing was found; and the check itself, which queues the run's items.
+// A new check is one row in `Planpruefung::arten()` and its function.
+struct Pruefart {
+    int nummer = 0;
+    int fensterArt = 0;
+    QString titel;
+    QString ueberschrift;
+    QString schlusszeile;
+    void (Planpruefung::*pruefe)() = nullptr;
+};
+
+// One run of one of the plan checks, item by item, so that a window can show progress and
 // stop between items. Check 1 also adds to each course the rooms its lessons stand in but that it
 // does not allow; that repair is one undo step after the last item.
 class Planpruefung {
 public:
-    static constexpr int anzahlArten = 7;
+    // Every check, in the order of the menu.
+    static const std::vector<Pruefart>& arten();
+    // Null for a number no check has.
+    static const Pruefart* pruefart(int nummer);
 
-    // A kind outside 1 to 7 checks nothing.
+    // A kind no check has checks nothing.
     Planpruefung(Schule* schule, int art);
 
     int art() const { return art_; }
-    // The heading the result starts with, and the line that closes a run that found nothing.
+    // The heading the result starts with, and the line that closes a run that found nothing; empty
+    // for a number no check has.
     static QString ueberschrift(int art);
     static QString schlusszeile(int art);
 

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <set>
+#include <stdexcept>
 
 namespace fk = fensterkennung;
 
@@ -123,8 +124,7 @@ TEST(Fenstertyp, KennungenUndZustaendeGebenIhreArtUndZurueck)
         {fk::einstellungen, mitBereich("Zeiten"), 13}, {fk::einstellungen, mitBereich("Vertretung"), 15},
         {fk::einstellungen, mitBereich("Drucken"), 0}, {fk::uebersicht, mitArt(2), 18},
         {fk::statistikUV, {}, 25},           {fk::kuerzel, mitZeile(3), 29},
-        {fk::kuerzel, mitZeile(6), 0},       {fk::pruefen, mitPruefArt(1), 32},
-        {fk::pruefen, mitPruefArt(7), 38},   {fk::pruefen, mitPruefArt(8), 0},
+        {fk::kuerzel, mitZeile(6), 0},       {fk::pruefen, mitPruefArt(8), 0},
         {fk::kombi, {}, 39},                 {fk::vertretungsstunden, {}, 40},
         {fk::vUebKl, {}, 42},                {QStringLiteral("Vertrstd"), {}, 0},
         {fk::plan, {}, 0},
@@ -161,10 +161,35 @@ TEST(Fensterarten, JedeNummerStehtEinmalUndFuehrtZuIhrerZeileZurueck)
             EXPECT_TRUE(druck.insert(f.druckTag).second) << f.druckTag;
         }
     }
-    EXPECT_EQ(druck.size(), static_cast<std::size_t>(Druckdialoge::anzahl));
-    EXPECT_EQ(Druckdialoge::angaben(2).art, 1);
-    EXPECT_TRUE(Druckdialoge::angaben(18).datum.isValid());
+    EXPECT_EQ(druck.size(), static_cast<std::size_t>(Druckdialoge::anzahl()));
     EXPECT_EQ(Fenstertyp::vertretungsArt(fk::vertretungswahl), 1);
+}
+
+// Remembered windows are stored under their numbers: a kind that takes another's number, or gives
+// its own kind a new one, is refused and changes nothing; the same row again is taken.
+TEST(Fensterarten, EineVergebeneNummerWirdLautAbgelehnt)
+{
+    const auto zeile = [](const QString& kennung, int Fensterart::*skala, int nummer) {
+        Fensterart f;
+        f.kennung = &kennung;
+        f.*skala = nummer;
+        return f;
+    };
+    const std::size_t vorher = Fensterarten::alle().size();
+    EXPECT_THROW(Fensterarten::registriere(zeile(fk::termine, &Fensterart::schulArt, 39)), std::logic_error);
+    EXPECT_THROW(Fensterarten::registriere(zeile(fk::kombi, &Fensterart::schulArt, 44)), std::logic_error);
+    EXPECT_THROW(Fensterarten::registriere(zeile(fk::manuell, &Fensterart::elementArt, 3)), std::logic_error);
+    EXPECT_THROW(Fensterarten::registriere(zeile(fk::vertretungen, &Fensterart::vertretungsArt, 1)),
+                 std::logic_error);
+    Fensterart fehlAlsKlasse = zeile(fk::fehl, &Fensterart::schulArt, 4);
+    fehlAlsKlasse.merkmal = Fensterart::Merkmal::art;
+    fehlAlsKlasse.angaben.art = 1;
+    EXPECT_THROW(Fensterarten::registriere(fehlAlsKlasse), std::logic_error) << "the teachers' absences are 3";
+    const Fensterart kombi = *Fensterarten::mitSchulArt(39);
+    Fensterarten::registriere(kombi);
+    EXPECT_EQ(Fensterarten::alle().size(), vorher);
+    EXPECT_EQ(*Fensterarten::mitSchulArt(39)->kennung, fk::kombi);
+    EXPECT_EQ(Fenstertyp::schulArt(fk::termine, {}), 0);
 }
 
 TEST_F(FensterTest, FinderGebenDasOffeneFensterOderKeins)

@@ -1,12 +1,8 @@
-#include "AppUmgebung.h"
+#include "Menuefixture.h"
 
 #include "AndererTagDialog.h"
 #include "Datenaustausch.h"
-#include "Dokument.h"
 #include "Dokumentbefehle.h"
-#include "Dokumentmenues.h"
-#include "Dokumentverwaltung.h"
-#include "Druckdialoge.h"
 #include "Elementfensterbefehl.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
@@ -36,120 +32,13 @@
 
 namespace fk = fensterkennung;
 using Befehl = Menueeintrag::Befehl;
+using namespace menuetest;
 
 namespace {
 
-// A window of some subsystem that tells what it was opened as.
-class TestFenster : public QWidget {
-public:
-    TestFenster(QString k, Fensterangaben a) : kennung(std::move(k)), angaben(std::move(a)) {}
-    const QString kennung;
-    const Fensterangaben angaben;
-};
-
-void registriere(const QString& kennung)
-{
-    Fensterfabrik::instanz().registriereSchulfenster(
-        kennung, [kennung](Schule*, const Fensterangaben& a) { return new TestFenster(kennung, a); });
-}
-
-QString ohneKuerzel(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
-QMenu* untermenue(const QList<QAction*>& aktionen, const QString& titel)
-{
-    for (QAction* a : aktionen)
-        if (a->menu() && ohneKuerzel(a->text()) == titel)
-            return a->menu();
-    return nullptr;
-}
-
-// The entry at a path of menu titles, e.g. {"Planung", "Prüfen", "Brücken"}.
-QAction* eintrag(QMenuBar* leiste, const QStringList& pfad)
-{
-    QList<QAction*> aktionen = leiste->actions();
-    for (qsizetype i = 0; i + 1 < pfad.size(); ++i) {
-        QMenu* menue = untermenue(aktionen, pfad[i]);
-        if (!menue)
-            return nullptr;
-        aktionen = menue->actions();
-    }
-    for (QAction* a : aktionen)
-        if (!a->menu() && !a->isSeparator() && ohneKuerzel(a->text()) == pfad.last())
-            return a;
-    return nullptr;
-}
-
-QStringList pfadVon(const Menueeintrag& e)
-{
-    QStringList pfad{ohneKuerzel(Menuetabelle::titel(e.menue))};
-    if (!e.untermenue.isEmpty())
-        pfad << e.untermenue;
-    return pfad << e.titel;
-}
-
-// Every shortcut of the menu bar and its submenus, File and Edit included.
-void sammleKuerzel(const QList<QAction*>& aktionen, QList<QKeySequence>& kurz)
-{
-    for (QAction* a : aktionen) {
-        if (a->menu())
-            sammleKuerzel(a->menu()->actions(), kurz);
-        else if (!a->shortcut().isEmpty())
-            kurz << a->shortcut();
-    }
-}
-
-void loescheGeschlossene()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class MenueTest : public AppTest {
-protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        verwaltung_.neu();
-    }
-    void TearDown() override
-    {
-        for (QWidget* f : menge().alle())
-            delete f;
-    }
-
-    Dokument& dokument() const { return *verwaltung_.dokument(); }
-    Schule* schule() const { return verwaltung_.schule(); }
-    Fenstermenge& menge() const { return dokument().context().service<Fenstermenge>(); }
-    QMenuBar* leiste() const { return verwaltung_.hauptfenster()->menuBar(); }
-    Dokumentmenues* menues() const { return verwaltung_.hauptfenster()->menues()->dokumentmenues(); }
-
-    // The school's windows of that identifier, oldest first.
-    std::vector<TestFenster*> fenster(const QString& kennung) const
-    {
-        std::vector<TestFenster*> result;
-        for (const Fenstermenge::Eintrag& e : menge().fensterVon(schule()))
-            if (e.kennung == kennung)
-                result.push_back(dynamic_cast<TestFenster*>(e.fenster.data()));
-        return result;
-    }
-
-    QAction* ausgeloest(const QStringList& pfad) const
-    {
-        menues()->aktualisiere();
-        QAction* a = eintrag(leiste(), pfad);
-        if (a)
-            a->trigger();
-        return a;
-    }
-
-    Dokumentverwaltung verwaltung_;
-};
-
 TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
 {
-    std::set<int> druckTags, elementTags, pruefArten;
+    std::set<int> elementTags;
     QSet<QString> kennungen;
     for (const Menueeintrag& e : Menuetabelle::eintraege()) {
         if (e.befehl == Befehl::Trenner || e.befehl == Befehl::Importe || e.befehl == Befehl::Exporte ||
@@ -157,21 +46,10 @@ TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
             continue;
         EXPECT_NE(eintrag(leiste(), pfadVon(e)), nullptr) << pfadVon(e).join(u'/').toStdString();
         kennungen.insert(e.kennung);
-        if (e.befehl == Befehl::Drucken) {
-            druckTags.insert(e.nummer);
-            EXPECT_EQ(e.kennung, Druckdialoge::kennung(e.nummer));
-        }
         if (e.befehl == Befehl::Elementfenster)
             elementTags.insert(e.nummer);
-        if (e.kennung == fk::pruefen)
-            pruefArten.insert(e.angaben.pruefArt);
     }
-    std::set<int> alleDrucke;
-    for (int tag = 1; tag <= Druckdialoge::anzahl; ++tag)
-        alleDrucke.insert(tag);
-    EXPECT_EQ(druckTags, alleDrucke);
     EXPECT_EQ(elementTags, (std::set<int>{11, 12, 13, 21, 22, 23, 31, 32, 41, 42, 51, 52, 53, 61, 62}));
-    EXPECT_EQ(pruefArten, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
     for (const QString& k :
          {fk::uebersicht, fk::verteilung, fk::planLoeschen, fk::automatik, fk::komprimieren, fk::kombi, fk::kuerzel,
           fk::deputat, fk::statistikLe, fk::statistikKl, fk::statistikKo, fk::statistikFa, fk::statistikRa,
@@ -184,6 +62,29 @@ TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
     sammleKuerzel(leiste()->actions(), kurz);
     for (const QKeySequence& k : kurz)
         EXPECT_EQ(kurz.count(k), 1) << k.toString().toStdString() << " is taken twice";
+}
+
+// The table's commands and the window kinds' own entries stand together in the order they always had.
+TEST_F(MenueTest, FensterartenUndBefehleStehenInIhrerReihe)
+{
+    const auto menue = [](Menueeintrag::Menue m) {
+        QStringList titel;
+        for (const Menueeintrag& e : Menuetabelle::eintraege())
+            if (e.menue == m)
+                titel << (e.befehl == Befehl::Trenner ? QStringLiteral("-") : e.untermenue + u'/' + e.titel);
+        return titel;
+    };
+    EXPECT_EQ(menue(Menueeintrag::Menue::Planung),
+              (QStringList{"/Übersicht Lehrer", "/Übersicht Klassen", "/Übersicht Räume", "/Stundenverteilung",
+                           "/Manuelles Rechnen", "-", "/Automatisch setzen …", "/Komprimieren …", "/Pläne löschen …", "-",
+                           "-", "/Kombinationen von Kopplungen …"}));
+    EXPECT_EQ(menue(Menueeintrag::Menue::Daten),
+              (QStringList{"/Kürzel …", "/Kurse …", "Statistik/Lehrer", "Statistik/Klassen", "Statistik/Kopplungen",
+                           "Statistik/Fächer", "Statistik/Räume", "Statistik/UV-Tabellen", "-",
+                           "/Nicht benutzte Räume aus Kursen löschen …", "-", "/Einstellungen …"}));
+    EXPECT_EQ(menue(Menueeintrag::Menue::Vertretung),
+              (QStringList{"/Heute", "/Morgen", "/Anderer Tag …", "-", "/Vertretungsstunden", "/Übersicht Lehrer",
+                           "/Übersicht Klassen", "-", "/Gemeinsame Termine …"}));
 }
 
 TEST_F(MenueTest, EinEintragIstFreiGenauWennSeinFensterGebautIst)
@@ -226,23 +127,11 @@ TEST_F(MenueTest, EintraegeOeffnenIhrFensterMitDenRichtigenAngaben)
         QDate datum;
     };
     const QDate heute = Kalender::heute();
-    const QString pruefen = QStringLiteral("Prüfen");
     const std::vector<Fall> faelle = {
         {{"Planung", "Übersicht Lehrer"}, fk::uebersicht, 1},
         {{"Planung", "Übersicht Räume"}, fk::uebersicht, 5},
-        {{"Planung", pruefen, "Konsistenz"}, fk::pruefen, 0, 1},
-        {{"Planung", pruefen, "Lehrer doppelt in Kopplungen"}, fk::pruefen, 0, 2},
-        {{"Planung", pruefen, "Brücken"}, fk::pruefen, 0, 3},
-        {{"Planung", pruefen, "Fehlende Räume"}, fk::pruefen, 0, 4},
-        {{"Planung", pruefen, "Verschiedene Räume"}, fk::pruefen, 0, 5},
-        {{"Planung", pruefen, "Fehlende Stunden"}, fk::pruefen, 0, 6},
-        {{"Planung", pruefen, "Einzelstunden"}, fk::pruefen, 0, 7},
         {{"Vertretung", "Heute"}, fk::vertretungen, 0, 0, heute},
         {{"Vertretung", "Morgen"}, fk::vertretungen, 0, 0, heute.addDays(1)},
-        {{"Drucken", "Listen", "Deputate …"}, fk::depDruck, 1},
-        {{"Drucken", "Listen", "Reststunden …"}, fk::restDruck, 1},
-        {{"Drucken", "Pläne", "Lehrerpläne …"}, fk::lePlnDruck},
-        {{"Drucken", "Vertretung", "Vertretungsplan …"}, fk::vPlnDruck, 0, 0, heute},
         {{"Daten", "Kurse …"}, fk::deputat},
         {{"Daten", "Statistik", "UV-Tabellen"}, fk::statistikUV},
     };
@@ -262,41 +151,6 @@ TEST_F(MenueTest, EintraegeOeffnenIhrFensterMitDenRichtigenAngaben)
         EXPECT_EQ(neu->angaben.pruefArt, f.pruefArt);
         EXPECT_EQ(neu->angaben.datum, f.datum);
     }
-}
-
-TEST_F(MenueTest, DruckenNachTagPiepstAusserhalbDerTags)
-{
-    registriere(fk::vPlnDruck);
-    registriere(fk::kuerzelDruck);
-    registriere(fk::kombiDruck);
-    const Dokumentbefehle& befehle = menues()->befehle();
-    EXPECT_EQ(befehle.drucke(0), nullptr);
-    EXPECT_EQ(befehle.drucke(23), nullptr);
-    EXPECT_TRUE(menge().fensterVon(schule()).empty());
-
-    auto* vpln = dynamic_cast<TestFenster*>(befehle.drucke(18));
-    ASSERT_NE(vpln, nullptr);
-    EXPECT_EQ(vpln->kennung, fk::vPlnDruck);
-    EXPECT_EQ(vpln->angaben.datum, Kalender::heute());
-    EXPECT_EQ(dynamic_cast<TestFenster*>(befehle.drucke(1))->kennung, fk::kuerzelDruck);
-    EXPECT_EQ(dynamic_cast<TestFenster*>(befehle.drucke(22))->kennung, fk::kombiDruck);
-}
-
-TEST_F(MenueTest, ZweiPruefungenGebenZweiFenster)
-{
-    QMenu* planung = untermenue(leiste()->actions(), QStringLiteral("Planung"));
-    QAction* pruefen = untermenue(planung->actions(), QStringLiteral("Prüfen"))->menuAction();
-    EXPECT_FALSE(pruefen->isEnabled()) << "a submenu of disabled entries is disabled itself";
-    registriere(fk::pruefen);
-    menues()->aktualisiere();
-    EXPECT_TRUE(pruefen->isEnabled());
-    const QStringList bruecken = {"Planung", "Prüfen", "Brücken"};
-    ausgeloest(bruecken);
-    ausgeloest(bruecken);
-    const std::vector<TestFenster*> offen = fenster(fk::pruefen);
-    ASSERT_EQ(offen.size(), 2u);
-    EXPECT_NE(offen[0], offen[1]);
-    EXPECT_EQ(offen[1]->angaben.pruefArt, 3);
 }
 
 TEST_F(MenueTest, DieKombinationKommtNachVornStattZweimalAufzugehen)

@@ -2,7 +2,7 @@
 
 #include "Deputatdialog.h"
 #include "Fachuebersichtsdialog.h"
-#include "Fensterfabrik.h"
+#include "Fensterarten.h"
 #include "Fensterkennung.h"
 #include "Kombidialog.h"
 #include "Kombiuebersichtsdialog.h"
@@ -18,56 +18,120 @@
 #include "Vertretungsuebersichtsdialog.h"
 #include "Wochenplandialog.h"
 
+namespace {
+
+namespace fk = fensterkennung;
+namespace dr = praef::druck;
+using Angaben = Fensterangaben;
+using Macher = Fensterfabrik::Schulmacher;
+
+// A dialog that takes only the school, or the school and an element kind.
+template <class Dialog>
+Macher nurSchule()
+{
+    return [](Schule* s, const Angaben&) -> QWidget* { return new Dialog(s); };
+}
+
+template <class Dialog>
+Macher mitArt(int art)
+{
+    return [art](Schule* s, const Angaben&) -> QWidget* { return new Dialog(s, art); };
+}
+
+Macher wochenplan(int art)
+{
+    return [art](Schule* s, const Angaben& a) -> QWidget* { return new Wochenplandialog(s, art, a.element); };
+}
+
+Druckart druck(const QString& kennung, int tag, const QString& unter, const char* titel, const dr::Name* optionen,
+               Macher dialog)
+{
+    Druckart d;
+    d.kennung = &kennung;
+    d.tag = tag;
+    d.untermenue = unter;
+    d.titel = QString::fromUtf8(titel);
+    d.optionen = optionen;
+    d.dialog = std::move(dialog);
+    return d;
+}
+
+Druckart startetAuf(Druckart d, int art)
+{
+    d.startArt = art;
+    return d;
+}
+
+std::vector<Druckart> baue()
+{
+    const QString plaene = QStringLiteral("Pläne");
+    const QString uebersichten = QStringLiteral("Übersichten");
+    const QString listen = QStringLiteral("Listen");
+    const QString vertretung = QStringLiteral("Vertretung");
+    Druckart vertretungsplan = druck(fk::vPlnDruck, 18, vertretung, "Vertretungsplan …", nullptr,
+                                     [](Schule* s, const Angaben& a) -> QWidget* {
+                                         return new Vertretungsplandialog(s, a.datum);
+                                     });
+    vertretungsplan.kurz = QKeySequence::Print;
+    vertretungsplan.heute = true;
+    return {
+        druck(fk::lePlnDruck, 4, plaene, "Lehrerpläne …", &dr::lePln, wochenplan(1)),
+        druck(fk::klPlnDruck, 5, plaene, "Klassenpläne …", &dr::klPln, wochenplan(2)),
+        druck(fk::raPlnDruck, 6, plaene, "Raumpläne …", &dr::raPln, wochenplan(5)),
+        druck(fk::koLePlnDruck, 7, plaene, "Kopplungspläne Lehrer …", &dr::koLePln, mitArt<Kopplungsplandialog>(1)),
+        druck(fk::koKlPlnDruck, 8, plaene, "Kopplungspläne Klassen …", &dr::koKlPln, mitArt<Kopplungsplandialog>(2)),
+        druck(fk::leUebDruck, 9, uebersichten, "Lehrer …", &dr::leUeb, mitArt<Uebersichtsdialog>(1)),
+        druck(fk::klUebDruck, 10, uebersichten, "Klassen …", &dr::klUeb, mitArt<Uebersichtsdialog>(2)),
+        druck(fk::raUebDruck, 11, uebersichten, "Räume …", &dr::raUeb, mitArt<Uebersichtsdialog>(5)),
+        druck(fk::koUebDruck, 13, uebersichten, "Gemischt …", &dr::koUeb, nurSchule<Kombiuebersichtsdialog>()),
+        druck(fk::kuerzelDruck, 1, listen, "Kürzel …", &dr::kue, nurSchule<Kuerzeldialog>()),
+        startetAuf(druck(fk::depDruck, 2, listen, "Deputate …", &dr::dep,
+                         [](Schule* s, const Angaben& a) -> QWidget* { return new Deputatdialog(s, a.art, a.element); }),
+                   1),
+        druck(fk::uvDruck, 3, listen, "UV-Tabellen …", &dr::uv,
+              [](Schule* s, const Angaben& a) -> QWidget* { return new UVTabellendialog(s, a.element); }),
+        druck(fk::faUebDruck, 12, listen, "Fächer …", &dr::faUeb, nurSchule<Fachuebersichtsdialog>()),
+        startetAuf(druck(fk::restDruck, 14, listen, "Reststunden …", &dr::rest,
+                         [](Schule* s, const Angaben& a) -> QWidget* { return new Reststundendialog(s, a.art); }),
+                   1),
+        druck(fk::vertDruck, 15, listen, "Stundenverteilung …", &dr::vert,
+              [](Schule* s, const Angaben& a) -> QWidget* { return new Verteilungsdialog(s, a.art > 0 ? a.art : 1); }),
+        druck(fk::faKonfDruck, 16, listen, "Fachkonferenzen …", &dr::faKonf, mitArt<Konferenzdialog>(4)),
+        druck(fk::klKonfDruck, 17, listen, "Klassenkonferenzen …", &dr::klKonf, mitArt<Konferenzdialog>(2)),
+        druck(fk::kombiDruck, 22, listen, "Kombinationen von Kopplungen …", &dr::kombi, nurSchule<Kombidialog>()),
+        vertretungsplan,
+        druck(fk::vStdDruck, 19, vertretung, "Vertretungsstunden …", &dr::vStd, nurSchule<Vertretungsstundendialog>()),
+        druck(fk::leVUebDruck, 20, vertretung, "Vertretungen der Lehrer …", &dr::leVUeb,
+              mitArt<Vertretungsuebersichtsdialog>(1)),
+        druck(fk::klVUebDruck, 21, vertretung, "Vertretungen der Klassen …", &dr::klVUeb,
+              mitArt<Vertretungsuebersichtsdialog>(2)),
+    };
+}
+
+Fensterart alsFensterart(const Druckart& d, int rang)
+{
+    Fensterart f;
+    f.kennung = d.kennung;
+    f.druckTag = d.tag;
+    f.angaben.art = d.startArt;
+    f.druckHeute = d.heute;
+    f.menueplatz = {Menueeintrag::Menue::Drucken, d.untermenue, d.titel, d.kurz, rang};
+    return f;
+}
+
+} // namespace
+
+const std::vector<Druckart>& druckarten()
+{
+    static const std::vector<Druckart> tabelle = baue();
+    return tabelle;
+}
+
 void registriereDruckfenster()
 {
-    namespace fk = fensterkennung;
-    Fensterfabrik& f = Fensterfabrik::instanz();
-    using Angaben = Fensterangaben;
-    for (const auto& [kennung, art] : {std::pair{&fk::lePlnDruck, 1}, std::pair{&fk::klPlnDruck, 2},
-                                       std::pair{&fk::raPlnDruck, 5}}) {
-        const int a = art;
-        f.registriereSchulfenster(*kennung, [a](Schule* s, const Angaben& angaben) -> QWidget* {
-            return new Wochenplandialog(s, a, angaben.element);
-        });
+    int rang = 0;
+    for (const Druckart& d : druckarten()) {
+        Fensterarten::registriere(alsFensterart(d, rang++));
+        Fensterfabrik::instanz().registriereSchulfenster(*d.kennung, d.dialog);
     }
-    for (const auto& [kennung, art] : {std::pair{&fk::leUebDruck, 1}, std::pair{&fk::klUebDruck, 2},
-                                       std::pair{&fk::raUebDruck, 5}}) {
-        const int a = art;
-        f.registriereSchulfenster(*kennung, [a](Schule* s, const Angaben&) -> QWidget* { return new Uebersichtsdialog(s, a); });
-    }
-    for (const auto& [kennung, art] : {std::pair{&fk::koLePlnDruck, 1}, std::pair{&fk::koKlPlnDruck, 2}}) {
-        const int a = art;
-        f.registriereSchulfenster(*kennung,
-                                  [a](Schule* s, const Angaben&) -> QWidget* { return new Kopplungsplandialog(s, a); });
-    }
-    f.registriereSchulfenster(fk::depDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
-        return new Deputatdialog(s, angaben.art, angaben.element);
-    });
-    f.registriereSchulfenster(fk::uvDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
-        return new UVTabellendialog(s, angaben.element);
-    });
-    f.registriereSchulfenster(fk::faUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Fachuebersichtsdialog(s); });
-    f.registriereSchulfenster(fk::restDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
-        return new Reststundendialog(s, angaben.art);
-    });
-    for (const auto& [kennung, art] : {std::pair{&fk::faKonfDruck, 4}, std::pair{&fk::klKonfDruck, 2}}) {
-        const int a = art;
-        f.registriereSchulfenster(*kennung, [a](Schule* s, const Angaben&) -> QWidget* { return new Konferenzdialog(s, a); });
-    }
-    f.registriereSchulfenster(fk::kuerzelDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kuerzeldialog(s); });
-    f.registriereSchulfenster(fk::vertDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
-        return new Verteilungsdialog(s, angaben.art > 0 ? angaben.art : 1);
-    });
-    f.registriereSchulfenster(fk::kombiDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombidialog(s); });
-    f.registriereSchulfenster(fk::vPlnDruck, [](Schule* s, const Angaben& angaben) -> QWidget* {
-        return new Vertretungsplandialog(s, angaben.datum);
-    });
-    f.registriereSchulfenster(fk::vStdDruck,
-                              [](Schule* s, const Angaben&) -> QWidget* { return new Vertretungsstundendialog(s); });
-    for (const auto& [kennung, art] : {std::pair{&fk::leVUebDruck, 1}, std::pair{&fk::klVUebDruck, 2}}) {
-        const int a = art;
-        f.registriereSchulfenster(*kennung,
-                                  [a](Schule* s, const Angaben&) -> QWidget* { return new Vertretungsuebersichtsdialog(s, a); });
-    }
-    f.registriereSchulfenster(fk::koUebDruck, [](Schule* s, const Angaben&) -> QWidget* { return new Kombiuebersichtsdialog(s); });
 }

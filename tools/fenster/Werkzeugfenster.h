@@ -1,5 +1,14 @@
 #pragma once
 
+#include <vector>
+
+struct Pruefart;
+
 // Makes the windows of the planning tools known to the program: automatic placement, compression,
 // deleting plans, the plan checks and the coupling combinations.
 void registriereWerkzeugfenster();
+
+// Each check as a remembered window kind with its entry in the check menu. Throws
+// `std::logic_error` for two checks of one number, or a check whose window number another
+// window kind has.
+void registrierePruefarten(const std::vector<Pruefart>& arten);
