@@ -25,12 +25,6 @@ Menueeintrag befehl(Menue menue, const QString& unter, const QString& titel, Bef
     return e;
 }
 
-Menueeintrag fenster(Menue menue, const QString& unter, const QString& titel, const QString& kennung,
-                     const QKeySequence& kurz = {})
-{
-    return befehl(menue, unter, titel, Befehl::Fenster, kennung, kurz);
-}
-
 Menueeintrag trenner(Menue menue, const QString& unter = {})
 {
     return befehl(menue, unter, {}, Befehl::Trenner);

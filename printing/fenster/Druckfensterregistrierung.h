@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Fensterfabrik.h"
-#include "Praeferenzen.h"
+#include "Druckpraeferenzen.h"
 
 #include <QKeySequence>
 #include <QString>
