@@ -1,6 +1,7 @@
 #include "AutomatikFenster.h"
 
 #include "Einstellungen.h"
+#include "Einstellungsschalter.h"
 #include "Fensterfabrik.h"
 #include "KuerzelOhneController.h"
 #include "Planloeschung.h"
@@ -22,15 +23,6 @@
 namespace {
 
 const QString ohne = QStringLiteral("ohne");
-
-QCheckBox* schalter(const QString& titel, const FlagSchluessel& schluessel, QWidget* eltern)
-{
-    auto* knopf = new QCheckBox(titel, eltern);
-    knopf->setChecked(Einstellungen::instanz().lies(schluessel));
-    QObject::connect(knopf, &QCheckBox::toggled,
-                     [&schluessel](bool an) { Einstellungen::instanz().setze(schluessel, an); });
-    return knopf;
-}
 
 QSpinBox* zahlFeld(const ZahlSchluessel& schluessel, int vorgabe, QWidget* eltern)
 {
@@ -109,9 +101,9 @@ QWidget* AutomatikFenster::optionen(QWidget* eltern)
     auto* form = new QFormLayout(kasten);
     form->addRow(QStringLiteral("Neu bewerten nach Stunden:"), zahlFeld(praef::autoStunden, 300, kasten));
     form->addRow(QStringLiteral("Prozente:"), zahlFeld(praef::autoProzente, 100, kasten));
-    form->addRow(schalter(QStringLiteral("Freie Räume nicht beachten"), praef::autoRaumUnwichtig, kasten));
-    form->addRow(schalter(QStringLiteral("Einzelstunden nicht beachten"), praef::autoEinzelUnwichtig, kasten));
-    form->addRow(schalter(QStringLiteral("Freie Tage nicht beachten"), praef::autoFreiUnwichtig, kasten));
+    form->addRow(einstellungsschalter(QStringLiteral("Freie Räume nicht beachten"), praef::autoRaumUnwichtig, kasten));
+    form->addRow(einstellungsschalter(QStringLiteral("Einzelstunden nicht beachten"), praef::autoEinzelUnwichtig, kasten));
+    form->addRow(einstellungsschalter(QStringLiteral("Freie Tage nicht beachten"), praef::autoFreiUnwichtig, kasten));
     return kasten;
 }
 

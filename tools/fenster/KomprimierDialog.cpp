@@ -3,6 +3,7 @@
 #include "Dokumentfenster.h"
 #include "Dokumentname.h"
 #include "Einstellungen.h"
+#include "Einstellungsschalter.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Sperrungsmatrix.h"
@@ -21,15 +22,6 @@ namespace {
 constexpr int scheibeMs = 15;
 constexpr const auto& mitBrueckenSchluessel = praef::kompriMitBruecken;
 constexpr const auto& zerreissenSchluessel = praef::kompriZerreissen;
-
-QCheckBox* schalter(const QString& titel, const FlagSchluessel& schluessel, QWidget* eltern)
-{
-    auto* knopf = new QCheckBox(titel, eltern);
-    knopf->setChecked(Einstellungen::instanz().lies(schluessel));
-    QObject::connect(knopf, &QCheckBox::toggled,
-                     [&schluessel](bool an) { Einstellungen::instanz().setze(schluessel, an); });
-    return knopf;
-}
 
 QProgressBar* anzeige(int maximum, QWidget* eltern)
 {
@@ -67,8 +59,8 @@ KomprimierDialog::KomprimierDialog(Schule* schule, QWidget* parent)
     anzeigen->addRow(QStringLiteral("Fortschritt:"), wieWeit_);
     anzeigen->addRow(QStringLiteral("Versuche:"), zaehler_);
     layout->addLayout(anzeigen);
-    layout->addWidget(schalter(QStringLiteral("Stunden an Tage mit Stunden des Kurses schieben"), mitBrueckenSchluessel, this));
-    layout->addWidget(schalter(QStringLiteral("Doppelstunden zerreißen"), zerreissenSchluessel, this));
+    layout->addWidget(einstellungsschalter(QStringLiteral("Stunden an Tage mit Stunden des Kurses schieben"), mitBrueckenSchluessel, this));
+    layout->addWidget(einstellungsschalter(QStringLiteral("Doppelstunden zerreißen"), zerreissenSchluessel, this));
     start_ = new QPushButton(QStringLiteral("Start"), this);
     anhalten_ = new QPushButton(QStringLiteral("Anhalten"), this);
     auto* naechste = new QPushButton(QStringLiteral("Nächste Klasse"), this);

@@ -1,6 +1,7 @@
 #include "PlanLoeschFenster.h"
 
 #include "Einstellungen.h"
+#include "Einstellungsschalter.h"
 #include "Fenstergedaechtnis.h"
 #include "KuerzelOhneController.h"
 #include "Records.h"
@@ -36,15 +37,6 @@ const std::vector<std::pair<QString, int>>& arten()
         {QStringLiteral("Räume"), 5},
     };
     return a;
-}
-
-QCheckBox* einstellungsKnopf(const QString& titel, const FlagSchluessel& schluessel, QWidget* eltern)
-{
-    auto* knopf = new QCheckBox(titel, eltern);
-    knopf->setChecked(Einstellungen::instanz().lies(schluessel));
-    QObject::connect(knopf, &QCheckBox::toggled,
-                     [&schluessel](bool an) { Einstellungen::instanz().setze(schluessel, an); });
-    return knopf;
 }
 
 // The progress sheet: the courses counted down, then OK.
@@ -104,10 +96,10 @@ PlanLoeschFenster::PlanLoeschFenster(Schule* schule, QWidget* parent) : Dokument
     alle.fill(1);
     matrix_->setWerte(alle);
     layout->addWidget(matrix_);
-    layout->addWidget(einstellungsKnopf(QStringLiteral("Gekoppelte Kurse mit ihrer ganzen Kopplung löschen"),
+    layout->addWidget(einstellungsschalter(QStringLiteral("Gekoppelte Kurse mit ihrer ganzen Kopplung löschen"),
                                         mitKopplungSchluessel, inhalt));
     layout->addWidget(
-        einstellungsKnopf(QStringLiteral("Fixierte Stunden behalten"), fixiertBleibtSchluessel, inhalt));
+        einstellungsschalter(QStringLiteral("Fixierte Stunden behalten"), fixiertBleibtSchluessel, inhalt));
     loeschen_ = new QPushButton(QStringLiteral("Löschen"), inhalt);
     info_ = new QLabel(inhalt);
     auto* unten = new QHBoxLayout;
