@@ -3,9 +3,9 @@
 #include "Austauschformat.h"
 #include "Dateischreiber.h"
 #include "Htmltext.h"
-#include "Kalender.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Schultage.h"
 #include "Stilvorlage.h"
 #include "Webablage.h"
 
@@ -196,8 +196,9 @@ QString Seiten::index() const
          QLatin1String("</h3>\n<br><br><br><br>\n<a href=\"vp.html\">Vertretungsplan</a>\n");
     if (mitEr())
         s += QLatin1String("<br><br>\n<a href=\"er.html\">Ersatzraumplan</a>\n");
-    s += QLatin1String("<br><br>\n") + tagLink(Kalender::datumVor(a_.tag, schule_.maximaleTage())) +
-         QLatin1String("<br><br>\n") + tagLink(Kalender::datumNach(a_.tag, schule_.maximaleTage()));
+    const Schultage schultage(schule_.maximaleTage(), a_.istFerien);
+    s += QLatin1String("<br><br>\n") + tagLink(schultage.vor(a_.tag)) + QLatin1String("<br><br>\n") +
+         tagLink(schultage.nach(a_.tag));
     return s + QLatin1String("</body>\n</html>");
 }
 

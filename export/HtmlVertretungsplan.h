@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Austauschfortschritt;
 class Schule;
 
@@ -22,6 +24,8 @@ public:
         QString bemerkung; // the day's general remark
         QString ordner;    // the folder the planner chose
         QDateTime jetzt = QDateTime::currentDateTime();
+        // The holiday calendar the index's links to the previous and next school day are read against.
+        std::function<bool(const QDate&)> istFerien = [](const QDate&) { return false; };
     };
     struct Ergebnis {
         QString fehler;    // German, empty when every file was written

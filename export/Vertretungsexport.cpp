@@ -2,9 +2,9 @@
 
 #include "Austauschformat.h"
 #include "Feldtext.h"
-#include "Kalender.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Schultage.h"
 #include "Textkodierung.h"
 #include "Xmltext.h"
 
@@ -173,12 +173,13 @@ QString Vertretungsexport::xml(const Schule& schule, const Auswahl& a, const QSt
     Xmltext x(s);
     x.zeile(Xmltext::deklaration(kodierung));
     x.auf("vertretungsplan");
+    const Schultage schultage(schule.maximaleTage(), istFerien);
     for (QDate tag = a.von; a.von.isValid() && tag <= a.bis; tag = tag.addDays(1)) {
-        if (istFerien(tag) || !Kalender::istSchultag(tag, schule.maximaleTage()))
+        if (!schultage.enthaelt(tag))
             continue;
         x.auf("vPlanFuerTag");
         x.feld("datum", datum(tag));
-        x.feld("tag", Kalender::wochenTagFuerDate(tag));
+        x.feld("tag", tag.dayOfWeek());
         x.auf("bemerkung");
         if (hatBemerkung(schule, tag))
             x.text(bemerkung(schule, tag));

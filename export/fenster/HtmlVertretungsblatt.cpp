@@ -8,6 +8,7 @@
 #include "Farbendialog.h"
 #include "Fortschrittsanzeige.h"
 #include "HtmlVertretungsplan.h"
+#include "Kalender.h"
 #include "Stilvorlagendialog.h"
 
 #include <QCheckBox>
@@ -44,6 +45,7 @@ HtmlVertretungsplan::Ergebnis exportiere(QWidget* eltern, const Schule& schule, 
     auftrag.seiten = exportoptionen::vertretungsseiten();
     auftrag.bemerkung = bemerkung;
     auftrag.ordner = ordner;
+    auftrag.istFerien = &Kalender::ferienAnDatum;
     Fortschrittsanzeige fortschritt(eltern);
     return HtmlVertretungsplan::exportiere(schule, auftrag, fortschritt);
 }

@@ -52,6 +52,18 @@ TEST_F(Dateiexporte, SubstitutionXmlParsesWithEveryTextEscaped)
     EXPECT_EQ(Xmltext::sauber(QStringLiteral("a\x0b\x1f\tb")), QStringLiteral("a\tb"));
 }
 
+// The days left out are those of the holiday test the window hands over, not the stored holidays.
+TEST_F(Dateiexporte, SubstitutionXmlSkipsTheHolidaysItIsHanded)
+{
+    gespeicherteFerien(montag);
+    const QDate freitag = montag.addDays(-3);
+    const auto a = Vertretungsexport::waehle(*schule, freitag, montag, true, false, false);
+    const QString xml = Vertretungsexport::xml(*schule, a, QStringLiteral("UTF-8"),
+                                               [&](const QDate& d) { return d == freitag; }, still);
+    EXPECT_EQ(xml.count(QStringLiteral("<vPlanFuerTag>")), 1);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<datum>\r\n20260302;\r\n</datum>\r\n<tag>\r\n1\r\n</tag>"))) << xml.toStdString();
+}
+
 TEST_F(Dateiexporte, SubstitutionCsvKeepsItsFieldsAndRunsNoFormula)
 {
     const auto a = Vertretungsexport::waehle(*schule, montag, montag, true, false, false);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Austauschschule.h"
+#include "Ferienmaske.h"
+#include "Kalender.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +52,14 @@ protected:
             montag2->setStunde(2);
             montag2->setRaum(r1);
         });
+    }
+
+    // A holiday in the stored calendar, which a writer must not read: it takes the holidays as
+    // its window hands them over.
+    static void gespeicherteFerien(const QDate& tag)
+    {
+        Einstellungen::instanz().setze(Ferienmaske::schluessel(tag.year()), Ferienmaske::leer());
+        ASSERT_TRUE(Kalender::setFerienAnTag(tag.day(), tag.month(), tag.year(), true));
     }
 
     QString lies(const QString& name) const

@@ -51,6 +51,21 @@ TEST_F(HtmlVertretungsplan_, WritesTheDayFolderWithEveryPageItsIndexLinks)
     EXPECT_TRUE(er.readAll().contains("Es sind keine Ersatzraumdaten vorhanden."));
 }
 
+// The index's neighbouring school days follow the holidays its window hands over, not the stored ones.
+TEST_F(HtmlVertretungsplan_, TheIndexLinksPastTheHolidaysItIsHanded)
+{
+    gespeicherteFerien(QDate(2026, 2, 26));
+    auftrag.seiten.mitTagesordner = true;
+    auftrag.istFerien = [](const QDate& d) { return d == QDate(2026, 2, 27) || d == QDate(2026, 3, 3); };
+    const HtmlVertretungsplan::Ergebnis e = HtmlVertretungsplan::exportiere(*schule, auftrag, still);
+    ASSERT_EQ(e.fehler, QString());
+    QFile index(QDir(e.ordner).filePath(QStringLiteral("index.html")));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(index.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<a href=\"../Vertretung-26-2-2026/index.html\">"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<a href=\"../Vertretung-4-3-2026/index.html\">"))) << text.toStdString();
+}
+
 TEST_F(HtmlVertretungsplan_, ListsTheRowsPerClassWithEveryTextEscaped)
 {
     ASSERT_EQ(HtmlVertretungsplan::exportiere(*schule, auftrag, still).fehler, QString());

@@ -5,11 +5,13 @@
 #include "Austauschregister.h"
 #include "Dokument.h"
 #include "Einstellungen.h"
+#include "Ferienmaske.h"
 #include "Fensterkennung.h"
 #include "Fortschrittsfenster.h"
 #include "HtmlExportfenster.h"
 #include "HtmlVertretungsblatt.h"
 #include "HtmlVertretungsplan.h"
+#include "Kalender.h"
 #include "KursExportfenster.h"
 #include "TavoPicker.h"
 #include "VertretungsExportfenster.h"
@@ -208,6 +210,35 @@ TEST_F(Exportfenster, TheFolderDialogsSaveAndTheDayFolderIsNamed)
     EXPECT_EQ(meldung.toStdString(), QStringLiteral("Der Vertretungsplan ist im Ordner „%1“ gespeichert.")
                            .arg(QDir::toNativeSeparators(ordner.filePath(HtmlVertretungsplan::tagesordner(tag))))
                            .toStdString());
+}
+
+// The writers read no holiday calendar: the stored holidays reach them through their windows. The
+// substitution XML leaves the holiday out and the day's index links past it.
+TEST_F(Exportfenster, TheStoredHolidaysReachTheWritersThroughTheirWindows)
+{
+    const QDate montag(2026, 3, 2);
+    Einstellungen& e = Einstellungen::instanz();
+    e.setze(Ferienmaske::schluessel(2026), Ferienmaske::leer());
+    ASSERT_TRUE(Kalender::setFerienAnTag(3, 3, 2026, true));
+    e.setze(praef::vertrExportDateiArt, true);
+    e.setze(praef::vertrExportEinTag, 1);
+    e.setze(praef::vertrExportVon, montag);
+    e.setze(praef::vertrExportBis, montag.addDays(2));
+    VertretungsExportfenster fenster(dokument_->schule());
+    const QString ziel = ordner.filePath(QStringLiteral("vertretungen.xml"));
+    ASSERT_TRUE(fenster.exportiereNach(ziel));
+    QFile xml(ziel);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QByteArray text = xml.readAll();
+    EXPECT_EQ(text.count("<vPlanFuerTag>"), 2);
+    EXPECT_FALSE(text.contains("20260303;"));
+
+    e.setze(praef::HTMLvMitTagesordner, true);
+    ASSERT_EQ(HtmlVertretungsblatt::exportiereNach(nullptr, *dokument_->schule(), montag, {}, QString(), ordner.path()),
+              QString());
+    QFile index(QDir(ordner.filePath(HtmlVertretungsplan::tagesordner(montag))).filePath(QStringLiteral("index.html")));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(index.readAll().contains("<a href=\"../Vertretung-4-3-2026/index.html\">"));
 }
 
 // In a range a step of either picker stops where the other day is, from the window's first
