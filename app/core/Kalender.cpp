@@ -2,14 +2,7 @@
 
 #include "Einstellungen.h"
 #include "Ferienmaske.h"
-
-namespace {
-
-// Ends the search where no day can be a school day (every day a holiday, or
-// no school day in the week); a year of steps passes any real holidays.
-constexpr int hoechstensSchritte = 366;
-
-} // namespace
+#include "Schultage.h"
 
 QDate Kalender::heute()
 {
@@ -59,28 +52,15 @@ bool Kalender::setFerienAnTag(int tag, int monat, int jahr, bool auf)
 
 bool Kalender::istSchultag(const QDate& datum, int maximaleTage)
 {
-    return datum.dayOfWeek() - 1 < maximaleTage && !ferienAnDatum(datum);
-}
-
-QDate Kalender::naechsterSchultag(const QDate& datum, int schritt, int maximaleTage)
-{
-    if (!datum.isValid())
-        return datum;
-    QDate tag = datum;
-    for (int i = 0; i < hoechstensSchritte; ++i) {
-        tag = tag.addDays(schritt);
-        if (istSchultag(tag, maximaleTage))
-            return tag;
-    }
-    return datum;
+    return Schultage(maximaleTage, &Kalender::ferienAnDatum).enthaelt(datum);
 }
 
 QDate Kalender::datumVor(const QDate& datum, int maximaleTage)
 {
-    return naechsterSchultag(datum, -1, maximaleTage);
+    return Schultage(maximaleTage, &Kalender::ferienAnDatum).vor(datum);
 }
 
 QDate Kalender::datumNach(const QDate& datum, int maximaleTage)
 {
-    return naechsterSchultag(datum, +1, maximaleTage);
+    return Schultage(maximaleTage, &Kalender::ferienAnDatum).nach(datum);
 }

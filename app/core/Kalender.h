@@ -27,7 +27,4 @@ public:
     // day a holiday, or no school days in the week) the given date comes back.
     static QDate datumVor(const QDate& datum, int maximaleTage);
     static QDate datumNach(const QDate& datum, int maximaleTage);
-
-private:
-    static QDate naechsterSchultag(const QDate& datum, int schritt, int maximaleTage);
 };

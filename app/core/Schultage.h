@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// The school days an export walks or links to: the days of the week below the school's
-// `maximaleTage` that the holiday test its window handed over does not name. The writers read
-// no holiday calendar of their own.
+// The school days: the days of the week below the school's `maximaleTage` that the holiday test
+// does not name. The exports are handed the test by their windows and read no holiday calendar
+// of their own; the calendar hands its stored holidays.
 class Schultage {
 public:
     using Ferientest = std::function<bool(const QDate&)>;
