@@ -60,7 +60,7 @@ struct Fensterart {
     // This row with its menu entry.
     Fensterart imMenue(Menueeintrag::Menue menue, const QString& unter, const QString& titel, int rang,
                        const QKeySequence& kurz = {}, Menueeintrag::Befehl befehl = Menueeintrag::Befehl::Fenster) const;
-    // This row closed with the rest of substitution planning, keeping its day where `mitDatum`.
+    // This row closed with the rest of substitution planning; with `datum` the record keeps its day.
     Fensterart inVertretungsplanung(bool datum = false) const;
 
     // Whether a window with this identifier and state is this row.
