@@ -1,12 +1,66 @@
 #include "Fensterarten.h"
 
-#include "Fensterkennung.h"
-
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
 
-namespace fk = fensterkennung;
+namespace {
+
+Fensterart mitNummer(const QString& kennung, int Fensterart::*skala, int nummer)
+{
+    Fensterart f;
+    f.kennung = &kennung;
+    f.*skala = nummer;
+    return f;
+}
+
+} // namespace
+
+Fensterart Fensterart::element(const QString& kennung, int art, Fensterfabrik::Elementmacher macher)
+{
+    Fensterart f = mitNummer(kennung, &Fensterart::elementArt, art);
+    f.elementmacher = std::move(macher);
+    return f;
+}
+
+Fensterart Fensterart::schule(const QString& kennung, int art, Fensterfabrik::Schulmacher macher)
+{
+    Fensterart f = mitNummer(kennung, &Fensterart::schulArt, art);
+    f.schulmacher = std::move(macher);
+    return f;
+}
+
+Fensterart Fensterart::vertretung(const QString& kennung, int art, Fensterfabrik::Vertretungsmacher macher)
+{
+    Fensterart f = mitNummer(kennung, &Fensterart::vertretungsArt, art);
+    f.vertretungsmacher = std::move(macher);
+    return f;
+}
+
+Fensterart Fensterart::schuleMit(const QString& kennung, int art, Merkmal merkmal, const Fensterangaben& angaben,
+                                 Fensterfabrik::Schulmacher macher)
+{
+    Fensterart f = schule(kennung, art, std::move(macher));
+    f.merkmal = merkmal;
+    f.angaben = angaben;
+    return f;
+}
+
+Fensterart Fensterart::imMenue(Menueeintrag::Menue menue, const QString& unter, const QString& titel, int rang,
+                               const QKeySequence& kurz, Menueeintrag::Befehl befehl) const
+{
+    Fensterart f = *this;
+    f.menueplatz = {menue, unter, titel, kurz, rang, befehl};
+    return f;
+}
+
+Fensterart Fensterart::inVertretungsplanung(bool datum) const
+{
+    Fensterart f = *this;
+    f.vertretungsplanung = true;
+    f.mitDatum = datum;
+    return f;
+}
 
 bool Fensterart::passt(const QString& k, const Fensterangaben& a) const
 {
@@ -42,165 +96,6 @@ Menueeintrag Fensterart::menueeintrag() const
 }
 
 namespace {
-
-using Merkmal = Fensterart::Merkmal;
-using Menue = Menueeintrag::Menue;
-using Befehl = Menueeintrag::Befehl;
-
-// A kind with its number on one scale: element, school or substitution.
-Fensterart mitNummer(const QString& kennung, int Fensterart::*skala, int nummer)
-{
-    Fensterart f;
-    f.kennung = &kennung;
-    f.*skala = nummer;
-    return f;
-}
-
-Fensterart element(const QString& kennung, int art)
-{
-    return mitNummer(kennung, &Fensterart::elementArt, art);
-}
-
-Fensterart schul(const QString& kennung, int art)
-{
-    return mitNummer(kennung, &Fensterart::schulArt, art);
-}
-
-Fensterart schulMit(const QString& kennung, int art, Merkmal merkmal, const Fensterangaben& angaben)
-{
-    Fensterart f = schul(kennung, art);
-    f.merkmal = merkmal;
-    f.angaben = angaben;
-    return f;
-}
-
-Fensterart vertretungsplanung(Fensterart f)
-{
-    f.vertretungsplanung = true;
-    return f;
-}
-
-Fensterart imMenue(Fensterart f, Menue menue, const char* unter, const char* titel, int rang,
-                   const QKeySequence& kurz = {}, Befehl befehl = Befehl::Fenster)
-{
-    f.menueplatz = {menue, QString::fromUtf8(unter), QString::fromUtf8(titel), kurz, rang, befehl};
-    return f;
-}
-
-// A kind that is never remembered.
-Fensterart ohneNummer(const QString& kennung)
-{
-    Fensterart f;
-    f.kennung = &kennung;
-    return f;
-}
-
-// Absences show teachers, classes or rooms: three kinds in a row, each keeping its day.
-void fehl(std::vector<Fensterart>& t)
-{
-    int art = 3;
-    for (int elementArt : {1, 2, 5}) {
-        Fensterangaben a;
-        a.art = elementArt;
-        Fensterart f = schulMit(fk::fehl, art++, Merkmal::art, a);
-        f.mitDatum = true;
-        f.vertretungsplanung = true;
-        t.push_back(f);
-    }
-}
-
-Fensterart uebersicht(int schulArt, int elementArt, const char* titel, int rang)
-{
-    Fensterangaben a;
-    a.art = elementArt;
-    return imMenue(schulMit(fk::uebersicht, schulArt, Merkmal::art, a), Menue::Planung, "", titel, rang);
-}
-
-void einstellungen(std::vector<Fensterart>& t)
-{
-    int art = 6;
-    for (const char* bereich : {"Eckdaten", "Grunddaten", "Deputate", "Pläne", "Kurse", "Versionen", "Kalender",
-                                "Zeiten", "Automatik", "Vertretung"}) {
-        Fensterangaben a;
-        a.bereich = QString::fromUtf8(bereich);
-        t.push_back(schulMit(fk::einstellungen, art++, Merkmal::bereich, a));
-    }
-}
-
-void kuerzel(std::vector<Fensterart>& t)
-{
-    for (int zeile = 0; zeile < 6; ++zeile) {
-        Fensterangaben a;
-        a.zeile = zeile;
-        t.push_back(schulMit(fk::kuerzel, 26 + zeile, Merkmal::zeile, a));
-    }
-}
-
-// Menu ranks: see Menuetabelle.h.
-std::vector<Fensterart> planung()
-{
-    const Menue p = Menue::Planung;
-    return {
-        uebersicht(17, 1, "Übersicht Lehrer", 110),
-        uebersicht(18, 2, "Übersicht Klassen", 111),
-        uebersicht(19, 5, "Übersicht Räume", 112),
-        imMenue(ohneNummer(fk::verteilung), p, "", "Stundenverteilung", 120),
-        imMenue(ohneNummer(fk::manuell), p, "", "Manuelles Rechnen", 130),
-        imMenue(ohneNummer(fk::automatik), p, "", "Automatisch setzen …", 210),
-        imMenue(ohneNummer(fk::komprimieren), p, "", "Komprimieren …", 220, {}, Befehl::Komprimieren),
-        imMenue(ohneNummer(fk::planLoeschen), p, "", "Pläne löschen …", 230),
-        // Brought to the front rather than opened twice.
-        imMenue(schul(fk::kombi, 39), p, "", "Kombinationen von Kopplungen …", 410, {}, Befehl::Kombination),
-    };
-}
-
-std::vector<Fensterart> daten()
-{
-    const Menue d = Menue::Daten;
-    const char* stat = "Statistik";
-    return {
-        imMenue(ohneNummer(fk::kuerzel), d, "", "Kürzel …", 110),
-        imMenue(schul(fk::deputat, 2), d, "", "Kurse …", 120, QKeySequence(QStringLiteral("Ctrl+Shift+K"))),
-        imMenue(schul(fk::statistikLe, 20), d, stat, "Lehrer", 130),
-        imMenue(schul(fk::statistikKl, 21), d, stat, "Klassen", 131),
-        imMenue(schul(fk::statistikKo, 22), d, stat, "Kopplungen", 132),
-        imMenue(schul(fk::statistikFa, 23), d, stat, "Fächer", 133),
-        imMenue(schul(fk::statistikRa, 24), d, stat, "Räume", 134),
-        imMenue(schul(fk::statistikUV, 25), d, stat, "UV-Tabellen", 135),
-        imMenue(ohneNummer(fk::einstellungen), d, "", "Einstellungen …", 310, QKeySequence(QStringLiteral("Ctrl+,"))),
-    };
-}
-
-std::vector<Fensterart> vertretung()
-{
-    const Menue v = Menue::Vertretung;
-    // The day window opens from the commands of the menu table.
-    Fensterart tag = vertretungsplanung(schul(fk::vertretungen, 1));
-    tag.mitDatum = true;
-    return {
-        tag,
-        vertretungsplanung(mitNummer(fk::vertretungswahl, &Fensterart::vertretungsArt, 1)),
-        imMenue(vertretungsplanung(schul(fk::vertretungsstunden, 40)), v, "", "Vertretungsstunden", 210),
-        imMenue(vertretungsplanung(schul(fk::vUebLe, 41)), v, "", "Übersicht Lehrer", 220),
-        imMenue(vertretungsplanung(schul(fk::vUebKl, 42)), v, "", "Übersicht Klassen", 230),
-        imMenue(ohneNummer(fk::termine), v, "", "Gemeinsame Termine …", 310),
-    };
-}
-
-std::vector<Fensterart> baue()
-{
-    std::vector<Fensterart> t = {
-        element(fk::grunddaten, 1), element(fk::deputat, 2),   element(fk::plan, 3),
-        element(fk::uvTabelle, 4),  element(fk::lkTabelle, 5),
-    };
-    for (auto teil : {planung, daten, vertretung})
-        for (const Fensterart& f : teil())
-            t.push_back(f);
-    fehl(t);
-    einstellungen(t);
-    kuerzel(t);
-    return t;
-}
 
 // Rows of the same kind share their identifier, their distinguishing state and their scales.
 bool gleicheArt(const Fensterart& a, const Fensterart& b)
@@ -243,6 +138,13 @@ void trageEin(std::vector<Fensterart>& t, const Fensterart& neu)
         if (gleich)
             gleiche = &alt;
     }
+    Fensterfabrik& fabrik = Fensterfabrik::instanz();
+    if (neu.elementmacher)
+        fabrik.registriereElementfenster(*neu.kennung, neu.elementmacher);
+    if (neu.schulmacher)
+        fabrik.registriereSchulfenster(*neu.kennung, neu.schulmacher);
+    if (neu.vertretungsmacher)
+        fabrik.registriereVertretungsfenster(*neu.kennung, neu.vertretungsmacher);
     if (gleiche)
         *gleiche = neu;
     else
@@ -251,12 +153,7 @@ void trageEin(std::vector<Fensterart>& t, const Fensterart& neu)
 
 std::vector<Fensterart>& tabelle()
 {
-    static std::vector<Fensterart> t = [] {
-        std::vector<Fensterart> geprueft;
-        for (const Fensterart& f : baue())
-            trageEin(geprueft, f);
-        return geprueft;
-    }();
+    static std::vector<Fensterart> t;
     return t;
 }
 
@@ -280,6 +177,12 @@ const std::vector<Fensterart>& Fensterarten::alle()
 void Fensterarten::registriere(const Fensterart& art)
 {
     trageEin(tabelle(), art);
+}
+
+void Fensterarten::registriere(const std::vector<Fensterart>& arten)
+{
+    for (const Fensterart& art : arten)
+        trageEin(tabelle(), art);
 }
 
 const Fensterart* Fensterarten::mitElementArt(int art)

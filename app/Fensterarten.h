@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fensterfabrik.h"
 #include "Fensterzustand.h"
 #include "Menueeintrag.h"
 
@@ -20,13 +21,22 @@ struct Menueplatz {
 };
 
 // One kind of window: its identifier, its number among the remembered windows of an element, of
-// the school or of a substitution, the state that number stands for, its tag in the print menu
-// and its menu entry. A new window kind is one row: the shell declares its own in
-// `Fensterarten.cpp`, a subsystem registers its rows at start-up beside its window makers; the
-// menus, the remembered windows and the print menu read them.
+// the school or of a substitution, the state that number stands for, its tag in the print menu,
+// its menu entry and how it is made. A new window kind is one row, declared by the subsystem that
+// owns the window and registered at start-up; the menus, the remembered windows, the print menu
+// and the window factory read it.
 struct Fensterart {
     // Which field of the window's state tells the rows of one identifier apart.
     enum class Merkmal { keins, art, bereich, zeile, pruefArt };
+
+    // A window of an element, of the school or of a substitution, remembered under `art`; 0 for a
+    // window that is never remembered.
+    static Fensterart element(const QString& kennung, int art, Fensterfabrik::Elementmacher macher);
+    static Fensterart schule(const QString& kennung, int art, Fensterfabrik::Schulmacher macher);
+    static Fensterart vertretung(const QString& kennung, int art, Fensterfabrik::Vertretungsmacher macher);
+    // One of several rows of an identifier, told apart by `merkmal` in `angaben`.
+    static Fensterart schuleMit(const QString& kennung, int art, Merkmal merkmal, const Fensterangaben& angaben,
+                                Fensterfabrik::Schulmacher macher);
 
     const QString* kennung = nullptr;
     int elementArt = 0;
@@ -42,6 +52,16 @@ struct Fensterart {
     // The print dialog starts on today.
     bool druckHeute = false;
     Menueplatz menueplatz;
+    // The maker of its scale; a kind on no scale is a school window.
+    Fensterfabrik::Elementmacher elementmacher;
+    Fensterfabrik::Schulmacher schulmacher;
+    Fensterfabrik::Vertretungsmacher vertretungsmacher;
+
+    // This row with its menu entry.
+    Fensterart imMenue(Menueeintrag::Menue menue, const QString& unter, const QString& titel, int rang,
+                       const QKeySequence& kurz = {}, Menueeintrag::Befehl befehl = Menueeintrag::Befehl::Fenster) const;
+    // This row closed with the rest of substitution planning; with `datum` the record keeps its day.
+    Fensterart inVertretungsplanung(bool datum = false) const;
 
     // Whether a window with this identifier and state is this row.
     bool passt(const QString& k, const Fensterangaben& a) const;
@@ -53,10 +73,12 @@ class Fensterarten {
 public:
     // Valid until the next registration.
     static const std::vector<Fensterart>& alle();
-    // A subsystem's row. The same kind again replaces its row; a kind that takes a number or tag
-    // another kind has, or gives its kind another number, throws `std::logic_error`: remembered
-    // windows are stored under these numbers, and a collision would reopen the wrong window.
+    // A subsystem's row, its maker registered with `Fensterfabrik`. The same kind again replaces
+    // its row; a kind that takes a number or tag another kind has, or gives its kind another
+    // number, throws `std::logic_error` and registers nothing: remembered windows are stored under
+    // these numbers, and a collision would reopen the wrong window.
     static void registriere(const Fensterart& art);
+    static void registriere(const std::vector<Fensterart>& arten);
 
     // Null where no row has that number.
     static const Fensterart* mitElementArt(int art);

@@ -14,8 +14,9 @@ namespace store {
 class Record;
 }
 
-// Where each subsystem says how its windows are made, by identifier, so that the shell can find,
-// open and reopen them without knowing their classes. A maker returns the new window (not yet
+// Where each subsystem's windows are made, by identifier, so that the shell can find, open and
+// reopen them without knowing their classes; the makers come with the window kinds' rows
+// (`Fensterarten::registriere`). A maker returns the new window (not yet
 // shown), or null when the window declines to open (a table without rows); it also starts
 // whatever the window does on reopening (the settings pane, the check that runs again). A window
 // whose subsystem registered no maker is simply not opened.

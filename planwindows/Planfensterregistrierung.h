@@ -1,4 +1,5 @@
 #pragma once
 
-// Tells the window factory how the week plans, the overviews and the lesson distribution are made.
+// Registers the window kinds of the week plans, the overviews and the lesson distribution: their
+// remembered numbers, menu entries and makers.
 void registrierePlanfenster();

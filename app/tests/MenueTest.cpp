@@ -77,7 +77,9 @@ TEST_F(MenueTest, FensterartenUndBefehleStehenInIhrerReihe)
     EXPECT_EQ(menue(Menueeintrag::Menue::Planung),
               (QStringList{"/Übersicht Lehrer", "/Übersicht Klassen", "/Übersicht Räume", "/Stundenverteilung",
                            "/Manuelles Rechnen", "-", "/Automatisch setzen …", "/Komprimieren …", "/Pläne löschen …", "-",
-                           "-", "/Kombinationen von Kopplungen …"}));
+                           "Prüfen/Konsistenz", "Prüfen/Lehrer doppelt in Kopplungen", "Prüfen/Brücken",
+                           "Prüfen/Fehlende Räume", "Prüfen/Verschiedene Räume", "Prüfen/Fehlende Stunden",
+                           "Prüfen/Einzelstunden", "-", "/Kombinationen von Kopplungen …"}));
     EXPECT_EQ(menue(Menueeintrag::Menue::Daten),
               (QStringList{"/Kürzel …", "/Kurse …", "Statistik/Lehrer", "Statistik/Klassen", "Statistik/Kopplungen",
                            "Statistik/Fächer", "Statistik/Räume", "Statistik/UV-Tabellen", "-",

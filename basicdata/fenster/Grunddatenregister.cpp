@@ -1,7 +1,7 @@
 #include "Grunddatenregister.h"
 
 #include "FachGrunddatenfenster.h"
-#include "Fensterfabrik.h"
+#include "Fensterarten.h"
 #include "Fensterkennung.h"
 #include "KlassenGrunddatenfenster.h"
 #include "KopplungsGrunddatenfenster.h"
@@ -11,6 +11,8 @@
 #include "UVGrunddatenfenster.h"
 
 namespace {
+
+namespace fk = fensterkennung;
 
 QWidget* grunddatenfenster(Element* element)
 {
@@ -24,13 +26,29 @@ QWidget* grunddatenfenster(Element* element)
     }
 }
 
+QWidget* kuerzelfenster(Schule* schule, const Fensterangaben& angaben)
+{
+    return new KuerzelFenster(schule, angaben.zeile);
+}
+
+// The abbreviation window opens from the menu on its first row and is remembered by the row it shows.
+std::vector<Fensterart> kuerzelarten()
+{
+    std::vector<Fensterart> t{Fensterart::schule(fk::kuerzel, 0, kuerzelfenster)
+                                  .imMenue(Menueeintrag::Menue::Daten, {}, QStringLiteral("Kürzel …"), 110)};
+    for (int zeile = 0; zeile < 6; ++zeile) {
+        Fensterangaben a;
+        a.zeile = zeile;
+        t.push_back(Fensterart::schuleMit(fk::kuerzel, 26 + zeile, Fensterart::Merkmal::zeile, a, kuerzelfenster));
+    }
+    return t;
+}
+
 } // namespace
 
+// Menu ranks: see Menuetabelle.h.
 void registriereGrunddatenfenster()
 {
-    Fensterfabrik& fabrik = Fensterfabrik::instanz();
-    fabrik.registriereElementfenster(fensterkennung::grunddaten, grunddatenfenster);
-    fabrik.registriereSchulfenster(fensterkennung::kuerzel, [](Schule* schule, const Fensterangaben& angaben) {
-        return new KuerzelFenster(schule, angaben.zeile);
-    });
+    Fensterarten::registriere(Fensterart::element(fk::grunddaten, 1, grunddatenfenster));
+    Fensterarten::registriere(kuerzelarten());
 }

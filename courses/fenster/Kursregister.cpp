@@ -3,7 +3,7 @@
 #include "AlleKurseFenster.h"
 #include "Context.h"
 #include "DepFenster.h"
-#include "Fensterfabrik.h"
+#include "Fensterarten.h"
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
 #include "Kursfenster.h"
@@ -13,37 +13,66 @@
 #include "Tabellenfenster.h"
 
 namespace {
+
+namespace fk = fensterkennung;
+using Menue = Menueeintrag::Menue;
+
 // Course windows are found by their course only; they are not remembered.
 const QString kursKennung = QStringLiteral("Kurs");
+
+QWidget* kursfenster(Kurs* kurs, store::Record* element)
+{
+    auto* fenster = new Kursfenster(kurs, element);
+    kurs->context()->service<Fenstermenge>().anmelden(kurs, fenster, kursKennung);
+    fenster->show();
+    return fenster;
+}
+
+// A table without rows gets no window.
+Fensterfabrik::Elementmacher tabellenfenster(bool fachorientiert)
+{
+    return [fachorientiert](Element* e) -> QWidget* {
+        auto* uv = e->is<UV>() ? static_cast<UV*>(e) : nullptr;
+        if (!uv || uv->fachorientiert() != fachorientiert || !Tabellenfenster::zeigbar(*uv))
+            return nullptr;
+        return new Tabellenfenster(uv);
+    };
+}
+
+Fensterart statistik(const QString& kennung, int art, const char* titel, int rang)
+{
+    const Statistikart* statistikart = Statistikart::zu(kennung);
+    return Fensterart::schule(kennung, art,
+                              [statistikart](Schule* schule, const Fensterangaben&) -> QWidget* {
+                                  return new Statistikfenster(schule, *statistikart);
+                              })
+        .imMenue(Menue::Daten, QStringLiteral("Statistik"), QString::fromUtf8(titel), rang);
+}
+
 } // namespace
 
+// Menu ranks: see Menuetabelle.h.
 void registriereKursfenster()
 {
-    Fensterfabrik& f = Fensterfabrik::instanz();
-    f.registriereKursfenster([](Kurs* kurs, store::Record* element) -> QWidget* {
-        auto* fenster = new Kursfenster(kurs, element);
-        kurs->context()->service<Fenstermenge>().anmelden(kurs, fenster, kursKennung);
-        fenster->show();
-        return fenster;
+    Fensterfabrik::instanz().registriereKursfenster(kursfenster);
+    Fensterarten::registriere({
+        Fensterart::element(fk::deputat, 2,
+                            [](Element* e) -> QWidget* {
+                                return e->art() == Element::AndereArt ? nullptr : new DepFenster(e);
+                            }),
+        Fensterart::schule(fk::deputat, 2,
+                           [](Schule* schule, const Fensterangaben&) -> QWidget* { return new AlleKurseFenster(schule); })
+            .imMenue(Menue::Daten, {}, QStringLiteral("Kurse …"), 120, QKeySequence(QStringLiteral("Ctrl+Shift+K"))),
+        Fensterart::element(fk::uvTabelle, 4, tabellenfenster(true)),
+        Fensterart::element(fk::lkTabelle, 5, tabellenfenster(false)),
+        statistik(fk::statistikLe, 20, "Lehrer", 130),
+        statistik(fk::statistikKl, 21, "Klassen", 131),
+        statistik(fk::statistikKo, 22, "Kopplungen", 132),
+        statistik(fk::statistikFa, 23, "Fächer", 133),
+        statistik(fk::statistikRa, 24, "Räume", 134),
+        statistik(fk::statistikUV, 25, "UV-Tabellen", 135),
+        // Opened by the statistics windows for a range of days; never remembered.
+        Fensterart::schule(fk::statistikVonBis, 0,
+                           [](Schule*, const Fensterangaben&) -> QWidget* { return new StatistikVonBisController; }),
     });
-    f.registriereSchulfenster(fensterkennung::deputat,
-                              [](Schule* schule, const Fensterangaben&) -> QWidget* { return new AlleKurseFenster(schule); });
-    f.registriereElementfenster(fensterkennung::deputat, [](Element* e) -> QWidget* {
-        return e->art() == Element::AndereArt ? nullptr : new DepFenster(e);
-    });
-    for (const Statistikart& art : Statistikart::alle())
-        f.registriereSchulfenster(art.kennung, [&art](Schule* schule, const Fensterangaben&) -> QWidget* {
-            return new Statistikfenster(schule, art);
-        });
-    f.registriereSchulfenster(fensterkennung::statistikVonBis,
-                              [](Schule*, const Fensterangaben&) -> QWidget* { return new StatistikVonBisController; });
-    // A table without rows gets no window.
-    for (const bool fachorientiert : {true, false})
-        f.registriereElementfenster(fachorientiert ? fensterkennung::uvTabelle : fensterkennung::lkTabelle,
-                                    [fachorientiert](Element* e) -> QWidget* {
-                                        auto* uv = e->is<UV>() ? static_cast<UV*>(e) : nullptr;
-                                        if (!uv || uv->fachorientiert() != fachorientiert || !Tabellenfenster::zeigbar(*uv))
-                                            return nullptr;
-                                        return new Tabellenfenster(uv);
-                                    });
 }

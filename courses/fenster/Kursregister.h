@@ -1,5 +1,6 @@
 #pragma once
 
-// Makes the windows of courses, course lists, distribution tables and statistics known to the
-// window factory, so that the menus, the element windows' buttons and the window memory open them.
+// Registers the window kinds of course lists, course loads, distribution tables and statistics
+// (numbers, menu entries, makers) and the course windows' maker, so that the menus, the element
+// windows' buttons and the window memory open them.
 void registriereKursfenster();

@@ -116,6 +116,7 @@ Fensterart alsFensterart(const Druckart& d, int rang)
     f.angaben.art = d.startArt;
     f.druckHeute = d.heute;
     f.menueplatz = {Menueeintrag::Menue::Drucken, d.untermenue, d.titel, d.kurz, rang};
+    f.schulmacher = d.dialog;
     return f;
 }
 
@@ -130,8 +131,6 @@ const std::vector<Druckart>& druckarten()
 void registriereDruckfenster()
 {
     int rang = 0;
-    for (const Druckart& d : druckarten()) {
+    for (const Druckart& d : druckarten())
         Fensterarten::registriere(alsFensterart(d, rang++));
-        Fensterfabrik::instanz().registriereSchulfenster(*d.kennung, d.dialog);
-    }
 }

@@ -3,7 +3,7 @@
 #include "Automatikseite.h"
 #include "Deputatseite.h"
 #include "Eckdatenseite.h"
-#include "Fensterfabrik.h"
+#include "Fensterarten.h"
 #include "Fensterkennung.h"
 #include "Grunddatenseite.h"
 #include "Kalenderseite.h"
@@ -108,10 +108,29 @@ void Einstellungsfenster::aktualisiere(const store::ChangeSet&)
         s->aktualisiere();
 }
 
+namespace {
+
+QWidget* einstellungsfenster(Schule* schule, const Fensterangaben& angaben)
+{
+    return new Einstellungsfenster(schule, angaben.bereich);
+}
+
+} // namespace
+
+// The panes are remembered under numbers of their own; "Weitere" never was. Menu ranks: see
+// Menuetabelle.h.
 void registriereEinstellungen()
 {
-    Fensterfabrik::instanz().registriereSchulfenster(
-        fensterkennung::einstellungen, [](Schule* schule, const Fensterangaben& angaben) -> QWidget* {
-            return new Einstellungsfenster(schule, angaben.bereich);
-        });
+    const QString& kennung = fensterkennung::einstellungen;
+    std::vector<Fensterart> t{Fensterart::schule(kennung, 0, einstellungsfenster)
+                                  .imMenue(Menueeintrag::Menue::Daten, {}, QStringLiteral("Einstellungen …"), 310,
+                                           QKeySequence(QStringLiteral("Ctrl+,")))};
+    int art = 6;
+    for (const char* bereich : {"Eckdaten", "Grunddaten", "Deputate", "Pläne", "Kurse", "Versionen", "Kalender",
+                                "Zeiten", "Automatik", "Vertretung"}) {
+        Fensterangaben a;
+        a.bereich = QString::fromUtf8(bereich);
+        t.push_back(Fensterart::schuleMit(kennung, art++, Fensterart::Merkmal::bereich, a, einstellungsfenster));
+    }
+    Fensterarten::registriere(t);
 }

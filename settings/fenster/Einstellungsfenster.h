@@ -39,5 +39,6 @@ private:
     QString bereich_;
 };
 
-// Makes the settings window known to the window factory.
+// Registers the settings window's kinds: its menu entry and one remembered kind per pane, with its
+// maker.
 void registriereEinstellungen();

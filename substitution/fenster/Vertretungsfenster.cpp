@@ -1,7 +1,7 @@
 #include "Vertretungsfenster.h"
 
 #include "FehlFenster.h"
-#include "Fensterfabrik.h"
+#include "Fensterarten.h"
 #include "Fensterkennung.h"
 #include "TerminFenster.h"
 #include "UebersichtFenster.h"
@@ -9,24 +9,66 @@
 #include "VertretungsWahlFenster.h"
 #include "ZaehlerFenster.h"
 
+namespace {
+
+namespace fk = fensterkennung;
+using Menue = Menueeintrag::Menue;
+
+QWidget* fehlfenster(Schule* s, const Fensterangaben& a)
+{
+    return new FehlFenster(s, a.datum, a.art);
+}
+
+// Absences show teachers, classes or rooms: three kinds in a row, each keeping its day.
+std::vector<Fensterart> fehlarten()
+{
+    std::vector<Fensterart> t;
+    int art = 3;
+    for (int elementArt : {1, 2, 5}) {
+        Fensterangaben a;
+        a.art = elementArt;
+        t.push_back(Fensterart::schuleMit(fk::fehl, art++, Fensterart::Merkmal::art, a, fehlfenster)
+                        .inVertretungsplanung(true));
+    }
+    return t;
+}
+
+Fensterart uebersicht(const QString& kennung, int art, Vertretungsuebersicht::Art zeilen, const char* titel, int rang)
+{
+    return Fensterart::schule(kennung, art,
+                              [zeilen](Schule* s, const Fensterangaben&) -> QWidget* {
+                                  return new UebersichtFenster(s, zeilen);
+                              })
+        .inVertretungsplanung()
+        .imMenue(Menue::Vertretung, {}, QString::fromUtf8(titel), rang);
+}
+
+} // namespace
+
+// Menu ranks: see Menuetabelle.h.
 void registriereVertretungsfenster()
 {
-    namespace fk = fensterkennung;
-    Fensterfabrik& fabrik = Fensterfabrik::instanz();
-    fabrik.registriereSchulfenster(fk::vertretungen, [](Schule* s, const Fensterangaben& a) {
-        return new VertretungenFenster(s, a.datum);
+    using Zeilen = Vertretungsuebersicht::Art;
+    const Menue v = Menue::Vertretung;
+    Fensterarten::registriere({
+        // The day window opens from the commands of the menu table.
+        Fensterart::schule(fk::vertretungen, 1,
+                           [](Schule* s, const Fensterangaben& a) -> QWidget* {
+                               return new VertretungenFenster(s, a.datum);
+                           })
+            .inVertretungsplanung(true),
+        Fensterart::vertretung(fk::vertretungswahl, 1,
+                               [](Vertretung* vertretung) -> QWidget* { return new VertretungsWahlFenster(vertretung); })
+            .inVertretungsplanung(),
+        Fensterart::schule(fk::vertretungsstunden, 40,
+                           [](Schule* s, const Fensterangaben&) -> QWidget* { return new ZaehlerFenster(s); })
+            .inVertretungsplanung()
+            .imMenue(v, {}, QStringLiteral("Vertretungsstunden"), 210),
+        uebersicht(fk::vUebLe, 41, Zeilen::Lehrer, "Übersicht Lehrer", 220),
+        uebersicht(fk::vUebKl, 42, Zeilen::Klassen, "Übersicht Klassen", 230),
+        Fensterart::schule(fk::termine, 0,
+                           [](Schule* s, const Fensterangaben&) -> QWidget* { return new TerminFenster(s); })
+            .imMenue(v, {}, QStringLiteral("Gemeinsame Termine …"), 310),
     });
-    fabrik.registriereSchulfenster(fk::fehl, [](Schule* s, const Fensterangaben& a) {
-        return new FehlFenster(s, a.datum, a.art);
-    });
-    fabrik.registriereVertretungsfenster(fk::vertretungswahl, [](Vertretung* v) { return new VertretungsWahlFenster(v); });
-    fabrik.registriereSchulfenster(fk::vertretungsstunden,
-                                   [](Schule* s, const Fensterangaben&) { return new ZaehlerFenster(s); });
-    fabrik.registriereSchulfenster(fk::vUebLe, [](Schule* s, const Fensterangaben&) {
-        return new UebersichtFenster(s, Vertretungsuebersicht::Art::Lehrer);
-    });
-    fabrik.registriereSchulfenster(fk::vUebKl, [](Schule* s, const Fensterangaben&) {
-        return new UebersichtFenster(s, Vertretungsuebersicht::Art::Klassen);
-    });
-    fabrik.registriereSchulfenster(fk::termine, [](Schule* s, const Fensterangaben&) { return new TerminFenster(s); });
+    Fensterarten::registriere(fehlarten());
 }

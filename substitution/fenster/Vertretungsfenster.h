@@ -1,6 +1,6 @@
 #pragma once
 
-// Makes the windows of substitution planning known to the window factory: the day window, the
-// absence window, the choose-substitute window, the counters, the two overviews and the common
-// free periods.
+// Registers the window kinds of substitution planning (numbers, menu entries, makers): the day
+// window, the absence windows, the choose-substitute window, the counters, the two overviews and
+// the common free periods.
 void registriereVertretungsfenster();

@@ -1,6 +1,6 @@
 #include "Manuellregistrierung.h"
 
-#include "Fensterfabrik.h"
+#include "Fensterarten.h"
 #include "Fensterkennung.h"
 #include "Manuellfenster.h"
 #include "Plangitterfenster.h"
@@ -29,6 +29,20 @@ void hinweis(QWidget* eltern)
     box.exec();
 }
 
+// The courses handed over by a course window or list, else the selection of the plan.
+QWidget* manuellfenster(Schule* schule, const Fensterangaben& angaben)
+{
+    const Plangitterfenster* plan = letzterPlan();
+    const std::vector<Kurs*> kurse = !angaben.kurse.empty()                   ? angaben.kurse
+                                     : plan && plan->schule() == schule ? plan->kurseDerAuswahl()
+                                                                         : std::vector<Kurs*>{};
+    if (!Manuellsitzung::oeffenbar(kurse)) {
+        hinweis(QApplication::activeWindow());
+        return nullptr;
+    }
+    return new Manuellfenster(kurse);
+}
+
 } // namespace
 
 void registriereManuellfenster()
@@ -37,17 +51,6 @@ void registriereManuellfenster()
         if (auto* plan = qobject_cast<Plangitterfenster*>(jetzt ? jetzt->window() : nullptr))
             letzterPlan() = plan;
     });
-    Fensterfabrik::instanz().registriereSchulfenster(
-        fensterkennung::manuell, [](Schule* schule, const Fensterangaben& angaben) -> QWidget* {
-            // The courses handed over by a course window or list, else the selection of the plan.
-            const Plangitterfenster* plan = letzterPlan();
-            const std::vector<Kurs*> kurse = !angaben.kurse.empty() ? angaben.kurse
-                                             : plan && plan->schule() == schule ? plan->kurseDerAuswahl()
-                                                                                 : std::vector<Kurs*>{};
-            if (!Manuellsitzung::oeffenbar(kurse)) {
-                hinweis(QApplication::activeWindow());
-                return nullptr;
-            }
-            return new Manuellfenster(kurse);
-        });
+    Fensterarten::registriere(Fensterart::schule(fensterkennung::manuell, 0, manuellfenster)
+                                  .imMenue(Menueeintrag::Menue::Planung, {}, QStringLiteral("Manuelles Rechnen"), 130));
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes "Manuelles Rechnen" openable: with the courses of the lessons selected in the plan window
-// or overview the planner used last.
+// Registers "Manuelles Rechnen" with its menu entry; it opens with the courses of the lessons
+// selected in the plan window or overview the planner used last.
 void registriereManuellfenster();
