@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMimeData>
 #include <QProcess>
@@ -80,6 +81,29 @@ TEST_F(Dialoge, VomMenueAlleVomPlanfensterEinElement)
     EXPECT_TRUE(menue.druckbar());
     menue.setzeElemente({});
     EXPECT_FALSE(menue.druckbar());
+}
+
+// A dialog made from its row keeps its boxes and remark under that row's group, and under no other.
+TEST_F(Dialoge, JederDialogSpeichertUnterDerGruppeSeinerZeile)
+{
+    for (const Druckart& art : druckarten()) {
+        if (!art.optionen)
+            continue;
+        Fensterangaben angaben;
+        angaben.art = art.startArt;
+        std::unique_ptr<QWidget> dialog(art.dialog(schule, angaben));
+        const QString gruppe = QStringLiteral("druck") + QString::fromLatin1(art.optionen->kurz);
+        int eigene = 0;
+        for (const QWidget* feld : dialog->findChildren<QWidget*>()) {
+            if (!(qobject_cast<const QCheckBox*>(feld) || qobject_cast<const QLineEdit*>(feld))
+                || !feld->objectName().startsWith(QStringLiteral("druck")))
+                continue;
+            EXPECT_TRUE(feld->objectName().startsWith(gruppe))
+                << art.kennung->toStdString() << ": " << feld->objectName().toStdString();
+            ++eigene;
+        }
+        EXPECT_GT(eigene, 0) << art.kennung->toStdString();
+    }
 }
 
 TEST_F(Dialoge, KopplungStattKlasseNimmtKlasseMitUndKopplungWeg)
