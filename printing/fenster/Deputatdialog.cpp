@@ -30,9 +30,8 @@ const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
     return s;
 }
 
-Deputatoptionen liesOptionen()
+Deputatoptionen liesOptionen(const Druckoptionen& d)
 {
-    const Druckoptionen d(opt::dep);
     Deputatoptionen o;
     o.mitLe = d.lies(opt::mitLeListe);
     o.mitKl = d.lies(opt::mitKlListe);
@@ -48,8 +47,9 @@ Deputatoptionen liesOptionen()
 
 } // namespace
 
-Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Deputate"), parent), art_(element ? element->art() : std::clamp(art, 1, 6))
+Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Deputate"), parent), art_(element ? element->art() : std::clamp(art, 1, 6)),
+      druckoptionen_(optionen)
 {
     QVBoxLayout* spalte = artenWahl(QStringLiteral("Deputate von"),
                                     {{1, QStringLiteral("Lehrern")},
@@ -64,7 +64,7 @@ Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, QWidget*
     // An all-courses list has no elements; the chooser then offers teachers, as it is disabled.
     elementListe(art_ == 6 ? 1 : art_, {});
     wechsleArt(art_, element ? std::vector<Element*>{element} : alleDerArt(schule, art_));
-    const Druckoptionen d(praef::druck::dep);
+    const Druckoptionen& d = druckoptionen_;
     for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     bemerkung(d.schluessel(praef::druck::bemerkung));
@@ -95,7 +95,7 @@ bool Deputatdialog::druckbar() const
 
 std::unique_ptr<Druck> Deputatdialog::erstelleDruck()
 {
-    Deputatoptionen o = liesOptionen();
+    Deputatoptionen o = liesOptionen(druckoptionen_);
     o.eineSeite = art_ != 6 && eineSeite_->isChecked();
     return Deputatdruck::erstelle(*schule(), art_, elemente(), o, grundlage(), textmass());
 }

@@ -10,7 +10,7 @@ class Deputatdialog : public Druckdialog {
     Q_OBJECT
 public:
     // With an element: that element alone and its kind; else all elements of the kind.
-    Deputatdialog(Schule* schule, int art, Element* element, QWidget* parent = nullptr);
+    Deputatdialog(Schule* schule, int art, Element* element, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
     bool druckbar() const override;
@@ -24,4 +24,5 @@ private:
 
     int art_;
     QCheckBox* eineSeite_ = nullptr;
+    Druckoptionen druckoptionen_;
 };

@@ -12,6 +12,7 @@
 // submenu, title and shortcut in the print menu; the group its options are kept under (none for the
 // daily substitution plan, whose settings are the substitution plan's own); the element
 // kind it starts on when its caller names none, or that it starts on today; and its dialog.
+// The options group is named here only: the dialog is made with it and names none of its own.
 struct Druckart {
     const QString* kennung = nullptr;
     int tag = 0;
@@ -24,7 +25,8 @@ struct Druckart {
     Fensterfabrik::Schulmacher dialog;
 };
 
-// Every print, in the order of the print menu. A new print is one row here and its dialog.
+// Every print, in the order of the print menu. A new print is one row here and its dialog; its row
+// is the one place its options group is declared.
 const std::vector<Druckart>& druckarten();
 
 // Registers every print under its window identifier, as a window kind with its entry in the print

@@ -24,9 +24,8 @@ const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
     return s;
 }
 
-Fachuebersichtsoptionen liesOptionen()
+Fachuebersichtsoptionen liesOptionen(const Druckoptionen& d)
 {
-    const Druckoptionen d(opt::faUeb);
     using Ordnung = Fachuebersichtsoptionen::Ordnung;
     Fachuebersichtsoptionen o;
     o.mitLeKue = d.lies(opt::mitLeKue);
@@ -44,8 +43,9 @@ Fachuebersichtsoptionen liesOptionen()
 
 } // namespace
 
-Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Übersichten für Fächer"), parent)
+Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Übersichten für Fächer"), parent),
+      druckoptionen_(optionen)
 {
     elementListe(Element::FachArt, {});
     auto* zeile = new QHBoxLayout;
@@ -61,7 +61,7 @@ Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, QWidget* parent)
     });
     zeile->addWidget(ordnung, 1);
     eigenerBereich()->addLayout(zeile);
-    const Druckoptionen d(opt::faUeb);
+    const Druckoptionen& d = druckoptionen_;
     for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     exklusiv(d.schluessel(opt::mitKl), d.schluessel(opt::mitKo), d.schluessel(opt::koStattKl));
@@ -74,6 +74,6 @@ std::unique_ptr<Druck> Fachuebersichtsdialog::erstelleDruck()
     for (Element* e : elemente())
         if (auto* f = dynamic_cast<Fach*>(e))
             faecher.push_back(f);
-    return Fachuebersichtsdruck::erstelle(*schule(), std::move(faecher), liesOptionen(), grundlage(),
+    return Fachuebersichtsdruck::erstelle(*schule(), std::move(faecher), liesOptionen(druckoptionen_), grundlage(),
                                           textmass());
 }

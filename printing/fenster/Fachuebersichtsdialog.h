@@ -6,7 +6,10 @@
 class Fachuebersichtsdialog : public Druckdialog {
     Q_OBJECT
 public:
-    explicit Fachuebersichtsdialog(Schule* schule, QWidget* parent = nullptr);
+    explicit Fachuebersichtsdialog(Schule* schule, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
+
+private:
+    Druckoptionen druckoptionen_;
 };

@@ -34,18 +34,18 @@ const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
     return s;
 }
 
-Kombioptionen liesOptionen()
+Kombioptionen liesOptionen(const Druckoptionen& d)
 {
-    const Druckoptionen d(opt::kombi);
     return {d.lies(opt::mitLe), d.lies(opt::mitFa), d.lies(opt::mitKonfl), d.lies(opt::mitDatum), d.lies(opt::mitSeite)};
 }
 
 } // namespace
 
-Kombidialog::Kombidialog(Schule* schule, QWidget* parent) : Druckdialog(schule, QStringLiteral("Kombinationen"), parent)
+Kombidialog::Kombidialog(Schule* schule, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Kombinationen"), parent), druckoptionen_(optionen)
 {
     liste()->hide();
-    const Druckoptionen d(praef::druck::kombi);
+    const Druckoptionen& d = druckoptionen_;
     for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     druckEnable();
@@ -53,7 +53,7 @@ Kombidialog::Kombidialog(Schule* schule, QWidget* parent) : Druckdialog(schule, 
 
 std::unique_ptr<Druck> Kombidialog::erstelleDruck()
 {
-    const Kombioptionen o = liesOptionen();
+    const Kombioptionen o = liesOptionen(druckoptionen_);
     Druckgrundlage g = grundlage();
     const Schriftmass mass = textmass();
     // Only read: records outside the grid stay as they are.

@@ -6,8 +6,11 @@
 class Kombidialog : public Druckdialog {
     Q_OBJECT
 public:
-    explicit Kombidialog(Schule* schule, QWidget* parent = nullptr);
+    explicit Kombidialog(Schule* schule, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
     bool druckbar() const override { return true; }
+
+private:
+    Druckoptionen druckoptionen_;
 };

@@ -19,9 +19,8 @@ namespace opt = praef::druck;
 
 namespace {
 
-Kombiuebersichtsoptionen liesOptionen()
+Kombiuebersichtsoptionen liesOptionen(const Druckoptionen& d)
 {
-    const Druckoptionen d(opt::koUeb);
     Kombiuebersichtsoptionen o;
     o.untereinander = d.lies(opt::untereinander);
     d.liesZellUndKopf(o);
@@ -30,8 +29,9 @@ Kombiuebersichtsoptionen liesOptionen()
 
 } // namespace
 
-Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Kombinierte Übersichten"), parent)
+Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Kombinierte Übersichten"), parent),
+      druckoptionen_(optionen)
 {
     auto* knoepfe = new QHBoxLayout;
     for (const auto& [titel, art] : {std::pair{"Lehrer…", 1}, std::pair{"Räume…", 5}, std::pair{"Klassen…", 2}}) {
@@ -49,7 +49,7 @@ Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, QWidget* parent)
             [this] { loeschen_->setEnabled(!liste()->selectedItems().isEmpty()); });
     loeschen_->setEnabled(false);
 
-    const Druckoptionen d(opt::koUeb);
+    const Druckoptionen& d = druckoptionen_;
     zeitbereich();
     option(QStringLiteral("Angaben untereinander"), d.schluessel(opt::untereinander));
     zellUndKopfOptionen(d);
@@ -102,5 +102,5 @@ void Kombiuebersichtsdialog::verschiebe(const std::vector<int>& zeilen, int ziel
 
 std::unique_ptr<Druck> Kombiuebersichtsdialog::erstelleDruck()
 {
-    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), liesOptionen(), grundlage());
+    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), liesOptionen(druckoptionen_), grundlage());
 }

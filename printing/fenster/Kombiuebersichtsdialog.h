@@ -9,7 +9,7 @@ class QPushButton;
 class Kombiuebersichtsdialog : public Druckdialog {
     Q_OBJECT
 public:
-    explicit Kombiuebersichtsdialog(Schule* schule, QWidget* parent = nullptr);
+    explicit Kombiuebersichtsdialog(Schule* schule, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
 
@@ -22,4 +22,5 @@ public:
 
 private:
     QPushButton* loeschen_ = nullptr;
+    Druckoptionen druckoptionen_;
 };

@@ -8,11 +8,6 @@ namespace opt = praef::druck;
 
 namespace {
 
-opt::Name kurzname(int art)
-{
-    return art == Element::KlasseArt ? opt::klKonf : opt::faKonf;
-}
-
 std::vector<std::pair<opt::Option<bool>, const char*>> optionsSchalter(int art)
 {
     std::vector<std::pair<opt::Option<bool>, const char*>> s = {{opt::einzeln, "jede Konferenz auf eigener Seite"}, {opt::mitDatum, "mit Datum"}};
@@ -21,9 +16,8 @@ std::vector<std::pair<opt::Option<bool>, const char*>> optionsSchalter(int art)
     return s;
 }
 
-Konferenzoptionen liesOptionen(int art)
+Konferenzoptionen liesOptionen(int art, const Druckoptionen& d)
 {
-    const Druckoptionen d(kurzname(art));
     Konferenzoptionen o;
     o.einzeln = d.lies(opt::einzeln);
     o.nurEingesetzte = art != Element::KlasseArt && d.lies(opt::eingesetzte);
@@ -34,13 +28,14 @@ Konferenzoptionen liesOptionen(int art)
 
 } // namespace
 
-Konferenzdialog::Konferenzdialog(Schule* schule, int art, QWidget* parent)
+Konferenzdialog::Konferenzdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
     : Druckdialog(schule, art == Element::KlasseArt ? QStringLiteral("Klassenkonferenzen") : QStringLiteral("Fachkonferenzen"),
                   parent),
-      art_(art == Element::KlasseArt ? art : Element::FachArt)
+      art_(art == Element::KlasseArt ? art : Element::FachArt),
+      druckoptionen_(optionen)
 {
     elementListe(art_, {});
-    const Druckoptionen d(kurzname(art_));
+    const Druckoptionen& d = druckoptionen_;
     for (const auto& [o, titel] : optionsSchalter(art_))
         option(QString::fromUtf8(titel), d.schluessel(o));
     bemerkung(d.schluessel(praef::druck::bemerkung));
@@ -48,5 +43,5 @@ Konferenzdialog::Konferenzdialog(Schule* schule, int art, QWidget* parent)
 
 std::unique_ptr<Druck> Konferenzdialog::erstelleDruck()
 {
-    return Konferenzdruck::erstelle(*schule(), art_, elemente(), liesOptionen(art_), grundlage(), textmass());
+    return Konferenzdruck::erstelle(*schule(), art_, elemente(), liesOptionen(art_, druckoptionen_), grundlage(), textmass());
 }

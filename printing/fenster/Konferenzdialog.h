@@ -6,10 +6,11 @@
 class Konferenzdialog : public Druckdialog {
     Q_OBJECT
 public:
-    Konferenzdialog(Schule* schule, int art, QWidget* parent = nullptr);
+    Konferenzdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
 
 private:
     int art_;
+    Druckoptionen druckoptionen_;
 };

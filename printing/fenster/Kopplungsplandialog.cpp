@@ -8,14 +8,8 @@ namespace opt = praef::druck;
 
 namespace {
 
-opt::Name kurzname(int art)
+Kopplungsplanoptionen liesOptionen(int art, const Druckoptionen& d)
 {
-    return art == 1 ? opt::koLePln : opt::koKlPln;
-}
-
-Kopplungsplanoptionen liesOptionen(int art)
-{
-    const Druckoptionen d(kurzname(art));
     Kopplungsplanoptionen o;
     o.mitKoBez = d.lies(opt::mitKoBez);
     o.mitInfo = d.lies(opt::mitKursInfo);
@@ -28,12 +22,13 @@ Kopplungsplanoptionen liesOptionen(int art)
 
 } // namespace
 
-Kopplungsplandialog::Kopplungsplandialog(Schule* schule, int art, QWidget* parent)
+Kopplungsplandialog::Kopplungsplandialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
     : Druckdialog(schule, art == 1 ? QStringLiteral("Kopplungspläne für Lehrer") : QStringLiteral("Kopplungspläne für Klassen"),
                   parent),
-      art_(art)
+      art_(art),
+      druckoptionen_(optionen)
 {
-    const Druckoptionen d(kurzname(art));
+    const Druckoptionen& d = druckoptionen_;
     elementListe(art, {});
     zeitbereich();
     option(QStringLiteral("Kopplung nennen"), d.schluessel(opt::mitKoBez));
@@ -67,6 +62,6 @@ std::unique_ptr<Druck> Kopplungsplandialog::erstelleDruck()
 {
     QFont fett = Druckgrundlage::druckSchrift(*schule());
     fett.setBold(true);
-    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_), grundlage(),
+    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen_), grundlage(),
                                         textmass(), Schriftmass(fett));
 }

@@ -15,30 +15,30 @@ namespace {
 
 // The box of each group, in the print's order. The teachers' box is the one option of the prints
 // that starts on.
-const std::array<FlagSchluessel, Kuerzeloptionen::gruppen>& gruppenSchluessel()
+std::array<FlagSchluessel, Kuerzeloptionen::gruppen> gruppenSchluessel(const Druckoptionen& d)
 {
-    const Druckoptionen d(opt::kue);
-    static const std::array<FlagSchluessel, Kuerzeloptionen::gruppen> s = {
-        praef::druckKueMitLe,     d.schluessel(opt::mitKl), d.schluessel(opt::mitKo),
-        d.schluessel(opt::mitFa), d.schluessel(opt::mitRa), d.schluessel(opt::mitUV)};
-    return s;
+    return {praef::druckKueMitLe,     d.schluessel(opt::mitKl), d.schluessel(opt::mitKo),
+            d.schluessel(opt::mitFa), d.schluessel(opt::mitRa), d.schluessel(opt::mitUV)};
 }
 
-Kuerzeloptionen liesOptionen()
+Kuerzeloptionen liesOptionen(const Druckoptionen& d)
 {
+    const auto schluessel = gruppenSchluessel(d);
     Kuerzeloptionen o;
     for (std::size_t i = 0; i < o.mit.size(); ++i)
-        o.mit[i] = Einstellungen::instanz().lies(gruppenSchluessel()[i]);
+        o.mit[i] = Einstellungen::instanz().lies(schluessel[i]);
     return o;
 }
 
 } // namespace
 
-Kuerzeldialog::Kuerzeldialog(Schule* schule, QWidget* parent) : Druckdialog(schule, QStringLiteral("Kürzel"), parent)
+Kuerzeldialog::Kuerzeldialog(Schule* schule, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Kürzel"), parent), druckoptionen_(optionen)
 {
     liste()->hide();
+    const auto schluessel = gruppenSchluessel(druckoptionen_);
     for (std::size_t i = 0; i < Kuerzeloptionen::titel.size(); ++i) {
-        QCheckBox* box = option(QString::fromUtf8(Kuerzeloptionen::titel[i]), gruppenSchluessel()[i]);
+        QCheckBox* box = option(QString::fromUtf8(Kuerzeloptionen::titel[i]), schluessel[i]);
         connect(box, &QCheckBox::toggled, this, [this] { druckEnable(); });
         gruppen_.push_back(box);
     }
@@ -52,5 +52,5 @@ bool Kuerzeldialog::druckbar() const
 
 std::unique_ptr<Druck> Kuerzeldialog::erstelleDruck()
 {
-    return Kuerzeldruck::erstelle(*schule(), liesOptionen(), grundlage(), textmass());
+    return Kuerzeldruck::erstelle(*schule(), liesOptionen(druckoptionen_), grundlage(), textmass());
 }

@@ -10,11 +10,12 @@ class QCheckBox;
 class Kuerzeldialog : public Druckdialog {
     Q_OBJECT
 public:
-    explicit Kuerzeldialog(Schule* schule, QWidget* parent = nullptr);
+    explicit Kuerzeldialog(Schule* schule, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
     bool druckbar() const override;
 
 private:
     std::vector<QCheckBox*> gruppen_;
+    Druckoptionen druckoptionen_;
 };

@@ -15,21 +15,22 @@ int elementArt(int art)
     return art == 1 ? Element::LehrerArt : art == 2 ? Element::KlasseArt : Element::FachArt;
 }
 
-Reststundenoptionen liesOptionen()
+Reststundenoptionen liesOptionen(const Druckoptionen& d)
 {
-    return {Druckoptionen(opt::rest).lies(opt::mitDatum)};
+    return {d.lies(opt::mitDatum)};
 }
 
 } // namespace
 
-Reststundendialog::Reststundendialog(Schule* schule, int art, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Reststunden"), parent), art_(art == 1 || art == 2 ? art : 3)
+Reststundendialog::Reststundendialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Reststunden"), parent), art_(art == 1 || art == 2 ? art : 3),
+      druckoptionen_(optionen)
 {
     artenWahl(QStringLiteral("Reststunden von"),
               {{1, QStringLiteral("Lehrern")}, {2, QStringLiteral("Klassen")}, {3, QStringLiteral("Fächern")}});
     elementListe(elementArt(art_), {});
     zeigeArt(art_);
-    option(QStringLiteral("mit Datum"), Druckoptionen(praef::druck::rest).schluessel(praef::druck::mitDatum));
+    option(QStringLiteral("mit Datum"), druckoptionen_.schluessel(praef::druck::mitDatum));
 }
 
 void Reststundendialog::waehleArt(int art)
@@ -43,5 +44,5 @@ void Reststundendialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Reststundendialog::erstelleDruck()
 {
-    return Reststundendruck::erstelle(art_, elemente(), liesOptionen(), grundlage(), textmass());
+    return Reststundendruck::erstelle(art_, elemente(), liesOptionen(druckoptionen_), grundlage(), textmass());
 }

@@ -7,7 +7,7 @@
 class Reststundendialog : public Druckdialog {
     Q_OBJECT
 public:
-    Reststundendialog(Schule* schule, int art, QWidget* parent = nullptr);
+    Reststundendialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
     void waehleArt(int art) override;
@@ -16,4 +16,5 @@ public:
 
 private:
     int art_;
+    Druckoptionen druckoptionen_;
 };

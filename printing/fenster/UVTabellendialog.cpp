@@ -16,9 +16,8 @@ const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
     return s;
 }
 
-UVTabellenoptionen liesOptionen()
+UVTabellenoptionen liesOptionen(const Druckoptionen& d)
 {
-    const Druckoptionen d(opt::uv);
     UVTabellenoptionen o;
     o.koStattLeFa = d.lies(opt::koStattLeFa);
     o.koFett = d.lies(opt::mitKoBold);
@@ -31,11 +30,12 @@ UVTabellenoptionen liesOptionen()
 
 } // namespace
 
-UVTabellendialog::UVTabellendialog(Schule* schule, Element* tabelle, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("UV-Tabellen"), parent)
+UVTabellendialog::UVTabellendialog(Schule* schule, Element* tabelle, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("UV-Tabellen"), parent),
+      druckoptionen_(optionen)
 {
     elementListe(Element::AndereArt, tabelle ? std::vector<Element*>{tabelle} : std::vector<Element*>{});
-    const Druckoptionen d(praef::druck::uv);
+    const Druckoptionen& d = druckoptionen_;
     for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     bemerkung(d.schluessel(praef::druck::bemerkung));
@@ -47,5 +47,5 @@ std::unique_ptr<Druck> UVTabellendialog::erstelleDruck()
     for (Element* e : elemente())
         if (auto* uv = dynamic_cast<UV*>(e))
             tabellen.push_back(uv);
-    return UVTabellendruck::erstelle(std::move(tabellen), liesOptionen(), grundlage());
+    return UVTabellendruck::erstelle(std::move(tabellen), liesOptionen(druckoptionen_), grundlage());
 }

@@ -6,7 +6,10 @@
 class UVTabellendialog : public Druckdialog {
     Q_OBJECT
 public:
-    UVTabellendialog(Schule* schule, Element* tabelle, QWidget* parent = nullptr);
+    UVTabellendialog(Schule* schule, Element* tabelle, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
+
+private:
+    Druckoptionen druckoptionen_;
 };

@@ -27,11 +27,6 @@ QString feldTitel(opt::Option<bool> option)
     return QStringLiteral("Kopplung");
 }
 
-opt::Name kurzname(int art)
-{
-    return art == 1 ? opt::leUeb : art == 2 ? opt::klUeb : opt::raUeb;
-}
-
 std::array<opt::Option<bool>, 4> feldOptionen(int art)
 {
     if (art == 2)
@@ -41,9 +36,8 @@ std::array<opt::Option<bool>, 4> feldOptionen(int art)
     return {opt::mitLe, opt::mitKl, opt::mitFa, opt::mitKo};
 }
 
-Uebersichtsoptionen liesOptionen(int art)
+Uebersichtsoptionen liesOptionen(int art, const Druckoptionen& d)
 {
-    const Druckoptionen d(kurzname(art));
     Uebersichtsoptionen o;
     const auto namen = feldOptionen(art);
     for (std::size_t i = 0; i < namen.size(); ++i)
@@ -56,10 +50,10 @@ Uebersichtsoptionen liesOptionen(int art)
 
 } // namespace
 
-Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, QWidget* parent)
-    : Druckdialog(schule, druckTitel(art), parent), art_(art)
+Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, druckTitel(art), parent), art_(art), druckoptionen_(optionen)
 {
-    const Druckoptionen d(kurzname(art));
+    const Druckoptionen& d = druckoptionen_;
     elementListe(art, {});
     zeitbereich();
     for (const auto feld : feldOptionen(art))
@@ -74,5 +68,5 @@ Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, QWidget* parent)
 
 std::unique_ptr<Druck> Uebersichtsdialog::erstelleDruck()
 {
-    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_), grundlage());
+    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen_), grundlage());
 }

@@ -7,10 +7,11 @@
 class Uebersichtsdialog : public Druckdialog {
     Q_OBJECT
 public:
-    Uebersichtsdialog(Schule* schule, int art, QWidget* parent = nullptr);
+    Uebersichtsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
 
 private:
     int art_;
+    Druckoptionen druckoptionen_;
 };

@@ -19,16 +19,16 @@ const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
     return s;
 }
 
-Verteilungsoptionen liesOptionen()
+Verteilungsoptionen liesOptionen(const Druckoptionen& d)
 {
-    const Druckoptionen d(opt::vert);
     return {d.lies(opt::mitSperrungen), d.lies(opt::mitHohlstunden), d.lies(opt::mitDatum), d.lies(opt::mitKursfarbe)};
 }
 
 } // namespace
 
-Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Stundenverteilung"), parent), art_(art >= 1 && art <= 4 ? art : 5)
+Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Stundenverteilung"), parent), art_(art >= 1 && art <= 4 ? art : 5),
+      druckoptionen_(optionen)
 {
     artenWahl(QStringLiteral("Stundenverteilung von"),
               {{1, QStringLiteral("Lehrern")},
@@ -38,7 +38,7 @@ Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, QWidget* parent)
                {5, QStringLiteral("Räumen")}});
     elementListe(art_, {});
     zeigeArt(art_);
-    const Druckoptionen d(praef::druck::vert);
+    const Druckoptionen& d = druckoptionen_;
     for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
 }
@@ -54,5 +54,5 @@ void Verteilungsdialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Verteilungsdialog::erstelleDruck()
 {
-    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), liesOptionen(), grundlage(), textmass());
+    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), liesOptionen(druckoptionen_), grundlage(), textmass());
 }

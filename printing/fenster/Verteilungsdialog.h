@@ -7,7 +7,7 @@
 class Verteilungsdialog : public Druckdialog {
     Q_OBJECT
 public:
-    Verteilungsdialog(Schule* schule, int art, QWidget* parent = nullptr);
+    Verteilungsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
     void waehleArt(int art) override;
@@ -15,4 +15,5 @@ public:
 
 private:
     int art_;
+    Druckoptionen druckoptionen_;
 };

@@ -4,16 +4,17 @@
 #include "Textmass.h"
 #include "Vertretungsstundendruck.h"
 
-Vertretungsstundendialog::Vertretungsstundendialog(Schule* schule, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Vertretungsstunden"), parent)
+Vertretungsstundendialog::Vertretungsstundendialog(Schule* schule, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, QStringLiteral("Vertretungsstunden"), parent),
+      druckoptionen_(optionen)
 {
     ohneElementliste();
-    option(QStringLiteral("mit Datum"), Druckoptionen(praef::druck::vStd).schluessel(praef::druck::mitDatum));
+    option(QStringLiteral("mit Datum"), druckoptionen_.schluessel(praef::druck::mitDatum));
     druckEnable();
 }
 
 std::unique_ptr<Druck> Vertretungsstundendialog::erstelleDruck()
 {
     return vertretungsstundendruck::erstelle(*schule(), grundlage(), Schriftmass(Druckgrundlage::druckSchrift(*schule())),
-                                             Druckoptionen(praef::druck::vStd).lies(praef::druck::mitDatum));
+                                             druckoptionen_.lies(praef::druck::mitDatum));
 }

@@ -6,8 +6,11 @@
 class Vertretungsstundendialog : public Druckdialog {
     Q_OBJECT
 public:
-    explicit Vertretungsstundendialog(Schule* schule, QWidget* parent = nullptr);
+    explicit Vertretungsstundendialog(Schule* schule, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
     bool druckbar() const override { return true; }
+
+private:
+    Druckoptionen druckoptionen_;
 };

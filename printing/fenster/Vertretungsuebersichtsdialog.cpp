@@ -17,11 +17,12 @@
 
 #include <set>
 
-Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int art, QWidget* parent)
+Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
     : Druckdialog(schule, art == 1 ? QStringLiteral("Vertretungsübersicht für Lehrer")
                                    : QStringLiteral("Vertretungsübersicht für Klassen"),
                   parent),
-      art_(art)
+      art_(art),
+      druckoptionen_(optionen)
 {
     auto* zeitraum = new QHBoxLayout;
     von_ = new TavoPicker;
@@ -42,7 +43,7 @@ Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int a
     fortschritt_->setMaximumHeight(8);
     eigenerBereich()->addWidget(fortschritt_);
     option(art == 1 ? QStringLiteral("jeder Lehrer auf neuer Seite") : QStringLiteral("jede Klasse auf neuer Seite"),
-           optionen().schluessel(praef::druck::jedesElementEineSeite));
+           druckoptionen_.schluessel(praef::druck::jedesElementEineSeite));
     elementListe(art, {});
     info(art == 1 ? QStringLiteral(
                         "Für jeden gewählten Lehrer im Zeitraum: wann er fehlte, welche Stunden ihm "
@@ -65,11 +66,6 @@ const DatumSchluessel& Vertretungsuebersichtsdialog::vonSchluessel() const
 const DatumSchluessel& Vertretungsuebersichtsdialog::bisSchluessel() const
 {
     return art_ == 1 ? praef::druckVertrUebLeBis : praef::druckVertrUebKlBis;
-}
-
-Druckoptionen Vertretungsuebersichtsdialog::optionen() const
-{
-    return Druckoptionen(art_ == 1 ? praef::druck::leVUeb : praef::druck::klVUeb);
 }
 
 // The picker not touched follows the one that was, so the range stays in order.
@@ -133,5 +129,5 @@ std::unique_ptr<Druck> Vertretungsuebersichtsdialog::erstelleDruck()
     rechne();
     return vertretungsuebersichtsdruck::erstelle(art_, zeilen_, *schule(), grundlage(),
                                                  Schriftmass(Druckgrundlage::druckSchrift(*schule())),
-                                                 optionen().lies(praef::druck::jedesElementEineSeite));
+                                                 druckoptionen_.lies(praef::druck::jedesElementEineSeite));
 }

@@ -16,7 +16,7 @@ class TavoPicker;
 class Vertretungsuebersichtsdialog : public Druckdialog {
     Q_OBJECT
 public:
-    Vertretungsuebersichtsdialog(Schule* schule, int art, QWidget* parent = nullptr);
+    Vertretungsuebersichtsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
     bool druckbar() const override { return !zeilen_.empty(); }
@@ -36,7 +36,6 @@ private:
     void spaeterRechnen();
     const DatumSchluessel& vonSchluessel() const;
     const DatumSchluessel& bisSchluessel() const;
-    Druckoptionen optionen() const;
 
     int art_;
     TavoPicker* von_ = nullptr;
@@ -44,4 +43,5 @@ private:
     QProgressBar* fortschritt_ = nullptr;
     std::vector<VUebInfo> zeilen_;
     bool geplant_ = false;
+    Druckoptionen druckoptionen_;
 };

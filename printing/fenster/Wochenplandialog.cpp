@@ -13,14 +13,8 @@ QString druckTitel(int art)
     return art == 1 ? QStringLiteral("Lehrerpläne") : art == 2 ? QStringLiteral("Klassenpläne") : QStringLiteral("Raumpläne");
 }
 
-opt::Name kurzname(int art)
+Wochenplanoptionen liesOptionen(int art, const Druckoptionen& d)
 {
-    return art == 1 ? opt::lePln : art == 2 ? opt::klPln : opt::raPln;
-}
-
-Wochenplanoptionen liesOptionen(int art)
-{
-    const Druckoptionen d(kurzname(art));
     Wochenplanoptionen o;
     o.mitPartner = d.lies(art == 2 ? opt::mitLe : opt::mitKl);
     o.mitZweitem = d.lies(art == 5 ? opt::mitLe : opt::mitRa);
@@ -37,10 +31,10 @@ Wochenplanoptionen liesOptionen(int art)
 
 } // namespace
 
-Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, QWidget* parent)
-    : Druckdialog(schule, druckTitel(art), parent), art_(art)
+Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, druckTitel(art), parent), art_(art), druckoptionen_(optionen)
 {
-    const Druckoptionen d(kurzname(art));
+    const Druckoptionen& d = druckoptionen_;
     elementListe(art, start ? std::vector<Element*>{start} : std::vector<Element*>{});
     zeitbereich();
     const auto erstes = d.schluessel(art == 2 ? opt::mitLe : opt::mitKl);
@@ -75,5 +69,5 @@ Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, QWid
 
 std::unique_ptr<Druck> Wochenplandialog::erstelleDruck()
 {
-    return Wochenplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_), grundlage());
+    return Wochenplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen_), grundlage());
 }

@@ -7,10 +7,11 @@
 class Wochenplandialog : public Druckdialog {
     Q_OBJECT
 public:
-    Wochenplandialog(Schule* schule, int art, Element* start, QWidget* parent = nullptr);
+    Wochenplandialog(Schule* schule, int art, Element* start, Druckoptionen optionen, QWidget* parent = nullptr);
 
     std::unique_ptr<Druck> erstelleDruck() override;
 
 private:
     int art_;
+    Druckoptionen druckoptionen_;
 };

@@ -7,6 +7,7 @@
 #include "Druckausgabe.h"
 #include "Druckgrundlage.h"
 #include "Fachuebersichtsdruck.h"
+#include "Fensterkennung.h"
 #include "Kombidialog.h"
 #include "Kombiuebersichtsdruck.h"
 #include "Konferenzdruck.h"
@@ -27,6 +28,7 @@
 #include "Vertretungsuebersicht.h"
 #include "Vertretungsuebersichtsdruck.h"
 #include "Wochenplandruck.h"
+#include "Zeilenoptionen.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -381,7 +383,7 @@ std::vector<Druckfall> druckfaelle()
              return Kuerzeldruck::erstelle(*s.schule, o, s.grundlage(), s.mass());
          }},
         {"Kopplungskombinationen",
-         [](Schulfall& s) { return Kombidialog(s.schule).erstelleDruck(); }},
+         [](Schulfall& s) { return Kombidialog(s.schule, zeilenoptionen(fensterkennung::kombiDruck)).erstelleDruck(); }},
         {"Vertretungsplan des Tages",
          [](Schulfall& s) {
              return Vertretungsplandruck::erstelle(*s.schule, s.tag, s.bemerkung, einstellungen(), s.grundlage(), s.mass());

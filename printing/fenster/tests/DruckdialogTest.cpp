@@ -15,12 +15,14 @@
 #include "Setzschule.h"
 #include "Verteilungsdialog.h"
 #include "Wochenplandialog.h"
+#include "Zeilenoptionen.h"
 #include "Zeilenzug.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMimeData>
 #include <QProcess>
@@ -73,12 +75,35 @@ TEST_F(Dialoge, VomMenueAlleVomPlanfensterEinElement)
     EXPECT_EQ(kuerzel(d->elemente()), (std::vector<QString>{QStringLiteral("B")}));
     EXPECT_TRUE(d->windowTitle().startsWith(QStringLiteral("Lehrerpläne drucken    [")));
 
-    Wochenplandialog menue(schule, 1, nullptr);
+    Wochenplandialog menue(schule, 1, nullptr, zeilenoptionen(fensterkennung::lePlnDruck));
     EXPECT_EQ(kuerzel(menue.elemente()).size(), 5u);
     EXPECT_EQ(kuerzel(menue.elemente()).front(), QStringLiteral("A")) << "by number";
     EXPECT_TRUE(menue.druckbar());
     menue.setzeElemente({});
     EXPECT_FALSE(menue.druckbar());
+}
+
+// A dialog made from its row keeps its boxes and remark under that row's group, and under no other.
+TEST_F(Dialoge, JederDialogSpeichertUnterDerGruppeSeinerZeile)
+{
+    for (const Druckart& art : druckarten()) {
+        if (!art.optionen)
+            continue;
+        Fensterangaben angaben;
+        angaben.art = art.startArt;
+        std::unique_ptr<QWidget> dialog(art.dialog(schule, angaben));
+        const QString gruppe = QStringLiteral("druck") + QString::fromLatin1(art.optionen->kurz);
+        int eigene = 0;
+        for (const QWidget* feld : dialog->findChildren<QWidget*>()) {
+            if (!(qobject_cast<const QCheckBox*>(feld) || qobject_cast<const QLineEdit*>(feld))
+                || !feld->objectName().startsWith(QStringLiteral("druck")))
+                continue;
+            EXPECT_TRUE(feld->objectName().startsWith(gruppe))
+                << art.kennung->toStdString() << ": " << feld->objectName().toStdString();
+            ++eigene;
+        }
+        EXPECT_GT(eigene, 0) << art.kennung->toStdString();
+    }
 }
 
 TEST_F(Dialoge, KopplungStattKlasseNimmtKlasseMitUndKopplungWeg)
@@ -89,7 +114,7 @@ TEST_F(Dialoge, KopplungStattKlasseNimmtKlasseMitUndKopplungWeg)
     const auto mitKo = le.schluessel(praef::druck::mitKo);
     EXPECT_EQ(koStatt.schluessel(), QStringLiteral("druckLePlnKoStattKl")) << "the name older files hold";
     Einstellungen::instanz().setze(mitKo, true);
-    Wochenplandialog d(schule, 1, nullptr);
+    Wochenplandialog d(schule, 1, nullptr, zeilenoptionen(fensterkennung::lePlnDruck));
     d.optionsFeld(koStatt)->click();
     EXPECT_TRUE(le.lies(praef::druck::koStattKl));
     EXPECT_TRUE(le.lies(praef::druck::mitKl));
@@ -104,7 +129,7 @@ TEST_F(Dialoge, PdfAusDemDialog)
 {
     QTemporaryDir ordner;
     Einstellungen::instanz().setze(Druckoptionen(praef::druck::lePln).schluessel(praef::druck::allePlaene), true);
-    Wochenplandialog d(schule, 1, nullptr);
+    Wochenplandialog d(schule, 1, nullptr, zeilenoptionen(fensterkennung::lePlnDruck));
     const QString pfad = ordner.filePath(QStringLiteral("plaene.pdf"));
     ASSERT_TRUE(d.sichereAlsPdf(pfad));
     EXPECT_GT(QFile(pfad).size(), 0);
@@ -116,16 +141,16 @@ TEST_F(Dialoge, PdfAusDemDialog)
 TEST_F(Dialoge, KopfNenntDieSchuleAusDenEinstellungen)
 {
     Einstellungen::instanz().setze(praef::schulName, QStringLiteral("Gymnasium Süd"));
-    const Reststundendialog d(schule, 1);
+    const Reststundendialog d(schule, 1, zeilenoptionen(fensterkennung::restDruck));
     EXPECT_EQ(d.grundlage().schulName, QStringLiteral("Gymnasium Süd"));
     EXPECT_TRUE(d.grundlage().kopfName().endsWith(QStringLiteral("   Gymnasium Süd")));
     Einstellungen::instanz().setze(praef::schulName, QString());
-    EXPECT_TRUE(Reststundendialog(schule, 1).grundlage().schulName.isEmpty());
+    EXPECT_TRUE(Reststundendialog(schule, 1, zeilenoptionen(fensterkennung::restDruck)).grundlage().schulName.isEmpty());
 }
 
 TEST_F(Dialoge, KombinierteListeZiehenUndLoeschen)
 {
-    Kombiuebersichtsdialog d(schule);
+    Kombiuebersichtsdialog d(schule, zeilenoptionen(fensterkennung::koUebDruck));
     EXPECT_FALSE(d.druckbar()) << "starts empty";
     d.setzeElemente({a, b, c, dd, ee});
     struct Fall {
@@ -187,16 +212,16 @@ TEST_F(Dialoge, DeputatdialogArtenUndListe)
     EXPECT_TRUE(menue->auswahlKnopf()->isEnabled());
     EXPECT_TRUE(menue->eineSeiteFeld()->isEnabled());
 
-    Deputatdialog vomKurs(schule, 1, b);
+    Deputatdialog vomKurs(schule, 1, b, zeilenoptionen(fensterkennung::depDruck));
     EXPECT_EQ(kuerzel(vomKurs.elemente()), (std::vector<QString>{QStringLiteral("B")}));
-    Deputatdialog alle(schule, 6, nullptr);
+    Deputatdialog alle(schule, 6, nullptr, zeilenoptionen(fensterkennung::depDruck));
     EXPECT_TRUE(alle.elemente().empty());
     EXPECT_EQ(alle.erstelleDruck()->plane(QRectF(0, 0, 567, 814)), 1);
 }
 
 TEST_F(Dialoge, DeputatdruckNimmtDieSeitenwahlBeimStart)
 {
-    Deputatdialog d(schule, 1, nullptr);
+    Deputatdialog d(schule, 1, nullptr, zeilenoptionen(fensterkennung::depDruck));
     d.eineSeiteFeld()->setChecked(true);
     std::unique_ptr<Druck> druck = d.erstelleDruck();
     d.eineSeiteFeld()->setChecked(false);
@@ -227,10 +252,10 @@ TEST_F(Dialoge, ListendialogeVomMenueUndAusIhrenFenstern)
 
 TEST_F(Dialoge, ReststundenArtWechseln)
 {
-    Reststundendialog d(schule, 4, nullptr);
+    Reststundendialog d(schule, 4, zeilenoptionen(fensterkennung::restDruck));
     EXPECT_EQ(d.art(), 3) << "the subjects' statistics window opens the subjects";
     EXPECT_TRUE(d.elemente().empty());
-    Reststundendialog lehrer(schule, 1, nullptr);
+    Reststundendialog lehrer(schule, 1, zeilenoptionen(fensterkennung::restDruck));
     lehrer.setzeElemente({c});
     lehrer.waehleArt(1);
     EXPECT_EQ(lehrer.elemente().size(), 1u) << "the kind already listed keeps the list";
@@ -242,7 +267,7 @@ TEST_F(Dialoge, ReststundenArtWechseln)
 
 TEST_F(Dialoge, KuerzelNurMitGewaehlterGruppe)
 {
-    Kuerzeldialog d(schule);
+    Kuerzeldialog d(schule, zeilenoptionen(fensterkennung::kuerzelDruck));
     EXPECT_TRUE(d.druckbar()) << "the teachers' box starts on";
     d.optionsFeld(praef::druckKueMitLe)->click();
     EXPECT_FALSE(d.druckbar());
@@ -252,7 +277,7 @@ TEST_F(Dialoge, KuerzelNurMitGewaehlterGruppe)
 
 TEST_F(Dialoge, StundenverteilungBeginntMitAllenDerArt)
 {
-    Verteilungsdialog lehrer(schule, 1, nullptr);
+    Verteilungsdialog lehrer(schule, 1, zeilenoptionen(fensterkennung::vertDruck));
     EXPECT_EQ(lehrer.elemente().size(), 5u);
     lehrer.setzeElemente({a});
     lehrer.waehleArt(1);
@@ -260,7 +285,7 @@ TEST_F(Dialoge, StundenverteilungBeginntMitAllenDerArt)
     lehrer.waehleArt(2);
     lehrer.waehleArt(1);
     EXPECT_EQ(lehrer.elemente().size(), 5u) << "a switch of kind chooses every element again";
-    Verteilungsdialog raeume(schule, 5, nullptr);
+    Verteilungsdialog raeume(schule, 5, zeilenoptionen(fensterkennung::vertDruck));
     EXPECT_EQ(raeume.art(), 5);
     EXPECT_TRUE(raeume.elemente().empty());
 }
@@ -280,7 +305,7 @@ TEST_F(Dialoge, KombinationenDruckenOhneZuAendern)
     Einstellungen::instanz().setze(praef::kombiZeilen, 2);
     Einstellungen::instanz().setze(praef::kombiSpalten, 2);
     Einstellungen::instanz().setze(Druckoptionen(praef::druck::kombi).schluessel(praef::druck::mitKonfl), true);
-    Kombidialog d(schule);
+    Kombidialog d(schule, zeilenoptionen(fensterkennung::kombiDruck));
     EXPECT_TRUE(d.druckbar());
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("kombi.pdf"));
@@ -303,7 +328,7 @@ TEST_F(Dialoge, DruckschriftOeffnetAufDerGedrucktenSchrift)
         schule->setDruckSchrift(QFont(QStringLiteral("Helvetica"), 10).toString());
     }
     const QString gedruckt = QFontInfo(QFont(QStringLiteral("Helvetica"), 10)).family();
-    Wochenplandialog d(schule, 1, nullptr);
+    Wochenplandialog d(schule, 1, nullptr, zeilenoptionen(fensterkennung::lePlnDruck));
     QString geoeffnet;
     std::function<void()> antworte = [&] {
         auto* fd = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
@@ -329,7 +354,7 @@ TEST_F(Dialoge, DruckschriftOeffnetAufDerGedrucktenSchrift)
 
 TEST_F(Dialoge, InformationZuDenOptionen)
 {
-    Kopplungsplandialog d(schule, 2, nullptr);
+    Kopplungsplandialog d(schule, 2, zeilenoptionen(fensterkennung::koKlPlnDruck));
     d.show();
     auto* knopf = d.findChild<QToolButton*>(QStringLiteral("info"));
     ASSERT_TRUE(knopf);
@@ -339,6 +364,6 @@ TEST_F(Dialoge, InformationZuDenOptionen)
     knopf->click();
     EXPECT_TRUE(blase->isVisible());
     EXPECT_TRUE(blase->text().contains(QStringLiteral("„Kopplung nennen“")));
-    Verteilungsdialog ohne(schule, 1, nullptr);
+    Verteilungsdialog ohne(schule, 1, zeilenoptionen(fensterkennung::vertDruck));
     EXPECT_FALSE(ohne.findChild<QToolButton*>(QStringLiteral("info"))) << "the lesson distribution has none";
 }

@@ -11,6 +11,7 @@
 #include "Vertretungsplaneinstellungsblatt.h"
 #include "Vertretungsuebersichtsdialog.h"
 #include "Vertretungsschule.h"
+#include "Zeilenoptionen.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -229,7 +230,7 @@ TEST_F(Tagesdialog, UebersichtenDerGewaehltenUndStundenliste)
     le->bisPicker()->setDate(montag.addDays(-3));
     EXPECT_EQ(le->vonPicker()->date(), montag.addDays(-3));
 
-    Vertretungsuebersichtsdialog kl(schule, 2);
+    Vertretungsuebersichtsdialog kl(schule, 2, zeilenoptionen(fensterkennung::klVUebDruck));
     kl.rechne();
     ASSERT_EQ(kl.zeilen().size(), 2u); // 5a substituted by K, 5b absent
     EXPECT_EQ(kl.zeilen()[0].vLehrer, k);

@@ -149,7 +149,7 @@ TEST_F(WeitereseiteTest, TwelvePeriodsReachPlanWindowOverviewPrintAndWebSite)
 
     const Druckoptionen optionen(praef::druck::lePln);
     Einstellungen::instanz().setze(optionen.schluessel(praef::druck::mitKl), true);
-    Wochenplandialog druck(schule, 1, l);
+    Wochenplandialog druck(schule, 1, l, optionen);
     EXPECT_EQ(druck.bereich().bisStunde, 12);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("plan.pdf"));
