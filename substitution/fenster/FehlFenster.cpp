@@ -3,12 +3,12 @@
 #include "Records.h"
 
 #include "Einstellungen.h"
+#include "ElementeNachNr.h"
 #include "Fehlbearbeitung.h"
 #include "Fehlstundenblatt.h"
 #include "Fehlstundenfeld.h"
 #include "Legende.h"
 #include "KuerzelWahlController.h"
-#include "NachNr.h"
 #include "TavoImageView.h"
 #include "TavoPicker.h"
 #include "Vertretungsaktionen.h"
@@ -26,15 +26,6 @@
 
 namespace {
 enum Spalte { kuerzelSpalte, stundenSpalte, grundSpalte, bisSpalte };
-
-template <class T>
-std::vector<Element*> elementeVon(const T& menge)
-{
-    std::vector<Element*> result;
-    for (auto* e : nachNr(menge))
-        result.push_back(e);
-    return result;
-}
 } // namespace
 
 QString FehlFenster::titelFuer(int art)
@@ -248,9 +239,9 @@ bool FehlFenster::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void FehlFenster::waehleElemente()
 {
-    const std::vector<Element*> angebot = art_ == 1   ? elementeVon(schule()->lehrer())
-                                          : art_ == 2 ? elementeVon(schule()->klassen())
-                                                      : elementeVon(schule()->raeume());
+    const std::vector<Element*> angebot = art_ == 1   ? elementeNachNr(schule()->lehrer())
+                                          : art_ == 2 ? elementeNachNr(schule()->klassen())
+                                                      : elementeNachNr(schule()->raeume());
     std::vector<Element*> vorhanden;
     for (Planelement* e : Fehlbearbeitung::fehlende(schule(), datum(), art_))
         vorhanden.push_back(e);

@@ -3,12 +3,12 @@
 #include "Records.h"
 
 #include "Einstellungen.h"
+#include "ElementeNachNr.h"
 #include "Fensterkennung.h"
 #include "Fensteroeffner.h"
 #include "Kalender.h"
 #include "Legende.h"
 #include "KuerzelOhneController.h"
-#include "NachNr.h"
 #include "PlanelementBild.h"
 #include "Planaktionen.h"
 #include "VStdTransformer.h"
@@ -42,15 +42,6 @@ template <class E>
 QString kuerzel(const E* e)
 {
     return e ? e->kuerzel() : QStringLiteral("ohne");
-}
-
-template <class T>
-std::vector<Element*> elementeVon(const T& menge)
-{
-    std::vector<Element*> result;
-    for (auto* e : nachNr(menge))
-        result.push_back(e);
-    return result;
 }
 } // namespace
 
@@ -356,9 +347,9 @@ void VertretungsWahlFenster::waehleElement(int art)
         QMessageBox::critical(this, QStringLiteral("Vertretung"), QStringLiteral("Die Stunde fällt aus (frei)."));
         return;
     }
-    const std::vector<Element*> menge = art == 1   ? elementeVon(schule()->lehrer())
-                                        : art == 4 ? elementeVon(schule()->faecher())
-                                                   : elementeVon(schule()->raeume());
+    const std::vector<Element*> menge = art == 1   ? elementeNachNr(schule()->lehrer())
+                                        : art == 4 ? elementeNachNr(schule()->faecher())
+                                                   : elementeNachNr(schule()->raeume());
     Element* jetzt = art == 1 ? static_cast<Element*>(v_->lehrer())
                      : art == 4 ? static_cast<Element*>(v_->fach())
                                 : static_cast<Element*>(v_->raum());
