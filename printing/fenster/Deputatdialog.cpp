@@ -48,8 +48,7 @@ Deputatoptionen liesOptionen(const Druckoptionen& d)
 } // namespace
 
 Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Deputate"), parent), art_(element ? element->art() : std::clamp(art, 1, 6)),
-      druckoptionen_(optionen)
+    : Druckdialog(schule, QStringLiteral("Deputate"), optionen, parent), art_(element ? element->art() : std::clamp(art, 1, 6))
 {
     QVBoxLayout* spalte = artenWahl(QStringLiteral("Deputate von"),
                                     {{1, QStringLiteral("Lehrern")},
@@ -64,7 +63,7 @@ Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, Druckopt
     // An all-courses list has no elements; the chooser then offers teachers, as it is disabled.
     elementListe(art_ == 6 ? 1 : art_, {});
     wechsleArt(art_, element ? std::vector<Element*>{element} : alleDerArt(schule, art_));
-    const Druckoptionen& d = druckoptionen_;
+    const Druckoptionen& d = druckoptionen();
     for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     bemerkung(d.schluessel(praef::druck::bemerkung));
@@ -95,7 +94,7 @@ bool Deputatdialog::druckbar() const
 
 std::unique_ptr<Druck> Deputatdialog::erstelleDruck()
 {
-    Deputatoptionen o = liesOptionen(druckoptionen_);
+    Deputatoptionen o = liesOptionen(druckoptionen());
     o.eineSeite = art_ != 6 && eineSeite_->isChecked();
     return Deputatdruck::erstelle(*schule(), art_, elemente(), o, grundlage(), textmass());
 }

@@ -24,5 +24,4 @@ private:
 
     int art_;
     QCheckBox* eineSeite_ = nullptr;
-    Druckoptionen druckoptionen_;
 };

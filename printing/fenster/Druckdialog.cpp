@@ -128,6 +128,12 @@ Druckdialog::Druckdialog(Schule* schule, const QString& titel, QWidget* parent) 
     resize(720, 460);
 }
 
+Druckdialog::Druckdialog(Schule* schule, const QString& titel, Druckoptionen optionen, QWidget* parent)
+    : Druckdialog(schule, titel, parent)
+{
+    druckoptionen_ = optionen;
+}
+
 Druckdialog::~Druckdialog() = default;
 
 void Druckdialog::elementListe(int art, std::vector<Element*> start)

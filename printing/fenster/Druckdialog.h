@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Druck;
@@ -37,6 +38,8 @@ class Druckdialog : public Dokumentfenster {
     Q_OBJECT
 public:
     Druckdialog(Schule* schule, const QString& titel, QWidget* parent = nullptr);
+    // A print whose options are kept under the group its row names.
+    Druckdialog(Schule* schule, const QString& titel, Druckoptionen optionen, QWidget* parent = nullptr);
     ~Druckdialog() override;
 
     // The snapshot of what the print shows, taken now.
@@ -62,6 +65,8 @@ public:
     virtual void waehleArt(int art);
 
 protected:
+    // The group the print's row keeps its options under; only for a dialog made with one.
+    const Druckoptionen& druckoptionen() const { return *druckoptionen_; }
     // The list of the dialog's kind, offered all of them, starting with `start`.
     void elementListe(int art, std::vector<Element*> start);
     // Another kind for the list, with its elements; the chooser offers that kind from now on.
@@ -137,4 +142,5 @@ private:
     DatumSchluessel abDatumSchluessel_;
     std::vector<std::pair<QLineEdit*, TextSchluessel>> bemerkungen_;
     std::vector<QPushButton*> druckKnoepfe_;
+    std::optional<Druckoptionen> druckoptionen_;
 };

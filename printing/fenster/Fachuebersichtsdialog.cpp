@@ -44,8 +44,7 @@ Fachuebersichtsoptionen liesOptionen(const Druckoptionen& d)
 } // namespace
 
 Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Übersichten für Fächer"), parent),
-      druckoptionen_(optionen)
+    : Druckdialog(schule, QStringLiteral("Übersichten für Fächer"), optionen, parent)
 {
     elementListe(Element::FachArt, {});
     auto* zeile = new QHBoxLayout;
@@ -61,7 +60,7 @@ Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, Druckoptionen optio
     });
     zeile->addWidget(ordnung, 1);
     eigenerBereich()->addLayout(zeile);
-    const Druckoptionen& d = druckoptionen_;
+    const Druckoptionen& d = druckoptionen();
     for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     exklusiv(d.schluessel(opt::mitKl), d.schluessel(opt::mitKo), d.schluessel(opt::koStattKl));
@@ -74,6 +73,6 @@ std::unique_ptr<Druck> Fachuebersichtsdialog::erstelleDruck()
     for (Element* e : elemente())
         if (auto* f = dynamic_cast<Fach*>(e))
             faecher.push_back(f);
-    return Fachuebersichtsdruck::erstelle(*schule(), std::move(faecher), liesOptionen(druckoptionen_), grundlage(),
+    return Fachuebersichtsdruck::erstelle(*schule(), std::move(faecher), liesOptionen(druckoptionen()), grundlage(),
                                           textmass());
 }

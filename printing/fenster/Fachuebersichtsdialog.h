@@ -10,6 +10,4 @@ public:
 
     std::unique_ptr<Druck> erstelleDruck() override;
 
-private:
-    Druckoptionen druckoptionen_;
 };

@@ -42,10 +42,10 @@ Kombioptionen liesOptionen(const Druckoptionen& d)
 } // namespace
 
 Kombidialog::Kombidialog(Schule* schule, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Kombinationen"), parent), druckoptionen_(optionen)
+    : Druckdialog(schule, QStringLiteral("Kombinationen"), optionen, parent)
 {
     liste()->hide();
-    const Druckoptionen& d = druckoptionen_;
+    const Druckoptionen& d = druckoptionen();
     for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     druckEnable();
@@ -53,7 +53,7 @@ Kombidialog::Kombidialog(Schule* schule, Druckoptionen optionen, QWidget* parent
 
 std::unique_ptr<Druck> Kombidialog::erstelleDruck()
 {
-    const Kombioptionen o = liesOptionen(druckoptionen_);
+    const Kombioptionen o = liesOptionen(druckoptionen());
     Druckgrundlage g = grundlage();
     const Schriftmass mass = textmass();
     // Only read: records outside the grid stay as they are.

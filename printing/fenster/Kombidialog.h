@@ -11,6 +11,4 @@ public:
     std::unique_ptr<Druck> erstelleDruck() override;
     bool druckbar() const override { return true; }
 
-private:
-    Druckoptionen druckoptionen_;
 };

@@ -30,8 +30,7 @@ Kombiuebersichtsoptionen liesOptionen(const Druckoptionen& d)
 } // namespace
 
 Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Kombinierte Übersichten"), parent),
-      druckoptionen_(optionen)
+    : Druckdialog(schule, QStringLiteral("Kombinierte Übersichten"), optionen, parent)
 {
     auto* knoepfe = new QHBoxLayout;
     for (const auto& [titel, art] : {std::pair{"Lehrer…", 1}, std::pair{"Räume…", 5}, std::pair{"Klassen…", 2}}) {
@@ -49,7 +48,7 @@ Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, Druckoptionen opt
             [this] { loeschen_->setEnabled(!liste()->selectedItems().isEmpty()); });
     loeschen_->setEnabled(false);
 
-    const Druckoptionen& d = druckoptionen_;
+    const Druckoptionen& d = druckoptionen();
     zeitbereich();
     option(QStringLiteral("Angaben untereinander"), d.schluessel(opt::untereinander));
     zellUndKopfOptionen(d);
@@ -102,5 +101,5 @@ void Kombiuebersichtsdialog::verschiebe(const std::vector<int>& zeilen, int ziel
 
 std::unique_ptr<Druck> Kombiuebersichtsdialog::erstelleDruck()
 {
-    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), liesOptionen(druckoptionen_), grundlage());
+    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), liesOptionen(druckoptionen()), grundlage());
 }

@@ -22,5 +22,4 @@ public:
 
 private:
     QPushButton* loeschen_ = nullptr;
-    Druckoptionen druckoptionen_;
 };

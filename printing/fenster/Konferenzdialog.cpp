@@ -30,12 +30,11 @@ Konferenzoptionen liesOptionen(int art, const Druckoptionen& d)
 
 Konferenzdialog::Konferenzdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
     : Druckdialog(schule, art == Element::KlasseArt ? QStringLiteral("Klassenkonferenzen") : QStringLiteral("Fachkonferenzen"),
-                  parent),
-      art_(art == Element::KlasseArt ? art : Element::FachArt),
-      druckoptionen_(optionen)
+                  optionen, parent),
+      art_(art == Element::KlasseArt ? art : Element::FachArt)
 {
     elementListe(art_, {});
-    const Druckoptionen& d = druckoptionen_;
+    const Druckoptionen& d = druckoptionen();
     for (const auto& [o, titel] : optionsSchalter(art_))
         option(QString::fromUtf8(titel), d.schluessel(o));
     bemerkung(d.schluessel(praef::druck::bemerkung));
@@ -43,5 +42,5 @@ Konferenzdialog::Konferenzdialog(Schule* schule, int art, Druckoptionen optionen
 
 std::unique_ptr<Druck> Konferenzdialog::erstelleDruck()
 {
-    return Konferenzdruck::erstelle(*schule(), art_, elemente(), liesOptionen(art_, druckoptionen_), grundlage(), textmass());
+    return Konferenzdruck::erstelle(*schule(), art_, elemente(), liesOptionen(art_, druckoptionen()), grundlage(), textmass());
 }

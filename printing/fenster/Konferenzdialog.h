@@ -12,5 +12,4 @@ public:
 
 private:
     int art_;
-    Druckoptionen druckoptionen_;
 };

@@ -24,11 +24,10 @@ Kopplungsplanoptionen liesOptionen(int art, const Druckoptionen& d)
 
 Kopplungsplandialog::Kopplungsplandialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
     : Druckdialog(schule, art == 1 ? QStringLiteral("Kopplungspläne für Lehrer") : QStringLiteral("Kopplungspläne für Klassen"),
-                  parent),
-      art_(art),
-      druckoptionen_(optionen)
+                  optionen, parent),
+      art_(art)
 {
-    const Druckoptionen& d = druckoptionen_;
+    const Druckoptionen& d = druckoptionen();
     elementListe(art, {});
     zeitbereich();
     option(QStringLiteral("Kopplung nennen"), d.schluessel(opt::mitKoBez));
@@ -62,6 +61,6 @@ std::unique_ptr<Druck> Kopplungsplandialog::erstelleDruck()
 {
     QFont fett = Druckgrundlage::druckSchrift(*schule());
     fett.setBold(true);
-    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen_), grundlage(),
+    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen()), grundlage(),
                                         textmass(), Schriftmass(fett));
 }

@@ -33,10 +33,10 @@ Kuerzeloptionen liesOptionen(const Druckoptionen& d)
 } // namespace
 
 Kuerzeldialog::Kuerzeldialog(Schule* schule, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Kürzel"), parent), druckoptionen_(optionen)
+    : Druckdialog(schule, QStringLiteral("Kürzel"), optionen, parent)
 {
     liste()->hide();
-    const auto schluessel = gruppenSchluessel(druckoptionen_);
+    const auto schluessel = gruppenSchluessel(druckoptionen());
     for (std::size_t i = 0; i < Kuerzeloptionen::titel.size(); ++i) {
         QCheckBox* box = option(QString::fromUtf8(Kuerzeloptionen::titel[i]), schluessel[i]);
         connect(box, &QCheckBox::toggled, this, [this] { druckEnable(); });
@@ -52,5 +52,5 @@ bool Kuerzeldialog::druckbar() const
 
 std::unique_ptr<Druck> Kuerzeldialog::erstelleDruck()
 {
-    return Kuerzeldruck::erstelle(*schule(), liesOptionen(druckoptionen_), grundlage(), textmass());
+    return Kuerzeldruck::erstelle(*schule(), liesOptionen(druckoptionen()), grundlage(), textmass());
 }

@@ -17,5 +17,4 @@ public:
 
 private:
     std::vector<QCheckBox*> gruppen_;
-    Druckoptionen druckoptionen_;
 };

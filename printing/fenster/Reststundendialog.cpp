@@ -23,14 +23,13 @@ Reststundenoptionen liesOptionen(const Druckoptionen& d)
 } // namespace
 
 Reststundendialog::Reststundendialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Reststunden"), parent), art_(art == 1 || art == 2 ? art : 3),
-      druckoptionen_(optionen)
+    : Druckdialog(schule, QStringLiteral("Reststunden"), optionen, parent), art_(art == 1 || art == 2 ? art : 3)
 {
     artenWahl(QStringLiteral("Reststunden von"),
               {{1, QStringLiteral("Lehrern")}, {2, QStringLiteral("Klassen")}, {3, QStringLiteral("Fächern")}});
     elementListe(elementArt(art_), {});
     zeigeArt(art_);
-    option(QStringLiteral("mit Datum"), druckoptionen_.schluessel(praef::druck::mitDatum));
+    option(QStringLiteral("mit Datum"), druckoptionen().schluessel(praef::druck::mitDatum));
 }
 
 void Reststundendialog::waehleArt(int art)
@@ -44,5 +43,5 @@ void Reststundendialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Reststundendialog::erstelleDruck()
 {
-    return Reststundendruck::erstelle(art_, elemente(), liesOptionen(druckoptionen_), grundlage(), textmass());
+    return Reststundendruck::erstelle(art_, elemente(), liesOptionen(druckoptionen()), grundlage(), textmass());
 }

@@ -16,5 +16,4 @@ public:
 
 private:
     int art_;
-    Druckoptionen druckoptionen_;
 };

@@ -31,11 +31,10 @@ UVTabellenoptionen liesOptionen(const Druckoptionen& d)
 } // namespace
 
 UVTabellendialog::UVTabellendialog(Schule* schule, Element* tabelle, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("UV-Tabellen"), parent),
-      druckoptionen_(optionen)
+    : Druckdialog(schule, QStringLiteral("UV-Tabellen"), optionen, parent)
 {
     elementListe(Element::AndereArt, tabelle ? std::vector<Element*>{tabelle} : std::vector<Element*>{});
-    const Druckoptionen& d = druckoptionen_;
+    const Druckoptionen& d = druckoptionen();
     for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
     bemerkung(d.schluessel(praef::druck::bemerkung));
@@ -47,5 +46,5 @@ std::unique_ptr<Druck> UVTabellendialog::erstelleDruck()
     for (Element* e : elemente())
         if (auto* uv = dynamic_cast<UV*>(e))
             tabellen.push_back(uv);
-    return UVTabellendruck::erstelle(std::move(tabellen), liesOptionen(druckoptionen_), grundlage());
+    return UVTabellendruck::erstelle(std::move(tabellen), liesOptionen(druckoptionen()), grundlage());
 }

@@ -51,9 +51,9 @@ Uebersichtsoptionen liesOptionen(int art, const Druckoptionen& d)
 } // namespace
 
 Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, druckTitel(art), parent), art_(art), druckoptionen_(optionen)
+    : Druckdialog(schule, druckTitel(art), optionen, parent), art_(art)
 {
-    const Druckoptionen& d = druckoptionen_;
+    const Druckoptionen& d = druckoptionen();
     elementListe(art, {});
     zeitbereich();
     for (const auto feld : feldOptionen(art))
@@ -68,5 +68,5 @@ Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, Druckoptionen opti
 
 std::unique_ptr<Druck> Uebersichtsdialog::erstelleDruck()
 {
-    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen_), grundlage());
+    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen()), grundlage());
 }

@@ -27,8 +27,7 @@ Verteilungsoptionen liesOptionen(const Druckoptionen& d)
 } // namespace
 
 Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, QStringLiteral("Stundenverteilung"), parent), art_(art >= 1 && art <= 4 ? art : 5),
-      druckoptionen_(optionen)
+    : Druckdialog(schule, QStringLiteral("Stundenverteilung"), optionen, parent), art_(art >= 1 && art <= 4 ? art : 5)
 {
     artenWahl(QStringLiteral("Stundenverteilung von"),
               {{1, QStringLiteral("Lehrern")},
@@ -38,7 +37,7 @@ Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, Druckoptionen opti
                {5, QStringLiteral("Räumen")}});
     elementListe(art_, {});
     zeigeArt(art_);
-    const Druckoptionen& d = druckoptionen_;
+    const Druckoptionen& d = druckoptionen();
     for (const auto& [o, titel] : optionsSchalter())
         option(QString::fromUtf8(titel), d.schluessel(o));
 }
@@ -54,5 +53,5 @@ void Verteilungsdialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Verteilungsdialog::erstelleDruck()
 {
-    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), liesOptionen(druckoptionen_), grundlage(), textmass());
+    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), liesOptionen(druckoptionen()), grundlage(), textmass());
 }

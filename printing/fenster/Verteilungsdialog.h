@@ -15,5 +15,4 @@ public:
 
 private:
     int art_;
-    Druckoptionen druckoptionen_;
 };

@@ -20,9 +20,8 @@
 Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
     : Druckdialog(schule, art == 1 ? QStringLiteral("Vertretungsübersicht für Lehrer")
                                    : QStringLiteral("Vertretungsübersicht für Klassen"),
-                  parent),
-      art_(art),
-      druckoptionen_(optionen)
+                  optionen, parent),
+      art_(art)
 {
     auto* zeitraum = new QHBoxLayout;
     von_ = new TavoPicker;
@@ -43,7 +42,7 @@ Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int a
     fortschritt_->setMaximumHeight(8);
     eigenerBereich()->addWidget(fortschritt_);
     option(art == 1 ? QStringLiteral("jeder Lehrer auf neuer Seite") : QStringLiteral("jede Klasse auf neuer Seite"),
-           druckoptionen_.schluessel(praef::druck::jedesElementEineSeite));
+           druckoptionen().schluessel(praef::druck::jedesElementEineSeite));
     elementListe(art, {});
     info(art == 1 ? QStringLiteral(
                         "Für jeden gewählten Lehrer im Zeitraum: wann er fehlte, welche Stunden ihm "
@@ -129,5 +128,5 @@ std::unique_ptr<Druck> Vertretungsuebersichtsdialog::erstelleDruck()
     rechne();
     return vertretungsuebersichtsdruck::erstelle(art_, zeilen_, *schule(), grundlage(),
                                                  Schriftmass(Druckgrundlage::druckSchrift(*schule())),
-                                                 druckoptionen_.lies(praef::druck::jedesElementEineSeite));
+                                                 druckoptionen().lies(praef::druck::jedesElementEineSeite));
 }

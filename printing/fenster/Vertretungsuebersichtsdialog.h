@@ -43,5 +43,4 @@ private:
     QProgressBar* fortschritt_ = nullptr;
     std::vector<VUebInfo> zeilen_;
     bool geplant_ = false;
-    Druckoptionen druckoptionen_;
 };

@@ -32,9 +32,9 @@ Wochenplanoptionen liesOptionen(int art, const Druckoptionen& d)
 } // namespace
 
 Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, druckTitel(art), parent), art_(art), druckoptionen_(optionen)
+    : Druckdialog(schule, druckTitel(art), optionen, parent), art_(art)
 {
-    const Druckoptionen& d = druckoptionen_;
+    const Druckoptionen& d = druckoptionen();
     elementListe(art, start ? std::vector<Element*>{start} : std::vector<Element*>{});
     zeitbereich();
     const auto erstes = d.schluessel(art == 2 ? opt::mitLe : opt::mitKl);
@@ -69,5 +69,5 @@ Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, Druc
 
 std::unique_ptr<Druck> Wochenplandialog::erstelleDruck()
 {
-    return Wochenplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen_), grundlage());
+    return Wochenplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen()), grundlage());
 }
