@@ -34,7 +34,7 @@ TEST(Dateischreiber, WritesOnlyRegularFilesAndFollowsNoLink)
     const std::pair<const char*, const char*> faelle[] = {{"link.csv", "eine Verknüpfung"},
                                                           {"haengt.csv", "eine Verknüpfung"},
                                                           {"ordner.csv", "ein Ordner"},
-                                                          {"rohr.csv", "eine besondere Datei"}};
+                                                          {"rohr.csv", "eine benannte Pipe"}};
     for (const auto& [name, was] : faelle) {
         const QString pfad = ordner.filePath(QString::fromUtf8(name));
         const QString fehler = Dateischreiber::schreibe(pfad, "daten");
@@ -62,6 +62,30 @@ TEST(Dateischreiber, ReplacesARegularFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_TRUE(Dateischreiber::schreibe(ordner.filePath(QStringLiteral("fehlt/x.txt")), "x")
                     .contains(QStringLiteral("konnte nicht geschrieben werden")));
+}
+
+// A file the planner made read-only is not replaced by an export, not even by the superuser's;
+// and what an export killed half-way left beside the name goes with the next one.
+TEST(Dateischreiber, KeepsAReadOnlyFileAndRemovesWhatAKilledWriteLeft)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("vertretung.csv"));
+    ASSERT_EQ(Dateischreiber::schreibe(pfad, "alt"), QString());
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString fehler = Dateischreiber::schreibe(pfad, "neu");
+    EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(pfad))) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(QStringLiteral("die Datei ist schreibgeschützt"))) << fehler.toStdString();
+    EXPECT_EQ(Dateischreiber::keinZiel(pfad), fehler);
+    EXPECT_EQ(inhalt(pfad), "alt");
+
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner));
+    QFile rest(ordner.filePath(QStringLiteral(".vertretung.csv.0000beef")));
+    ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
+    rest.write(QByteArray(4096, 'x'));
+    rest.close();
+    ASSERT_EQ(Dateischreiber::schreibe(pfad, "neu"), QString());
+    EXPECT_EQ(inhalt(pfad), "neu");
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vertretung.csv"});
 }
 
 TEST(Dateischreiber, AFolderToWriteIntoIsAFolderOrNothing)
