@@ -1,22 +1,20 @@
+#include "ChildProcess.h"
 #include "Context.h"
 #include "DocumentFile.h"
 #include "Replacement.h"
 #include "TestRecords.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using store::Context;
@@ -25,40 +23,6 @@ using store::FileError;
 using store::Replacement;
 
 namespace {
-
-constexpr int nobody = 65534;
-
-// Runs `work` in a child process, so that a test of something that could wait for ever fails
-// instead: the child's exit code, or -1 when it has not ended within a minute (it is killed then).
-int inChild(const std::function<int()>& work)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        int code = 99;
-        try {
-            code = work();
-        } catch (...) {
-        }
-        ::_exit(code);
-    }
-    QElapsedTimer running;
-    running.start();
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (running.hasExpired(60000)) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-}
-
-int asNobody(const std::function<int()>& work)
-{
-    return inChild([&] { return ::setgid(nobody) == 0 && ::setuid(nobody) == 0 ? work() : 98; });
-}
 
 QByteArray contentOf(const QString& path)
 {
@@ -233,7 +197,7 @@ TEST_F(WriteRuleTest, TheNextWriteRemovesWhatAKilledWriteLeft)
     others << ".schule.tavo.0badcafe" << ".schule.tavo.deadbeef";
     if (::geteuid() == 0) {
         plantFile(dir.filePath(".schule.tavo.00c0ffee"));
-        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(".schule.tavo.00c0ffee")).constData(), nobody, nobody), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(".schule.tavo.00c0ffee")).constData(), nobodyId, nobodyId), 0);
         others << ".schule.tavo.00c0ffee";
     }
     others << "schule.tavo";

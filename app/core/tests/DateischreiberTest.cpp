@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "Dateischreiber.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +88,29 @@ TEST(Dateischreiber, KeepsAReadOnlyFileAndRemovesWhatAKilledWriteLeft)
     ASSERT_EQ(Dateischreiber::schreibe(pfad, "neu"), QString());
     EXPECT_EQ(inhalt(pfad), "neu");
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vertretung.csv"});
+}
+
+// In a folder everyone may write, an export does not take another user's file from him where this
+// one could not change it in place.
+TEST(Dateischreiber, KeepsAnotherUsersFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a file of another user";
+    QTemporaryDir ordner;
+    ASSERT_TRUE(QFile::setPermissions(ordner.path(), QFile::Permissions(0x7777)));
+    const QString pfad = ordner.filePath(QStringLiteral("kurse.txt"));
+    ASSERT_EQ(Dateischreiber::schreibe(pfad, "fremd"), QString());
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    const int code = asNobody([&] {
+        const QString fehler = Dateischreiber::schreibe(pfad, "neu");
+        return fehler.contains(QDir::toNativeSeparators(pfad)) &&
+                       fehler.contains(QStringLiteral("gehört einem anderen Benutzer"))
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(inhalt(pfad), "fremd");
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kurse.txt"});
 }
 
 TEST(Dateischreiber, AFolderToWriteIntoIsAFolderOrNothing)
