@@ -4,17 +4,16 @@
 #include "DocumentLoader.h"
 #include "Migration.h"
 #include "Model.h"
+#include "Replacement.h"
+#include "WriteRule.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <future>
 #include <optional>
 #include <fcntl.h>
@@ -52,7 +51,8 @@ void configure(Database& db)
 
 struct Lock {
     std::unique_ptr<QLockFile> file;
-    QString holder; // who holds it, when another program does
+    QString holder;   // who holds it, when another program does
+    QString obstacle; // what stands under its name, when that is no lock file at all
 };
 
 // A lock file that says nothing readable was left by a program that ended while it wrote it. It is
@@ -66,30 +66,43 @@ bool takeOverUnreadable(QLockFile& lock, const QString& lockPath)
            lock.removeStaleLockFile() && lock.tryLock(0);
 }
 
+// Reading a pipe under a lock's name would wait for ever, and a link would be read and removed
+// wherever it leads: a lock name that holds anything but a regular file is not touched.
+QString lockObstacle(const QString& lockPath)
+{
+    const QString what = WriteRule::notRegular(lockPath);
+    return what.isEmpty() ? what
+                          : QStringLiteral("unter dem Namen ihrer Sperrdatei „%1“ steht %2")
+                                .arg(FileError::printable(QFileInfo(lockPath).fileName()), what);
+}
+
 // The lock of a document lies beside it. It is kept for the whole session (no stale time), and
 // taken over only when the program that left it is gone.
 Lock takeLock(const QString& path)
 {
     const QFileInfo info(path);
     const QString lockPath = info.dir().filePath("." + info.fileName() + ".lock");
+    if (QString obstacle = lockObstacle(lockPath); !obstacle.isEmpty())
+        return {nullptr, {}, std::move(obstacle)};
     auto lock = std::make_unique<QLockFile>(lockPath);
     lock->setStaleLockTime(0);
     if (lock->tryLock(0))
-        return {std::move(lock), {}};
+        return {std::move(lock), {}, {}};
     if (lock->error() != QLockFile::LockFailedError)
         return {};
     qint64 pid = 0;
     QString host, program;
     if (!lock->getLockInfo(&pid, &host, &program))
-        return takeOverUnreadable(*lock, lockPath) ? Lock{std::move(lock), {}} : Lock{};
+        return takeOverUnreadable(*lock, lockPath) ? Lock{std::move(lock), {}, {}} : Lock{};
     return {nullptr, QStringLiteral("in einem anderen Programm geöffnet (%1 auf dem Rechner „%2“, Prozess %3)")
                          .arg(FileError::printable(program), FileError::printable(host))
-                         .arg(pid)};
+                         .arg(pid), {}};
 }
 
-bool writable(const QFileInfo& info)
+// Why the lock could not be had, after "kann nicht für dieses Programm gesperrt werden".
+QString notLocked(const Lock& lock)
 {
-    return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+    return lock.obstacle.isEmpty() ? QString() : QStringLiteral(": ") + lock.obstacle;
 }
 
 // Makes a rename durable: the directory entry is flushed too.
@@ -117,14 +130,17 @@ LoadedDocument DocumentFile::open(const QString& path, const Model& model)
     const QString name = FileError::printable(info.fileName());
     Lock lock;
     QString readOnly;
-    if (!writable(info)) {
-        readOnly = QStringLiteral("Die Datei „%1“ ist schreibgeschützt.").arg(name);
+    if (const QString obstacle = WriteRule::fileObstacle(path); !obstacle.isEmpty()) {
+        readOnly = QStringLiteral("In die Datei „%1“ kann nicht gesichert werden: %2.").arg(name, obstacle);
     } else {
         lock = takeLock(path);
         if (!lock.file)
             readOnly = lock.holder.isEmpty()
-                           ? QStringLiteral("Die Datei „%1“ kann nicht für dieses Programm gesperrt werden.").arg(name)
+                           ? QStringLiteral("Die Datei „%1“ kann nicht für dieses Programm gesperrt werden%2.")
+                                 .arg(name, notLocked(lock))
                            : QStringLiteral("Die Datei „%1“ ist schon %2.").arg(name, lock.holder);
+        else
+            Replacement::removeLeftovers(path);
     }
     std::optional<Database> db;
     try {
@@ -197,8 +213,9 @@ LoadedDocument DocumentFile::open(const QString& path, const Model& model)
 std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context& context, DocumentFile* replacing)
 {
     const QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
-        throw FileError::notSaved(path, QStringLiteral("die Datei ist schreibgeschützt"));
+    Replacement replacement(path);
+    if (!replacement.ok())
+        throw FileError::notSaved(path, replacement.reason());
     const bool sameName =
         replacing && info.exists() && QFileInfo(replacing->path_).canonicalFilePath() == info.canonicalFilePath();
     // Opened for reading only, after asking: under its own name it is never written, even when its
@@ -215,22 +232,15 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
         throw FileError::inUse(path, lock.holder);
     // A lock file no program can be named for, just written by one that may be at work on the file.
     if (!lock.file)
-        throw FileError::notSaved(path, QStringLiteral("sie kann nicht für dieses Programm gesperrt werden"));
-    QTemporaryFile temporary(info.dir().filePath("." + info.fileName() + ".XXXXXX"));
+        throw FileError::notSaved(path, QStringLiteral("sie kann nicht für dieses Programm gesperrt werden") +
+                                            notLocked(lock));
     try {
-        if (!temporary.open())
-            throw FileError(QStringLiteral("im Ordner lässt sich keine Datei anlegen"));
-        temporary.close();
-        // A temporary file is private to its owner; a document is shared like any file the user saves.
-        temporary.setPermissions(QFileInfo::exists(path) ? QFile::permissions(path)
-                                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                               QFile::WriteGroup | QFile::ReadOther);
         {
-            Database db(temporary.fileName(), Database::Mode::Create);
+            Database db(replacement.temporaryPath(), Database::Mode::Create);
             configure(db);
             db.exec("BEGIN IMMEDIATE");
             Migration::createSchema(db, context.model());
-            DocumentFile writer(temporary.fileName(), std::move(db), context);
+            DocumentFile writer(replacement.temporaryPath(), std::move(db), context);
             for (const Entity* entity : context.model().concreteEntities())
                 for (Record* record : context.all(*entity)) {
                     if (QString why = context.model().problem(*record); !why.isEmpty())
@@ -239,9 +249,8 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
                 }
             writer.db_.exec("COMMIT");
         }
-        if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-            throw FileError(FileError::systemReason(errno));
-        temporary.setAutoRemove(false);
+        if (QString why = replacement.takeName(); !why.isEmpty())
+            throw FileError(why);
         syncDirectory(info.absolutePath());
         Database db(path, Database::Mode::OpenExisting);
         configure(db);

@@ -11,15 +11,13 @@ QString name(const QString& path)
 {
     return FileError::printable(QFileInfo(path).fileName());
 }
-
-constexpr qsizetype printableLength = 60;
 } // namespace
 
-QString FileError::printable(const QString& text)
+QString FileError::printable(const QString& text, qsizetype length)
 {
     QString result;
     for (const QChar c : text) {
-        if (result.size() >= printableLength)
+        if (result.size() >= length)
             return result + QStringLiteral("…");
         if (c.isPrint() && !c.isSurrogate())
             result += c;

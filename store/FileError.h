@@ -27,8 +27,8 @@ public:
     static FileError inUse(const QString& path, const QString& holder);
 
     // A text from a damaged file as it may be shown: control and other invisible characters
-    // escaped as hexadecimal code points, and not longer than a line.
-    static QString printable(const QString& text);
+    // escaped as hexadecimal code points, and not longer than a line (or `length`).
+    static QString printable(const QString& text, qsizetype length = 60);
     // Why the system refused a file operation, in German: its own texts are English.
     static QString systemReason(int error);
 

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "Dateischreiber.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,7 +36,7 @@ TEST(Dateischreiber, WritesOnlyRegularFilesAndFollowsNoLink)
     const std::pair<const char*, const char*> faelle[] = {{"link.csv", "eine Verknüpfung"},
                                                           {"haengt.csv", "eine Verknüpfung"},
                                                           {"ordner.csv", "ein Ordner"},
-                                                          {"rohr.csv", "eine besondere Datei"}};
+                                                          {"rohr.csv", "eine benannte Pipe"}};
     for (const auto& [name, was] : faelle) {
         const QString pfad = ordner.filePath(QString::fromUtf8(name));
         const QString fehler = Dateischreiber::schreibe(pfad, "daten");
@@ -62,6 +64,53 @@ TEST(Dateischreiber, ReplacesARegularFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_TRUE(Dateischreiber::schreibe(ordner.filePath(QStringLiteral("fehlt/x.txt")), "x")
                     .contains(QStringLiteral("konnte nicht geschrieben werden")));
+}
+
+// A file the planner made read-only is not replaced by an export, not even by the superuser's;
+// and what an export killed half-way left beside the name goes with the next one.
+TEST(Dateischreiber, KeepsAReadOnlyFileAndRemovesWhatAKilledWriteLeft)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("vertretung.csv"));
+    ASSERT_EQ(Dateischreiber::schreibe(pfad, "alt"), QString());
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString fehler = Dateischreiber::schreibe(pfad, "neu");
+    EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(pfad))) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(QStringLiteral("die Datei ist schreibgeschützt"))) << fehler.toStdString();
+    EXPECT_EQ(Dateischreiber::keinZiel(pfad), fehler);
+    EXPECT_EQ(inhalt(pfad), "alt");
+
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner));
+    QFile rest(ordner.filePath(QStringLiteral(".vertretung.csv.0000beef")));
+    ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
+    rest.write(QByteArray(4096, 'x'));
+    rest.close();
+    ASSERT_EQ(Dateischreiber::schreibe(pfad, "neu"), QString());
+    EXPECT_EQ(inhalt(pfad), "neu");
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vertretung.csv"});
+}
+
+// In a folder everyone may write, an export does not take another user's file from him where this
+// one could not change it in place.
+TEST(Dateischreiber, KeepsAnotherUsersFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a file of another user";
+    QTemporaryDir ordner;
+    ASSERT_TRUE(QFile::setPermissions(ordner.path(), QFile::Permissions(0x7777)));
+    const QString pfad = ordner.filePath(QStringLiteral("kurse.txt"));
+    ASSERT_EQ(Dateischreiber::schreibe(pfad, "fremd"), QString());
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    const int code = asNobody([&] {
+        const QString fehler = Dateischreiber::schreibe(pfad, "neu");
+        return fehler.contains(QDir::toNativeSeparators(pfad)) &&
+                       fehler.contains(QStringLiteral("gehört einem anderen Benutzer"))
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(inhalt(pfad), "fremd");
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kurse.txt"});
 }
 
 TEST(Dateischreiber, AFolderToWriteIntoIsAFolderOrNothing)
