@@ -355,9 +355,9 @@ TEST_F(AppTest, QtsEigeneDialogeSprechenDeutsch)
     Anwendung anwendung;
     QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
                              QDialogButtonBox::No | QDialogButtonBox::Close);
-    for (const auto& [knopf, text] : {std::pair(QDialogButtonBox::Ok, "OK"), std::pair(QDialogButtonBox::Cancel, "Abbrechen"),
-                                      std::pair(QDialogButtonBox::Yes, "Ja"), std::pair(QDialogButtonBox::No, "Nein"),
-                                      std::pair(QDialogButtonBox::Close, "Schließen")})
+    using B = QDialogButtonBox;
+    for (const auto& [knopf, text] : {std::pair(B::Ok, "OK"), std::pair(B::Cancel, "Abbrechen"), std::pair(B::Yes, "Ja"),
+                                      std::pair(B::No, "Nein"), std::pair(B::Close, "Schließen")})
         EXPECT_EQ(knoepfe.button(knopf)->text().remove(u'&'), QString::fromUtf8(text));
 
     const auto beschriftungen = [](const QWidget& dialog) {
@@ -368,11 +368,13 @@ TEST_F(AppTest, QtsEigeneDialogeSprechenDeutsch)
     };
     QFontDialog schrift;
     schrift.setOption(QFontDialog::DontUseNativeDialog);
-    EXPECT_TRUE(beschriftungen(schrift).contains(QStringLiteral("Schriftart"))) << beschriftungen(schrift).join(u'|').toStdString();
+    EXPECT_TRUE(beschriftungen(schrift).contains(QStringLiteral("Schriftart")))
+        << beschriftungen(schrift).join(u'|').toStdString();
     QFileDialog ordner;
     ordner.setOption(QFileDialog::DontUseNativeDialog);
     ordner.setFileMode(QFileDialog::Directory);
-    EXPECT_TRUE(beschriftungen(ordner).contains(QStringLiteral("Suchen in:"))) << beschriftungen(ordner).join(u'|').toStdString();
+    EXPECT_TRUE(beschriftungen(ordner).contains(QStringLiteral("Suchen in:")))
+        << beschriftungen(ordner).join(u'|').toStdString();
 }
 
 } // namespace

@@ -34,20 +34,24 @@ Weitereseite::Weitereseite(Schule* schule, QWidget* parent)
             form->addRow(feld);
         else
             form->addRow(zeile.text, feld);
-        if (zeile.hinweis) {
-            auto* notiz = new QLabel(form->parentWidget());
-            notiz->setObjectName(zeile.name() + QStringLiteral("Hinweis"));
-            notiz->setWordWrap(true);
-            // Two lines kept free, so that the rows below stay put while the note comes and goes.
-            notiz->setMinimumHeight(2 * notiz->fontMetrics().lineSpacing());
-            notiz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            form->addRow(QString(), notiz);
-            zeigeHinweis(notiz, zeile);
-            Einstellungen::instanz().beobachte(notiz, *std::get<const ZahlSchluessel*>(zeile.schluessel),
-                                               [this, notiz, &zeile] { zeigeHinweis(notiz, zeile); });
-        }
+        if (zeile.hinweis)
+            form->addRow(QString(), baueHinweis(zeile, form->parentWidget()));
     }
     raster->setRowStretch(raster->rowCount(), 1);
+}
+
+QLabel* Weitereseite::baueHinweis(const Weitereeinstellung& zeile, QWidget* eltern)
+{
+    auto* notiz = new QLabel(eltern);
+    notiz->setObjectName(zeile.name() + QStringLiteral("Hinweis"));
+    notiz->setWordWrap(true);
+    // Two lines kept free, so that the rows below stay put while the note comes and goes.
+    notiz->setMinimumHeight(2 * notiz->fontMetrics().lineSpacing());
+    notiz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    zeigeHinweis(notiz, zeile);
+    Einstellungen::instanz().beobachte(notiz, *std::get<const ZahlSchluessel*>(zeile.schluessel),
+                                       [this, notiz, &zeile] { zeigeHinweis(notiz, zeile); });
+    return notiz;
 }
 
 QWidget* Weitereseite::baue(const Weitereeinstellung& zeile, QWidget* eltern)
@@ -88,5 +92,6 @@ void Weitereseite::lade()
 
 void Weitereseite::zeigeHinweis(QLabel* notiz, const Weitereeinstellung& zeile) const
 {
-    notiz->setText(zeile.hinweis(*schule(), Einstellungen::instanz().lies(*std::get<const ZahlSchluessel*>(zeile.schluessel))));
+    const int zahl = Einstellungen::instanz().lies(*std::get<const ZahlSchluessel*>(zeile.schluessel));
+    notiz->setText(zeile.hinweis(*schule(), zahl));
 }

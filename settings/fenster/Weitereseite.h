@@ -20,5 +20,6 @@ public:
 private:
     void lade() override;
     QWidget* baue(const Weitereeinstellung& zeile, QWidget* eltern);
+    QLabel* baueHinweis(const Weitereeinstellung& zeile, QWidget* eltern);
     void zeigeHinweis(QLabel* notiz, const Weitereeinstellung& zeile) const;
 };

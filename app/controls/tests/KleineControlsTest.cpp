@@ -47,7 +47,8 @@ TEST(Datumsschritt, StepsRollOverIntoTheNeighbouringMonthOrYear)
         {{2024, 2, 29}, T::Jahr, 10, {2034, 2, 28}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(datumsschritt::schritt(f.gezeigt, f.teil, f.schritte, QDate(1900, 1, 1), QDate(2100, 1, 1)), f.ergebnis)
+        EXPECT_EQ(datumsschritt::schritt(f.gezeigt, f.teil, f.schritte, QDate(1900, 1, 1), QDate(2100, 1, 1)),
+                  f.ergebnis)
             << f.gezeigt.toString(Qt::ISODate).toStdString() << " " << f.schritte;
 }
 

@@ -191,9 +191,13 @@ TEST_F(WeitereseiteTest, FewerPeriodsShownTellHowManyLessonsAreHidden)
         int stunden;
         const char* text;
     };
-    for (const Fall& f : {Fall{10, ""}, Fall{8, ""}, Fall{7, "2 Stunden liegen nach der 7. Stunde und werden nicht angezeigt."},
-                          Fall{6, "3 Stunden liegen nach der 6. Stunde und werden nicht angezeigt."},
-                          Fall{2, "4 Stunden liegen nach der 2. Stunde und werden nicht angezeigt."}, Fall{12, ""}}) {
+    const Fall faelle[] = {{10, ""},
+                           {8, ""},
+                           {7, "2 Stunden liegen nach der 7. Stunde und werden nicht angezeigt."},
+                           {6, "3 Stunden liegen nach der 6. Stunde und werden nicht angezeigt."},
+                           {2, "4 Stunden liegen nach der 2. Stunde und werden nicht angezeigt."},
+                           {12, ""}};
+    for (const Fall& f : faelle) {
         feld->setValue(f.stunden);
         EXPECT_EQ(hinweis->text(), QString::fromUtf8(f.text)) << f.stunden;
     }
