@@ -8,6 +8,7 @@
 #include "Transformerregister.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,9 @@ Anwendung* einzige = nullptr;
 Anwendung::Anwendung()
 {
     einzige = this;
+    // Debian's Qt translations (qt6-translations-l10n); without them the dialogs stay English.
+    if (qtTexte_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte_);
     // Closing the main window closes the document, not the program.
     QApplication::setQuitOnLastWindowClosed(false);
     Transformerregister::instanz();

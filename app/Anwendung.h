@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTranslator>
 
 class Dokument;
 class QWidget;
@@ -14,6 +15,7 @@ class QWidget;
 class Anwendung : public QObject {
     Q_OBJECT
 public:
+    // Qt's own dialogs and standard buttons speak German from here on, as the whole program does.
     Anwendung();
     ~Anwendung() override;
 
@@ -42,5 +44,6 @@ private:
     void endet();
     void sichereVorDemEnde();
 
+    QTranslator qtTexte_;
     Dokumentverwaltung verwaltung_;
 };

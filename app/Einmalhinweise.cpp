@@ -48,7 +48,7 @@ std::vector<Einmalhinweis> Einmalhinweise::alle()
           QStringLiteral("Außerdem können Sie wählen, ob Bereitschaften und Sperrungen wie Freistunden behandelt "
                          "werden sollen."),
           QStringLiteral("Fehlzeiten und Vertretungen werden berücksichtigt."),
-          QStringLiteral("Sie finden dieses neue Feature unter Daten - Pläne - Gemeinsame Termine."),
+          QStringLiteral("Sie finden dieses neue Feature unter Vertretung - Gemeinsame Termine."),
           QStringLiteral("Falls der gewählte Zeitraum größer als 100 Tage ist, werden nur die ersten 100 Tage "
                          "berücksichtigt."),
           immerWieder}},

@@ -10,18 +10,12 @@
 #include "Druckfensterregistrierung.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavo"));
     QApplication::setApplicationName(QStringLiteral("Tavo"));
-    // The whole program speaks German, the file dialogs and standard buttons of Qt included.
-    QTranslator qtTexte;
-    if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexte);
     registrierePlanfenster();
     registriereWerkzeugfenster();
     registriereGrunddatenfenster();

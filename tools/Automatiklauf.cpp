@@ -3,6 +3,7 @@
 #include "Automatiktabellen.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Stundengrenze.h"
 
 #include <algorithm>
 #include <numeric>
@@ -285,5 +286,19 @@ void Automatiklauf::beende()
     phase_ = Phase::Fertig;
     fortschritt_ = fortschrittMax_;
     info_ = QStringLiteral("%1 Kurse konnten nicht vollständig verplant werden.").arg(nichtSetzbar_.size());
+    const int gezeigt = schule_->regeln().planStdProTag;
+    nachDenGezeigten_ = gesetztNach(gezeigt);
+    if (nachDenGezeigten_ > 0)
+        info_ += u'\n' + stundengrenze::text(nachDenGezeigten_, gezeigt, true);
     aktion_.reset();
+}
+
+int Automatiklauf::gesetztNach(int stunde) const
+{
+    const int woche = schule_->aktuelleWoche();
+    int anzahl = 0;
+    for (const Setzung* s : schule_->setzungen())
+        if (s->woche() == woche && s->stunde() > stunde && !vorhanden_.contains(s))
+            ++anzahl;
+    return anzahl;
 }

@@ -48,6 +48,9 @@ public:
     // The courses left incomplete, each once, in the order they were met; a course marked
     // "nichtVerplanen" never counts as incomplete.
     const std::vector<Kurs*>& nichtSetzbar() const { return nichtSetzbar_; }
+    // Of the lessons the run placed, those after the last period the plans show, once it is over:
+    // placed where the slot-order tables allow, they show in no plan until more periods are shown.
+    int nachDenGezeigten() const { return nachDenGezeigten_; }
 
 private:
     enum class Phase { Bewerten, Setzen, Fertig };
@@ -56,6 +59,8 @@ private:
     void bewerteNaechsten();
     void setzeNaechsten();
     void beende();
+    // The lessons of the edited version after that period that were not there before the run.
+    int gesetztNach(int stunde) const;
     void dropFertige();
     void setzeKurs(Kurs* kurs);
 
@@ -81,6 +86,7 @@ private:
     int stundenSeitBewertung_ = 0;
     bool neuBewerten_ = false;
     std::vector<Kurs*> nichtSetzbar_;
+    int nachDenGezeigten_ = 0;
     // Courses whose rating entry went while a coupled partner of theirs was placed in their stead.
     std::vector<Kurs*> vertreteneKurse_;
 };

@@ -2,25 +2,16 @@
 
 namespace datumsschritt {
 
-QDate pruefe(const QDate& gezeigt, const QDate& vorschlag)
+QDate schritt(const QDate& gezeigt, Teil teil, int schritte, const QDate& fruehestens, const QDate& spaetestens)
 {
-    const qint64 d = vorschlag.daysTo(gezeigt);
-    const qint64 abstand = d < 0 ? -d : d;
-    const int richtung = d < 0 ? -1 : 1;
-    if (abstand >= 27 && abstand <= 30 && vorschlag.month() == gezeigt.month() && vorschlag.year() == gezeigt.year())
-        return gezeigt.addDays(richtung);
-    if ((abstand == 334 || abstand == 335) && vorschlag.year() == gezeigt.year())
-        return gezeigt.addDays(31 * richtung);
-    return vorschlag;
-}
-
-QDate begrenze(const QDate& ergebnis, const QDate& ziel, const QDate& fruehestens, const QDate& spaetestens)
-{
+    const QDate ziel = teil == Teil::Jahr    ? gezeigt.addYears(schritte)
+                       : teil == Teil::Monat ? gezeigt.addMonths(schritte)
+                                             : gezeigt.addDays(schritte);
     if (ziel > spaetestens)
         return spaetestens;
     if (ziel < fruehestens)
         return fruehestens;
-    return ergebnis;
+    return ziel;
 }
 
 } // namespace datumsschritt

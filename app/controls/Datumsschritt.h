@@ -2,18 +2,15 @@
 
 #include <QDate>
 
-// The date picker's steppers roll over into the neighbouring month or year: a day step that
-// wrapped within the month (31 March up to 1 March) gives the next day instead (1 April), a
-// month step that wrapped within the year (January down to December of the same year) gives
-// the date 31 days away in the neighbouring year.
+// Where the date picker's steppers lead. They roll over into the neighbouring month or year
+// instead of wrapping round within one, and a step of ten (Page Up or Down, Ctrl with the wheel)
+// rolls over as ten single steps would: 31 March and one day on is 1 April, 25 January and ten
+// days on is 4 February, November and ten months on is September of the next year. At the
+// picker's limits every step stops: a step that would pass a limit ends on it.
 namespace datumsschritt {
 
-// The date to show when the stepper proposes `vorschlag` while `gezeigt` is shown.
-QDate pruefe(const QDate& gezeigt, const QDate& vorschlag);
+enum class Teil { Tag, Monat, Jahr };
 
-// The steppers wrap only to roll over; at the picker's limits they stop. `ziel` is where the step
-// leads in the calendar (so many days, months or years on); when that lies beyond a limit, the
-// step ends on the limit instead of wrapping round to the other end.
-QDate begrenze(const QDate& ergebnis, const QDate& ziel, const QDate& fruehestens, const QDate& spaetestens);
+QDate schritt(const QDate& gezeigt, Teil teil, int schritte, const QDate& fruehestens, const QDate& spaetestens);
 
 } // namespace datumsschritt

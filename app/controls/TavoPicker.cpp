@@ -4,28 +4,30 @@
 
 TavoPicker::TavoPicker(QWidget* parent) : QDateEdit(parent)
 {
+    // Wrapping keeps every step offered on the last day of a month and in December; where a step
+    // leads is decided here, never by the control.
     setWrapping(true);
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
 }
 
-// The control's own step is only a proposal: the window hears of the date that is shown in the
-// end, never of a wrapped one in between.
 void TavoPicker::stepBy(int schritte)
 {
     const QDate gezeigt = date();
-    QDate vorschlag;
+    const Section teil = currentSection();
+    const QDate ziel = datumsschritt::schritt(gezeigt,
+                                              teil == YearSection    ? datumsschritt::Teil::Jahr
+                                              : teil == MonthSection ? datumsschritt::Teil::Monat
+                                                                     : datumsschritt::Teil::Tag,
+                                              schritte, minimumDate(), maximumDate());
     {
+        // The control's own step selects the section stepped, as it should; the date it would
+        // show, wrapped round within the month or year, never reaches the window.
         const QSignalBlocker still(this);
         QDateEdit::stepBy(schritte);
-        vorschlag = date();
         setDate(gezeigt);
     }
-    const Section teil = currentSection();
-    const QDate ziel = teil == YearSection    ? gezeigt.addYears(schritte)
-                       : teil == MonthSection ? gezeigt.addMonths(schritte)
-                                              : gezeigt.addDays(schritte);
-    setDate(datumsschritt::begrenze(datumsschritt::pruefe(gezeigt, vorschlag), ziel, minimumDate(), maximumDate()));
+    setDate(ziel);
 }
 
 void TavoPicker::heuteAction()

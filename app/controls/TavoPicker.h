@@ -2,8 +2,10 @@
 
 #include <QDateEdit>
 
-// The program's date picker: its day and month steppers roll over into the next or previous
-// month or year instead of wrapping round within the month or year. Dates typed in stay as typed.
+// The program's date picker: every step (arrow keys and the wheel one at a time, Page Up or Down
+// and Ctrl with the wheel ten at a time) rolls over into the next or previous month or year
+// instead of wrapping round within the month or year, and stops at the picker's limits. Dates
+// typed in stay as typed.
 class TavoPicker : public QDateEdit {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,11 +54,18 @@ private:
     Protokoll& p_;
 };
 
+// For what must not happen: as long as a started import would take to arrive.
 void warte(int ms)
 {
     QEventLoop schleife;
     QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
     schleife.exec();
+}
+
+// For what must happen: until it has, however busy the machine.
+bool warteBis(const std::function<bool()>& bedingung)
+{
+    return QTest::qWaitFor(bedingung, 10000);
 }
 
 void schreibeDatei(const QString& pfad, const QByteArray& daten)
@@ -202,7 +210,7 @@ TEST_F(DatenaustauschTest, TheFormatGetsTheFileOnceTheEventLoopHasTurned)
     std::optional<bool> zuletztWiderrufbar;
     QObject::connect(dokument_.get(), &Dokument::geaendert,
                      [&] { zuletztWiderrufbar = dokument_->context().canUndo(); });
-    warte(2 * Datenaustausch::importVerzoegerungMs);
+    ASSERT_TRUE(warteBis([&] { return kvl_->daten.has_value(); }));
     EXPECT_EQ(kvl_->daten, kvl);
     EXPECT_EQ(kvl_->schule, dokument_->schule());
     EXPECT_TRUE(protokoll_.schritte.filter(QStringLiteral("fehler")).isEmpty());
@@ -259,7 +267,7 @@ TEST_F(DatenaustauschTest, ARefusedFileIsToldInTheFormatsWords)
     protokoll_.datei = datei(QStringLiteral("Alt.kvl"));
     schreibeDatei(protokoll_.datei, "alt");
     austausch_->importiere(kvl_);
-    warte(2 * Datenaustausch::importVerzoegerungMs);
+    ASSERT_TRUE(warteBis([&] { return protokoll_.schritte.last().startsWith(QStringLiteral("fehler: ")); }));
     EXPECT_EQ(protokoll_.schritte.last(), QStringLiteral("fehler: Falsche Dateiversion | Die Kavelodatei ist zu alt."));
 }
 

@@ -22,7 +22,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -343,6 +346,35 @@ TEST(Abschied, JedenEinundsiebzigstenLauf)
     for (const auto& [laeufe, faellig] : {std::pair(0, false), std::pair(70, false), std::pair(71, true),
                                           std::pair(72, false), std::pair(142, true), std::pair(213, true)})
         EXPECT_EQ(Anwendung::abschiedFaellig(laeufe), faellig) << laeufe;
+}
+
+// From the program's start on, Qt's own dialogs speak German: the standard buttons of every
+// dialog, and the labels of the font and folder dialogs.
+TEST_F(AppTest, QtsEigeneDialogeSprechenDeutsch)
+{
+    Anwendung anwendung;
+    QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                             QDialogButtonBox::No | QDialogButtonBox::Close);
+    using B = QDialogButtonBox;
+    for (const auto& [knopf, text] : {std::pair(B::Ok, "OK"), std::pair(B::Cancel, "Abbrechen"), std::pair(B::Yes, "Ja"),
+                                      std::pair(B::No, "Nein"), std::pair(B::Close, "Schließen")})
+        EXPECT_EQ(knoepfe.button(knopf)->text().remove(u'&'), QString::fromUtf8(text));
+
+    const auto beschriftungen = [](const QWidget& dialog) {
+        QStringList texte;
+        for (const QLabel* l : dialog.findChildren<QLabel*>())
+            texte << l->text().remove(u'&');
+        return texte;
+    };
+    QFontDialog schrift;
+    schrift.setOption(QFontDialog::DontUseNativeDialog);
+    EXPECT_TRUE(beschriftungen(schrift).contains(QStringLiteral("Schriftart")))
+        << beschriftungen(schrift).join(u'|').toStdString();
+    QFileDialog ordner;
+    ordner.setOption(QFileDialog::DontUseNativeDialog);
+    ordner.setFileMode(QFileDialog::Directory);
+    EXPECT_TRUE(beschriftungen(ordner).contains(QStringLiteral("Suchen in:")))
+        << beschriftungen(ordner).join(u'|').toStdString();
 }
 
 } // namespace

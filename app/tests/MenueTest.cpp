@@ -3,6 +3,7 @@
 #include "AndererTagDialog.h"
 #include "Datenaustausch.h"
 #include "Dokumentbefehle.h"
+#include "Einmalhinweise.h"
 #include "Elementfensterbefehl.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
 
@@ -87,6 +89,28 @@ TEST_F(MenueTest, FensterartenUndBefehleStehenInIhrerReihe)
     EXPECT_EQ(menue(Menueeintrag::Menue::Vertretung),
               (QStringList{"/Heute", "/Morgen", "/Anderer Tag …", "-", "/Vertretungsstunden", "/Übersicht Lehrer",
                            "/Übersicht Klassen", "-", "/Gemeinsame Termine …"}));
+}
+
+// A notice that sends the planner to a menu entry names the path the menu bar has.
+TEST_F(MenueTest, EinmalhinweiseNennenWegeDerMenueleiste)
+{
+    const QRegularExpression weg(QStringLiteral("unter (.+ - .+)\\.$"));
+    int wege = 0;
+    for (const Einmalhinweis& h : Einmalhinweise::alle())
+        for (const QString& zeile : h.zeilen) {
+            const QRegularExpressionMatch treffer = weg.match(zeile);
+            if (!treffer.hasMatch())
+                continue;
+            ++wege;
+            QStringList pfad = treffer.captured(1).split(QStringLiteral(" - "));
+            QAction* a = eintrag(leiste(), pfad);
+            if (!a) {
+                pfad.last() += QStringLiteral(" …");
+                a = eintrag(leiste(), pfad);
+            }
+            EXPECT_NE(a, nullptr) << h.nr << ": " << zeile.toStdString();
+        }
+    EXPECT_GE(wege, 1);
 }
 
 TEST_F(MenueTest, EinEintragIstFreiGenauWennSeinFensterGebautIst)

@@ -67,6 +67,10 @@ Vertretungsplaneinstellungsblatt::Vertretungsplaneinstellungsblatt(int nr, QWidg
 
     wahlInfo_ = new QLabel(QStringLiteral("Bitte wählen Sie mindestens einen der beiden Pläne."));
     wahlInfo_->setStyleSheet(QStringLiteral("color: red;"));
+    // The hint keeps its room while hidden: ticking a plan moves no control from under the pointer.
+    QSizePolicy platz = wahlInfo_->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    wahlInfo_->setSizePolicy(platz);
     haupt->addWidget(wahlInfo_);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));

@@ -1,6 +1,7 @@
 #include "Weitereeinstellungen.h"
 
 #include "Rueckmeldung.h"
+#include "Stundengrenze.h"
 
 QString Weitereeinstellung::name() const
 {
@@ -26,13 +27,19 @@ QString adressFehler(const QString& adresse)
         .arg(adresse);
 }
 
+// Lowering the periods shown hides the lessons placed after them without moving them.
+QString verdeckteStunden(const Schule& schule, int stunden)
+{
+    return stundengrenze::text(stundengrenze::dahinter(schule, stunden), stunden);
+}
+
 } // namespace
 
 const std::vector<Weitereeinstellung>& alle()
 {
     using namespace praef;
     static const std::vector<Weitereeinstellung> zeilen = {
-        {plaene, QStringLiteral("Stunden pro Tag:"), &planStdProTag},
+        {plaene, QStringLiteral("Stunden pro Tag:"), &planStdProTag, {}, {}, verdeckteStunden},
         {plaene, QStringLiteral("Werkzeugleisten:"), &werkzeugDarstellung,
          {QStringLiteral("mit Text"), QStringLiteral("mit Symbolen")}},
         {plaene, QStringLiteral("Manuelles Rechnen:"), &planManuellArt,

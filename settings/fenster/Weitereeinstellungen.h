@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ModelFwd.h"
 #include "Praeferenzbindung.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -18,6 +20,8 @@ struct Weitereeinstellung {
     Schluessel schluessel;
     QStringList wahl = {};
     praeferenzbindung::Textpruefung fehler = {};
+    // A note beside a number's control on what the number means for the open school; empty for none.
+    std::function<QString(const Schule&, int)> hinweis = {};
 
     QString name() const;
 };

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -33,8 +34,24 @@ Weitereseite::Weitereseite(Schule* schule, QWidget* parent)
             form->addRow(feld);
         else
             form->addRow(zeile.text, feld);
+        if (zeile.hinweis)
+            form->addRow(QString(), baueHinweis(zeile, form->parentWidget()));
     }
     raster->setRowStretch(raster->rowCount(), 1);
+}
+
+QLabel* Weitereseite::baueHinweis(const Weitereeinstellung& zeile, QWidget* eltern)
+{
+    auto* notiz = new QLabel(eltern);
+    notiz->setObjectName(zeile.name() + QStringLiteral("Hinweis"));
+    notiz->setWordWrap(true);
+    // Two lines kept free, so that the rows below stay put while the note comes and goes.
+    notiz->setMinimumHeight(2 * notiz->fontMetrics().lineSpacing());
+    notiz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    zeigeHinweis(notiz, zeile);
+    Einstellungen::instanz().beobachte(notiz, *std::get<const ZahlSchluessel*>(zeile.schluessel),
+                                       [this, notiz, &zeile] { zeigeHinweis(notiz, zeile); });
+    return notiz;
 }
 
 QWidget* Weitereseite::baue(const Weitereeinstellung& zeile, QWidget* eltern)
@@ -58,4 +75,23 @@ QWidget* Weitereseite::baue(const Weitereeinstellung& zeile, QWidget* eltern)
 QWidget* Weitereseite::steuerelement(const QString& name) const
 {
     return findChild<QWidget*>(name);
+}
+
+QLabel* Weitereseite::hinweis(const QString& name) const
+{
+    return findChild<QLabel*>(name + QStringLiteral("Hinweis"));
+}
+
+// The school changed: the notes speak of it as it is now.
+void Weitereseite::lade()
+{
+    for (const Weitereeinstellung& zeile : weitereeinstellungen::alle())
+        if (QLabel* notiz = hinweis(zeile.name()))
+            zeigeHinweis(notiz, zeile);
+}
+
+void Weitereseite::zeigeHinweis(QLabel* notiz, const Weitereeinstellung& zeile) const
+{
+    const int zahl = Einstellungen::instanz().lies(*std::get<const ZahlSchluessel*>(zeile.schluessel));
+    notiz->setText(zeile.hinweis(*schule(), zahl));
 }

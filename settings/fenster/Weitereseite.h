@@ -2,6 +2,7 @@
 
 #include "Einstellungsseite.h"
 
+class QLabel;
 struct Weitereeinstellung;
 
 // The choices of the "Weitere" pane (Weitereeinstellungen), in two columns of groups. Every
@@ -13,8 +14,12 @@ public:
 
     // The control of a preference, by its stored name.
     QWidget* steuerelement(const QString& name) const;
+    // The note beside a control, by the preference's stored name; null where the row has none.
+    QLabel* hinweis(const QString& name) const;
 
 private:
-    void lade() override {}
+    void lade() override;
     QWidget* baue(const Weitereeinstellung& zeile, QWidget* eltern);
+    QLabel* baueHinweis(const Weitereeinstellung& zeile, QWidget* eltern);
+    void zeigeHinweis(QLabel* notiz, const Weitereeinstellung& zeile) const;
 };

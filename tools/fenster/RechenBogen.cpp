@@ -73,6 +73,8 @@ void RechenBogen::beende()
     ok_->setVisible(true);
     ok_->setDefault(true);
     zeigen_->setEnabled(!lauf_->nichtSetzbar().empty());
+    // The closing message may be longer than the sheet was wide, and have a second line.
+    adjustSize();
 }
 
 void RechenBogen::laufeZuEnde()

@@ -25,6 +25,19 @@ protected:
         t->setzeEintraege(eintraege);
     }
 
+    // Table 4 takes Monday 14, 15 and 16 first, all linked; then the rest in cell order.
+    void montagsEndeZuerst()
+    {
+        std::array<int, zelle::anzahl> eintraege{};
+        int rang = 1;
+        for (int stunde = 14; stunde <= 16; ++stunde)
+            eintraege[static_cast<std::size_t>(zelle::index(1, stunde))] = -rang++;
+        for (int& e : eintraege)
+            if (e == 0)
+                e = rang++;
+        schule->automatikNr(4)->setzeEintraege(eintraege);
+    }
+
     std::vector<Kurs*> laufe(std::vector<Kurs*> kurse, Automatiklauf::Optionen optionen = {})
     {
         Automatiklauf lauf(schule, std::move(kurse), optionen);
@@ -107,22 +120,46 @@ TEST_F(AutomatiklaufTest, RetriesSpareLessonsTheRunDidNotPlace)
 
 TEST_F(AutomatiklaufTest, BlocksEndWithTheLastPeriodOfTheDay)
 {
-    Automatik* t = schule->automatikNr(4);
-    std::array<int, zelle::anzahl> eintraege{};
-    // Monday 14, 15 and 16 first, all linked; then the rest in cell order.
-    int rang = 1;
-    for (int stunde = 14; stunde <= 16; ++stunde)
-        eintraege[static_cast<std::size_t>(zelle::index(1, stunde))] = -rang++;
-    for (int& e : eintraege)
-        if (e == 0)
-            e = rang++;
-    t->setzeEintraege(eintraege);
+    montagsEndeZuerst();
     Kurs* c = kursMit(l, k, 3, 3, 0, 4);
     fertig();
     Automatiklauf::Optionen egal;
     egal.einzelUnwichtig = true;
     EXPECT_TRUE(laufe({c}, egal).empty());
     EXPECT_EQ(tage(c)[1], (std::vector<int>{14, 15, 16}));
+}
+
+// The run places where the tables say, also after the periods the plans show, and then says how
+// many of its lessons no plan shows; the planner's own lessons there are not its doing.
+TEST_F(AutomatiklaufTest, TellsHowManyOfItsLessonsLieAfterThePeriodsShown)
+{
+    montagsEndeZuerst();
+    Kurs* c = kursMit(l, k, 3, 3, 0, 4);
+    setzung(kursMit(lehrer("B", 2), klasse("6a", 2), 1, 1, 0), 2, 16);
+    fertig();
+    Automatiklauf::Optionen egal;
+    egal.einzelUnwichtig = true;
+    struct Fall {
+        int gezeigt, dahinter;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        {16, 0, {}},
+        {15, 1, QStringLiteral("1 gesetzte Stunde liegt nach der 15. Stunde und wird nicht angezeigt.")},
+        {13, 3, QStringLiteral("3 gesetzte Stunden liegen nach der 13. Stunde und werden nicht angezeigt.")},
+    };
+    for (const Fall& f : faelle) {
+        setzeRegel(schule, &Regeln::planStdProTag, f.gezeigt);
+        Automatiklauf lauf(schule, {c}, egal);
+        while (lauf.schritt()) {
+        }
+        EXPECT_EQ(tage(c)[1], (std::vector<int>{14, 15, 16})) << "placement is the same whatever is shown";
+        EXPECT_EQ(lauf.nachDenGezeigten(), f.dahinter) << f.gezeigt;
+        const QStringList zeilen = lauf.info().split(u'\n');
+        EXPECT_EQ(zeilen.front(), QStringLiteral("0 Kurse konnten nicht vollständig verplant werden."));
+        EXPECT_EQ(zeilen.size() > 1 ? zeilen.back() : QString(), f.zeile) << f.gezeigt;
+        ctx.undo();
+    }
 }
 
 TEST_F(AutomatiklaufTest, IncompleteCoursesAreNamedOnceEachPartnersIncluded)

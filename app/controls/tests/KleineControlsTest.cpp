@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -20,23 +21,35 @@ struct OffeneZelle : TavoTextFieldCell {
     using TavoTextFieldCell::initStyleOption;
 };
 
-TEST(Datumsschritt, SteppersRollOverIntoTheNeighbouringMonthOrYear)
+TEST(Datumsschritt, StepsRollOverIntoTheNeighbouringMonthOrYear)
 {
+    using T = datumsschritt::Teil;
     struct Fall {
-        QDate gezeigt, vorschlag, ergebnis;
+        QDate gezeigt;
+        T teil;
+        int schritte;
+        QDate ergebnis;
     };
     const Fall faelle[] = {
-        {{2026, 3, 31}, {2026, 3, 1}, {2026, 4, 1}},
-        {{2026, 3, 1}, {2026, 3, 31}, {2026, 2, 28}},
-        {{2024, 3, 1}, {2024, 3, 31}, {2024, 2, 29}},
-        {{2026, 2, 28}, {2026, 2, 1}, {2026, 3, 1}},
-        {{2026, 1, 15}, {2026, 12, 15}, {2025, 12, 15}},
-        {{2026, 12, 15}, {2026, 1, 15}, {2027, 1, 15}},
-        {{2026, 3, 10}, {2026, 3, 11}, {2026, 3, 11}},   // an ordinary step
-        {{2026, 3, 20}, {2026, 4, 19}, {2026, 4, 19}},   // 30 days, but into another month
+        {{2026, 3, 31}, T::Tag, 1, {2026, 4, 1}},
+        {{2026, 3, 1}, T::Tag, -1, {2026, 2, 28}},
+        {{2024, 3, 1}, T::Tag, -1, {2024, 2, 29}},
+        {{2026, 2, 28}, T::Tag, 1, {2026, 3, 1}},
+        {{2026, 1, 15}, T::Monat, -1, {2025, 12, 15}},
+        {{2026, 12, 15}, T::Monat, 1, {2027, 1, 15}},
+        {{2026, 3, 31}, T::Monat, -1, {2026, 2, 28}},
+        {{2026, 3, 10}, T::Tag, 1, {2026, 3, 11}},
+        // Ten at a time, as Page Up or Down and Ctrl with the wheel step.
+        {{2026, 1, 25}, T::Tag, 10, {2026, 2, 4}},
+        {{2026, 2, 4}, T::Tag, -10, {2026, 1, 25}},
+        {{2026, 11, 15}, T::Monat, 10, {2027, 9, 15}},
+        {{2026, 2, 15}, T::Monat, -10, {2025, 4, 15}},
+        {{2024, 2, 29}, T::Jahr, 10, {2034, 2, 28}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(datumsschritt::pruefe(f.gezeigt, f.vorschlag), f.ergebnis) << f.gezeigt.toString().toStdString();
+        EXPECT_EQ(datumsschritt::schritt(f.gezeigt, f.teil, f.schritte, QDate(1900, 1, 1), QDate(2100, 1, 1)),
+                  f.ergebnis)
+            << f.gezeigt.toString(Qt::ISODate).toStdString() << " " << f.schritte;
 }
 
 TEST(TavoPicker, DayAndMonthStepsLeaveTheMonthAndYear)
@@ -105,6 +118,79 @@ TEST(TavoPicker, StepsStopAtTheLimitsAndNeverWrap)
     offen.setCurrentSection(QDateTimeEdit::YearSection);
     offen.stepBy(1);
     EXPECT_EQ(offen.date(), offen.maximumDate());
+}
+
+// As the planner steps a picker: arrow keys and the wheel by one, Page Up or Down and Ctrl with
+// the wheel by ten. Each rolls over into the next month or year and stops at either limit.
+TEST(TavoPicker, EveryKindOfStepRollsOverAndStopsAtBothLimits)
+{
+    enum class Art { Auf, Ab, BildAuf, BildAb, Rad, RadZurueck, StrgRad, StrgRadZurueck };
+    const auto tritt = [](TavoPicker& p, Art art) {
+        const auto rad = [&p](int richtung, Qt::KeyboardModifiers mit) {
+            QWheelEvent e(QPointF(5, 5), p.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120 * richtung),
+                          Qt::NoButton, mit, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&p, &e);
+        };
+        switch (art) {
+        case Art::Auf: QTest::keyClick(&p, Qt::Key_Up); break;
+        case Art::Ab: QTest::keyClick(&p, Qt::Key_Down); break;
+        case Art::BildAuf: QTest::keyClick(&p, Qt::Key_PageUp); break;
+        case Art::BildAb: QTest::keyClick(&p, Qt::Key_PageDown); break;
+        case Art::Rad: rad(1, Qt::NoModifier); break;
+        case Art::RadZurueck: rad(-1, Qt::NoModifier); break;
+        case Art::StrgRad: rad(1, Qt::ControlModifier); break;
+        case Art::StrgRadZurueck: rad(-1, Qt::ControlModifier); break;
+        }
+    };
+    using D = QDateTimeEdit;
+    const QDate frueh(2025, 6, 1), spaet(2027, 12, 20);
+    struct Fall {
+        Art art;
+        D::Section teil;
+        QDate gezeigt, ergebnis;
+    };
+    const Fall faelle[] = {
+        {Art::BildAuf, D::DaySection, {2026, 1, 25}, {2026, 2, 4}},
+        {Art::BildAuf, D::MonthSection, {2026, 11, 15}, {2027, 9, 15}},
+        {Art::BildAb, D::DaySection, {2026, 2, 4}, {2026, 1, 25}},
+        {Art::BildAb, D::MonthSection, {2027, 9, 15}, {2026, 11, 15}},
+        {Art::StrgRad, D::DaySection, {2026, 1, 25}, {2026, 2, 4}},
+        {Art::StrgRadZurueck, D::MonthSection, {2027, 2, 15}, {2026, 4, 15}},
+        {Art::Auf, D::DaySection, {2026, 3, 31}, {2026, 4, 1}},
+        {Art::Ab, D::DaySection, {2026, 3, 1}, {2026, 2, 28}},
+        {Art::Rad, D::MonthSection, {2026, 12, 15}, {2027, 1, 15}},
+        {Art::RadZurueck, D::MonthSection, {2026, 1, 15}, {2025, 12, 15}},
+        // Past the last day.
+        {Art::Auf, D::DaySection, spaet, spaet},
+        {Art::Auf, D::YearSection, {2027, 1, 10}, spaet},
+        {Art::BildAuf, D::DaySection, {2027, 12, 15}, spaet},
+        {Art::BildAuf, D::MonthSection, {2027, 5, 31}, spaet},
+        {Art::Rad, D::DaySection, spaet, spaet},
+        {Art::StrgRad, D::DaySection, {2027, 12, 12}, spaet},
+        {Art::StrgRad, D::YearSection, {2026, 12, 31}, spaet},
+        // Past the first day.
+        {Art::Ab, D::DaySection, frueh, frueh},
+        {Art::Ab, D::MonthSection, {2025, 6, 15}, frueh},
+        {Art::BildAb, D::DaySection, {2025, 6, 5}, frueh},
+        {Art::BildAb, D::MonthSection, {2026, 3, 1}, frueh},
+        {Art::RadZurueck, D::YearSection, {2026, 5, 31}, frueh},
+        {Art::StrgRadZurueck, D::DaySection, {2025, 6, 8}, frueh},
+        {Art::StrgRadZurueck, D::MonthSection, {2026, 1, 1}, frueh},
+    };
+    for (const Fall& f : faelle) {
+        TavoPicker picker;
+        picker.setDateRange(frueh, spaet);
+        picker.setDate(f.gezeigt);
+        picker.setCurrentSection(f.teil);
+        std::vector<QDate> gemeldet;
+        QObject::connect(&picker, &QDateEdit::dateChanged, [&](const QDate& d) { gemeldet.push_back(d); });
+        tritt(picker, f.art);
+        const std::string fall = "step kind " + std::to_string(static_cast<int>(f.art)) + " from " +
+                                 f.gezeigt.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(picker.date(), f.ergebnis) << fall << " gave " << picker.date().toString(Qt::ISODate).toStdString();
+        for (const QDate& d : gemeldet)
+            EXPECT_EQ(d, f.ergebnis) << fall << ": the window hears of no other date";
+    }
 }
 
 class KleineControlsTest : public MitEinstellungen {};

@@ -23,10 +23,11 @@ TEST_F(KuerzelFensterTest, NewElementIsEditedInTheFirstRowAndUndoRemovesIt)
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Kürzelverwaltung    [Ohne Titel]"));
     EXPECT_EQ(fenster.fensterangaben().zeile, 4);
     fenster.neu();
-    QTest::qWait(300);
     EXPECT_EQ(fenster.liste()->rowCount(), 2);
+    // The editor opens from a timer, so that the new row is drawn first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.tabelle()->findChild<QLineEdit*>() != nullptr; }, 10000))
+        << "the abbreviation is being edited";
     auto* feld = fenster.tabelle()->findChild<QLineEdit*>();
-    ASSERT_TRUE(feld) << "the abbreviation is being edited";
     EXPECT_EQ(feld->selectedText(), QStringLiteral("???"));
 
     QTest::keyClicks(feld, QStringLiteral("R1"));

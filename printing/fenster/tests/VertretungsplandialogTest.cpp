@@ -13,8 +13,10 @@
 #include "Vertretungsschule.h"
 #include "Zeilenoptionen.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +82,30 @@ TEST_F(Tagesdialog, EinstellungNieBearbeitetUndMischregel)
     wieder.schalter(S::mitSeite)->setChecked(false);
     wieder.reject();
     EXPECT_TRUE(Vertretungsplanablage::lies(2).an(S::mitSeite));
+}
+
+// The hint that asks for a plan comes and goes without moving a control: the next click after
+// ticking a plan lands where the planner aims.
+TEST_F(Tagesdialog, EinstellungsblattBehaeltSeineKnoepfeAmOrt)
+{
+    Vertretungsplaneinstellungsblatt blatt(1);
+    blatt.show();
+    const auto orte = [&blatt] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QStringList o;
+        for (const QAbstractButton* knopf : blatt.findChildren<QAbstractButton*>()) {
+            const QPoint ort = knopf->mapTo(&blatt, QPoint(0, 0));
+            o << QStringLiteral("%1 at %2,%3").arg(knopf->text()).arg(ort.x()).arg(ort.y());
+        }
+        return o;
+    };
+    ASSERT_TRUE(blatt.wahlInfo()->isVisible());
+    const QStringList vorher = orte();
+    blatt.schalter(S::vpCheck)->click();
+    ASSERT_TRUE(blatt.wahlInfo()->isHidden());
+    EXPECT_EQ(orte().join(u'|').toStdString(), vorher.join(u'|').toStdString()) << "ticked";
+    blatt.schalter(S::vpCheck)->click();
+    EXPECT_EQ(orte().join(u'|').toStdString(), vorher.join(u'|').toStdString()) << "unticked";
 }
 
 TEST_F(Tagesdialog, DatumBestaetigenUndKnoepfe)

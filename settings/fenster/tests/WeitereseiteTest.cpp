@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -166,6 +167,46 @@ TEST_F(WeitereseiteTest, TwelvePeriodsReachPlanWindowOverviewPrintAndWebSite)
     const QString html = QString::fromUtf8(seite.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral("12. Stunde")));
     EXPECT_EQ(html.count(QStringLiteral("Q7x")), 2);
+}
+
+// Fewer periods shown hide the lessons after them: the pane says how many, as the number is
+// stepped and as the school changes, and nothing when none is hidden.
+TEST_F(WeitereseiteTest, FewerPeriodsShownTellHowManyLessonsAreHidden)
+{
+    Kurs* c = nullptr;
+    aufbau([&] {
+        c = kurs({element<Lehrer>("Ke")}, {element<Klasse>("Q7x")});
+        setzung(c, 1, 1, 7);
+        setzung(c, 1, 2, 8);
+        setzung(c, 2, 2, 8);
+        setzung(c, 1, 3, 3);
+    });
+    Einstellungsfenster fenster(schule, QString());
+    fenster.setAttribute(Qt::WA_DeleteOnClose, false);
+    Weitereseite* seite = weitere(fenster);
+    auto* feld = qobject_cast<QSpinBox*>(seite->steuerelement(QStringLiteral("planStdProTag")));
+    QLabel* hinweis = seite->hinweis(QStringLiteral("planStdProTag"));
+    ASSERT_TRUE(feld && hinweis);
+    struct Fall {
+        int stunden;
+        const char* text;
+    };
+    const Fall faelle[] = {{10, ""},
+                           {8, ""},
+                           {7, "2 Stunden liegen nach der 7. Stunde und werden nicht angezeigt."},
+                           {6, "3 Stunden liegen nach der 6. Stunde und werden nicht angezeigt."},
+                           {2, "4 Stunden liegen nach der 2. Stunde und werden nicht angezeigt."},
+                           {12, ""}};
+    for (const Fall& f : faelle) {
+        feld->setValue(f.stunden);
+        EXPECT_EQ(hinweis->text(), QString::fromUtf8(f.text)) << f.stunden;
+    }
+    feld->setValue(7);
+    aufbau([&] { setzung(c, 2, 4, 1)->setStunde(9); });
+    fenster.aktualisiereJetzt();
+    EXPECT_EQ(hinweis->text(), QStringLiteral("3 Stunden liegen nach der 7. Stunde und werden nicht angezeigt."));
+    Einstellungen::instanz().setze(praef::planStdProTag, 8);
+    EXPECT_EQ(hinweis->text(), QStringLiteral("1 Stunde liegt nach der 8. Stunde und wird nicht angezeigt."));
 }
 
 // The substitution switches reach the rules through the open document's rules value.

@@ -13,6 +13,8 @@
 #include "Sperrungsmatrix.h"
 #include "Werkzeugschule.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
 
@@ -82,6 +84,29 @@ TEST_F(WerkzeugfensterTest, ShowingTheIncompleteCoursesReplacesTheList)
     fenster.rechne();
     fenster.aktualisiereJetzt();
     EXPECT_EQ(fenster.auswahl().kurse(), std::vector<Kurs*>{y});
+}
+
+// Lessons placed after the periods shown add a line to the closing message; the sheet shows it whole.
+TEST_F(WerkzeugfensterTest, TheRunSheetShowsItsWholeClosingMessage)
+{
+    aendere([&] {
+        for (int tag = 1; tag <= 7; ++tag)
+            sperre(a, tag, 1);
+    });
+    setzeRegel(schule, &Regeln::planStdProTag, 1);
+    RechenBogen bogen(schule, {x}, {}, nullptr);
+    bogen.show();
+    bogen.laufeZuEnde();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QLabel* meldung = nullptr;
+    for (QLabel* l : bogen.findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("0 Kurse")))
+            meldung = l;
+    ASSERT_TRUE(meldung);
+    EXPECT_TRUE(meldung->text().endsWith(
+        QStringLiteral("3 gesetzte Stunden liegen nach der 1. Stunde und werden nicht angezeigt.")));
+    EXPECT_GE(meldung->width(), meldung->sizeHint().width());
+    EXPECT_LE(meldung->geometry().right(), bogen.width());
 }
 
 TEST_F(WerkzeugfensterTest, FilterNarrowsByElementAndWidensToTheWholeSchool)

@@ -1,0 +1,29 @@
+#include "Stundengrenze.h"
+
+#include "Schule.h"
+#include "Setzung.h"
+
+namespace stundengrenze {
+
+int dahinter(const Schule& schule, int stunden)
+{
+    int anzahl = 0;
+    for (const Setzung* s : schule.setzungen())
+        anzahl += s->stunde() > stunden ? 1 : 0;
+    return anzahl;
+}
+
+QString text(int anzahl, int stunden, bool gesetzte)
+{
+    if (anzahl <= 0)
+        return {};
+    const QString art = gesetzte ? QStringLiteral("gesetzte ") : QString();
+    if (anzahl == 1)
+        return QStringLiteral("1 %1Stunde liegt nach der %2. Stunde und wird nicht angezeigt.").arg(art).arg(stunden);
+    return QStringLiteral("%1 %2Stunden liegen nach der %3. Stunde und werden nicht angezeigt.")
+        .arg(anzahl)
+        .arg(art)
+        .arg(stunden);
+}
+
+} // namespace stundengrenze

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ModelFwd.h"
+
+#include <QString>
+
+// The plans show the periods up to "Stunden pro Tag" (`Regeln::planStdProTag`). A lesson placed
+// after them stays in the school, and shows again once the plans show its period, but no window,
+// print or export shows it meanwhile: the planner is told how many such lessons there are.
+namespace stundengrenze {
+
+// The placed lessons of every plan version after period `stunden`.
+int dahinter(const Schule& schule, int stunden);
+
+// "3 Stunden liegen nach der 8. Stunde und werden nicht angezeigt.", of lessons just placed
+// "3 gesetzte Stunden …"; empty for none.
+QString text(int anzahl, int stunden, bool gesetzte = false);
+
+} // namespace stundengrenze

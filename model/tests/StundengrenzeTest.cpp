@@ -1,0 +1,25 @@
+#include "Setzschule.h"
+#include "Stundengrenze.h"
+
+namespace {
+
+using StundengrenzeTest = Setzschule;
+
+// Lessons of every plan version count, each where it lies; those up to the last period shown do not.
+TEST_F(StundengrenzeTest, CountsTheLessonsAfterTheLastPeriodShownInEveryVersion)
+{
+    Kurs* a = kurs({lehrer("A")}, {klasse("5a")}, {});
+    Kurs* b = kurs({lehrer("B")}, {klasse("5b")}, {});
+    setzung(a, 1, 6);
+    setzung(a, 2, 7);
+    setzung(a, 3, 16, nullptr, 2);
+    setzung(b, 1, 9, nullptr, 3);
+    setzung(b, 5, 1);
+    struct Fall {
+        int stunden, dahinter;
+    };
+    for (const Fall& f : {Fall{16, 0}, Fall{9, 1}, Fall{8, 2}, Fall{6, 3}, Fall{5, 4}, Fall{1, 4}})
+        EXPECT_EQ(stundengrenze::dahinter(*schule, f.stunden), f.dahinter) << f.stunden;
+}
+
+} // namespace
