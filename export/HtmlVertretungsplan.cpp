@@ -406,6 +406,7 @@ HtmlVertretungsplan::Ergebnis HtmlVertretungsplan::exportiere(const Schule& schu
         fortschritt.stufe(QStringLiteral("Der Index wird gespeichert."));
         ablage.legeSeite(QStringLiteral("index.html"), seiten.index());
     }
+    ablage.schliesse();
     e.fehler = ablage.fehler();
     e.dateien = ablage.geschrieben();
     if (ablage.ok())

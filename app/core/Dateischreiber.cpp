@@ -36,7 +36,7 @@ bool schreibeGanz(int fd, const QByteArray& daten)
             return false;
         geschrieben += n;
     }
-    return ::fdatasync(fd) == 0;
+    return true;
 }
 
 // A new file of a name no one else can have chosen (O_EXCL never follows a link); a file it
@@ -77,6 +77,24 @@ QString gefunden(const QString& pfad, bool ordner)
                                                       "Ordner oder geben Sie den Namen frei.");
 }
 
+// The new file beside the name, written whole (and synced when asked); the reason when it failed.
+QString schreibeNeben(const QString& pfad, const QByteArray& daten, bool sync, Dateischreiber::Entwurf& entwurf)
+{
+    if (QString grund = gefunden(pfad, false); !grund.isEmpty())
+        return grund;
+    struct stat alt;
+    const bool ersetzt = ::lstat(QFile::encodeName(pfad).constData(), &alt) == 0;
+    entwurf.pfad = pfad;
+    const int fd = neueDatei(pfad, entwurf.temp, ersetzt ? &alt : nullptr);
+    if (fd < 0)
+        return nichtGeschrieben(pfad);
+    const bool ganz = schreibeGanz(fd, daten) && (!sync || ::fdatasync(fd) == 0);
+    if (::close(fd) == 0 && ganz)
+        return {};
+    ::unlink(entwurf.temp.constData());
+    return nichtGeschrieben(pfad);
+}
+
 } // namespace
 
 QString Dateischreiber::keinZiel(const QString& pfad)
@@ -89,21 +107,25 @@ QString Dateischreiber::keinOrdner(const QString& pfad)
     return gefunden(pfad, true);
 }
 
-QString Dateischreiber::schreibe(const QString& pfad, const QByteArray& daten)
+QString Dateischreiber::entwirf(const QString& pfad, const QByteArray& daten, Entwurf& entwurf)
 {
-    if (QString grund = keinZiel(pfad); !grund.isEmpty())
-        return grund;
-    struct stat alt;
-    const bool ersetzt = ::lstat(QFile::encodeName(pfad).constData(), &alt) == 0;
-    QByteArray tempName;
-    const int fd = neueDatei(pfad, tempName, ersetzt ? &alt : nullptr);
-    if (fd < 0)
-        return nichtGeschrieben(pfad);
-    const bool ganz = schreibeGanz(fd, daten);
+    return schreibeNeben(pfad, daten, false, entwurf);
+}
+
+QString Dateischreiber::setzeEin(const Entwurf& entwurf)
+{
     // rename replaces the name itself: whatever was planted there since the check, nothing is
     // written through it.
-    if (::close(fd) == 0 && ganz && std::rename(tempName.constData(), QFile::encodeName(pfad).constData()) == 0)
+    if (std::rename(entwurf.temp.constData(), QFile::encodeName(entwurf.pfad).constData()) == 0)
         return {};
-    ::unlink(tempName.constData());
-    return nichtGeschrieben(pfad);
+    ::unlink(entwurf.temp.constData());
+    return nichtGeschrieben(entwurf.pfad);
+}
+
+QString Dateischreiber::schreibe(const QString& pfad, const QByteArray& daten)
+{
+    Entwurf entwurf;
+    if (QString grund = schreibeNeben(pfad, daten, true, entwurf); !grund.isEmpty())
+        return grund;
+    return setzeEin(entwurf);
 }

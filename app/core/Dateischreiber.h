@@ -16,4 +16,15 @@ public:
     static QString keinZiel(const QString& pfad);
     // The same for a folder an export makes to write into: a folder (not a link to one) or nothing.
     static QString keinOrdner(const QString& pfad);
+
+    // A file written whole beside its name but neither synced nor in place yet: many of them are
+    // made durable by one sync before they replace their names (Dateistapel).
+    struct Entwurf {
+        QString pfad;
+        QByteArray temp;
+    };
+    // The checks and the write of `schreibe` without its sync and rename; the reason when it failed.
+    static QString entwirf(const QString& pfad, const QByteArray& daten, Entwurf& entwurf);
+    // Puts a draft whose data is on disk in place of its name; a draft that cannot be is removed.
+    static QString setzeEin(const Entwurf& entwurf);
 };

@@ -1,0 +1,60 @@
+#include "Dateistapel.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+bool Dateistapel::syncfs(int ordnerFd)
+{
+    return ::syncfs(ordnerFd) == 0;
+}
+
+Dateistapel::Dateistapel(QString ordner, Sync sync) : ordner_(std::move(ordner)), sync_(std::move(sync))
+{
+}
+
+Dateistapel::~Dateistapel()
+{
+    verwirf();
+}
+
+QString Dateistapel::lege(const QString& name, const QByteArray& daten)
+{
+    Dateischreiber::Entwurf entwurf;
+    QString grund = Dateischreiber::entwirf(QDir(ordner_).filePath(name), daten, entwurf);
+    if (grund.isEmpty())
+        entwuerfe_.push_back(std::move(entwurf));
+    return grund;
+}
+
+QString Dateistapel::schliesse()
+{
+    const int fd = ::open(QFile::encodeName(ordner_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool sicher = fd >= 0 && sync_(fd);
+    if (fd >= 0)
+        ::close(fd);
+    if (!sicher) {
+        verwirf();
+        return QStringLiteral("Die Dateien im Ordner „%1“ konnten nicht auf die Platte geschrieben werden; schon "
+                              "vorhandene Dateien dieser Namen sind unverändert.")
+            .arg(QDir::toNativeSeparators(ordner_));
+    }
+    QString grund;
+    for (const Dateischreiber::Entwurf& e : entwuerfe_) {
+        if (grund.isEmpty())
+            grund = Dateischreiber::setzeEin(e);
+        else
+            ::unlink(e.temp.constData());
+    }
+    entwuerfe_.clear();
+    return grund;
+}
+
+void Dateistapel::verwirf()
+{
+    for (const Dateischreiber::Entwurf& e : entwuerfe_)
+        ::unlink(e.temp.constData());
+    entwuerfe_.clear();
+}
