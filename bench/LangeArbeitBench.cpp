@@ -13,6 +13,7 @@
 
 #include "Druckfensterregistrierung.h"
 #include "Druckoptionen.h"
+#include "Druckvorschau.h"
 #include "Einstellungen.h"
 #include "Fensterkennung.h"
 #include "HtmlExportfenster.h"
@@ -20,8 +21,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,11 +70,8 @@ QPushButton* knopf(QWidget& fenster, const QString& text)
 // Whether the preview now open shows its first page.
 bool ersteSeiteDa()
 {
-    auto* vorschau = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-    if (!vorschau || !vorschau->isVisible())
-        return false;
-    const auto* seiten = vorschau->findChild<QPrintPreviewWidget*>();
-    return seiten && seiten->pageCount() > 0;
+    const auto* vorschau = qobject_cast<Druckvorschau*>(QApplication::activeModalWidget());
+    return vorschau && vorschau->isVisible() && vorschau->gezeichnet() > 0;
 }
 
 void vorschau(benchmark::State& state)
