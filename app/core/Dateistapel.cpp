@@ -3,12 +3,23 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
-bool Dateistapel::syncfs(int ordnerFd)
+bool Dateistapel::syncfs(int ordnerFd, const std::vector<Dateischreiber::Entwurf>&)
 {
     return ::syncfs(ordnerFd) == 0;
+}
+
+bool Dateistapel::jedeDatei(int, const std::vector<Dateischreiber::Entwurf>& entwuerfe)
+{
+    return std::all_of(entwuerfe.begin(), entwuerfe.end(), [](const Dateischreiber::Entwurf& e) {
+        const int fd = ::open(e.temp.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        const bool sicher = fd >= 0 && ::fdatasync(fd) == 0;
+        return fd >= 0 && ::close(fd) == 0 && sicher;
+    });
 }
 
 Dateistapel::Dateistapel(QString ordner, Sync sync) : ordner_(std::move(ordner)), sync_(std::move(sync))
@@ -32,7 +43,7 @@ QString Dateistapel::lege(const QString& name, const QByteArray& daten)
 QString Dateistapel::schliesse()
 {
     const int fd = ::open(QFile::encodeName(ordner_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool sicher = fd >= 0 && sync_(fd);
+    const bool sicher = fd >= 0 && sync_(fd, entwuerfe_);
     if (fd >= 0)
         ::close(fd);
     if (!sicher) {

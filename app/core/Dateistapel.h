@@ -13,9 +13,13 @@
 // before its new data is on disk. Drafts never put in place are removed with the stack.
 class Dateistapel {
 public:
-    // Makes the data written so far durable, given the open folder; true when it is on disk.
-    using Sync = std::function<bool(int ordnerFd)>;
-    static bool syncfs(int ordnerFd);
+    // Makes the drafts' data durable, given the open folder; true when it is on disk.
+    using Sync = std::function<bool(int ordnerFd, const std::vector<Dateischreiber::Entwurf>& entwuerfe)>;
+    // One sync of the folder's file system: for many files, one wait for the disk. It also waits
+    // for whatever else the file system holds, so it belongs off the window's thread.
+    static bool syncfs(int ordnerFd, const std::vector<Dateischreiber::Entwurf>& entwuerfe);
+    // Each draft on its own: for a few files written where the windows wait.
+    static bool jedeDatei(int ordnerFd, const std::vector<Dateischreiber::Entwurf>& entwuerfe);
 
     explicit Dateistapel(QString ordner, Sync sync = &Dateistapel::syncfs);
     ~Dateistapel();

@@ -122,7 +122,7 @@ TEST_F(Stundenplanseiten_, OneSyncBeforeAnyPageTakesItsName)
     for (const bool gelingt : {false, true}) {
         int syncs = 0;
         qsizetype entwuerfeBeimSync = 0;
-        Stundenplanseiten lauf(*schule, o, ordner.path(), [&](int) {
+        Stundenplanseiten lauf(*schule, o, ordner.path(), [&](int, const auto&) {
             ++syncs;
             entwuerfeBeimSync = entwuerfe();
             EXPECT_EQ(seiten(), QStringList{QStringLiteral("lpl0.html")});

@@ -285,7 +285,7 @@ TEST_F(Exportfenster, TheSiteIsSyncedWhileTheWindowsAnswer)
     QObject::connect(&takt, &QTimer::timeout, [&] { getickt = true; });
     bool seitenBeimSync = true;
     const QString fehler = seitenexport::fuehreAus(
-        *dokument_->schule(), Planseitenoptionen{}, ordner.path(), [&](int) {
+        *dokument_->schule(), Planseitenoptionen{}, ordner.path(), [&](int, const auto&) {
             QMetaObject::invokeMethod(&takt, [&takt] { takt.start(1); });
             QDeadlineTimer frist(30000);
             while (!getickt && !frist.hasExpired())
