@@ -35,11 +35,8 @@ Mailprotokoll::Mailprotokoll(QWidget* eltern, const Schule* schule, std::unique_
     });
 }
 
-// The mails still waiting go with the window, before the transport they would use.
-Mailprotokoll::~Mailprotokoll()
-{
-    benachrichtigung_.reset();
-}
+// The mails still waiting go with the window, before the transport they would use (declared first).
+Mailprotokoll::~Mailprotokoll() = default;
 
 void Mailprotokoll::sende(const QDate& datum, bool nurKurzfristig, const QString& vorlage)
 {
