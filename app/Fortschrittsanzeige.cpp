@@ -13,13 +13,15 @@ QWidget* hauptFenster()
 
 } // namespace
 
-Fortschrittsanzeige::Fortschrittsanzeige() : Fortschrittsanzeige(hauptFenster())
+Fortschrittsanzeige::Fortschrittsanzeige(bool alleFenster) : Fortschrittsanzeige(hauptFenster(), alleFenster)
 {
 }
 
-Fortschrittsanzeige::Fortschrittsanzeige(QWidget* hauptFenster)
+Fortschrittsanzeige::Fortschrittsanzeige(QWidget* hauptFenster, bool alleFenster)
     : fenster_(new Fortschrittsfenster(QString(), hauptFenster))
 {
+    if (alleFenster)
+        fenster_->setWindowModality(Qt::ApplicationModal);
     fenster_->zeigeSofort();
 }
 

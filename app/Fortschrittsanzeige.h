@@ -10,9 +10,10 @@ class QWidget;
 // shows it over the main window, as every long run does.
 class Fortschrittsanzeige : public Austauschfortschritt {
 public:
-    // Over the program's main window.
-    Fortschrittsanzeige();
-    explicit Fortschrittsanzeige(QWidget* hauptFenster);
+    // Over the program's main window. A run that reads the school across turns of the event loop
+    // blocks every window with `alleFenster`, so that nothing changes the school under it.
+    explicit Fortschrittsanzeige(bool alleFenster = false);
+    explicit Fortschrittsanzeige(QWidget* hauptFenster, bool alleFenster = false);
     ~Fortschrittsanzeige() override;
     void stufe(const QString& text) override;
     void stand(int wert, int maximum) override;

@@ -2,9 +2,9 @@
 
 #include "Einstellungen.h"
 #include "Praeferenzen.h"
+#include "Mailprotokoll.h"
 #include "Mailversand.h"
 #include "Mailvorlage.h"
-#include "Vertretungsbenachrichtigung.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -59,21 +59,12 @@ void mailablauf::sende(QWidget* eltern, const Schule* schule, const QDate& datum
         return;
     const QString programm = QStandardPaths::findExecutable(QStringLiteral("sendmail"),
                                                             {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/lib")});
-    SendmailVersand sendmail(programm);
-    XdgEmailVersand composer;
-    const bool mitSendmail = !programm.isEmpty();
-    Vertretungsbenachrichtigung benachrichtigung(schule, mitSendmail ? static_cast<Mailversand&>(sendmail)
-                                                                       : static_cast<Mailversand&>(composer));
-    benachrichtigung.sende(datum, Einstellungen::instanz().lies(praef::eMailAdHoc), Mailvorlage::lade());
-    QDialog log(eltern);
-    log.setWindowTitle(QStringLiteral("Vertretungsmail"));
-    auto* lay = new QVBoxLayout(&log);
-    auto* text = new QPlainTextEdit(benachrichtigung.protokoll(), &log);
-    text->setReadOnly(true);
-    auto* fertig = new QPushButton(QStringLiteral("Fertig"), &log);
-    lay->addWidget(text);
-    lay->addWidget(fertig);
-    QObject::connect(fertig, &QPushButton::clicked, &log, &QDialog::accept);
-    log.resize(520, 400);
-    log.exec();
+    std::unique_ptr<Mailversand> versand;
+    if (programm.isEmpty())
+        versand = std::make_unique<XdgEmailVersand>();
+    else
+        versand = std::make_unique<SendmailVersand>(programm);
+    auto* protokoll = new Mailprotokoll(eltern, schule, std::move(versand));
+    protokoll->show();
+    protokoll->sende(datum, Einstellungen::instanz().lies(praef::eMailAdHoc), Mailvorlage::lade());
 }

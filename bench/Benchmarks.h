@@ -8,3 +8,4 @@ void registriereAustauschBenchmarks();
 void registriereVertretungBenchmarks();
 void registriereFensterBenchmarks();
 void registriereWebexportBenchmarks();
+void registriereLangeArbeitBenchmarks();

@@ -16,8 +16,10 @@
 //                                      list of all courses and the automatic-placement window
 //                                      open: the windows closed, the 100 ms wait for the file
 //                                      dialog to go, the progress window, the document's import
-//                                      step with its load and repair passes; the save after it is
-//                                      the counter Sichern_ms
+//                                      step with its load and repair passes; the counter
+//                                      Gesichert_ms runs on until the autosave after it is done,
+//                                      and Stau_ms is the longest stall of the event loop in all
+//                                      of it (target: under 100 ms)
 //   Fenster/Import/Ohne                the same import step with no window and no progress shown
 //   Fenster/Bereinigung                the clean-up of a school year from its sheet, the day
 //                                      window open
@@ -32,6 +34,7 @@
 
 #include "Anwendung.h"
 #include "GrosseSchule.h"
+#include "Staumesser.h"
 
 #include "AlleKurseFenster.h"
 #include "AutomatikFenster.h"
@@ -78,6 +81,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -318,7 +322,7 @@ void importUeberMenue(benchmark::State& state)
             return;
         }
     }
-    double sichern = 0;
+    double gesichert = 0, stau = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Dokument> dokument = geoeffneteKopie(ordner);
@@ -332,6 +336,10 @@ void importUeberMenue(benchmark::State& state)
         austausch->setzeDialoge(std::move(dialoge));
         const std::vector<QPointer<QWidget>> fenster = oeffneVierFenster(dokument->schule());
         const auto format = std::make_shared<KvlImportMitEnde>();
+        QElapsedTimer uhr;
+        uhr.start();
+        std::optional<Staumesser> messer;
+        messer.emplace();
         state.ResumeTiming();
         austausch->importiere(format);
         while (!format->fertig)
@@ -341,14 +349,17 @@ void importUeberMenue(benchmark::State& state)
         state.PauseTiming();
         if (antworten.abgelehnt || std::any_of(fenster.begin(), fenster.end(), [](const auto& f) { return !f.isNull(); }))
             state.SkipWithError("the file was refused or a window stayed open");
-        QElapsedTimer uhr;
-        uhr.start();
-        dokument->sichere();
-        sichern = std::max(sichern, static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        // The autosave the import's change starts, from the event loop as in the program.
+        while (dokument->hatAenderungen())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        gesichert = std::max(gesichert, static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        stau = std::max(stau, messer->laengsterMs());
+        messer.reset();
         dokument.reset();
         state.ResumeTiming();
     }
-    state.counters["Sichern_ms"] = sichern;
+    state.counters["Gesichert_ms"] = gesichert;
+    state.counters["Stau_ms"] = stau;
 }
 
 // The document's import step alone, as the menu entry runs it, with no window and no progress.

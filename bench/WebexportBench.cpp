@@ -3,7 +3,7 @@
 #include "GrosseSchule.h"
 
 #include "Austauschformat.h"
-#include "Dateischreiber.h"
+#include "Dateistapel.h"
 #include "Einstellungen.h"
 #include "Planseitenoptionen.h"
 #include "Stundenplanseiten.h"
@@ -38,7 +38,8 @@ void seite(benchmark::State& state)
             state.SkipWithError("the site was not written");
 }
 
-// The same bytes as plain text in as many files, through the same atomic writer.
+// The same bytes as plain text in as many files, through the same writer: each file beside its
+// name, one sync, then every name replaced.
 void seiteRoh(benchmark::State& state)
 {
     Einstellungen::verwendeDatei(QString());
@@ -51,10 +52,14 @@ void seiteRoh(benchmark::State& state)
             inhalte.push_back(f.readAll());
     }
     QTemporaryDir roh(GrosseSchule::instanz().pfad(QStringLiteral("rohXXXXXX")));
-    for (auto _ : state)
+    for (auto _ : state) {
+        Dateistapel stapel(roh.path());
         for (std::size_t i = 0; i < inhalte.size(); ++i)
-            if (!Dateischreiber::schreibe(QDir(roh.path()).filePath(QStringLiteral("%1.txt").arg(i)), inhalte[i]).isEmpty())
+            if (!stapel.lege(QStringLiteral("%1.txt").arg(i), inhalte[i]).isEmpty())
                 state.SkipWithError("a file was not written");
+        if (!stapel.schliesse().isEmpty())
+            state.SkipWithError("the files were not put in place");
+    }
     state.counters["Dateien"] = static_cast<double>(inhalte.size());
 }
 

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     registriereVertretungBenchmarks();
     registriereFensterBenchmarks();
     registriereWebexportBenchmarks();
+    registriereLangeArbeitBenchmarks();
     VerhaeltnisReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -393,7 +393,8 @@ HtmlVertretungsplan::Ergebnis HtmlVertretungsplan::exportiere(const Schule& schu
         return e;
     }
     const Seiten seiten(schule, auftrag);
-    Webablage ablage(e.ordner, Textkodierung(0));
+    // A few pages, written where the windows wait: each synced on its own, not the whole disk.
+    Webablage ablage(e.ordner, Textkodierung(0), &Dateistapel::jedeDatei);
     fortschritt.stufe(QStringLiteral("Der Vertretungsplan wird gespeichert."));
     ablage.legeSeite(QStringLiteral("vp.html"), seiten.vp());
     if (seiten.mitEr())
@@ -406,6 +407,7 @@ HtmlVertretungsplan::Ergebnis HtmlVertretungsplan::exportiere(const Schule& schu
         fortschritt.stufe(QStringLiteral("Der Index wird gespeichert."));
         ablage.legeSeite(QStringLiteral("index.html"), seiten.index());
     }
+    ablage.schliesse();
     e.fehler = ablage.fehler();
     e.dateien = ablage.geschrieben();
     if (ablage.ok())

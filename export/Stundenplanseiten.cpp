@@ -10,7 +10,12 @@
 
 #include <QDir>
 
+#include <functional>
+#include <memory>
+
 using htmltext::sauber;
+
+const QString Stundenplanseiten::sichernText = QStringLiteral("Die Seiten werden auf die Platte geschrieben …");
 
 namespace {
 
@@ -21,17 +26,21 @@ struct Art {
     const char* liste;      // file of the list page
 };
 
-class Lauf {
+} // namespace
+
+// The pages as a list of steps, one page each, laid in the order the site links them.
+class Stundenplanseiten::Lauf {
 public:
-    Lauf(const Schule& schule, const Planseitenoptionen& o, const QString& ordner)
-        : schule_(schule), o_(o), tabellen_(schule, o), ablage_(ordner, Textkodierung(o.codierung))
+    Lauf(const Schule& schule, Planseitenoptionen o, const QString& ordner, Dateistapel::Sync sync)
+        : schule_(schule), o_(std::move(o)), tabellen_(schule, o_), ablage_(ordner, Textkodierung(o_.codierung), std::move(sync))
     {
     }
 
     template <class T>
-    void art(const Art& a, const std::vector<T*>& elemente, Austauschfortschritt& f);
-    void kurseUndIndex(Austauschfortschritt& f);
+    void art(const Art& a, std::vector<T*> elemente);
+    void kurseUndIndex();
     Webablage& ablage() { return ablage_; }
+    std::vector<std::function<void(Austauschfortschritt&)>> schritte;
 
 private:
     QString rahmen(const QString& titel, const QString& kopf, const QString& inhalt) const;
@@ -40,14 +49,17 @@ private:
     QString listenseite(const Art& a, const std::vector<Element*>& alle) const;
 
     const Schule& schule_;
-    const Planseitenoptionen& o_;
+    const Planseitenoptionen o_;
     Plantabellen tabellen_;
     Webablage ablage_;
 };
 
+namespace {
 const QString zurueckZumIndex = QStringLiteral("<br><br><a href=\"index.html\">zurück</a>\n");
 
-QString Lauf::rahmen(const QString& titel, const QString& kopf, const QString& inhalt) const
+} // namespace
+
+QString Stundenplanseiten::Lauf::rahmen(const QString& titel, const QString& kopf, const QString& inhalt) const
 {
     return QLatin1String("<html>\n<head>\n<title>") + titel + QLatin1String("</title>\n<meta charset=\"") +
            ablage_.kodierung().htmlName() +
@@ -58,7 +70,7 @@ QString Lauf::rahmen(const QString& titel, const QString& kopf, const QString& i
 }
 
 template <class T>
-QString Lauf::elementseite(const Art& a, const std::vector<T*>& alle, std::size_t i) const
+QString Stundenplanseiten::Lauf::elementseite(const Art& a, const std::vector<T*>& alle, std::size_t i) const
 {
     const T& e = *alle[i];
     const QString name = QString::fromUtf8(a.titel) + QLatin1Char(' ') + sauber(e.kuerzel()) + QLatin1Char(' ') +
@@ -78,7 +90,7 @@ QString Lauf::elementseite(const Art& a, const std::vector<T*>& alle, std::size_
     return rahmen(name, name, inhalt);
 }
 
-QString Lauf::listenseite(const Art& a, const std::vector<Element*>& alle) const
+QString Stundenplanseiten::Lauf::listenseite(const Art& a, const std::vector<Element*>& alle) const
 {
     QString inhalt = QStringLiteral("<table>\n<tr>\n");
     for (std::size_t i = 0; i < alle.size(); ++i) {
@@ -93,53 +105,88 @@ QString Lauf::listenseite(const Art& a, const std::vector<Element*>& alle) const
 }
 
 template <class T>
-void Lauf::art(const Art& a, const std::vector<T*>& elemente, Austauschfortschritt& f)
+void Stundenplanseiten::Lauf::art(const Art& a, std::vector<T*> elemente)
 {
-    f.stufe(QString::fromUtf8(a.schritt));
-    for (std::size_t i = 0; i < elemente.size() && ablage_.ok(); ++i) {
-        ablage_.legeSeite(htmltext::seite(*elemente[i]), elementseite(a, elemente, i));
-        f.stand(static_cast<int>(i + 1), static_cast<int>(elemente.size()));
-    }
-    ablage_.legeSeite(QString::fromUtf8(a.liste), listenseite(a, {elemente.begin(), elemente.end()}));
+    const auto alle = std::make_shared<const std::vector<T*>>(std::move(elemente));
+    schritte.push_back([a](Austauschfortschritt& f) { f.stufe(QString::fromUtf8(a.schritt)); });
+    for (std::size_t i = 0; i < alle->size(); ++i)
+        schritte.push_back([this, a, alle, i](Austauschfortschritt& f) {
+            ablage_.legeSeite(htmltext::seite(*(*alle)[i]), elementseite(a, *alle, i));
+            f.stand(static_cast<int>(i + 1), static_cast<int>(alle->size()));
+        });
+    schritte.push_back([this, a, alle](Austauschfortschritt&) {
+        ablage_.legeSeite(QString::fromUtf8(a.liste), listenseite(a, {alle->begin(), alle->end()}));
+    });
 }
 
-void Lauf::kurseUndIndex(Austauschfortschritt& f)
+void Stundenplanseiten::Lauf::kurseUndIndex()
 {
-    f.stufe(QStringLiteral("Erzeuge Kursübersicht"));
-    QString kurse;
-    tabellen_.kurstabelle(kurse, nachNr(schule_.kurse()));
-    const QString ku = QStringLiteral("Kursübersicht");
-    ablage_.legeSeite(QStringLiteral("ku.html"), rahmen(ku, ku, kurse + zurueckZumIndex));
-    const QString index = QStringLiteral("<br><br><br><br><a href=\"le.html\">Lehrer</a>\n<br><br>"
-                                         "<a href=\"kl.html\">Klassen</a>\n<br><br><a href=\"ra.html\">Räume</a>\n"
-                                         "<br><br><a href=\"fa.html\">Fächer</a>\n<br><br>"
-                                         "<a href=\"ko.html\">Kopplungen</a>\n<br><br><a href=\"ku.html\">Kurse</a>\n");
-    const QString titel = QStringLiteral("Planinformationssystem");
-    ablage_.legeSeite(QStringLiteral("index.html"), rahmen(titel, titel, index));
-    if (o_.mitCSS && ablage_.ok()) {
-        const std::optional<QString> css = Stilvorlage::lade();
-        if (css)
-            ablage_.legeText(QStringLiteral("kavelo.css"), *css);
-    }
+    schritte.push_back([this](Austauschfortschritt& f) {
+        f.stufe(QStringLiteral("Erzeuge Kursübersicht"));
+        QString kurse;
+        tabellen_.kurstabelle(kurse, nachNr(schule_.kurse()));
+        const QString ku = QStringLiteral("Kursübersicht");
+        ablage_.legeSeite(QStringLiteral("ku.html"), rahmen(ku, ku, kurse + zurueckZumIndex));
+    });
+    schritte.push_back([this](Austauschfortschritt&) {
+        const QString index = QStringLiteral("<br><br><br><br><a href=\"le.html\">Lehrer</a>\n<br><br>"
+                                             "<a href=\"kl.html\">Klassen</a>\n<br><br><a href=\"ra.html\">Räume</a>\n"
+                                             "<br><br><a href=\"fa.html\">Fächer</a>\n<br><br>"
+                                             "<a href=\"ko.html\">Kopplungen</a>\n<br><br><a href=\"ku.html\">Kurse</a>\n");
+        const QString titel = QStringLiteral("Planinformationssystem");
+        ablage_.legeSeite(QStringLiteral("index.html"), rahmen(titel, titel, index));
+        if (o_.mitCSS && ablage_.ok()) {
+            const std::optional<QString> css = Stilvorlage::lade();
+            if (css)
+                ablage_.legeText(QStringLiteral("kavelo.css"), *css);
+        }
+    });
 }
 
-} // namespace
+Stundenplanseiten::Stundenplanseiten(const Schule& schule, const Planseitenoptionen& optionen, const QString& ordner,
+                                     Dateistapel::Sync sync)
+    : lauf_(std::make_unique<Lauf>(schule, optionen, ordner, std::move(sync)))
+{
+    if (!QDir(ordner).exists()) {
+        ordnerFehlt_ = QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(QDir::toNativeSeparators(ordner));
+        return;
+    }
+    lauf_->art({"Erzeuge Lehrerpläne", "Lehrerplan", "Lehrer", "le.html"}, nachNr(schule.lehrer()));
+    lauf_->art({"Erzeuge Klassenpläne", "Klassenplan", "Klassen", "kl.html"}, nachNr(schule.klassen()));
+    lauf_->art({"Erzeuge Raumpläne", "Raumplan", "Räume", "ra.html"}, nachNr(schule.raeume()));
+    lauf_->art({"Erzeuge Kopplungsübersichten", "Kopplung", "Kopplungen", "ko.html"}, nachNr(schule.kopplungen()));
+    lauf_->art({"Erzeuge Fächerübersichten", "Fach", "Fächer", "fa.html"}, nachNr(schule.faecher()));
+    lauf_->kurseUndIndex();
+}
+
+Stundenplanseiten::~Stundenplanseiten() = default;
+
+bool Stundenplanseiten::schritt(Austauschfortschritt& fortschritt)
+{
+    if (!fehler().isEmpty() || naechster_ >= lauf_->schritte.size())
+        return false;
+    lauf_->schritte[naechster_++](fortschritt);
+    return fehler().isEmpty() && naechster_ < lauf_->schritte.size();
+}
+
+bool Stundenplanseiten::schliesse()
+{
+    return fehler().isEmpty() && lauf_->ablage().schliesse();
+}
+
+QString Stundenplanseiten::fehler() const
+{
+    return ordnerFehlt_.isEmpty() ? lauf_->ablage().fehler() : ordnerFehlt_;
+}
 
 QString Stundenplanseiten::exportiere(const Schule& schule, const Planseitenoptionen& optionen, const QString& ordner,
                                       Austauschfortschritt& fortschritt)
 {
-    if (!QDir(ordner).exists())
-        return QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(QDir::toNativeSeparators(ordner));
-    Lauf lauf(schule, optionen, ordner);
-    lauf.art({"Erzeuge Lehrerpläne", "Lehrerplan", "Lehrer", "le.html"}, nachNr(schule.lehrer()), fortschritt);
-    lauf.art({"Erzeuge Klassenpläne", "Klassenplan", "Klassen", "kl.html"}, nachNr(schule.klassen()), fortschritt);
-    lauf.art({"Erzeuge Raumpläne", "Raumplan", "Räume", "ra.html"}, nachNr(schule.raeume()), fortschritt);
-    lauf.art({"Erzeuge Kopplungsübersichten", "Kopplung", "Kopplungen", "ko.html"}, nachNr(schule.kopplungen()),
-             fortschritt);
-    lauf.art({"Erzeuge Fächerübersichten", "Fach", "Fächer", "fa.html"}, nachNr(schule.faecher()), fortschritt);
-    lauf.kurseUndIndex(fortschritt);
-    if (!lauf.ablage().ok())
-        return lauf.ablage().fehler();
-    fortschritt.stufe(QStringLiteral("Fertig. Die Daten sind gespeichert."));
-    return {};
+    Stundenplanseiten seiten(schule, optionen, ordner);
+    while (seiten.schritt(fortschritt)) {
+    }
+    fortschritt.stufe(sichernText);
+    if (seiten.schliesse())
+        fortschritt.stufe(QStringLiteral("Fertig. Die Daten sind gespeichert."));
+    return seiten.fehler();
 }

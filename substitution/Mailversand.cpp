@@ -4,59 +4,81 @@
 
 #include <QProcess>
 
-namespace {
-// Starts the program itself with the arguments as a list, no shell between, hands it `eingabe` on
-// standard input and waits for it; true only when it ended normally with 0.
-bool fuehreAus(const QString& programm, const QStringList& argumente, const QByteArray& eingabe, QString& fehler)
+Programmversand::Programmversand() = default;
+
+Programmversand::~Programmversand()
 {
-    QProcess prozess;
-    prozess.start(programm, argumente);
-    if (!prozess.waitForStarted(10000)) {
-        fehler = QStringLiteral("%1 konnte nicht gestartet werden").arg(programm);
-        return false;
-    }
-    prozess.write(eingabe);
-    prozess.closeWriteChannel();
-    if (!prozess.waitForFinished(60000)) {
-        prozess.kill();
-        prozess.waitForFinished(1000);
-        fehler = QStringLiteral("%1 antwortet nicht").arg(programm);
-        return false;
-    }
-    if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0) {
-        fehler = QStringLiteral("%1 meldet einen Fehler: %2")
-                     .arg(programm, QString::fromLocal8Bit(prozess.readAllStandardError()).trimmed());
-        return false;
-    }
-    return true;
+    abbrechen();
 }
 
-bool adresseGut(const Mailnachricht& nachricht, QString& fehler)
+void Programmversand::abbrechen()
+{
+    if (!prozess_)
+        return;
+    prozess_->disconnect();
+    prozess_->kill();
+    // Reaped from the event loop: the program was just killed, and nothing here waits for it.
+    QProcess* p = prozess_.release();
+    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    if (p->state() == QProcess::NotRunning)
+        p->deleteLater();
+}
+
+void Programmversand::starte(const QString& programm, const QStringList& argumente, const QByteArray& eingabe,
+                             Ende ende)
+{
+    abbrechen();
+    prozess_ = std::make_unique<QProcess>();
+    QProcess* p = prozess_.get();
+    // Ends the mail once: the process is let go before the answer, which may start the next one.
+    const auto beende = [this, p, ende](bool genommen, const QString& fehler) {
+        p->disconnect();
+        prozess_.release()->deleteLater();
+        ende(genommen, fehler);
+    };
+    QObject::connect(p, &QProcess::started, p, [p, eingabe] {
+        p->write(eingabe);
+        p->closeWriteChannel();
+    });
+    QObject::connect(p, &QProcess::errorOccurred, p, [programm, beende](QProcess::ProcessError fehler) {
+        if (fehler == QProcess::FailedToStart)
+            beende(false, QStringLiteral("%1 konnte nicht gestartet werden").arg(programm));
+    });
+    QObject::connect(p, &QProcess::finished, p, [p, programm, beende](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && code == 0)
+            beende(true, {});
+        else
+            beende(false, QStringLiteral("%1 meldet einen Fehler: %2")
+                              .arg(programm, QString::fromLocal8Bit(p->readAllStandardError()).trimmed()));
+    });
+    p->start(programm, argumente);
+}
+
+bool Programmversand::adresseGut(const Mailnachricht& nachricht, const Ende& ende)
 {
     if (Mailnachricht::gueltigeAdresse(nachricht.adresse))
         return true;
-    fehler = QStringLiteral("ungültige Emailadresse");
+    ende(false, QStringLiteral("ungültige Emailadresse"));
     return false;
 }
-} // namespace
 
 SendmailVersand::SendmailVersand(QString programm)
     : programm_(std::move(programm))
 {
 }
 
-bool SendmailVersand::sende(const Mailnachricht& nachricht, QString& fehler)
+void SendmailVersand::sende(const Mailnachricht& nachricht, Ende ende)
 {
-    return adresseGut(nachricht, fehler) &&
-           fuehreAus(programm_, {QStringLiteral("-i"), QStringLiteral("--"), nachricht.adresse}, nachricht.alsMime(),
-                     fehler);
+    if (adresseGut(nachricht, ende))
+        starte(programm_, {QStringLiteral("-i"), QStringLiteral("--"), nachricht.adresse}, nachricht.alsMime(),
+               std::move(ende));
 }
 
-bool XdgEmailVersand::sende(const Mailnachricht& nachricht, QString& fehler)
+void XdgEmailVersand::sende(const Mailnachricht& nachricht, Ende ende)
 {
-    return adresseGut(nachricht, fehler) &&
-           fuehreAus(QStringLiteral("xdg-email"),
-                     {QStringLiteral("--utf8"), QStringLiteral("--subject"), nachricht.betreff, QStringLiteral("--body"),
-                      nachricht.text, nachricht.adresse},
-                     {}, fehler);
+    if (adresseGut(nachricht, ende))
+        starte(QStringLiteral("xdg-email"),
+               {QStringLiteral("--utf8"), QStringLiteral("--subject"), nachricht.betreff, QStringLiteral("--body"),
+                nachricht.text, nachricht.adresse},
+               {}, std::move(ende));
 }

@@ -2,7 +2,6 @@
 
 #include "Records.h"
 
-#include "Mailnachricht.h"
 #include "Mailversand.h"
 #include "Mailvorlage.h"
 
@@ -17,10 +16,23 @@ QString langesDatum(const QDate& datum)
 }
 } // namespace
 
-Vertretungsbenachrichtigung::Vertretungsbenachrichtigung(const Schule* schule, Mailversand& versand)
+Vertretungsbenachrichtigung::Vertretungsbenachrichtigung(const Schule* schule, Mailversand& versand, int zeitlimit)
     : schule_(schule)
     , versand_(versand)
 {
+    frist_.setSingleShot(true);
+    frist_.setInterval(zeitlimit);
+    connect(&frist_, &QTimer::timeout, this, [this, zeitlimit] {
+        versand_.abbrechen();
+        beantwortet(false, QStringLiteral("das Mailprogramm hat die Mail nach %1 Sekunden noch nicht angenommen")
+                               .arg(QLocale(QLocale::German, QLocale::Germany).toString(zeitlimit / 1000.0)));
+    });
+}
+
+Vertretungsbenachrichtigung::~Vertretungsbenachrichtigung()
+{
+    if (wartet_)
+        versand_.abbrechen();
 }
 
 QString Vertretungsbenachrichtigung::zeile(const Vertretung* v)
@@ -33,16 +45,23 @@ QString Vertretungsbenachrichtigung::zeile(const Vertretung* v)
 void Vertretungsbenachrichtigung::sende(const QDate& datum, bool nurKurzfristig, const QString& vorlage,
                                         const QDateTime& jetzt)
 {
+    verfasse(datum, nurKurzfristig, vorlage, jetzt);
+    weiter();
+}
+
+void Vertretungsbenachrichtigung::verfasse(const QDate& datum, bool nurKurzfristig, const QString& vorlage,
+                                           const QDateTime& jetzt)
+{
     const QString tag = langesDatum(datum);
-    protokoll_ += QStringLiteral("Emailversanddatum: %1\n\n").arg(QLocale(QLocale::German, QLocale::Germany).toString(jetzt, QStringLiteral("dddd, d. MMMM yyyy HH:mm")));
-    protokoll_ += QStringLiteral("Vertretungsbenachrichtigung per Email\n\n");
-    protokoll_ += QStringLiteral("Vertretungsdatum: %1\n\n").arg(tag);
+    QString text = QStringLiteral("Emailversanddatum: %1\n\n").arg(QLocale(QLocale::German, QLocale::Germany).toString(jetzt, QStringLiteral("dddd, d. MMMM yyyy HH:mm")));
+    text += QStringLiteral("Vertretungsbenachrichtigung per Email\n\n");
+    text += QStringLiteral("Vertretungsdatum: %1\n\n").arg(tag);
     std::vector<Vertretung*> liste;
     for (Vertretung* v : schule_->vertretungenAnDatum(datum))
         if (v->lehrer() && (!nurKurzfristig || v->kurzfristig(jetzt)))
             liste.push_back(v);
     if (liste.empty()) {
-        protokoll_ += QStringLiteral("Es sind keine Vertretungen mit Vertretungslehrern vorhanden.\n");
+        teile_.push_back({text + QStringLiteral("Es sind keine Vertretungen mit Vertretungslehrern vorhanden.\n"), {}});
         return;
     }
     std::stable_sort(liste.begin(), liste.end(), [](const Vertretung* a, const Vertretung* b) {
@@ -53,26 +72,28 @@ void Vertretungsbenachrichtigung::sende(const QDate& datum, bool nurKurzfristig,
     for (const Vertretung* v : liste) {
         if (v->lehrer() != aktuell) {
             if (aktuell)
-                sendeAn(aktuell, zeilen, vorlage, tag);
+                verfasseAn(aktuell, text, zeilen, vorlage, tag);
             zeilen.clear();
             aktuell = v->lehrer();
-            protokoll_ += QStringLiteral("\n\n%1 %2\n").arg(aktuell->kuerzel(), aktuell->info());
-            protokoll_ += aktuell->email().isEmpty() ? QStringLiteral("keine Emailadresse vorhanden")
-                          : Mailnachricht::gueltigeAdresse(aktuell->email())
-                              ? aktuell->email()
-                              : QStringLiteral("keine gültige Emailadresse: %1").arg(aktuell->email().simplified());
-            protokoll_ += QLatin1Char('\n');
+            text += QStringLiteral("\n\n%1 %2\n").arg(aktuell->kuerzel(), aktuell->info());
+            text += aktuell->email().isEmpty() ? QStringLiteral("keine Emailadresse vorhanden")
+                    : Mailnachricht::gueltigeAdresse(aktuell->email())
+                        ? aktuell->email()
+                        : QStringLiteral("keine gültige Emailadresse: %1").arg(aktuell->email().simplified());
+            text += QLatin1Char('\n');
         }
         if (Mailnachricht::gueltigeAdresse(aktuell->email())) {
-            protokoll_ += zeile(v) + QLatin1Char('\n');
+            text += zeile(v) + QLatin1Char('\n');
             zeilen += QLatin1Char('\n') + zeile(v);
         }
     }
-    sendeAn(aktuell, zeilen, vorlage, tag);
+    verfasseAn(aktuell, text, zeilen, vorlage, tag);
+    if (!text.isEmpty())
+        teile_.push_back({text, {}});
 }
 
-void Vertretungsbenachrichtigung::sendeAn(const Lehrer* lehrer, const QString& zeilen, const QString& vorlage,
-                                          const QString& datum)
+void Vertretungsbenachrichtigung::verfasseAn(const Lehrer* lehrer, QString& text, const QString& zeilen,
+                                             const QString& vorlage, const QString& datum)
 {
     if (zeilen.isEmpty())
         return;
@@ -81,12 +102,64 @@ void Vertretungsbenachrichtigung::sendeAn(const Lehrer* lehrer, const QString& z
     n.name = QStringLiteral("Vertretungsplan");
     n.betreff = QStringLiteral("Sie haben Vertretung");
     n.text = Mailvorlage::fuelle(vorlage, lehrer->info(), datum, zeilen) + QLatin1Char('\n');
-    QString fehler;
-    if (versand_.sende(n, fehler)) {
+    teile_.push_back({text, n});
+    text.clear();
+}
+
+// Hands over the next mail; a transport that answers at once is followed by the next one here,
+// one that answers later from `beantwortet`.
+void Vertretungsbenachrichtigung::weiter()
+{
+    while (!wartet_ && naechster_ < teile_.size()) {
+        const Teil& teil = teile_[naechster_++];
+        schreibe(teil.text);
+        if (!teil.mail)
+            continue;
+        wartet_ = true;
+        frist_.start();
+        imSenden_ = true;
+        versand_.sende(*teil.mail, [this](bool genommen, const QString& fehler) { beantwortet(genommen, fehler); });
+        imSenden_ = false;
+    }
+    if (fertig())
+        emit beendet();
+}
+
+void Vertretungsbenachrichtigung::beantwortet(bool genommen, const QString& fehler)
+{
+    if (!wartet_)
+        return;
+    frist_.stop();
+    wartet_ = false;
+    if (genommen) {
         ++gesendet_;
-        protokoll_ += versand_.erfolg() + QLatin1Char('\n');
+        schreibe(versand_.erfolg() + QLatin1Char('\n'));
     } else {
         ++fehlgeschlagen_;
-        protokoll_ += QStringLiteral("nicht gesendet: %1\n").arg(fehler);
+        schreibe(QStringLiteral("nicht gesendet: %1\n").arg(fehler));
     }
+    if (!imSenden_)
+        weiter();
+}
+
+void Vertretungsbenachrichtigung::abbrechen()
+{
+    if (fertig())
+        return;
+    if (wartet_) {
+        frist_.stop();
+        versand_.abbrechen();
+        wartet_ = false;
+    }
+    naechster_ = teile_.size();
+    schreibe(QStringLiteral("\nAbgebrochen: die übrigen Mails wurden nicht gesendet.\n"));
+    emit beendet();
+}
+
+void Vertretungsbenachrichtigung::schreibe(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    protokoll_ += text;
+    emit protokolliert(text);
 }

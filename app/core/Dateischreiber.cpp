@@ -23,7 +23,7 @@ QString nichtGeschrieben(const QString& pfad, const QString& grund)
         .arg(name(pfad), grund);
 }
 
-// Empty when all is on the disk, else why not.
+// Empty when all of it is written, else why not.
 QString schreibeGanz(int fd, const QByteArray& daten)
 {
     qsizetype geschrieben = 0;
@@ -35,10 +35,27 @@ QString schreibeGanz(int fd, const QByteArray& daten)
             return store::FileError::systemReason(n < 0 ? errno : EIO);
         geschrieben += n;
     }
-    return ::fdatasync(fd) == 0 ? QString() : store::FileError::systemReason(errno);
+    return {};
+}
+
+// The new file beside the name, written whole, and synced when asked; the reason when it failed.
+QString schreibeNeben(const QString& pfad, const QByteArray& daten, bool sync, Dateischreiber::Entwurf& entwurf)
+{
+    entwurf.pfad = pfad;
+    entwurf.neu = std::make_unique<store::Replacement>(pfad);
+    QString grund = entwurf.neu->ok() ? schreibeGanz(entwurf.neu->fd(), daten) : entwurf.neu->reason();
+    if (grund.isEmpty() && sync && ::fdatasync(entwurf.neu->fd()) != 0)
+        grund = store::FileError::systemReason(errno);
+    if (!grund.isEmpty())
+        entwurf.neu.reset();
+    return grund.isEmpty() ? grund : nichtGeschrieben(pfad, grund);
 }
 
 } // namespace
+
+Dateischreiber::Entwurf::Entwurf() = default;
+Dateischreiber::Entwurf::Entwurf(Entwurf&&) noexcept = default;
+Dateischreiber::Entwurf::~Entwurf() = default;
 
 QString Dateischreiber::keinZiel(const QString& pfad)
 {
@@ -56,11 +73,22 @@ QString Dateischreiber::keinOrdner(const QString& pfad)
                                  .arg(name(pfad), grund);
 }
 
+QString Dateischreiber::entwirf(const QString& pfad, const QByteArray& daten, Entwurf& entwurf)
+{
+    return schreibeNeben(pfad, daten, false, entwurf);
+}
+
+QString Dateischreiber::setzeEin(Entwurf& entwurf)
+{
+    const QString grund = entwurf.neu->takeName();
+    entwurf.neu.reset();
+    return grund.isEmpty() ? grund : nichtGeschrieben(entwurf.pfad, grund);
+}
+
 QString Dateischreiber::schreibe(const QString& pfad, const QByteArray& daten)
 {
-    store::Replacement neu(pfad);
-    QString grund = neu.ok() ? schreibeGanz(neu.fd(), daten) : neu.reason();
-    if (grund.isEmpty())
-        grund = neu.takeName();
-    return grund.isEmpty() ? grund : nichtGeschrieben(pfad, grund);
+    Entwurf entwurf;
+    if (QString grund = schreibeNeben(pfad, daten, true, entwurf); !grund.isEmpty())
+        return grund;
+    return setzeEin(entwurf);
 }

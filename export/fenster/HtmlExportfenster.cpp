@@ -5,9 +5,8 @@
 #include "Exportregler.h"
 #include "Farbendialog.h"
 #include "Fensterkennung.h"
-#include "Fortschrittsanzeige.h"
 #include "Stilvorlagendialog.h"
-#include "Stundenplanseiten.h"
+#include "Seitenexport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,11 +52,7 @@ HtmlExportfenster::HtmlExportfenster(Schule* schule, QWidget* parent)
 bool HtmlExportfenster::exportiereNach(const QString& ordner)
 {
     meldung()->clear();
-    QString fehler;
-    {
-        Fortschrittsanzeige fortschritt;
-        fehler = Stundenplanseiten::exportiere(*schule(), exportoptionen::planseiten(), ordner, fortschritt);
-    }
+    const QString fehler = seitenexport::fuehreAus(*schule(), exportoptionen::planseiten(), ordner);
     if (!fehler.isEmpty()) {
         QMessageBox::critical(this, QStringLiteral("Die HTML-Pläne wurden nicht vollständig gespeichert."), fehler);
         return false;

@@ -102,7 +102,50 @@ TEST_F(Stundenplanseiten_, AFailedWriteStopsTheRunBeforeTheIndexAndIsTold)
     const QString fehler = exportiere(ordner.path());
     EXPECT_TRUE(fehler.contains(QStringLiteral("konnte nicht geschrieben werden"))) << fehler.toStdString();
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("index.html"))));
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("lpl0.html")))) << "no page of a failed run goes in place";
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0);
     EXPECT_TRUE(exportiere(ordner.filePath(QStringLiteral("fehlt"))).contains(QStringLiteral("gibt es nicht")));
+}
+
+// Every page waits for the disk once: when the one sync runs, all pages are written beside their
+// names and none has taken its name; a sync that fails puts none in place and leaves no file.
+TEST_F(Stundenplanseiten_, OneSyncBeforeAnyPageTakesItsName)
+{
+    const QString alt = ordner.filePath(QStringLiteral("lpl0.html"));
+    {
+        QFile f(alt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    const auto seiten = [&] { return QDir(ordner.path()).entryList(QDir::Files); };
+    const auto entwuerfe = [&] { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size() - seiten().size(); };
+    for (const bool gelingt : {false, true}) {
+        int syncs = 0;
+        qsizetype entwuerfeBeimSync = 0;
+        Stundenplanseiten lauf(*schule, o, ordner.path(), [&](int, const auto&) {
+            ++syncs;
+            entwuerfeBeimSync = entwuerfe();
+            EXPECT_EQ(seiten(), QStringList{QStringLiteral("lpl0.html")});
+            return gelingt;
+        });
+        while (lauf.schritt(still)) {
+        }
+        EXPECT_EQ(syncs, 0) << "nothing synced while pages are laid";
+        EXPECT_EQ(lauf.schliesse(), gelingt);
+        const QString fehler = lauf.fehler();
+        EXPECT_EQ(syncs, 1);
+        EXPECT_EQ(entwuerfe(), 0);
+        if (!gelingt) {
+            EXPECT_TRUE(fehler.contains(QStringLiteral("nicht auf die Platte geschrieben"))) << fehler.toStdString();
+            EXPECT_EQ(seiten(), QStringList{QStringLiteral("lpl0.html")});
+            EXPECT_EQ(lies(QStringLiteral("lpl0.html")), QStringLiteral("alt"));
+            continue;
+        }
+        EXPECT_EQ(fehler, QString());
+        EXPECT_EQ(seiten().size(), entwuerfeBeimSync);
+        EXPECT_TRUE(lies(QStringLiteral("lpl0.html")).startsWith(QStringLiteral("<html>")));
+        EXPECT_TRUE(seiten().contains(QStringLiteral("index.html")));
+    }
 }
 
 // A web folder others may write into: a link under the name of a page is followed nowhere, and

@@ -5,6 +5,7 @@
 #include "Druck.h"
 #include "Druckausgabe.h"
 #include "Druckeinrichtung.h"
+#include "Druckvorschau.h"
 #include "Dokumentname.h"
 #include "Druckliste.h"
 #include "Einstellungen.h"
@@ -32,8 +33,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -485,22 +484,14 @@ void Druckdialog::drucken()
 {
     sichereBemerkungen();
     const std::unique_ptr<Druck> druck = erstelleDruck();
-    QPrinter& drucker = Druckeinrichtung::drucker();
-    QPrintDialog d(&drucker, this);
-    if (d.exec() != QDialog::Accepted)
-        return;
-    if (!Druckausgabe::drucke(*druck, drucker))
-        QMessageBox::warning(this, QStringLiteral("Drucken"), QStringLiteral("Der Druck konnte nicht begonnen werden."));
+    Druckvorschau::drucke(this, *druck, Druckeinrichtung::drucker());
 }
 
 void Druckdialog::vorschau()
 {
     sichereBemerkungen();
-    const std::unique_ptr<Druck> druck = erstelleDruck();
-    QPrintPreviewDialog d(&Druckeinrichtung::drucker(), this);
+    Druckvorschau d(erstelleDruck(), Druckeinrichtung::drucker(), this);
     d.setWindowTitle(windowTitle());
-    connect(&d, &QPrintPreviewDialog::paintRequested, this,
-            [&druck](QPrinter* drucker) { Druckausgabe::drucke(*druck, *drucker); });
     d.resize(900, 1000);
     d.exec();
 }

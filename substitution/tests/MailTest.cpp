@@ -6,6 +6,8 @@
 #include "Vertretungsbenachrichtigung.h"
 #include "Zuweisung.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,16 +20,56 @@ class Aufnahme : public Mailversand {
 public:
     std::vector<Mailnachricht> gesendet;
     QString scheitertBei;
-    bool sende(const Mailnachricht& n, QString& fehler) override
+    void sende(const Mailnachricht& n, Ende ende) override
     {
-        if (n.adresse == scheitertBei) {
-            fehler = QStringLiteral("abgelehnt");
-            return false;
-        }
+        if (n.adresse == scheitertBei)
+            return ende(false, QStringLiteral("abgelehnt"));
         gesendet.push_back(n);
-        return true;
+        ende(true, {});
     }
 };
+
+// A transport that holds every mail until the test answers it, or never.
+class Wartend : public Mailversand {
+public:
+    std::vector<Mailnachricht> erhalten;
+    Ende offen;
+    int abgebrochen = 0;
+    void sende(const Mailnachricht& n, Ende ende) override
+    {
+        erhalten.push_back(n);
+        offen = std::move(ende);
+    }
+    void abbrechen() override
+    {
+        ++abgebrochen;
+        offen = nullptr;
+    }
+    void antworte(bool genommen)
+    {
+        Ende ende = std::exchange(offen, nullptr);
+        ende(genommen, QStringLiteral("abgelehnt"));
+    }
+};
+
+// Runs the event loop until `bedingung` holds, for at most half a minute.
+template <class F>
+bool warteAuf(F bedingung)
+{
+    QDeadlineTimer frist(30000);
+    while (!bedingung() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return bedingung();
+}
+
+// What a program transport answers for one mail.
+std::pair<bool, QString> sendeUndWarte(Mailversand& versand, const Mailnachricht& n)
+{
+    std::optional<std::pair<bool, QString>> antwort;
+    versand.sende(n, [&antwort](bool genommen, const QString& fehler) { antwort.emplace(genommen, fehler); });
+    EXPECT_TRUE(warteAuf([&] { return antwort.has_value(); }));
+    return antwort.value_or(std::pair(false, QString()));
+}
 
 // A shell script standing in for a mail program.
 QString skript(const QTemporaryDir& ordner, const QString& name, const QByteArray& rumpf)
@@ -82,10 +124,10 @@ TEST(MailvorlageTest, PlatzhalterInEinemDurchgang)
 TEST(MailversandTest, FehlendesProgrammIstNichtGesendet)
 {
     SendmailVersand versand(QStringLiteral("/nonexistent/sendmail"));
-    QString fehler;
-    EXPECT_FALSE(versand.sende({QStringLiteral("k@schule.de"), {}, {}, {}}, fehler));
+    const auto [genommen, fehler] = sendeUndWarte(versand, {QStringLiteral("k@schule.de"), {}, {}, {}});
+    EXPECT_FALSE(genommen);
     EXPECT_FALSE(fehler.isEmpty());
-    EXPECT_FALSE(versand.sende({QStringLiteral("-x@y.de"), {}, {}, {}}, fehler));
+    EXPECT_FALSE(sendeUndWarte(versand, {QStringLiteral("-x@y.de"), {}, {}, {}}).first);
 }
 
 // A stand-in mail program records its arguments and standard input; the address reaches it as
@@ -100,8 +142,8 @@ TEST(MailversandTest, SendmailBekommtAdresseAlsArgumentUndNachrichtAufStdin)
                                  "printf '%s\\n' \"$@\" > '" + ziel + "/argumente'\ncat > '" + ziel + "/eingabe'\n"));
     const Mailnachricht n{QStringLiteral("k'$HOME@schule.de"), QStringLiteral("Vertretungsplan"),
                           QStringLiteral("Sie haben Vertretung"), QStringLiteral("Text")};
-    QString fehler;
-    ASSERT_TRUE(gut.sende(n, fehler)) << fehler.toStdString();
+    const auto [genommen, fehler] = sendeUndWarte(gut, n);
+    ASSERT_TRUE(genommen) << fehler.toStdString();
     QFile argumente(ordner.filePath(QStringLiteral("argumente")));
     ASSERT_TRUE(argumente.open(QIODevice::ReadOnly));
     EXPECT_EQ(argumente.readAll(), QByteArray("-i\n--\nk'$HOME@schule.de\n"));
@@ -110,8 +152,9 @@ TEST(MailversandTest, SendmailBekommtAdresseAlsArgumentUndNachrichtAufStdin)
     EXPECT_EQ(eingabe.readAll(), n.alsMime());
 
     SendmailVersand schlecht(programm(QStringLiteral("kaputt"), "cat > /dev/null\necho 'Warteschlange voll' >&2\nexit 75\n"));
-    EXPECT_FALSE(schlecht.sende(n, fehler));
-    EXPECT_TRUE(fehler.contains(QStringLiteral("Warteschlange voll"))) << fehler.toStdString();
+    const auto [abgelehnt, grund] = sendeUndWarte(schlecht, n);
+    EXPECT_FALSE(abgelehnt);
+    EXPECT_TRUE(grund.contains(QStringLiteral("Warteschlange voll"))) << grund.toStdString();
 }
 
 class BenachrichtigungTest : public Vertretungsschule {};
@@ -180,6 +223,7 @@ TEST_F(BenachrichtigungTest, MailprogrammUebergibtNur)
     XdgEmailVersand composer;
     Vertretungsbenachrichtigung uebergeben(schule, composer);
     uebergeben.sende(montag, false, QStringLiteral("<vvvv>"));
+    EXPECT_TRUE(warteAuf([&] { return uebergeben.fertig(); }));
     qputenv("PATH", pfad);
     EXPECT_TRUE(uebergeben.protokoll().contains(QStringLiteral("\nan das Mailprogramm übergeben\n")))
         << uebergeben.protokoll().toStdString();
@@ -188,7 +232,62 @@ TEST_F(BenachrichtigungTest, MailprogrammUebergibtNur)
     SendmailVersand sendmail(skript(ordner, QStringLiteral("sendmail"), "cat > /dev/null\n"));
     Vertretungsbenachrichtigung gesendet(schule, sendmail);
     gesendet.sende(montag, false, QStringLiteral("<vvvv>"));
+    EXPECT_TRUE(warteAuf([&] { return gesendet.fertig(); }));
     EXPECT_TRUE(gesendet.protokoll().contains(QStringLiteral("\ngesendet\n"))) << gesendet.protokoll().toStdString();
+}
+
+// The mails go out one after another while the caller goes on: the log holds each teacher's lines
+// before his mail is answered and its outcome after; a mail the transport never answers is given
+// up after the time limit and the next one goes.
+TEST_F(BenachrichtigungTest, WartetNieAufDasMailprogramm)
+{
+    Lehrer* d = nullptr;
+    {
+        Context::Action aktion(ctx, "Test");
+        d = element<Lehrer>("D", 4);
+        k->setEmail(QStringLiteral("k@schule.de"));
+        b->setEmail(QStringLiteral("b@schule.de"));
+        d->setEmail(QStringLiteral("d@schule.de"));
+        Kurs* c = kurs({a}, {k5a});
+        for (int h : {2, 3, 4})
+            setzung(c, 1, h, r1);
+        fehl(a, montag, 0xFFFF)->erzeugeVertretungen();
+        const std::vector<Vertretung*> v = schule->vertretungenAnDatum(montag);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            Zuweisung(v[i]).trageLehrerEin(i == 0 ? k : i == 1 ? b : d, {});
+    }
+    Wartend versand;
+    Vertretungsbenachrichtigung mail(schule, versand, 200);
+    QStringList stuecke;
+    QObject::connect(&mail, &Vertretungsbenachrichtigung::protokolliert, [&](const QString& t) { stuecke << t; });
+    mail.sende(montag, false, QStringLiteral("<vvvv>"));
+    ASSERT_EQ(versand.erhalten.size(), 1u) << "returns with the first mail handed over, unanswered";
+    EXPECT_FALSE(mail.fertig());
+    EXPECT_TRUE(mail.protokoll().contains(versand.erhalten[0].adresse + QLatin1Char('\n')));
+    EXPECT_FALSE(mail.protokoll().contains(QStringLiteral("gesendet"))) << "nothing answered yet";
+    versand.antworte(true);
+    ASSERT_EQ(versand.erhalten.size(), 2u);
+    EXPECT_TRUE(stuecke.contains(QStringLiteral("gesendet\n")));
+    versand.antworte(false);
+    ASSERT_EQ(versand.erhalten.size(), 3u);
+    EXPECT_TRUE(mail.protokoll().contains(QStringLiteral("nicht gesendet: abgelehnt\n")));
+    ASSERT_TRUE(warteAuf([&] { return mail.fertig(); })) << "the third mail is never answered";
+    EXPECT_EQ(versand.abgebrochen, 1);
+    EXPECT_TRUE(mail.protokoll().endsWith(
+        QStringLiteral("nicht gesendet: das Mailprogramm hat die Mail nach 0,2 Sekunden noch nicht angenommen\n")))
+        << mail.protokoll().toStdString();
+    EXPECT_EQ(mail.gesendet(), 1);
+    EXPECT_EQ(mail.fehlgeschlagen(), 2);
+
+    // Stopped while a mail waits: the transport lets it go and no further mail is handed over.
+    Wartend zweiter;
+    Vertretungsbenachrichtigung abbruch(schule, zweiter);
+    abbruch.sende(montag, false, QStringLiteral("<vvvv>"));
+    abbruch.abbrechen();
+    EXPECT_TRUE(abbruch.fertig());
+    EXPECT_EQ(zweiter.abgebrochen, 1);
+    EXPECT_EQ(zweiter.erhalten.size(), 1u);
+    EXPECT_TRUE(abbruch.protokoll().contains(QStringLiteral("Abgebrochen")));
 }
 
 } // namespace

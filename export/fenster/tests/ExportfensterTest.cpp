@@ -13,19 +13,24 @@
 #include "HtmlVertretungsplan.h"
 #include "Kalender.h"
 #include "KursExportfenster.h"
+#include "Planseitenoptionen.h"
+#include "Seitenexport.h"
 #include "TavoPicker.h"
 #include "VertretungsExportfenster.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -264,6 +269,34 @@ TEST_F(Exportfenster, InARangeNoStepTurnsTheRangeRound)
     EXPECT_EQ(fenster.bis()->date(), QDate(2026, 12, 17));
     EXPECT_EQ(e.lies(praef::vertrExportVon), QDate(2026, 12, 17));
     EXPECT_EQ(e.lies(praef::vertrExportBis), QDate(2026, 12, 17));
+}
+
+} // namespace
+
+namespace {
+
+// The site's one sync runs beside the event loop: it waits here until a timer of the window's
+// thread has fired, which only a run that keeps the loop turning lets happen; and only after it
+// do the pages take their names.
+TEST_F(Exportfenster, TheSiteIsSyncedWhileTheWindowsAnswer)
+{
+    std::atomic<bool> getickt = false;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] { getickt = true; });
+    bool seitenBeimSync = true;
+    const QString fehler = seitenexport::fuehreAus(
+        *dokument_->schule(), Planseitenoptionen{}, ordner.path(), [&](int, const auto&) {
+            QMetaObject::invokeMethod(&takt, [&takt] { takt.start(1); });
+            QDeadlineTimer frist(30000);
+            while (!getickt && !frist.hasExpired())
+                QThread::msleep(1);
+            seitenBeimSync = !QDir(ordner.path()).entryList(QDir::Files).isEmpty();
+            return bool(getickt);
+        });
+    EXPECT_EQ(fehler, QString());
+    EXPECT_TRUE(getickt);
+    EXPECT_FALSE(seitenBeimSync);
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("index.html"))));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Druck.h"
 #include "Druckoptionen.h"
+#include "Druckeinrichtung.h"
+#include "Druckvorschau.h"
 #include "Druckfensterregistrierung.h"
 #include "Deputatdialog.h"
 #include "Druckliste.h"
@@ -20,6 +22,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -135,6 +141,33 @@ TEST_F(Dialoge, PdfAusDemDialog)
     EXPECT_GT(QFile(pfad).size(), 0);
     // Every teacher's plan of the periods a day shown (10 unless the planner set others).
     EXPECT_EQ(d.erstelleDruck()->plane(QRectF(0, 0, 567, 814)), 2);
+}
+
+// The preview draws a page when it comes into view: the first at once, the next only when the
+// planner scrolls to it.
+TEST_F(Dialoge, VorschauZeichnetSeitenErstWennSieZuSehenSind)
+{
+    Einstellungen::instanz().setze(Druckoptionen(praef::druck::lePln).schluessel(praef::druck::allePlaene), true);
+    Wochenplandialog d(schule, 1, nullptr, zeilenoptionen(fensterkennung::lePlnDruck));
+    Druckvorschau vorschau(d.erstelleDruck(), Druckeinrichtung::drucker());
+    ASSERT_EQ(vorschau.seiten(), 2);
+    EXPECT_EQ(vorschau.gezeichnet(), 0);
+    vorschau.resize(900, 700);
+    vorschau.show();
+    const auto warteAuf = [](int n, const Druckvorschau& v) {
+        QDeadlineTimer frist(30000);
+        while (v.gezeichnet() < n && !frist.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    warteAuf(1, vorschau);
+    QApplication::processEvents();
+    EXPECT_EQ(vorschau.gezeichnet(), 1);
+    auto* flaeche = vorschau.findChild<QScrollArea*>();
+    ASSERT_TRUE(flaeche);
+    flaeche->verticalScrollBar()->setValue(flaeche->verticalScrollBar()->maximum());
+    warteAuf(2, vorschau);
+    EXPECT_EQ(vorschau.gezeichnet(), 2);
+    EXPECT_TRUE(vorschau.findChild<QLabel*>()->text().startsWith(QStringLiteral("Seite 2 von 2")));
 }
 
 // The print takes the school's name as a value: the dialog hands over what the preferences hold.

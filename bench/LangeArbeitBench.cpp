@@ -1,0 +1,119 @@
+// Long work started from the real windows on the large school (offscreen), with the longest
+// stall of the event loop as the counter Stau_ms (target: under 100 ms):
+//   Fenster/HtmlSeite       the HTML site from its export window's button command, every page
+//                           written and in place, the progress window closed
+//   Fenster/Vorschau        the print preview of every teacher's week plan from its print
+//                           dialog's button: the counter ErsteSeite_ms is the time from the
+//                           click until the first page was drawn in the preview (target: under
+//                           100 ms); the preview is closed right after
+
+#include "Anwendung.h"
+#include "GrosseSchule.h"
+#include "Staumesser.h"
+
+#include "Druckfensterregistrierung.h"
+#include "Druckoptionen.h"
+#include "Druckvorschau.h"
+#include "Einstellungen.h"
+#include "Fensterkennung.h"
+#include "HtmlExportfenster.h"
+#include "Wochenplandialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void htmlSeite(benchmark::State& state)
+{
+    anwendung();
+    Einstellungen::instanz().speichere(praef::htmlMitInfos, true);
+    Einstellungen::instanz().speichere(praef::htmlMitTeam, true);
+    Schule* s = GrosseSchule::instanz().schule();
+    HtmlExportfenster fenster(s);
+    fenster.show();
+    QApplication::processEvents();
+    QTemporaryDir ordner(GrosseSchule::instanz().pfad(QStringLiteral("webXXXXXX")));
+    double stau = 0;
+    for (auto _ : state) {
+        Staumesser messer;
+        if (!fenster.exportiereNach(ordner.path()))
+            state.SkipWithError("the site was not written");
+        QApplication::processEvents();
+        stau = std::max(stau, messer.laengsterMs());
+    }
+    state.counters["Stau_ms"] = stau;
+    state.counters["Seiten"] = static_cast<double>(QDir(ordner.path()).entryList(QDir::Files).size());
+}
+
+Druckoptionen lehrerplanOptionen()
+{
+    for (const Druckart& d : druckarten())
+        if (*d.kennung == fensterkennung::lePlnDruck && d.optionen)
+            return Druckoptionen(*d.optionen);
+    return Druckoptionen(*druckarten().front().optionen);
+}
+
+QPushButton* knopf(QWidget& fenster, const QString& text)
+{
+    for (QPushButton* k : fenster.findChildren<QPushButton*>())
+        if (k->text() == text)
+            return k;
+    return nullptr;
+}
+
+// Whether the preview now open shows its first page.
+bool ersteSeiteDa()
+{
+    const auto* vorschau = qobject_cast<Druckvorschau*>(QApplication::activeModalWidget());
+    return vorschau && vorschau->isVisible() && vorschau->gezeichnet() > 0;
+}
+
+void vorschau(benchmark::State& state)
+{
+    anwendung();
+    Schule* s = GrosseSchule::instanz().schule();
+    Wochenplandialog dialog(s, 1, nullptr, lehrerplanOptionen());
+    dialog.show();
+    QApplication::processEvents();
+    QPushButton* vorschauKnopf = knopf(dialog, QStringLiteral("Vorschau…"));
+    if (!vorschauKnopf) {
+        state.SkipWithError("no preview button");
+        return;
+    }
+    double stau = 0, erste = 0;
+    for (auto _ : state) {
+        Staumesser messer;
+        QElapsedTimer uhr;
+        uhr.start();
+        // Polled from the preview's own event loop; it closes the preview once the first page is there.
+        QTimer pruefer;
+        pruefer.setInterval(1);
+        QObject::connect(&pruefer, &QTimer::timeout, [&] {
+            if (!ersteSeiteDa())
+                return;
+            erste = std::max(erste, static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+            pruefer.stop();
+            QApplication::activeModalWidget()->close();
+        });
+        pruefer.start();
+        vorschauKnopf->click();
+        QApplication::processEvents();
+        stau = std::max(stau, messer.laengsterMs());
+    }
+    state.counters["Stau_ms"] = stau;
+    state.counters["ErsteSeite_ms"] = erste;
+}
+
+} // namespace
+
+void registriereLangeArbeitBenchmarks()
+{
+    benchmark::RegisterBenchmark("Fenster/HtmlSeite", htmlSeite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Fenster/Vorschau", vorschau)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
