@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Papiermass.h"
+#include "Zeilenumbruch.h"
+
 #include <QFont>
 #include <QString>
 
@@ -12,9 +15,12 @@ public:
     virtual double breite(const QString& text) const = 0;
     // The height of one printed line, in points; above 0.
     virtual double zeilenHoehe() const = 0;
+    // The text measured word by word for breaking into its column's lines on the page.
+    Zeilenumbruch umbruch(const QString& text, Zeilenumbruch::Grenzen grenzen = {}) const;
 };
 
-// The print font's own measures at 72 dots per inch: one unit is one point, whatever the screen.
+// The print font's own measures in points, whatever the screen: widths as paper draws them,
+// and the line height at 72 dots per inch.
 class Schriftmass : public Textmass {
 public:
     explicit Schriftmass(const QFont& schrift);
@@ -23,4 +29,5 @@ public:
 
 private:
     QFont schrift_;
+    Papiermass papier_;
 };
