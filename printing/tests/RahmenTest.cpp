@@ -1,9 +1,79 @@
+#include "Druck.h"
 #include "Druckausgabe.h"
 #include "Druckkopf.h"
 #include "Druckgrundlage.h"
 #include "Seitenmass.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A print of a fixed width whose smallest text is a share of the print font.
+class Breitendruck : public Druck {
+public:
+    Breitendruck(Druckgrundlage g, double noetig, double kleinste)
+        : Druck(std::move(g), Druckkopf{}), noetig_(noetig), kleinste_(kleinste)
+    {
+    }
+    std::vector<double> gefragt;
+
+protected:
+    double breiteFuer(double verfuegbar) override
+    {
+        gefragt.push_back(verfuegbar);
+        return noetig_;
+    }
+    double kleinsteSchrift() const override { return kleinste_; }
+    int planeSeiten(const Seitenmass&) override { return 1; }
+    void zeichneSeite(Druckmaler&, int) const override {}
+
+private:
+    double noetig_;
+    double kleinste_;
+};
+
+} // namespace
+
+TEST(Druck, SchrumpftBisZurUntergrenzeUndHaeltDieRaenderAufDemPapier)
+{
+    const QRectF bereich(10, 20, 500, 700);
+    const double links = 1.5 * Seitenmass::punkteProZentimeter, oben = 2 * Seitenmass::punkteProZentimeter;
+    const double verfuegbar = 500 - links;
+    struct Fall {
+        double punkte, noetig, kleinste, faktor;
+    };
+    // Fitting the width, else the floor: the smallest text drawn stays 6 points on paper.
+    for (const Fall& f : {Fall{9, 400, 1, 1}, Fall{9, 600, 1, verfuegbar / 600}, Fall{9, 2000, 1, 6.0 / 9},
+                          Fall{6, 2000, 1, 1}, Fall{16, 2000, 1, 6.0 / 16}, Fall{9, 600, 0.75, 6 / 6.75},
+                          Fall{12, 600, 0.5, 1}}) {
+        Druckgrundlage g;
+        g.schrift.setPointSizeF(f.punkte);
+        g.linkerRand = 1.5;
+        g.obererRand = 2;
+        Breitendruck d(g, f.noetig, f.kleinste);
+        d.plane(bereich);
+        const Seitenmass& m = d.mass();
+        SCOPED_TRACE(testing::Message() << f.punkte << " pt, " << f.noetig << " wide");
+        EXPECT_NEAR(d.faktor(), f.faktor, 1e-9);
+        EXPECT_NEAR(m.faktor, f.faktor, 1e-9);
+        // The margins keep their length on paper, the printable rectangle its place.
+        EXPECT_NEAR((m.x0() - m.druckbereich.x()) * d.faktor(), links, 1e-9);
+        EXPECT_NEAR((m.y0() - m.druckbereich.y()) * d.faktor(), oben, 1e-9);
+        EXPECT_NEAR(m.druckbereich.right() * d.faktor(), bereich.right(), 1e-9);
+        EXPECT_NEAR(m.druckbereich.bottom() * d.faktor(), bereich.bottom(), 1e-9);
+        // The plan gets the page's width at the factor: the whole layout where it fits, less at the
+        // floor, where the print is asked again for that width.
+        EXPECT_NEAR(m.nutzbareBreite(), verfuegbar / f.faktor, 1e-9);
+        std::vector<double> gefragt{verfuegbar};
+        if (f.noetig * f.faktor > verfuegbar + 1e-9)
+            gefragt.push_back(verfuegbar / f.faktor);
+        ASSERT_EQ(d.gefragt.size(), gefragt.size());
+        for (std::size_t i = 0; i < gefragt.size(); ++i)
+            EXPECT_NEAR(d.gefragt[i], gefragt[i], 1e-9);
+    }
+}
 
 TEST(Seitenmass, RaenderInPunktenUndZeilenProSeite)
 {
