@@ -35,11 +35,11 @@ TEST(Rasterseiten, SpaltengruppenMalTagesgruppen)
                                      {10, 20, 4, 5, 1, 10}, {20, 25, 1, 3, 1, 10}, {20, 25, 4, 5, 1, 10}};
     EXPECT_EQ(d->seitenplan(), erwartet);
 
-    // Too narrow for labels and a column (86 points): scaled to them, the page holds a column and
-    // two rows of a day.
+    // Too narrow for labels and a column, too short for a row even at the smallest scale: still one
+    // of each a page.
     d = spalten(3, {1, 2, 1, 10});
-    EXPECT_EQ(d->plane(QRectF(0, 0, 20, 20)), 3 * 2 * 5);
-    EXPECT_EQ(d->seitenplan()[1], (S{0, 1, 1, 1, 3, 4}));
+    EXPECT_EQ(d->plane(QRectF(0, 0, 20, 20)), 3 * 2 * 10);
+    EXPECT_EQ(d->seitenplan()[1], (S{0, 1, 1, 1, 2, 2}));
     // No element: one page with the head only.
     d = spalten(0, {1, 5, 1, 10});
     EXPECT_EQ(d->plane(QRectF(0, 0, 450, 450)), 1);
