@@ -1,5 +1,6 @@
 #include "Blockfolge.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace blockfolge {
@@ -26,23 +27,27 @@ public:
             setze(alles, ganz);
             return;
         }
-        if (platz_.geteiltOben)
-            neueSeite();
-        teile(b, nr);
+        if (!platz_.geteiltOben) {
+            teile(b, nr, 1);
+            return;
+        }
+        neueSeite();
+        teile(b, nr, seitenAllein(b));
     }
 
     std::vector<Seite> seiten() { return std::move(seiten_); }
 
 private:
     // A block taller than a page: as many rows as fit under its head where it stands, the rest on
-    // the next pages.
-    void teile(const Block& b, int nr)
+    // the next pages; spread evenly over `seiten` pages where that many are known to hold it.
+    void teile(const Block& b, int nr, int seiten)
     {
         const int n = static_cast<int>(b.zeilen.size());
         for (int von = 0; von < n;) {
+            const int je = (n - von + seiten - 1) / seiten;
             int bis = von;
             double hoehe = b.kopf;
-            while (bis < n && hoehe + b.zeilen[static_cast<std::size_t>(bis)] <= frei() + toleranz)
+            while (bis < n && bis - von < je && hoehe + b.zeilen[static_cast<std::size_t>(bis)] <= frei() + toleranz)
                 hoehe += b.zeilen[static_cast<std::size_t>(bis++)];
             if (bis == von && !leer()) {
                 neueSeite();
@@ -52,9 +57,25 @@ private:
                 hoehe += b.zeilen[static_cast<std::size_t>(bis++)];
             setze({nr, von, bis}, hoehe);
             von = bis;
+            seiten = std::max(1, seiten - 1);
             if (von < n)
                 neueSeite();
         }
+    }
+
+    // The pages of its own a block taller than a page fills.
+    int seitenAllein(const Block& b) const
+    {
+        const int n = static_cast<int>(b.zeilen.size());
+        int seiten = 0;
+        for (int von = 0; von < n; ++seiten) {
+            int bis = von;
+            double hoehe = b.kopf;
+            while (bis < n && hoehe + b.zeilen[static_cast<std::size_t>(bis)] <= platz_.allein + toleranz)
+                hoehe += b.zeilen[static_cast<std::size_t>(bis++)];
+            von = std::max(bis, von + 1);
+        }
+        return std::max(1, seiten);
     }
 
     bool leer() const { return seiten_.empty() || seiten_.back().empty(); }

@@ -27,7 +27,8 @@ using Seite = std::vector<Stueck>;
 struct Platz {
     double zusammen = 0;
     double allein = 0;
-    // A block that must be split starts on a page of its own, rather than below others.
+    // A block that must be split starts on a page of its own, rather than below others, its rows
+    // spread evenly over the pages it takes.
     bool geteiltOben = false;
 };
 

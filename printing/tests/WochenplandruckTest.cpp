@@ -97,7 +97,8 @@ TEST(Wochenplanseiten, GanzePlaeneJeSeite)
 
 // A plan taller or wider than the page goes on over the next pages in runs of periods and groups
 // of days, each under its title and day heads: every cell of every plan once, plan after plan, and
-// no part past the page's foot or right edge. A plan that fits is never split.
+// no part past the page's foot or right edge, the periods spread evenly over the parts. A plan
+// that fits is never split.
 TEST(Wochenplanseiten, ZuGrossePlaeneGehenWeiter)
 {
     struct Fall {
@@ -116,7 +117,7 @@ TEST(Wochenplanseiten, ZuGrossePlaeneGehenWeiter)
         Seitenplaene d(festeGrundlage(), Druckkopf{}, 2, {1, f.tage, 1, f.stunden}, o, std::vector<Wochenplandruck::Plan>(3));
         d.plane(f.breite, f.hoehe);
         const auto& g = d.masse();
-        std::map<int, int> teile;
+        std::map<int, std::vector<int>> teile; // the periods of each part
         std::map<std::pair<int, int>, int> zellen;
         int plan = 0;
         for (const Wochenplandruck::Seite& seite : d.seitenplan()) {
@@ -124,7 +125,7 @@ TEST(Wochenplanseiten, ZuGrossePlaeneGehenWeiter)
             for (const Wochenplandruck::Stueck& s : seite) {
                 EXPECT_GE(s.plan, plan) << "plans in order";
                 plan = s.plan;
-                ++teile[s.plan];
+                teile[s.plan].push_back(s.bisStunde - s.vonStunde + 1);
                 for (int tag = s.vonTag; tag <= s.bisTag; ++tag)
                     for (int stunde = s.vonStunde; stunde <= s.bisStunde; ++stunde)
                         ++zellen[{s.plan * 100 + tag, stunde}];
@@ -136,8 +137,13 @@ TEST(Wochenplanseiten, ZuGrossePlaeneGehenWeiter)
         EXPECT_EQ(zellen.size(), static_cast<std::size_t>(3 * f.tage * f.stunden));
         for (const auto& [zelle, mal] : zellen)
             EXPECT_EQ(mal, 1) << zelle.first << " " << zelle.second;
-        for (const auto& [p, n] : teile)
-            EXPECT_EQ(n, f.teile) << f.tage << " days, " << f.stunden << " periods, " << f.breite << " x " << f.hoehe;
+        for (const auto& [p, n] : teile) {
+            EXPECT_EQ(n.size(), static_cast<std::size_t>(f.teile))
+                << f.tage << " days, " << f.stunden << " periods, " << f.breite << " x " << f.hoehe;
+            // Spread evenly: no last page of a period or two.
+            const auto [wenigste, meiste] = std::minmax_element(n.begin(), n.end());
+            EXPECT_LE(*meiste - *wenigste, 1) << f.stunden << " periods, " << f.hoehe;
+        }
     }
 }
 
