@@ -2,7 +2,12 @@
 #include "Druckausgabe.h"
 #include "Druckkopf.h"
 #include "Druckgrundlage.h"
+#include "Druckmaler.h"
+#include "Pdftext.h"
 #include "Seitenmass.h"
+#include "Textmass.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +39,74 @@ private:
     double kleinste_;
 };
 
+// Each text on a line of its own, in a box as wide as the given width.
+class Kastendruck : public Druck {
+public:
+    Kastendruck(Druckgrundlage g, QStringList texte, std::vector<double> breiten)
+        : Druck(std::move(g), Druckkopf{}), texte_(std::move(texte)), breiten_(std::move(breiten))
+    {
+    }
+
+protected:
+    int planeSeiten(const Seitenmass&) override { return 1; }
+    void zeichneSeite(Druckmaler& maler, int) const override
+    {
+        const Seitenmass& m = maler.mass();
+        for (qsizetype i = 0; i < texte_.size(); ++i)
+            maler.text(QRectF(m.x0(), m.zeile(static_cast<int>(i)), breiten_[static_cast<std::size_t>(i)], m.zeilenHoehe),
+                       texte_[i], Druckmaler::Ausrichtung::links);
+    }
+
+private:
+    QStringList texte_;
+    std::vector<double> breiten_;
+};
+
 } // namespace
+
+TEST(Druckmaler, WasDasMassGanzNenntStehtGanzAufDemPapierGekuerztEinLeerzeichenVomRand)
+{
+    const QStringList texte{QStringLiteral("Fr., 02. Mai 9 Sch3 Mül4 It 7b 7c 12"), QStringLiteral("Nachname0, Vorname0"),
+                            QStringLiteral("WWWWWWWWiiiiiiii AVAVAV To.Ty"), QStringLiteral("L10WWWWWWWWK2WWWWWWW")};
+    QTemporaryDir ordner;
+    for (const char* familie : {"DejaVu Sans", "Liberation Serif", "Nimbus Sans"})
+        for (double punkte : {6.0, 8.5, 9.0, 11.0, 16.0}) {
+            Druckgrundlage g;
+            g.schrift = QFont(QString::fromLatin1(familie));
+            g.schrift.setPointSizeF(punkte);
+            g.zeilenHoehe = 2 * punkte;
+            const Schriftmass mass(g.schrift);
+            // Each text in a box of its measured width, then cut into a box of 60 % of it.
+            QStringList alle = texte + texte;
+            std::vector<double> breiten;
+            for (const QString& t : texte)
+                breiten.push_back(mass.breite(t));
+            for (const QString& t : texte)
+                breiten.push_back(0.6 * mass.breite(t));
+            Kastendruck d(g, alle, breiten);
+            const QString pfad = ordner.filePath(QStringLiteral("mass.pdf"));
+            const QPageLayout papier = Druckausgabe::standardSeite();
+            ASSERT_TRUE(Druckausgabe::schreibePdf(d, pfad, papier));
+            SCOPED_TRACE(testing::Message() << familie << " " << punkte << " pt");
+            const QString seite = pdftext::seiten(pfad).value(0);
+            for (const QString& t : texte)
+                EXPECT_TRUE(seite.contains(t)) << t.toStdString();
+            // A cut text ends a blank short of its box, so that the next text stays a blank away.
+            const std::vector<pdftext::Wort> w = pdftext::woerter(pfad);
+            const QPointF ursprung = papier.paintRect(QPageLayout::Point).topLeft();
+            const double x0 = ursprung.x() + d.mass().x0(), y0 = ursprung.y() + d.mass().zeile(0);
+            const double leer = mass.breite(QStringLiteral(" "));
+            for (const pdftext::Wort& x : w)
+                if (x.text.endsWith(QChar(0x2026))) {
+                    const auto zeile = static_cast<std::size_t>((x.y - y0) / g.zeilenHoehe);
+                    ASSERT_LT(zeile, breiten.size());
+                    const double rechts = x0 + breiten[zeile];
+                    EXPECT_LE(x.xMax, rechts - leer + 0.1) << x.text.toStdString();
+                }
+            EXPECT_EQ(std::count_if(w.begin(), w.end(), [](const pdftext::Wort& x) { return x.text.endsWith(QChar(0x2026)); }),
+                      texte.size());
+        }
+}
 
 TEST(Druck, SchrumpftBisZurUntergrenzeUndHaeltDieRaenderAufDemPapier)
 {
