@@ -201,6 +201,13 @@ Kopplungsplandruck::Kopplungsplandruck(Druckgrundlage grundlage, Druckkopf kopf,
 {
 }
 
+QString Kopplungsplandruck::zeitText(int stunde, const Seite& seite) const
+{
+    const QString text = grundlage().zeitTexte.value(stunde - 1);
+    // A row going on from the page before names its period in brackets.
+    return seite.ersteZeile > 0 && !text.isEmpty() ? QStringLiteral("(%1)").arg(text) : text;
+}
+
 double Kopplungsplandruck::stundenBreite() const
 {
     const Boxen b = boxen(art_, grundlage());
@@ -297,7 +304,7 @@ void Kopplungsplandruck::zeichneSeite(Druckmaler& maler, int seite) const
         const double h = (s.zeilen > 0 ? s.zeilen : zeilenDerStunde(plan, p)) * L;
         const QRectF zeit(x0, y, zb, h);
         maler.rahmen(zeit);
-        maler.text(QRectF(x0, y, zb, L), grundlage().zeitTexte.value(p - 1), Druckmaler::Ausrichtung::rechts);
+        maler.text(QRectF(x0, y, zb, L), zeitText(p, s), Druckmaler::Ausrichtung::rechts);
         for (int d = s.vonTag; d <= s.bisTag; ++d) {
             const QRectF r(x0 + zb + (d - s.vonTag) * sb, y, sb, h);
             const Druckzelle& z = plan.zellen[static_cast<std::size_t>(bereich_.index(d, p))];

@@ -71,6 +71,7 @@ protected:
 private:
     double zeitBreite() const { return grundlage().zeitBreite + 5; }
     int zeilenDerStunde(const Plan& plan, int stunde) const;
+    QString zeitText(int stunde, const Seite& seite) const;
     // The page of each part of the row `stunde` of plan `plan`, `hoechstens` lines each.
     void teileZeile(int plan, int vonTag, int bisTag, int stunde, int hoechstens);
 

@@ -76,9 +76,10 @@ void Rasterdruck::zeichneSeite(Druckmaler& maler, int seite) const
     for (const Zeile& z : reihen) {
         maler.text(QRectF(x0, z.y, tagBreite(), h), QLatin1String(tage[static_cast<std::size_t>(z.tag - 1)]),
                    Druckmaler::Ausrichtung::links);
-        const QRectF label(x0, z.y, tagBreite() + zeitBreite(), h);
-        maler.text(label, grundlage().zeitTexte.value(z.stunde - 1), Druckmaler::Ausrichtung::rechts);
-        maler.rahmen(label);
+        // A period label too long for its column is cut before the day's.
+        maler.text(QRectF(x0 + tagBreite(), z.y, zeitBreite(), h), grundlage().zeitTexte.value(z.stunde - 1),
+                   Druckmaler::Ausrichtung::rechts);
+        maler.rahmen(QRectF(x0, z.y, tagBreite() + zeitBreite(), h));
     }
     for (int i = s.ersteSpalte; i < s.endeSpalte; ++i) {
         const Spalte& spalte = aufbau_.spalten[static_cast<std::size_t>(i)];

@@ -7,8 +7,6 @@
 
 #include <QRegularExpression>
 
-#include <map>
-
 namespace {
 
 const Planbereich woche{1, 5, 1, 8};
@@ -138,8 +136,8 @@ TEST_F(Druckschule, KursinfoUmbrochenImFeld)
     EXPECT_GE(lang, 0) << woerter.join(' ').toStdString();
 }
 
-// A row taller than a page goes on over pages of its own, the period label above each part: every
-// line of its cells is printed once, in order.
+// A row taller than a page goes on over pages of its own, its period label above each part (in
+// brackets where it goes on): every line of its cells is printed once, in order.
 TEST_F(Druckschule, ZeileHoeherAlsDieSeiteGehtWeiter)
 {
     Kurs* reli = kurs({de}, {k5a}, {r101});
@@ -154,15 +152,16 @@ TEST_F(Druckschule, ZeileHoeherAlsDieSeiteGehtWeiter)
     const int zeilen = d->plaene().at(0).zeilen[2];
     ASSERT_GT(zeilen * d->grundlage().zeilenHoehe, 2 * 842) << "period 3 is longer than two A4 pages";
     QStringList gedruckt;
-    std::map<int, int> seitenDerStunde;
+    int dritte = 0, weiter = 0;
     for (const pdftext::Wort& w : pdftext::woerter(pdf(*d, "lang.pdf"))) {
         if (w.text.startsWith(QLatin1String("Wort")))
             gedruckt << w.text;
-        if (w.text == QLatin1String("3."))
-            ++seitenDerStunde[w.seite];
+        dritte += w.text == QLatin1String("3.") ? 1 : 0;
+        weiter += w.text == QLatin1String("(3.)") ? 1 : 0;
     }
     EXPECT_EQ(gedruckt, woerter);
-    EXPECT_GE(seitenDerStunde.size(), 3u);
+    EXPECT_EQ(dritte, 1);
+    EXPECT_GE(weiter, 2);
     // Its lines in parts, the rows before and after it on pages of their own.
     using S = Kopplungsplandruck::Seite;
     const auto& p = d->seitenplan();
