@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Druck.h"
-#include "Zellumbruch.h"
+#include "Zeilenumbruch.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,7 +66,7 @@ private:
     struct Umbruch {
         int zeile = 0;
         int spalte = 0;
-        Zellumbruch zelle;
+        Zeilenumbruch zelle;
     };
     void zeile(Druckmaler& maler, double y, const QStringList& texte, bool titel) const;
     void planeZeilen(int hoechstens);
