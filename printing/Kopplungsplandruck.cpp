@@ -145,6 +145,16 @@ Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const B
     return z;
 }
 
+// The lines of a cell a page shows of a row taller than a page.
+Druckzelle teil(const Druckzelle& z, const Kopplungsplandruck::Seite& s)
+{
+    Druckzelle t{z.fuellung, z.fett, {}};
+    const auto n = static_cast<int>(z.zeilen.size());
+    for (int i = s.ersteZeile; i < std::min(n, s.ersteZeile + s.zeilen); ++i)
+        t.zeilen.push_back(z.zeilen[static_cast<std::size_t>(i)]);
+    return t;
+}
+
 QString titel(int art, const Planelement& e)
 {
     if (art == 2) {
@@ -190,6 +200,13 @@ Kopplungsplandruck::Kopplungsplandruck(Druckgrundlage grundlage, Druckkopf kopf,
 {
 }
 
+QString Kopplungsplandruck::zeitText(int stunde, const Seite& seite) const
+{
+    const QString text = grundlage().zeitTexte.value(stunde - 1);
+    // A row going on from the page before names its period in brackets.
+    return seite.ersteZeile > 0 && !text.isEmpty() ? QStringLiteral("(%1)").arg(text) : text;
+}
+
 double Kopplungsplandruck::stundenBreite() const
 {
     const Boxen b = boxen(art_, grundlage());
@@ -198,7 +215,14 @@ double Kopplungsplandruck::stundenBreite() const
 
 int Kopplungsplandruck::zeilenDerStunde(const Plan& plan, int stunde) const
 {
-    return std::min(hoechsteZeilen_, plan.zeilen[static_cast<std::size_t>(stunde - bereich_.vonStunde)]);
+    return plan.zeilen[static_cast<std::size_t>(stunde - bereich_.vonStunde)];
+}
+
+void Kopplungsplandruck::teileZeile(int plan, int vonTag, int bisTag, int stunde, int hoechstens)
+{
+    const int zeilen = zeilenDerStunde(plaene_[static_cast<std::size_t>(plan)], stunde);
+    for (int erste = 0; erste < zeilen; erste += hoechstens)
+        seitenplan_.push_back({plan, vonTag, bisTag, stunde, stunde, erste, std::min(hoechstens, zeilen - erste)});
 }
 
 // At least the period labels and one day.
@@ -217,8 +241,8 @@ int Kopplungsplandruck::planeSeiten(const Seitenmass& m)
         --tageProSeite;
     const int start = static_cast<int>(m.obenPunkte() / m.zeilenHoehe + 3);
     const int zeilenProSeite = m.zeilenProSeite();
-    // A row of more lines than a page holds is cut at the page's foot; its cells show where.
-    hoechsteZeilen_ = std::max(1, zeilenProSeite - start - 4);
+    // A row of more lines than a page holds goes on over pages of its own.
+    const int hoechste = std::max(1, zeilenProSeite - start - 4);
     const Planbereich& b = bereich_;
     for (int i = 0; i < static_cast<int>(plaene_.size()); ++i) {
         const Plan& plan = plaene_[static_cast<std::size_t>(i)];
@@ -228,6 +252,12 @@ int Kopplungsplandruck::planeSeiten(const Seitenmass& m)
             int benutzt = start;
             bool offen = false;
             for (int p = b.vonStunde; p <= b.bisStunde; ++p) {
+                if (hoehe(p) > hoechste) {
+                    teileZeile(i, tag, bisTag, p, hoechste);
+                    offen = false;
+                    benutzt = start;
+                    continue;
+                }
                 if (!offen) {
                     seitenplan_.push_back({i, tag, bisTag, p, p});
                     offen = true;
@@ -270,13 +300,18 @@ void Kopplungsplandruck::zeichneSeite(Druckmaler& maler, int seite) const
     }
     double y = m.zeile(6);
     for (int p = s.vonStunde; p <= s.bisStunde; ++p) {
-        const double h = zeilenDerStunde(plan, p) * L;
+        const double h = (s.zeilen > 0 ? s.zeilen : zeilenDerStunde(plan, p)) * L;
         const QRectF zeit(x0, y, zb, h);
         maler.rahmen(zeit);
-        maler.text(QRectF(x0, y, zb, L), grundlage().zeitTexte.value(p - 1), Druckmaler::Ausrichtung::rechts);
-        for (int d = s.vonTag; d <= s.bisTag; ++d)
-            maler.zelle(QRectF(x0 + zb + (d - s.vonTag) * sb, y, sb, h),
-                        plan.zellen[static_cast<std::size_t>(bereich_.index(d, p))]);
+        maler.text(QRectF(x0, y, zb, L), zeitText(p, s), Druckmaler::Ausrichtung::rechts);
+        for (int d = s.vonTag; d <= s.bisTag; ++d) {
+            const QRectF r(x0 + zb + (d - s.vonTag) * sb, y, sb, h);
+            const Druckzelle& z = plan.zellen[static_cast<std::size_t>(bereich_.index(d, p))];
+            if (s.zeilen > 0)
+                maler.zelle(r, teil(z, s));
+            else
+                maler.zelle(r, z);
+        }
         y += h;
     }
 }

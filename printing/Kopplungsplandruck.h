@@ -27,7 +27,8 @@ struct Kopplungsplanoptionen : Zellkopfoptionen {
 // Week plans that spell out each lesson: the coupling, one line per class of a teacher's lesson
 // or per parallel lesson of a class (with its team), subject and room, and the course's info.
 // Every period row is as tall as its fullest cell; a plan too large for a page is cut into
-// groups of days and runs of periods, each page showing one element.
+// groups of days and runs of periods, each page showing one element, and a row taller than a page
+// goes on over the next pages.
 class Kopplungsplandruck : public Druck {
 public:
     struct Plan {
@@ -41,6 +42,10 @@ public:
         int bisTag = 1;
         int vonStunde = 1;
         int bisStunde = 1;
+        // Of a row taller than a page (`vonStunde` alone), the lines from `ersteZeile` on, `zeilen`
+        // of them; 0 lines for whole rows.
+        int ersteZeile = 0;
+        int zeilen = 0;
         bool operator==(const Seite&) const = default;
     };
 
@@ -65,13 +70,14 @@ protected:
 
 private:
     double zeitBreite() const { return grundlage().zeitBreite + 5; }
-    // The lines of a period row as printed: never more than a page below its heads holds.
     int zeilenDerStunde(const Plan& plan, int stunde) const;
+    QString zeitText(int stunde, const Seite& seite) const;
+    // The page of each part of the row `stunde` of plan `plan`, `hoechstens` lines each.
+    void teileZeile(int plan, int vonTag, int bisTag, int stunde, int hoechstens);
 
     int art_;
     Planbereich bereich_;
     QString bemerkung_;
     std::vector<Plan> plaene_;
     std::vector<Seite> seitenplan_;
-    int hoechsteZeilen_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "Rasterdruck.h"
 
+#include "Blockfolge.h"
 #include "Druckmaler.h"
 
 #include <algorithm>
@@ -30,15 +31,35 @@ int Rasterdruck::planeSeiten(const Seitenmass& m)
     if (n == 0)
         return 1;
     const Planbereich& b = aufbau_.bereich;
-    const int tageProSeite =
-        Seitenmass::passen(m.druckbereich.height() - m.obenPunkte() - 6 * m.zeilenHoehe, tagHoehe());
+    // Below the day block a gap of 2 points.
+    std::vector<blockfolge::Block> tage(static_cast<std::size_t>(b.tage()),
+                                        {2, std::vector<double>(static_cast<std::size_t>(b.stunden()), aufbau_.stundenHoehe)});
+    const double hoehe = m.druckbereich.height() - m.obenPunkte();
+    // Days share a page as they always have, a line spare; one alone reaches the foot of the page.
+    const std::vector<blockfolge::Seite> zeilen =
+        blockfolge::lege(tage, {hoehe - 6 * m.zeilenHoehe, hoehe - 5 * m.zeilenHoehe + 2});
     const int plaeneProSeite =
         Seitenmass::passen(m.nutzbareBreite() - zeitBreite() - tagBreite(), aufbau_.stundenBreite);
     for (int erste = 0; erste < n; erste += plaeneProSeite)
-        for (int tag = b.vonTag; tag <= b.bisTag; tag += tageProSeite)
-            seitenplan_.push_back({erste, std::min(n, erste + plaeneProSeite), tag,
-                                   std::min(b.bisTag, tag + tageProSeite - 1)});
+        for (const blockfolge::Seite& z : zeilen)
+            seitenplan_.push_back({erste, std::min(n, erste + plaeneProSeite), b.vonTag + z.front().block,
+                                   b.vonTag + z.back().block, b.vonStunde + z.front().von, b.vonStunde + z.back().bis - 1});
     return static_cast<int>(seitenplan_.size());
+}
+
+std::vector<Rasterdruck::Zeile> Rasterdruck::zeilen(const Seite& s, double oben) const
+{
+    const Planbereich& b = aufbau_.bereich;
+    std::vector<Zeile> z;
+    double y = oben;
+    for (int tag = s.vonTag; tag <= s.bisTag; ++tag) {
+        const int von = tag == s.vonTag ? s.vonStunde : b.vonStunde;
+        const int bis = tag == s.bisTag ? s.bisStunde : b.bisStunde;
+        for (int stunde = von; stunde <= bis; ++stunde, y += aufbau_.stundenHoehe)
+            z.push_back({tag, stunde, y});
+        y += 2;
+    }
+    return z;
 }
 
 void Rasterdruck::zeichneSeite(Druckmaler& maler, int seite) const
@@ -51,23 +72,20 @@ void Rasterdruck::zeichneSeite(Druckmaler& maler, int seite) const
     const Planbereich& b = aufbau_.bereich;
     const double L = m.zeilenHoehe, x0 = m.x0(), G = m.zeile(5);
     const double h = aufbau_.stundenHoehe, w = aufbau_.stundenBreite;
-    auto zeileY = [&](int tag, int stunde) { return G + (tag - s.vonTag) * tagHoehe() + (stunde - b.vonStunde) * h; };
-    for (int tag = s.vonTag; tag <= s.bisTag; ++tag)
-        for (int stunde = b.vonStunde; stunde <= b.bisStunde; ++stunde) {
-            const double y = zeileY(tag, stunde);
-            maler.text(QRectF(x0, y, tagBreite(), h), QLatin1String(tage[static_cast<std::size_t>(tag - 1)]),
-                       Druckmaler::Ausrichtung::links);
-            const QRectF label(x0, y, tagBreite() + zeitBreite(), h);
-            maler.text(label, grundlage().zeitTexte.value(stunde - 1), Druckmaler::Ausrichtung::rechts);
-            maler.rahmen(label);
-        }
+    const std::vector<Zeile> reihen = zeilen(s, G);
+    for (const Zeile& z : reihen) {
+        maler.text(QRectF(x0, z.y, tagBreite(), h), QLatin1String(tage[static_cast<std::size_t>(z.tag - 1)]),
+                   Druckmaler::Ausrichtung::links);
+        // A period label too long for its column is cut before the day's.
+        maler.text(QRectF(x0 + tagBreite(), z.y, zeitBreite(), h), grundlage().zeitTexte.value(z.stunde - 1),
+                   Druckmaler::Ausrichtung::rechts);
+        maler.rahmen(QRectF(x0, z.y, tagBreite() + zeitBreite(), h));
+    }
     for (int i = s.ersteSpalte; i < s.endeSpalte; ++i) {
         const Spalte& spalte = aufbau_.spalten[static_cast<std::size_t>(i)];
         const double x = x0 + tagBreite() + zeitBreite() + (i - s.ersteSpalte) * w;
         maler.text(QRectF(x, G - L, w, L), spalte.kuerzel, Druckmaler::Ausrichtung::zentriert);
-        for (int tag = s.vonTag; tag <= s.bisTag; ++tag)
-            for (int stunde = b.vonStunde; stunde <= b.bisStunde; ++stunde)
-                maler.zelle(QRectF(x, zeileY(tag, stunde), w, h),
-                            spalte.zellen[static_cast<std::size_t>(b.index(tag, stunde))]);
+        for (const Zeile& z : reihen)
+            maler.zelle(QRectF(x, z.y, w, h), spalte.zellen[static_cast<std::size_t>(b.index(z.tag, z.stunde))]);
     }
 }

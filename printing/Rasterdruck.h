@@ -25,12 +25,16 @@ public:
         QString bemerkung;
         std::vector<Spalte> spalten;
     };
-    // The columns `ersteSpalte` up to, not including, `endeSpalte` with the days `vonTag` to `bisTag`.
+    // The columns `ersteSpalte` up to, not including, `endeSpalte` with the rows from period
+    // `vonStunde` of day `vonTag` to period `bisStunde` of day `bisTag`, day after day: a day taller
+    // than the page goes on on the next one.
     struct Seite {
         int ersteSpalte = 0;
         int endeSpalte = 0;
         int vonTag = 1;
         int bisTag = 1;
+        int vonStunde = 1;
+        int bisStunde = 1;
         bool operator==(const Seite&) const = default;
     };
 
@@ -38,7 +42,6 @@ public:
 
     const std::vector<Seite>& seitenplan() const { return seitenplan_; }
     const Aufbau& aufbau() const { return aufbau_; }
-    double tagHoehe() const { return aufbau_.bereich.stunden() * aufbau_.stundenHoehe + 2; }
 
 protected:
     double breiteFuer(double verfuegbar) override;
@@ -46,6 +49,13 @@ protected:
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
+    // A row of a page: its day and period and its top.
+    struct Zeile {
+        int tag;
+        int stunde;
+        double y;
+    };
+    std::vector<Zeile> zeilen(const Seite& seite, double oben) const;
     double tagBreite() const { return grundlage().tagBreite + 5; }
     double zeitBreite() const { return grundlage().zeitBreite + 5; }
 

@@ -98,7 +98,8 @@ std::pair<double, double> Uebersichtsdruck::zellgroesse(int art, const Uebersich
     const double L = g.zeilenHoehe;
     if (o.untereinander)
         return {groesste + 4, std::max(k, 1) * L};
-    return {k == 0 ? eigeneBreite(art, g) + 4 : summe + 5 * (k - 1) + 4, L};
+    // A column is never narrower than its head, the element's abbreviation.
+    return {std::max(summe + 5 * std::max(k - 1, 0), eigeneBreite(art, g)) + 4, L};
 }
 
 std::unique_ptr<Rasterdruck> Uebersichtsdruck::erstelle(int art, std::vector<Planelement*> elemente,

@@ -1,5 +1,6 @@
 #include "Wochenplandruck.h"
 
+#include "Blockfolge.h"
 #include "Druckmaler.h"
 #include "Druckzellen.h"
 #include "NachNr.h"
@@ -143,21 +144,48 @@ double Wochenplandruck::breiteFuer(double)
     return geometrie_.zeitBreite + bereich_.tage() * geometrie_.stundenBreite;
 }
 
+std::vector<std::pair<int, int>> Wochenplandruck::tagesgruppen(double breite) const
+{
+    const double zb = geometrie_.zeitBreite, sb = geometrie_.stundenBreite;
+    const int tage = bereich_.tage();
+    if (zb + tage * sb <= breite + 0.01)
+        return {{bereich_.vonTag, bereich_.bisTag}};
+    // As few groups as fit, the first ones a day larger where they cannot all be alike.
+    const int passen = Seitenmass::passen(breite - zb + 0.01, sb);
+    const int gruppen = (tage + passen - 1) / passen;
+    std::vector<std::pair<int, int>> g;
+    for (int i = 0, tag = bereich_.vonTag; i < gruppen; ++i) {
+        const int je = tage / gruppen + (i < tage % gruppen ? 1 : 0);
+        g.emplace_back(tag, tag + je - 1);
+        tag += je;
+    }
+    return g;
+}
+
 int Wochenplandruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
-    const int proPlan = geometrie_.zeilenProPlan + 3;
-    const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
-    const int zeilen = mass.zeilenProSeite();
-    int zaehler = start;
-    const int n = static_cast<int>(plaene_.size());
-    for (int i = 0; i < n; ++i) {
-        if (seitenplan_.empty() || zaehler == start)
-            seitenplan_.push_back({i, i});
-        zaehler += proPlan;
-        seitenplan_.back().bis = i;
-        if (i + 1 < n && (zaehler + proPlan >= zeilen || optionen_.eineSeite))
-            zaehler = start;
+    const double L = mass.zeilenHoehe;
+    const std::vector<std::pair<int, int>> gruppen = tagesgruppen(mass.nutzbareBreite());
+    // Remark, title and day heads above the grid, a blank line below it.
+    std::vector<blockfolge::Block> bloecke;
+    for (std::size_t i = 0; i < plaene_.size(); ++i)
+        for (std::size_t j = 0; j < gruppen.size(); ++j)
+            bloecke.push_back({4 * L,
+                               std::vector<double>(static_cast<std::size_t>(bereich_.stunden()), geometrie_.stundenHoehe),
+                               optionen_.eineSeite && j == 0});
+    // Plans share a page by whole lines below the head, as they always have; one alone reaches the
+    // foot of the page, its closing blank line past it. A plan that goes on starts a page.
+    const int kopf = static_cast<int>(mass.obenPunkte() / L + 3);
+    const double hoehe = mass.druckbereich.height() - mass.obenPunkte();
+    const blockfolge::Platz platz{(mass.zeilenProSeite() - 1 - kopf) * L, hoehe - 2 * L, true};
+    for (const blockfolge::Seite& seite : blockfolge::lege(bloecke, platz)) {
+        seitenplan_.emplace_back();
+        for (const blockfolge::Stueck& s : seite) {
+            const auto [von, bis] = gruppen[static_cast<std::size_t>(s.block) % gruppen.size()];
+            seitenplan_.back().push_back({s.block / static_cast<int>(gruppen.size()), von, bis,
+                                          bereich_.vonStunde + s.von, bereich_.vonStunde + s.bis - 1});
+        }
     }
     return std::max(1, static_cast<int>(seitenplan_.size()));
 }
@@ -178,36 +206,35 @@ void Wochenplandruck::zeichneSeite(Druckmaler& maler, int seite) const
         return;
     maler.kopf(seite);
     double t = m.zeile(3);
-    const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
-    for (int i = s.von; i <= s.bis; ++i) {
-        zeichnePlan(maler, plaene_[static_cast<std::size_t>(i)], t);
-        // Remark, title, grid and one blank line: the next plan never overlaps this grid.
-        t += (geometrie_.zeilenProPlan + 3) * m.zeilenHoehe;
-    }
+    for (const Stueck& s : seitenplan_[static_cast<std::size_t>(seite - 1)])
+        t = zeichneStueck(maler, s, t);
 }
 
-void Wochenplandruck::zeichnePlan(Druckmaler& maler, const Plan& plan, double t) const
+double Wochenplandruck::zeichneStueck(Druckmaler& maler, const Stueck& stueck, double t) const
 {
     const Seitenmass& m = maler.mass();
     const double L = m.zeilenHoehe, x0 = m.x0();
     const Geometrie& g = geometrie_;
+    const Plan& plan = plaene_[static_cast<std::size_t>(stueck.plan)];
     maler.zeile(x0, t, optionen_.bemerkung);
     maler.zeile(x0, t + L, plan.titel);
     const double kopfY = t + 2 * L;
+    auto spalte = [&](int tag) { return x0 + g.zeitBreite + (tag - stueck.vonTag) * g.stundenBreite; };
     maler.rahmen(QRectF(x0, kopfY, g.zeitBreite, L));
-    for (int d = bereich_.vonTag; d <= bereich_.bisTag; ++d) {
-        const QRectF r(x0 + g.zeitBreite + (d - bereich_.vonTag) * g.stundenBreite, kopfY, g.stundenBreite, L);
+    for (int d = stueck.vonTag; d <= stueck.bisTag; ++d) {
+        const QRectF r(spalte(d), kopfY, g.stundenBreite, L);
         maler.rahmen(r);
         maler.text(r, QLatin1String(tage[static_cast<std::size_t>(d - 1)]), Druckmaler::Ausrichtung::zentriert);
     }
-    for (int s = bereich_.vonStunde; s <= bereich_.bisStunde; ++s) {
-        const double y = t + 3 * L + (s - bereich_.vonStunde) * g.stundenHoehe;
+    double y = t + 3 * L;
+    for (int s = stueck.vonStunde; s <= stueck.bisStunde; ++s, y += g.stundenHoehe) {
         const QRectF zeit(x0, y, g.zeitBreite, g.stundenHoehe);
         maler.rahmen(zeit);
         maler.text(zeit, grundlage().zeitTexte.value(s - 1), Druckmaler::Ausrichtung::rechts);
-        for (int d = bereich_.vonTag; d <= bereich_.bisTag; ++d)
-            maler.zelle(QRectF(x0 + g.zeitBreite + (d - bereich_.vonTag) * g.stundenBreite, y, g.stundenBreite,
-                               g.stundenHoehe),
+        for (int d = stueck.vonTag; d <= stueck.bisTag; ++d)
+            maler.zelle(QRectF(spalte(d), y, g.stundenBreite, g.stundenHoehe),
                         plan.zellen[static_cast<std::size_t>(bereich_.index(d, s))]);
     }
+    // One blank line: the next part never overlaps this grid.
+    return y + L;
 }

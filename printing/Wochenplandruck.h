@@ -29,18 +29,26 @@ struct Wochenplanoptionen : Zellkopfoptionen {
 };
 
 // The week plans of the chosen teachers, classes or rooms, one titled grid after another down
-// the pages; a page holds as many whole plans as fit, at least one.
+// the pages; a page holds as many whole plans as fit. A plan wider than the page goes on in
+// groups of days, one taller than the page in runs of periods, each part under its title and day
+// heads.
 class Wochenplandruck : public Druck {
 public:
     struct Plan {
         QString titel;
         std::vector<Druckzelle> zellen; // by Planbereich::index
     };
-    // The first and last plan of a page.
-    struct Seite {
-        int von = 0;
-        int bis = 0;
+    // The days `vonTag` to `bisTag` and periods `vonStunde` to `bisStunde` of a plan.
+    struct Stueck {
+        int plan = 0;
+        int vonTag = 1;
+        int bisTag = 1;
+        int vonStunde = 1;
+        int bisStunde = 1;
+        bool operator==(const Stueck&) const = default;
     };
+    // The parts of a page, top down.
+    using Seite = std::vector<Stueck>;
     struct Geometrie {
         double stundenBreite = 0;
         double stundenHoehe = 0;
@@ -69,7 +77,10 @@ protected:
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
-    void zeichnePlan(Druckmaler& maler, const Plan& plan, double t) const;
+    // The groups of days, first and last, that fit `breite` beside the period labels.
+    std::vector<std::pair<int, int>> tagesgruppen(double breite) const;
+    // Draws the part from `t` down; answers the top of what follows.
+    double zeichneStueck(Druckmaler& maler, const Stueck& stueck, double t) const;
 
     int art_;
     Planbereich bereich_;

@@ -136,6 +136,43 @@ TEST_F(Druckschule, KursinfoUmbrochenImFeld)
     EXPECT_GE(lang, 0) << woerter.join(' ').toStdString();
 }
 
+// A row taller than a page goes on over pages of its own, its period label above each part (in
+// brackets where it goes on): every line of its cells is printed once, in order.
+TEST_F(Druckschule, ZeileHoeherAlsDieSeiteGehtWeiter)
+{
+    Kurs* reli = kurs({de}, {k5a}, {r101});
+    QStringList woerter;
+    for (int i = 0; i < 300; ++i)
+        woerter << QStringLiteral("Wort%1").arg(i);
+    reli->setInfo(woerter.join(QLatin1Char(' ')));
+    setzung(reli, 2, 3, r101);
+    Kopplungsplanoptionen o;
+    o.allePlaene = o.mitInfo = true;
+    auto d = Kopplungsplandruck::erstelle(1, {de}, woche, o, grundlage(), mass(*schule), mass(*schule, true));
+    const int zeilen = d->plaene().at(0).zeilen[2];
+    ASSERT_GT(zeilen * d->grundlage().zeilenHoehe, 2 * 842) << "period 3 is longer than two A4 pages";
+    QStringList gedruckt;
+    int dritte = 0, weiter = 0;
+    for (const pdftext::Wort& w : pdftext::woerter(pdf(*d, "lang.pdf"))) {
+        if (w.text.startsWith(QLatin1String("Wort")))
+            gedruckt << w.text;
+        dritte += w.text == QLatin1String("3.") ? 1 : 0;
+        weiter += w.text == QLatin1String("(3.)") ? 1 : 0;
+    }
+    EXPECT_EQ(gedruckt, woerter);
+    EXPECT_EQ(dritte, 1);
+    EXPECT_GE(weiter, 2);
+    // Its lines in parts, the rows before and after it on pages of their own.
+    using S = Kopplungsplandruck::Seite;
+    const auto& p = d->seitenplan();
+    ASSERT_GE(p.size(), 5u);
+    EXPECT_EQ(p[0], (S{0, 1, 5, 1, 2}));
+    EXPECT_EQ(p[1].vonStunde, 3);
+    EXPECT_EQ(p[1].ersteZeile, 0);
+    EXPECT_EQ(p[2].ersteZeile, p[1].zeilen);
+    EXPECT_EQ(p.back(), (S{0, 1, 5, 4, 8}));
+}
+
 // With several parallel lessons in a class's cell, the first by its teacher (K1) decides the bold
 // type, as it gives the coupling line: not the lesson placed first.
 TEST_F(Druckschule, KlassenzelleFettNachK1)

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
+
 namespace {
 
 std::unique_ptr<Wochenplandruck> leerePlaene(int anzahl, int stunden, const Wochenplanoptionen& o)
@@ -18,11 +20,25 @@ std::unique_ptr<Wochenplandruck> leerePlaene(int anzahl, int stunden, const Woch
     return std::make_unique<Wochenplandruck>(festeGrundlage(), Druckkopf{}, 2, b, o, std::move(plaene));
 }
 
+// Plans paginated for a page of the given size, as the frame hands it over: where the print's
+// type would get too small, narrower than the plans.
+class Seitenplaene : public Wochenplandruck {
+public:
+    using Wochenplandruck::Wochenplandruck;
+    void plane(double breite, double hoehe)
+    {
+        Seitenmass m;
+        m.druckbereich = QRectF(0, 0, breite, hoehe);
+        planeSeiten(m);
+    }
+};
+
+// The first and last plan of each page.
 std::vector<std::pair<int, int>> seiten(const Wochenplandruck& d)
 {
     std::vector<std::pair<int, int>> s;
     for (const auto& x : d.seitenplan())
-        s.emplace_back(x.von, x.bis);
+        s.emplace_back(x.front().plan, x.back().plan);
     return s;
 }
 
@@ -69,13 +85,65 @@ TEST(Wochenplanseiten, GanzePlaeneJeSeite)
     // 720 points = 60 lines; 10 periods side by side take 11 + 3 lines a plan, from line 3 on.
     for (const Fall& f : {Fall{6, 10, false, 720, {{0, 3}, {4, 5}}}, Fall{4, 10, false, 720, {{0, 3}}},
                           Fall{3, 10, true, 720, {{0, 0}, {1, 1}, {2, 2}}},
-                          // A plan taller than the page still gets a page and the next one moves on.
-                          Fall{3, 16, false, 120, {{0, 0}, {1, 1}, {2, 2}}}, Fall{0, 10, false, 720, {}}}) {
+                          // 16 periods, 20 + 3 lines: alone on a page of 23 lines below the head.
+                          Fall{3, 16, false, 26 * 12, {{0, 0}, {1, 1}, {2, 2}}}, Fall{0, 10, false, 720, {}}}) {
         o.eineSeite = f.eineSeite;
         auto d = leerePlaene(f.plaene, f.stunden, o);
         const int n = d->plane(QRectF(0, 0, 500, f.hoehe));
         EXPECT_EQ(seiten(*d), f.seiten) << f.plaene << " plans, " << f.hoehe;
         EXPECT_EQ(n, std::max<int>(1, static_cast<int>(f.seiten.size())));
+    }
+}
+
+// A plan taller or wider than the page goes on over the next pages in runs of periods and groups
+// of days, each under its title and day heads: every cell of every plan once, plan after plan, and
+// no part past the page's foot or right edge, the periods spread evenly over the parts. A plan
+// that fits is never split.
+TEST(Wochenplanseiten, ZuGrossePlaeneGehenWeiter)
+{
+    struct Fall {
+        int tage, stunden;
+        bool nebeneinander;
+        double breite, hoehe;
+        int teile; // parts of each plan
+    };
+    // Side by side a period is one line, stacked two (partner and subject); a day column is 21
+    // points wide beside the labels' 29.
+    for (const Fall& f : {Fall{5, 16, true, 500, 120, 4}, Fall{7, 16, true, 100, 720, 3}, Fall{7, 16, true, 100, 150, 9},
+                          Fall{5, 10, false, 500, 300, 2}, Fall{7, 16, false, 500, 400, 2}, Fall{7, 8, true, 500, 720, 1}}) {
+        Wochenplanoptionen o;
+        o.nebeneinander = f.nebeneinander;
+        o.mitPartner = o.mitFa = !f.nebeneinander;
+        Seitenplaene d(festeGrundlage(), Druckkopf{}, 2, {1, f.tage, 1, f.stunden}, o, std::vector<Wochenplandruck::Plan>(3));
+        d.plane(f.breite, f.hoehe);
+        const auto& g = d.masse();
+        std::map<int, std::vector<int>> teile; // the periods of each part
+        std::map<std::pair<int, int>, int> zellen;
+        int plan = 0;
+        for (const Wochenplandruck::Seite& seite : d.seitenplan()) {
+            double hoehe = 3 * 12;
+            for (const Wochenplandruck::Stueck& s : seite) {
+                EXPECT_GE(s.plan, plan) << "plans in order";
+                plan = s.plan;
+                teile[s.plan].push_back(s.bisStunde - s.vonStunde + 1);
+                for (int tag = s.vonTag; tag <= s.bisTag; ++tag)
+                    for (int stunde = s.vonStunde; stunde <= s.bisStunde; ++stunde)
+                        ++zellen[{s.plan * 100 + tag, stunde}];
+                EXPECT_LE(g.zeitBreite + (s.bisTag - s.vonTag + 1) * g.stundenBreite, f.breite);
+                hoehe += 3 * 12 + (s.bisStunde - s.vonStunde + 1) * g.stundenHoehe + 12;
+            }
+            EXPECT_LE(hoehe - 12, f.hoehe) << f.tage << " days, " << f.stunden << " periods, " << f.hoehe;
+        }
+        EXPECT_EQ(zellen.size(), static_cast<std::size_t>(3 * f.tage * f.stunden));
+        for (const auto& [zelle, mal] : zellen)
+            EXPECT_EQ(mal, 1) << zelle.first << " " << zelle.second;
+        for (const auto& [p, n] : teile) {
+            EXPECT_EQ(n.size(), static_cast<std::size_t>(f.teile))
+                << f.tage << " days, " << f.stunden << " periods, " << f.breite << " x " << f.hoehe;
+            // Spread evenly: no last page of a period or two.
+            const auto [wenigste, meiste] = std::minmax_element(n.begin(), n.end());
+            EXPECT_LE(*meiste - *wenigste, 1) << f.stunden << " periods, " << f.hoehe;
+        }
     }
 }
 
