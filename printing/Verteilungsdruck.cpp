@@ -6,6 +6,7 @@
 #include "NachNr.h"
 #include "PlanelementBild.h"
 #include "Records.h"
+#include "Spaltenlage.h"
 #include "Textmass.h"
 
 #include <QPainter>
@@ -83,19 +84,21 @@ std::unique_ptr<Verteilungsdruck> Verteilungsdruck::erstelle(const Schule& schul
     Masse m;
     m.tage = std::clamp(schule.maximaleTage(), 1, 7);
     m.bild = mass.zeilenHoehe() / 2;
-    m.le = g.kuerzelBreite[G::lehrer] + 5;
-    m.zweites = art == 3 ? g.kuerzelBreite[G::faecher] + 5
-                         : std::max(g.kuerzelBreite[G::kopplungen], g.kuerzelBreite[G::klassen]) + 5;
-    m.kue = art == 1 ? m.le : art == 2 ? g.kuerzelBreite[G::klassen] + 5 : art == 5 ? g.kuerzelBreite[G::raeume] + 5
+    // Texts side by side keep a blank's room between them, whatever the font's size.
+    const double abstand = Spaltenlage::abstand(mass);
+    m.le = g.kuerzelBreite[G::lehrer] + abstand;
+    m.zweites = art == 3 ? g.kuerzelBreite[G::faecher] + abstand
+                         : std::max(g.kuerzelBreite[G::kopplungen], g.kuerzelBreite[G::klassen]) + abstand;
+    m.kue = art == 1 ? m.le : art == 2 ? g.kuerzelBreite[G::klassen] + abstand : art == 5 ? g.kuerzelBreite[G::raeume] + abstand
                                                                                      : m.le + m.zweites;
     // The first column holds the head word and "Summe"; a course line's fields may read "???".
-    m.kue = std::max({m.kue, mass.breite(kopfwort(art)) + 5, mass.breite(QStringLiteral("Summe")) + 5});
-    const double fragezeichen = mass.breite(QStringLiteral("???")) + 5;
+    m.kue = std::max({m.kue, mass.breite(kopfwort(art)) + abstand, mass.breite(QStringLiteral("Summe")) + abstand});
+    const double fragezeichen = mass.breite(QStringLiteral("???")) + abstand;
     if (art == 3 || art == 4) {
         m.le = std::max(m.le, fragezeichen);
         m.zweites = std::max(m.zweites, fragezeichen);
         // A block's head line starts with the coupling's or subject's abbreviation.
-        m.kue = std::max({m.kue, m.le + m.zweites, g.kuerzelBreite[art == 3 ? G::kopplungen : G::faecher] + 5});
+        m.kue = std::max({m.kue, m.le + m.zweites, g.kuerzelBreite[art == 3 ? G::kopplungen : G::faecher] + abstand});
     }
     m.ziffern = std::min(1.0, m.bild / mass.breite(QStringLiteral("0 ")));
     m.hohl = g.stundenBreite;
@@ -218,7 +221,8 @@ void Verteilungsdruck::kopfzeile(Druckmaler& maler, double y, const QString& tit
     maler.zeile(maler.mass().x0(), y, titel);
     for (int d = 0; d < masse_.tage; ++d)
         maler.zeile(x + d * masse_.tagesBreite(), y, QLatin1String(tagNamen[static_cast<std::size_t>(d)]));
-    if (optionen_.mitHohlstunden)
+    // Courses have no gaps of their own: the blocks show no such column.
+    if (optionen_.mitHohlstunden && !mitBloecken())
         maler.zeile(x + masse_.tage * masse_.tagesBreite(), y, QStringLiteral("Hohlstd."));
 }
 

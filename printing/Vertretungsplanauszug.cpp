@@ -5,6 +5,7 @@
 
 #include "NachNr.h"
 #include "Records.h"
+#include "Spaltenlage.h"
 #include "Textmass.h"
 
 #include <QLocale>
@@ -193,7 +194,7 @@ double Auszug::breite(Sp s) const
         double b = mass_.breite(QStringLiteral("A"));
         for (const Lehrer* l : tag_.schule.lehrer())
             b = std::max(b, mass_.breite(l->info()));
-        return b + 5;
+        return std::min(b, Spaltenlage::breitesterName(mass_)) + 5;
     };
     switch (s) {
     case Sp::zeit: return g_.zeitBreite + 5;
@@ -426,5 +427,11 @@ std::unique_ptr<Vertretungsplandruck> Vertretungsplandruck::erstelle(
     for (const Vertretungsplaneinstellung& e : einstellungen)
         plaene.push_back(Auszug(tag, e, grundlage, mass, jetzt).plan(bemerkung));
     const QString datumText = QLocale(QLocale::German, QLocale::Germany).toString(datum, QLocale::LongFormat);
+    // The title, then the date in bold in its frame; bold runs up to a fifth wider than the
+    // plain text the measure knows.
+    const double titel = std::max(mass.breite(QStringLiteral("Vertretungsplan für    ")),
+                                  mass.breite(QStringLiteral("Ersatzraumplan für    ")));
+    for (Plan& p : plaene)
+        p.titelBreite = titel + 1.2 * mass.breite(datumText) + 20;
     return std::make_unique<Vertretungsplandruck>(std::move(grundlage), datumText, jetzt, std::move(plaene));
 }
