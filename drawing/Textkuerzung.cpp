@@ -1,6 +1,6 @@
 #include "Textkuerzung.h"
 
-#include <QFontMetricsF>
+#include "Papiermass.h"
 
 #include <algorithm>
 
@@ -9,38 +9,37 @@ namespace {
 const QChar auslassung(0x2026);
 
 // The most characters a box of `breite` points could show in `zeilen` lines.
-qsizetype hoechstens(const QFontMetricsF& masse, double breite, int zeilen)
+qsizetype hoechstens(const Papiermass& mass, double breite, int zeilen)
 {
-    const double schmalstes = std::max(0.5, masse.height() / 10);
+    const double schmalstes = std::max(0.5, mass.zeilenabstand() / 10);
     return static_cast<qsizetype>(std::max(0.0, breite) / schmalstes + 2) * std::max(1, zeilen);
 }
 
 } // namespace
 
-QString textkuerzung::zeile(const QString& text, const QFontMetricsF& masse, double breite)
+QString textkuerzung::zeile(const QString& text, const Papiermass& mass, double breite)
 {
-    const qsizetype n = hoechstens(masse, breite, 1);
+    const qsizetype n = hoechstens(mass, breite, 1);
     const QString kurz = text.size() > n ? text.left(n) + auslassung : text;
-    if (kurz.size() == text.size() && masse.horizontalAdvance(kurz) <= breite + 0.01)
+    if (kurz.size() == text.size() && mass.breite(kurz) <= breite + 0.01)
         return kurz;
-    const QString gekuerzt =
-        masse.elidedText(kurz, Qt::ElideRight, std::max(0.0, breite - masse.horizontalAdvance(QLatin1Char(' '))));
+    const QString gekuerzt = mass.gekuerzt(kurz, std::max(0.0, breite - mass.breite(QStringLiteral(" "))));
     return gekuerzt.isEmpty() ? QString(auslassung) : gekuerzt;
 }
 
-QStringList textkuerzung::umbrochen(const QString& text, const QFontMetricsF& masse, double breite, int zeilen)
+QStringList textkuerzung::umbrochen(const QString& text, const Papiermass& mass, double breite, int zeilen)
 {
     zeilen = std::max(1, zeilen);
-    const qsizetype n = hoechstens(masse, breite, zeilen);
+    const qsizetype n = hoechstens(mass, breite, zeilen);
     const QString kurz = text.size() > n ? text.left(n) + auslassung : text;
-    if (masse.horizontalAdvance(kurz) <= breite + 0.01)
+    if (mass.breite(kurz) <= breite + 0.01)
         return {kurz};
     const QStringList woerter = kurz.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList ergebnis;
     QString laufend;
     for (qsizetype i = 0; i < woerter.size(); ++i) {
         const QString probe = laufend.isEmpty() ? woerter[i] : laufend + QLatin1Char(' ') + woerter[i];
-        if (laufend.isEmpty() || masse.horizontalAdvance(probe) <= breite) {
+        if (laufend.isEmpty() || mass.breite(probe) <= breite) {
             laufend = probe;
             continue;
         }
@@ -49,13 +48,13 @@ QStringList textkuerzung::umbrochen(const QString& text, const QFontMetricsF& ma
             QString rest = laufend;
             for (qsizetype j = i; j < woerter.size(); ++j)
                 rest += QLatin1Char(' ') + woerter[j];
-            ergebnis.append(zeile(rest, masse, breite));
+            ergebnis.append(zeile(rest, mass, breite));
             return ergebnis;
         }
-        ergebnis.append(zeile(laufend, masse, breite));
+        ergebnis.append(zeile(laufend, mass, breite));
         laufend = woerter[i];
     }
     if (!laufend.isEmpty())
-        ergebnis.append(zeile(laufend, masse, breite));
+        ergebnis.append(zeile(laufend, mass, breite));
     return ergebnis;
 }

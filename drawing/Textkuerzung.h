@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class QFontMetricsF;
+class Papiermass;
 
 // Texts made to fit the box they are drawn in, before they are laid out: a text wider than its
 // box is cut with "…", and a text of any length costs no more than what the box can show, since
@@ -13,9 +13,9 @@ namespace textkuerzung {
 
 // One line no wider than `breite`: the text as it is when it fits, else cut with "…" a blank's
 // width short of the box's edge, so that it never touches the text beside it.
-QString zeile(const QString& text, const QFontMetricsF& masse, double breite);
+QString zeile(const QString& text, const Papiermass& mass, double breite);
 // The text broken at its blanks into at most `zeilen` lines no wider than `breite`; a word that
 // still does not fit, and the last line when the text goes on, are cut with "…".
-QStringList umbrochen(const QString& text, const QFontMetricsF& masse, double breite, int zeilen);
+QStringList umbrochen(const QString& text, const Papiermass& mass, double breite, int zeilen);
 
 } // namespace textkuerzung

@@ -1,5 +1,6 @@
 #include "Zellzeichner.h"
 
+#include "Papiermass.h"
 #include "Records.h"
 #include "Textkuerzung.h"
 #include "Zellinhalt.h"
@@ -76,22 +77,21 @@ void Zellzeichner::zeichneSlot(QPainter& painter, const QRectF& rahmen, const Se
 }
 
 void Zellzeichner::zeichneDruckzelle(QPainter& painter, const QRectF& rahmen, const Druckzelle& zelle,
-                                     const QFont& schrift, const QFont& fett, double zeilenHoehe)
+                                     const Papiermass& schrift, const Papiermass& fett, double zeilenHoehe)
 {
     if (zelle.fuellung.isValid())
         painter.fillRect(rahmen, zelle.fuellung);
     painter.save();
-    painter.setFont(zelle.fett ? fett : schrift);
     painter.setPen(Qt::black);
-    const QFontMetricsF masse(painter.font(), painter.device());
+    const Papiermass& mass = zelle.fett ? fett : schrift;
     double y = rahmen.top();
     // Lines below the cell's foot are not drawn; the last line that fits says that more follows.
     const auto passen = static_cast<std::size_t>(std::max(1.0, std::floor((rahmen.height() + 0.01) / zeilenHoehe)));
     for (std::size_t i = 0; i < zelle.zeilen.size() && i < passen; ++i) {
         const Druckzeile& zeile = zelle.zeilen[i];
         if (i + 1 == passen && zelle.zeilen.size() > passen) {
-            painter.drawText(QRectF(rahmen.left(), y, rahmen.width(), zeilenHoehe), Qt::AlignCenter,
-                             QString(QChar(0x2026)));
+            mass.zeichne(painter, QRectF(rahmen.left(), y, rahmen.width(), zeilenHoehe), Qt::AlignCenter,
+                         QString(QChar(0x2026)));
             break;
         }
         if (zeile.fuellung.isValid())
@@ -100,8 +100,8 @@ void Zellzeichner::zeichneDruckzelle(QPainter& painter, const QRectF& rahmen, co
         for (const Druckfeld& feld : zeile.felder) {
             const double breite = feld.breite > 0 ? feld.breite : rahmen.width();
             if (!feld.text.isEmpty())
-                painter.drawText(QRectF(x, y, breite, zeilenHoehe), Qt::AlignCenter | Qt::TextSingleLine,
-                                 textkuerzung::zeile(feld.text, masse, breite));
+                mass.zeichne(painter, QRectF(x, y, breite, zeilenHoehe), Qt::AlignCenter | Qt::TextSingleLine,
+                             textkuerzung::zeile(feld.text, mass, breite));
             x += breite;
         }
         y += zeilenHoehe;

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class Papiermass;
 class QPainter;
 
 // A printed cell, laid out by its print: lines from the top, each one line high, of boxes side by
@@ -46,7 +47,7 @@ public:
     // A printed cell in the given fonts (plain or bold as the cell says), black text, lines
     // `zeilenHoehe` high; a vector text in any PDF.
     static void zeichneDruckzelle(QPainter& painter, const QRectF& rahmen, const Druckzelle& zelle,
-                                  const QFont& schrift, const QFont& fett, double zeilenHoehe);
+                                  const Papiermass& schrift, const Papiermass& fett, double zeilenHoehe);
     // The grey of a free cell the element blocks, on paper.
     static QColor druckGesperrtFarbe() { return QColor(211, 211, 211); }
 

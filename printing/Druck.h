@@ -18,9 +18,17 @@ class QPainter;
 // snapshot, `planeSeiten` fills its own plan and answers the page count, `zeichneSeite` draws a
 // page's body with the painter's helpers. The head of the page is the frame's.
 //
-// Nothing a print plans lies outside the printable rectangle: a print whose layout is wider
-// answers `breiteFuer`, and the frame draws the whole print scaled by one factor to fit, its
-// pages planned in the height that factor gives (text stays text, as vector and searchable).
+// Nothing a print plans lies outside the printable rectangle. A print whose layout is wider
+// answers `breiteFuer`, and the frame draws the whole print scaled by one factor to fit (text
+// stays text, as vector and searchable), but no further than the floor: no text on paper smaller
+// than `kleinsteSchriftPunkte`. The school's margins stay their length on paper at any factor.
+//
+// The contract with each print: `plane` asks `breiteFuer` with the width at factor 1; where fitting
+// its answer would go below the floor, the factor stays at the floor and `breiteFuer` is asked once
+// more with the width at the floor (the print's state follows its last answer). `planeSeiten` then
+// gets the page at that factor, and `mass().nutzbareBreite()` (in the print's own units) may be
+// smaller than what `breiteFuer` answered: the print continues what does not fit on following
+// pages in reading order, its heads repeated on each.
 class Druck {
 public:
     Druck(Druckgrundlage grundlage, Druckkopf kopf);
@@ -35,6 +43,8 @@ public:
     const Druckgrundlage& grundlage() const { return grundlage_; }
     // The one factor every page is drawn with; 1 where the layout fits the printable width.
     double faktor() const { return faktor_; }
+    // No text on paper is smaller than this.
+    static constexpr double kleinsteSchriftPunkte = 6;
 
     // Page `seite` (from 1) on a painter whose unit is one point.
     void zeichne(QPainter& painter, int seite) const;
@@ -46,6 +56,9 @@ protected:
     // points; a print whose columns give way narrows them first (their texts then wrap or are
     // cut). 0 (the default) where the layout always fits.
     virtual double breiteFuer(double verfuegbar);
+    // The smallest text the print draws, as a share of the print font's size: the floor of the
+    // factor keeps that text readable. 1 (the default) where all text is in the print font.
+    virtual double kleinsteSchrift() const;
 
     const Druckkopf& kopf() const { return kopf_; }
 
@@ -55,4 +68,6 @@ private:
     Seitenmass mass_;
     int seiten_ = 1;
     double faktor_ = 1;
+
+    double untergrenze() const;
 };

@@ -4,19 +4,12 @@
 #include "Zellzeichner.h"
 
 #include <QDateTime>
-#include <QFontMetricsF>
-#include <QPaintDevice>
 #include <QPainter>
 
 namespace {
 
-// The painter's unit is one point while fonts are sized by the device's resolution: a font for
-// this device prints at its point size.
-QFont fuerGeraet(QFont schrift, const QPainter& painter, bool fett, bool kursiv = false)
+QFont mitSchnitt(QFont schrift, bool fett, bool kursiv = false)
 {
-    const double dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
-    const double punkte = schrift.pointSizeF() > 0 ? schrift.pointSizeF() : 10;
-    schrift.setPointSizeF(punkte * 72.0 / (dpi > 0 ? dpi : 72));
     schrift.setBold(fett);
     // A font without an italic face is slanted by the font engine.
     schrift.setItalic(kursiv);
@@ -28,9 +21,8 @@ QFont fuerGeraet(QFont schrift, const QPainter& painter, bool fett, bool kursiv 
 Druckmaler::Druckmaler(QPainter& painter, const Druckgrundlage& grundlage, const Seitenmass& mass,
                        const Druckkopf& kopf)
     : painter_(painter), grundlage_(grundlage), mass_(mass), kopf_(kopf),
-      schrift_(fuerGeraet(grundlage.schrift, painter, false)), fett_(fuerGeraet(grundlage.schrift, painter, true)),
-      kursiv_(fuerGeraet(grundlage.schrift, painter, false, true)),
-      fettKursiv_(fuerGeraet(grundlage.schrift, painter, true, true))
+      schrift_(mitSchnitt(grundlage.schrift, false)), fett_(mitSchnitt(grundlage.schrift, true)),
+      kursiv_(mitSchnitt(grundlage.schrift, false, true)), fettKursiv_(mitSchnitt(grundlage.schrift, true, true))
 {
     painter_.setPen(QPen(Qt::black, duennsteLinie));
     painter_.setBrush(Qt::NoBrush);
@@ -82,12 +74,11 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
         weiter |= Qt::TextDontClip;
         break;
     }
-    painter_.setFont(schrift(schnitt));
     painter_.setPen(farbe);
     // A right-aligned number may reach left of its column, but not out of the printable area.
     const double platz = ausrichtung == Ausrichtung::buendig ? r.right() - mass_.druckbereich.left() : r.width();
-    const QString passend = textkuerzung::zeile(text, QFontMetricsF(schrift(schnitt), painter_.device()), platz);
-    painter_.drawText(r, static_cast<int>(a) | weiter, passend);
+    const Papiermass& mass = schrift(schnitt);
+    mass.zeichne(painter_, r, static_cast<int>(a) | weiter, textkuerzung::zeile(text, mass, platz));
 }
 
 void Druckmaler::absatz(const QRectF& rahmen, const QString& text, Schnitt schnitt)
@@ -95,7 +86,7 @@ void Druckmaler::absatz(const QRectF& rahmen, const QString& text, Schnitt schni
     const double L = mass_.zeilenHoehe;
     const int zeilen = std::max(1, static_cast<int>(rahmen.height() / L + 0.01));
     const QStringList teile =
-        textkuerzung::umbrochen(text, QFontMetricsF(schrift(schnitt), painter_.device()), rahmen.width(), zeilen);
+        textkuerzung::umbrochen(text, schrift(schnitt), rahmen.width(), zeilen);
     for (qsizetype i = 0; i < teile.size(); ++i)
         this->text(QRectF(rahmen.x(), rahmen.y() + static_cast<double>(i) * L, rahmen.width(), L), teile[i],
                    Ausrichtung::links, schnitt);
@@ -106,7 +97,7 @@ Druckmaler::Schnitt Druckmaler::schnitt(bool fett, bool kursiv)
     return fett ? (kursiv ? Schnitt::fettKursiv : Schnitt::fett) : (kursiv ? Schnitt::kursiv : Schnitt::normal);
 }
 
-const QFont& Druckmaler::schrift(Schnitt schnitt) const
+const Papiermass& Druckmaler::schrift(Schnitt schnitt) const
 {
     switch (schnitt) {
     case Schnitt::fett: return fett_;
@@ -119,7 +110,7 @@ const QFont& Druckmaler::schrift(Schnitt schnitt) const
 
 double Druckmaler::breite(const QString& text, bool fett) const
 {
-    return QFontMetricsF(fett ? fett_ : schrift_, painter_.device()).horizontalAdvance(text);
+    return (fett ? fett_ : schrift_).breite(text);
 }
 
 void Druckmaler::rahmen(const QRectF& r)

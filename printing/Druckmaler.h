@@ -2,10 +2,10 @@
 
 #include "Druckgrundlage.h"
 #include "Druckkopf.h"
+#include "Papiermass.h"
 #include "Seitenmass.h"
 
 #include <QColor>
-#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -41,7 +41,7 @@ public:
     // The text broken into the lines of its rectangle (each a line high, from its top); a word
     // that does not fit, and the last line when the text goes on, are cut with "…".
     void absatz(const QRectF& rahmen, const QString& text, Schnitt schnitt = Schnitt::normal);
-    // The width of the text as drawn on this device, in points.
+    // The width of the text as drawn on paper, in points.
     double breite(const QString& text, bool fett = false) const;
     // No line of a print is thinner than this: a thinner one does not print.
     static constexpr double duennsteLinie = 1.0;
@@ -58,9 +58,9 @@ private:
     const Druckgrundlage& grundlage_;
     const Seitenmass& mass_;
     const Druckkopf& kopf_;
-    QFont schrift_;
-    QFont fett_;
-    QFont kursiv_;
-    QFont fettKursiv_;
-    const QFont& schrift(Schnitt schnitt) const;
+    Papiermass schrift_;
+    Papiermass fett_;
+    Papiermass kursiv_;
+    Papiermass fettKursiv_;
+    const Papiermass& schrift(Schnitt schnitt) const;
 };

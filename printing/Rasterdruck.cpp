@@ -32,9 +32,8 @@ int Rasterdruck::planeSeiten(const Seitenmass& m)
     const Planbereich& b = aufbau_.bereich;
     const int tageProSeite =
         Seitenmass::passen(m.druckbereich.height() - m.obenPunkte() - 6 * m.zeilenHoehe, tagHoehe());
-    const int plaeneProSeite = Seitenmass::passen(
-        m.druckbereich.width() - zeitBreite() - tagBreite() - m.linkerRand * Seitenmass::punkteProZentimeter,
-        aufbau_.stundenBreite);
+    const int plaeneProSeite =
+        Seitenmass::passen(m.nutzbareBreite() - zeitBreite() - tagBreite(), aufbau_.stundenBreite);
     for (int erste = 0; erste < n; erste += plaeneProSeite)
         for (int tag = b.vonTag; tag <= b.bisTag; tag += tageProSeite)
             seitenplan_.push_back({erste, std::min(n, erste + plaeneProSeite), tag,

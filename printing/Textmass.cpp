@@ -20,14 +20,11 @@ const QPaintDevice& punktGeraet()
 
 } // namespace
 
-Schriftmass::Schriftmass(const QFont& schrift) : schrift_(schrift) {}
+Schriftmass::Schriftmass(const QFont& schrift) : schrift_(schrift), papier_(schrift) {}
 
 double Schriftmass::breite(const QString& text) const
 {
-    // Past a few thousand points a text is wider than any page, and its column gives way: the
-    // rest of a huge text is not laid out.
-    constexpr qsizetype hoechstens = 2000;
-    return QFontMetricsF(schrift_, &punktGeraet()).horizontalAdvance(text.size() > hoechstens ? text.left(hoechstens) : text);
+    return papier_.breite(text);
 }
 
 double Schriftmass::zeilenHoehe() const

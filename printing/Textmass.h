@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Papiermass.h"
+
 #include <QFont>
 #include <QString>
 
@@ -14,7 +16,8 @@ public:
     virtual double zeilenHoehe() const = 0;
 };
 
-// The print font's own measures at 72 dots per inch: one unit is one point, whatever the screen.
+// The print font's own measures in points, whatever the screen: widths as paper draws them,
+// and the line height at 72 dots per inch.
 class Schriftmass : public Textmass {
 public:
     explicit Schriftmass(const QFont& schrift);
@@ -23,4 +26,5 @@ public:
 
 private:
     QFont schrift_;
+    Papiermass papier_;
 };

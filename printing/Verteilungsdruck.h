@@ -79,6 +79,8 @@ public:
 
 protected:
     double breiteFuer(double verfuegbar) override;
+    // The counts in the day pictures are drawn smaller than the print font.
+    double kleinsteSchrift() const override { return masse_.ziffern; }
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 

@@ -1,7 +1,7 @@
+#include "Papiermass.h"
 #include "Textkuerzung.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -13,24 +13,24 @@ const QChar auslassung(0x2026);
 
 TEST(Textkuerzung, EineZeileGekuerztMitAuslassung)
 {
-    const QFontMetricsF m(QFont(QStringLiteral("Sans Serif"), 10));
+    const Papiermass m(QFont(QStringLiteral("Sans Serif"), 10));
     const QString satz = QStringLiteral("Ein recht langer Satz");
-    EXPECT_EQ(textkuerzung::zeile(satz, m, m.horizontalAdvance(satz) + 1), satz);
+    EXPECT_EQ(textkuerzung::zeile(satz, m, m.breite(satz) + 1), satz);
     const QString kurz = textkuerzung::zeile(satz, m, 50);
     EXPECT_TRUE(kurz.endsWith(auslassung)) << kurz.toStdString();
-    EXPECT_LE(m.horizontalAdvance(kurz), 50);
+    EXPECT_LE(m.breite(kurz), 50);
     // Half a million characters: no more of them is laid out than the box could ever show.
     const QString riesig = textkuerzung::zeile(QString(500000, QLatin1Char('Z')), m, 200);
     EXPECT_LT(riesig.size(), 400);
     EXPECT_TRUE(riesig.endsWith(auslassung));
-    EXPECT_LE(m.horizontalAdvance(riesig), 200);
+    EXPECT_LE(m.breite(riesig), 200);
     EXPECT_EQ(textkuerzung::zeile(satz, m, 0), QString(auslassung));
 }
 
 TEST(Textkuerzung, UmbruchInDerSpalte)
 {
-    const QFontMetricsF m(QFont(QStringLiteral("Sans Serif"), 10));
-    const double breite = m.horizontalAdvance(QStringLiteral("aaaa bbbb")) + 1;
+    const Papiermass m(QFont(QStringLiteral("Sans Serif"), 10));
+    const double breite = m.breite(QStringLiteral("aaaa bbbb")) + 1;
     EXPECT_EQ(textkuerzung::umbrochen(QStringLiteral("aaaa bbbb cccc"), m, breite, 3),
               (QStringList{QStringLiteral("aaaa bbbb"), QStringLiteral("cccc")}));
     // A word wider than the column stands alone, cut; the last line shows that the text goes on.
@@ -42,5 +42,5 @@ TEST(Textkuerzung, UmbruchInDerSpalte)
     EXPECT_EQ(voll[0], QStringLiteral("aaaa bbbb"));
     EXPECT_TRUE(voll[1].startsWith(QStringLiteral("cccc")) && voll[1].endsWith(auslassung)) << voll[1].toStdString();
     for (const QString& z : voll + wort)
-        EXPECT_LE(m.horizontalAdvance(z), breite);
+        EXPECT_LE(m.breite(z), breite);
 }
