@@ -28,6 +28,8 @@ public:
     // The widest a column of names gets by its texts: forty letters of the print font. A name of
     // thousands of characters would else shrink its whole print to nothing; a longer one is cut.
     static double breitesterName(const Textmass& mass);
+    // Bold runs up to this much wider than the plain text a measure knows.
+    static constexpr double fett = 1.2;
 
     const Platz& platz(std::size_t spalte) const { return plaetze_[spalte]; }
     std::size_t spalten() const { return plaetze_.size(); }
