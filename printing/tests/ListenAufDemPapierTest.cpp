@@ -102,6 +102,8 @@ const Einrichtung einrichtungen[] = {
     {"A4 hoch, 16 pt", QPageSize::A4, QPageLayout::Portrait, 0, 16},
     {"A4 quer, 16 pt", QPageSize::A4, QPageLayout::Landscape, 0, 16},
     {"A4, 3 cm Rand", QPageSize::A4, QPageLayout::Portrait, 3, 9},
+    // Not scaled at all (no text below 6 pt): what does not fit goes below.
+    {"A5 hoch, 6 pt", QPageSize::A5, QPageLayout::Portrait, 0, 6},
 };
 
 std::set<QString> texte(const std::vector<pdftext::Wort>& woerter)
