@@ -56,10 +56,13 @@ void Papiermass::zeichne(QPainter& painter, const QRectF& rahmen, int flags, con
 {
     // The device's own resolution sizes the font: on it, the font is as many dots as the layout's.
     const double dpi = painter.device() && painter.device()->logicalDpiY() > 0 ? painter.device()->logicalDpiY() : 72;
-    QFont schrift = schrift_;
-    schrift.setPointSizeF(schrift_.pointSizeF() * proPunkt * 72 / dpi);
+    if (dpi != geraetDpi_) {
+        geraetSchrift_ = schrift_;
+        geraetSchrift_.setPointSizeF(schrift_.pointSizeF() * proPunkt * 72 / dpi);
+        geraetDpi_ = dpi;
+    }
     painter.save();
-    painter.setFont(schrift);
+    painter.setFont(geraetSchrift_);
     painter.scale(1 / proPunkt, 1 / proPunkt);
     painter.drawText(QRectF(rahmen.x() * proPunkt, rahmen.y() * proPunkt, rahmen.width() * proPunkt,
                             rahmen.height() * proPunkt),

@@ -31,4 +31,7 @@ public:
 private:
     QFont schrift_;
     QFontMetricsF masse_;
+    // The font sized for the device last drawn on: a page draws many texts on one device.
+    mutable QFont geraetSchrift_;
+    mutable double geraetDpi_ = 0;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class Papiermass;
 
@@ -14,8 +13,5 @@ namespace textkuerzung {
 // One line no wider than `breite`: the text as it is when it fits, else cut with "…" a blank's
 // width short of the box's edge, so that it never touches the text beside it.
 QString zeile(const QString& text, const Papiermass& mass, double breite);
-// The text broken at its blanks into at most `zeilen` lines no wider than `breite`; a word that
-// still does not fit, and the last line when the text goes on, are cut with "…".
-QStringList umbrochen(const QString& text, const Papiermass& mass, double breite, int zeilen);
 
 } // namespace textkuerzung

@@ -76,7 +76,7 @@ public:
         r.einz = QString::number(k.einzelstunden());
         r.tab = QString::number(k.tabelle());
         if (o_.mitInfo)
-            r.info = druckwort::text(k.info(), mass_, spaltenausgleich::breitesteSpalte);
+            r.info = mass_.umbruch(k.info(), {spaltenausgleich::breitesteSpalte});
         if (o_.mitStatistik) {
             auto [it, neu] = statistik_.try_emplace(&k);
             if (neu)
@@ -124,7 +124,6 @@ Deputatdruck::Spalten Deputatdruck::spalten(const Deputatoptionen& o, const Druc
     s.zusatz = o.mitZusatz ? mass.breite(QStringLiteral("Faktor")) : 0;
     s.info = o.mitInfo ? std::max(kursInfoBreite, mass.breite(QStringLiteral("Bemerkung"))) : 0;
     s.statistik = o.mitStatistik ? std::max(s.wert, mass.breite(QStringLiteral("Statistik"))) : 0;
-    s.leer = mass.breite(QStringLiteral(" "));
     return s;
 }
 
@@ -139,7 +138,7 @@ std::unique_ptr<Deputatdruck> Deputatdruck::erstelle(const Schule& schule, int a
         for (const Kurs* k : kurse)
             if (gezeigt(*k, o.nullAnzeige)) {
                 b.reihen.push_back(bau.reihe(*k, eigenes));
-                infoBreite = std::max(infoBreite, b.reihen.back().info.breite);
+                infoBreite = std::max(infoBreite, b.reihen.back().info.breite());
             }
     };
     if (art == 6) {
@@ -278,7 +277,7 @@ void Deputatdruck::brichBemerkungen(int proSeite)
     for (Block& b : bloecke_) {
         const int hoechstens = proSeite - kopfZeilen(b) - 1;
         for (Reihe& r : b.reihen)
-            r.infoZeilen = druckwort::zeilen(r.info, spalten_.info, spalten_.leer, hoechstens);
+            r.infoZeilen = r.info.zeilen(spalten_.info, hoechstens);
     }
 }
 

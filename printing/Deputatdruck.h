@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Druck.h"
-#include "Druckwort.h"
+#include "Zeilenumbruch.h"
 #include "Listenseite.h"
 #include "Spaltenlage.h"
 #include "ModelFwd.h"
@@ -43,7 +43,7 @@ public:
     struct Reihe {
         QString wert, stunden, fach, kopplung, faktor, spt, einz, tab, statistik;
         QStringList lehrer, klassen, raeume;
-        Drucktext info;
+        Zeilenumbruch info;
         QStringList infoZeilen; // the remark as the page's column breaks it
         bool kursiv = false;
         QColor farbe; // invalid without the colour option
@@ -61,7 +61,6 @@ public:
     // Column widths, in points, as measured when the print starts.
     struct Spalten {
         double wert = 0, stunden = 0, le = 0, fa = 0, kl = 0, ko = 0, ra = 0, zusatz = 0, info = 0, statistik = 0;
-        double leer = 0; // a blank, for breaking the remarks
     };
 
     // The snapshot, taken on the GUI thread: the elements sorted by number (kinds 1 to 5) or all

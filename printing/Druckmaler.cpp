@@ -1,6 +1,7 @@
 #include "Druckmaler.h"
 
 #include "Textkuerzung.h"
+#include "Zeilenumbruch.h"
 #include "Zellzeichner.h"
 
 #include <QDateTime>
@@ -85,8 +86,10 @@ void Druckmaler::absatz(const QRectF& rahmen, const QString& text, Schnitt schni
 {
     const double L = mass_.zeilenHoehe;
     const int zeilen = std::max(1, static_cast<int>(rahmen.height() / L + 0.01));
+    const Papiermass& mass = schrift(schnitt);
     const QStringList teile =
-        textkuerzung::umbrochen(text, schrift(schnitt), rahmen.width(), zeilen);
+        Zeilenumbruch(text, [&mass](const QString& t) { return mass.breite(t); }, {0, rahmen.width(), zeilen})
+            .zeilen(rahmen.width(), zeilen);
     for (qsizetype i = 0; i < teile.size(); ++i)
         this->text(QRectF(rahmen.x(), rahmen.y() + static_cast<double>(i) * L, rahmen.width(), L), teile[i],
                    Ausrichtung::links, schnitt);

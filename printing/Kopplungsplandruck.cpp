@@ -1,7 +1,6 @@
 #include "Kopplungsplandruck.h"
 
 #include "Druckmaler.h"
-#include "Druckwort.h"
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -65,7 +64,7 @@ QString gekuerzt(const QString& wort, double breite, const Textmass& mass)
 // is cut, so that a line always begins as the text does.
 QStringList umbrochen(const QString& text, double breite, const Textmass& mass)
 {
-    QStringList zeilen = druckwort::umbrochen(druckwort::woerter(text, mass), breite, mass.breite(QStringLiteral(" ")));
+    QStringList zeilen = mass.umbruch(text).zeilen(breite);
     for (QString& zeile : zeilen)
         if (mass.breite(zeile) > breite)
             zeile = gekuerzt(zeile, breite, mass);

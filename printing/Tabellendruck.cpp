@@ -24,14 +24,14 @@ Tabellendruck::Tabellendruck(Druckgrundlage grundlage, QString datum, std::vecto
 {
     // A column never gives way below the narrower of its own width and the widest a text may size
     // one: a cell that fits that never wraps and is not measured again.
-    Zellumbruch::Zeichenmass zeichen(mass);
     for (std::size_t j = 0; j < zeilen_.size(); ++j) {
         const QStringList& z = zeilen_[j].zellen;
         for (std::size_t i = 0; i < spalten_.size() && i < static_cast<std::size_t>(z.size()); ++i) {
             const QString& text = z[static_cast<qsizetype>(i)];
             const double breite = spalten_[i].breite;
             if (text.contains(QLatin1Char(' ')) && mass.breite(text) > std::min(breite, spaltenausgleich::breitesteSpalte))
-                umbrueche_.push_back({static_cast<int>(j), static_cast<int>(i), Zellumbruch(text, zeichen, std::min(breite, breitesteSeite), hoechsteZeilen)});
+                umbrueche_.push_back({static_cast<int>(j), static_cast<int>(i),
+                                      mass.umbruch(text, {0, std::min(breite, breitesteSeite), hoechsteZeilen})});
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "Druck.h"
 #include "Spaltenlage.h"
-#include "Zellumbruch.h"
+#include "Zeilenumbruch.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,7 +68,7 @@ private:
     struct Umbruch {
         int zeile = 0;
         int spalte = 0;
-        Zellumbruch zelle;
+        Zeilenumbruch zelle;
     };
     // The cells' lines of a row, each column at its place; answers the lines the row takes.
     int zeile(Druckmaler& maler, double y, const std::vector<QStringList>& zellen, bool titel) const;

@@ -20,6 +20,11 @@ const QPaintDevice& punktGeraet()
 
 } // namespace
 
+Zeilenumbruch Textmass::umbruch(const QString& text, Zeilenumbruch::Grenzen grenzen) const
+{
+    return Zeilenumbruch(text, [this](const QString& t) { return breite(t); }, grenzen);
+}
+
 Schriftmass::Schriftmass(const QFont& schrift) : schrift_(schrift), papier_(schrift) {}
 
 double Schriftmass::breite(const QString& text) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Papiermass.h"
+#include "Zeilenumbruch.h"
 
 #include <QFont>
 #include <QString>
@@ -14,6 +15,8 @@ public:
     virtual double breite(const QString& text) const = 0;
     // The height of one printed line, in points; above 0.
     virtual double zeilenHoehe() const = 0;
+    // The text measured word by word for breaking into its column's lines on the page.
+    Zeilenumbruch umbruch(const QString& text, Zeilenumbruch::Grenzen grenzen = {}) const;
 };
 
 // The print font's own measures in points, whatever the screen: widths as paper draws them,

@@ -176,10 +176,8 @@ Vertretungsplandruck::Plan Auszug::plan(const QString& bemerkung) const
         p.vp = liste(vp, true, ohneKlasse);
     if (p.mitER)
         p.er = liste(er, false, false);
-    p.leerBreite = mass_.breite(QStringLiteral(" "));
-    if (!bemerkung.isEmpty() && e_.an(S::mitAllgBem)) {
-        p.bemerkung = druckwort::woerter(bemerkung, mass_);
-    }
+    if (!bemerkung.isEmpty() && e_.an(S::mitAllgBem))
+        p.bemerkung = mass_.umbruch(bemerkung);
     fehllisten(p);
     return p;
 }
@@ -297,7 +295,7 @@ Vertretungsplandruck::Zeile Auszug::zeile(const Vertretung* v, const Klasse* kla
         }
     }
     z.bemerkung = text(spalten.back(), v, klasse);
-    z.bemerkungText = druckwort::text(z.bemerkung, mass_);
+    z.bemerkungText = mass_.umbruch(z.bemerkung);
     z.rot = e_.an(S::mitAdhoc) && v->kurzfristig(jetzt_);
     return z;
 }
@@ -400,8 +398,7 @@ void Auszug::fehllisten(Vertretungsplandruck::Plan& p) const
         if (fehle->empty() || !e_.an(schluessel))
             continue;
         const QString t = QString::fromUtf8(titel);
-        Vertretungsplandruck::Fehlliste f{t, g_.kuerzelBreite[art] + 5 + grundBreite, {}, {}, mass_.breite(t),
-                                          mass_.breite(QStringLiteral(" "))};
+        Vertretungsplandruck::Fehlliste f{t, g_.kuerzelBreite[art] + 5 + grundBreite, {}, {}, mass_.breite(t)};
         for (const Fehl* x : *fehle) {
             const QString element = grund ? QStringLiteral("(%1) %2").arg(x->grund(), x->planelement()->kuerzel())
                                           : x->planelement()->kuerzel();
@@ -411,7 +408,7 @@ void Auszug::fehllisten(Vertretungsplandruck::Plan& p) const
             const QString zeit = QStringLiteral("%1 - %2").arg(tag_.schule.zeitFuerStunde(x->ersteStunde(), tag_.datum),
                                                               tag_.schule.zeitFuerStunde(x->letzteStunde(), tag_.datum));
             f.eintraege.emplace_back(element, zeit);
-            f.texte.push_back(druckwort::text(element, mass_));
+            f.texte.push_back(mass_.umbruch(element));
         }
         p.fehllisten.push_back(std::move(f));
     }

@@ -29,11 +29,6 @@ Vertretungsplandruck::Vertretungsplandruck(Druckgrundlage grundlage, QString dat
 {
 }
 
-QStringList Vertretungsplandruck::umbrochen(const std::vector<Wort>& woerter, double breite, double leerBreite)
-{
-    return druckwort::umbrochen(woerter, breite, leerBreite);
-}
-
 int Vertretungsplandruck::ersteZeilen(int plan, const Seitenmass& mass) const
 {
     int zeilen = kopfZeilen;
@@ -78,7 +73,7 @@ Vertretungsplandruck::Fehlsatz Vertretungsplandruck::setze(const Fehlliste& f, c
     satz.proZeile = spalten.proZeile;
     for (std::size_t i = 0; i < f.eintraege.size(); ++i) {
         QStringList zeilen = i < f.texte.size()
-                                 ? druckwort::zeilen(f.texte[i], spalten.eintrag, f.leerBreite, hoechstens)
+                                 ? f.texte[i].zeilen(spalten.eintrag, hoechstens)
                                  : QStringList{f.eintraege[i].first};
         if (i % static_cast<std::size_t>(satz.proZeile) == 0)
             satz.hoehen.push_back(0);
@@ -139,8 +134,7 @@ std::vector<double> Vertretungsplandruck::spaltenBreiten(const Plan& p)
     for (const Liste* liste : {&p.vp, &p.er})
         for (const Gruppe& g : *liste)
             for (const Zeile& z : g.zeilen)
-                for (const Wort& w : z.bemerkungText.woerter)
-                    wort = std::max(wort, w.breite);
+                wort = std::max(wort, z.bemerkungText.breitestesWort());
     b.push_back(std::min(wort, spaltenausgleich::breitesteSpalte));
     return b;
 }
@@ -199,7 +193,7 @@ int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
     for (Plan& p : plaene_) {
         lagen_.push_back(lage(p, mass.nutzbareBreite()));
         brichBemerkungen(p, lagen_.back(), mass);
-        bemerkungen_.push_back(umbrochen(p.bemerkung, mass.nutzbareBreite(), p.leerBreite));
+        bemerkungen_.push_back(p.bemerkung.text().isEmpty() ? QStringList{} : p.bemerkung.zeilen(mass.nutzbareBreite()));
         std::vector<Fehlsatz> saetze;
         for (const Fehlliste& f : p.fehllisten)
             saetze.push_back(setze(f, fehlspalten(f, f.titelBreite, p.zeitraumBreite, mass.x0(), mass.druckbereich.right()),
@@ -233,8 +227,8 @@ void Vertretungsplandruck::brichBemerkungen(Plan& p, const Lage& lage, const Sei
     for (Liste* liste : {&p.vp, &p.er})
         for (Gruppe& g : *liste)
             for (Zeile& z : g.zeilen)
-                if (!z.bemerkungText.text.isEmpty())
-                    z.bemerkungZeilen = druckwort::zeilen(z.bemerkungText, std::max(1.0, breite), p.leerBreite, hoechstens);
+                if (!z.bemerkungText.text().isEmpty())
+                    z.bemerkungZeilen = z.bemerkungText.zeilen(std::max(1.0, breite), hoechstens);
 }
 
 // Each group label costs w + 2 lines, each line w + its remark's lines (w = 1 when the remark stands below its

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Druck.h"
-#include "Druckwort.h"
+#include "Zeilenumbruch.h"
 #include "ModelFwd.h"
 #include "Spaltenlage.h"
 #include "Vertretungsplaneinstellung.h"
@@ -37,7 +37,7 @@ public:
         QStringList texte; // one per column of the plan but the remark, which is `bemerkung`
         QString bemerkung;
         bool rot = false;  // changed at short notice
-        Drucktext bemerkungText;      // the remark as measured; without it, `bemerkung` takes one line
+        Zeilenumbruch bemerkungText;  // the remark as measured; without it, `bemerkung` takes one line
         QStringList bemerkungZeilen;  // the remark as the page's column breaks it
         int zeilen() const { return std::max(1, static_cast<int>(bemerkungZeilen.size())); }
     };
@@ -46,16 +46,14 @@ public:
         std::vector<Zeile> zeilen;
     };
     using Liste = std::vector<Gruppe>;
-    using Wort = Druckwort;
     struct Fehlliste {
         QString titel;
         double eintragBreite = 0;
         std::vector<std::pair<QString, QString>> eintraege; // element, "first - last period"
         // Each entry's element as measured, for breaking it in its column; without them an entry
         // takes one line.
-        std::vector<Drucktext> texte;
+        std::vector<Zeilenumbruch> texte;
         double titelBreite = 0;
-        double leerBreite = 0;
     };
     // One configuration as it prints.
     struct Plan {
@@ -66,8 +64,7 @@ public:
         bool mitER = false;
         Liste vp;
         Liste er;
-        std::vector<Wort> bemerkung; // empty unless shown
-        double leerBreite = 0;       // the width of a blank, for breaking the remarks
+        Zeilenumbruch bemerkung; // empty unless shown
         std::vector<Fehlliste> fehllisten;
         double zeitraumBreite = 0;
         double titelBreite = 0; // the title with its framed date
@@ -106,8 +103,6 @@ public:
     const std::vector<Seite>& seitenplan() const { return seiten_; }
     // The lines a configuration's first page spends on head, title, remark and absence lists.
     int ersteZeilen(int plan, const Seitenmass& mass) const;
-    // The remark broken into lines no wider than `breite`; a word wider than that stands alone.
-    static QStringList umbrochen(const std::vector<Wort>& woerter, double breite, double leerBreite);
 
 protected:
     double breiteFuer(double verfuegbar) override;

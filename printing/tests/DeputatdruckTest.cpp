@@ -94,9 +94,7 @@ TEST(Deputatseiten, BemerkungenBrechenUmUndZaehlen)
         Deputatdruck::Block b;
         for (int k = 0; k < kurse; ++k) {
             Deputatdruck::Reihe r;
-            for (int i = 0; i < woerter; ++i)
-                r.info.woerter.push_back({QStringLiteral("w"), 24, false});
-            r.info.breite = 30.0 * woerter - 6;
+            r.info = FestesTextmass().umbruch(QStringList(woerter, QStringLiteral("wwww")).join(QLatin1Char(' ')));
             b.reihen.push_back(r);
         }
         return b;
@@ -122,7 +120,6 @@ TEST(Deputatseiten, BemerkungenBrechenUmUndZaehlen)
         o.mitInfo = true;
         Deputatdruck::Spalten s;
         s.info = 100;
-        s.leer = 6;
         Deputatdruck d(festeGrundlage(), f.art, o, s, {f.block});
         d.plane(QRectF(0, 0, 500, 720));
         EXPECT_EQ(d.seitenplan(), f.seiten) << f.was;

@@ -45,24 +45,20 @@ std::string text(const std::optional<D::Bereich>& b)
 }
 
 // A text of `woerter` words "w", each 24 points wide with blanks of 6, as the snapshot measures it.
-Drucktext woerter(int woerter)
+Zeilenumbruch woerter(int woerter)
 {
-    Drucktext t;
-    for (int i = 0; i < woerter; ++i)
-        t.woerter.push_back({QStringLiteral("w"), 24, false});
-    t.breite = 30.0 * woerter - 6;
-    t.text = QStringList(static_cast<qsizetype>(woerter), QStringLiteral("w")).join(QLatin1Char(' '));
-    return t;
+    const QString text = QStringList(static_cast<qsizetype>(woerter), QStringLiteral("w")).join(QLatin1Char(' '));
+    return Zeilenumbruch(text, [](const QString& t) { return 24.0 * t.count(QLatin1Char('w')) + 6.0 * t.count(QLatin1Char(' ')); }, {});
 }
 
 // An absence list whose entries have those many words, beside a title 80 points wide.
 D::Fehlliste fehlliste(std::initializer_list<int> eintraege)
 {
-    D::Fehlliste f{QStringLiteral("fehlende Lehrer:"), 0, {}, {}, 80, 6};
+    D::Fehlliste f{QStringLiteral("fehlende Lehrer:"), 0, {}, {}, 80};
     for (int n : eintraege) {
         f.eintraege.emplace_back(QStringLiteral("w"), QStringLiteral("1"));
         f.texte.push_back(woerter(n));
-        f.eintragBreite = std::max(f.eintragBreite, f.texte.back().breite + 5);
+        f.eintragBreite = std::max(f.eintragBreite, f.texte.back().breite() + 5);
     }
     return f;
 }
@@ -153,22 +149,21 @@ TEST(Vertretungsplanseiten, ErsteSeiteZaehltBemerkungWieGezeichnetUndFehllisten)
 {
     D::Plan p = plan(gruppen({40}), {}, true);
     // Four words of 24 points with blanks of 6 on a line of 100 points: three, then one.
-    for (const char* w : {"aaaa", "bbbb", "cccc", "dddd"})
-        p.bemerkung.push_back({QString::fromLatin1(w), 24, false});
-    p.leerBreite = 6;
-    p.fehllisten.push_back({QStringLiteral("fehlende Lehrer:"), 20, {{"A", "1"}, {"B", "1"}, {"C", "1"}}, {}, 0, 0});
-    p.fehllisten.push_back({QStringLiteral("fehlende Klassen:"), 20, {{"5a", "1"}}, {}, 0, 0});
+    const FestesTextmass mass;
+    p.bemerkung = mass.umbruch(QStringLiteral("aaaa bbbb cccc dddd"));
+    p.fehllisten.push_back({QStringLiteral("fehlende Lehrer:"), 20, {{"A", "1"}, {"B", "1"}, {"C", "1"}}, {}, 0});
+    p.fehllisten.push_back({QStringLiteral("fehlende Klassen:"), 20, {{"5a", "1"}}, {}, 0});
     auto d = std::make_unique<D>(festeGrundlage(), QStringLiteral("Montag"), QDateTime(), std::vector<D::Plan>{p});
     d->plane(QRectF(0, 0, 100, 12.0 * 30));
-    EXPECT_EQ(D::umbrochen(p.bemerkung, 100, 6), (QStringList{"aaaa bbbb cccc", "dddd"}));
+    EXPECT_EQ(p.bemerkung.zeilen(100), (QStringList{"aaaa bbbb cccc", "dddd"}));
     // (2 lines x 12 + 5) / 12 + 5 = 7, then 1 + 2 and 1 + 1 for the lists.
     Seitenmass m;
     m.druckbereich = QRectF(0, 0, 100, 360);
     EXPECT_EQ(d->ersteZeilen(0, m), 12);
     EXPECT_EQ(text(d->seitenplan()[0].vp), "0.0-0.15");
     // A word longer than the line stands alone; a new paragraph starts a line.
-    std::vector<D::Wort> w = {{"kurz", 24, false}, {"sehrlangeswort", 200, false}, {"neu", 18, true}, {"da", 12, false}};
-    EXPECT_EQ(D::umbrochen(w, 100, 6), (QStringList{"kurz", "sehrlangeswort", "neu da"}));
+    EXPECT_EQ(mass.umbruch(QStringLiteral("kurz sehrlangeswortimtext\nneu da")).zeilen(100),
+              (QStringList{"kurz", "sehrlangeswortimtext", "neu da"}));
 }
 
 TEST(Vertretungsplanseiten, ErsatzraeumeUnterDemVertretungsplanMitGeteilterGruppe)
@@ -220,12 +215,13 @@ TEST(Vertretungsplanseiten, FehllistenBrechenLangeEintraegeUmUndZaehlenIhreZeile
 
 TEST(Vertretungsplanseiten, LangerTextHoechstensSovieleZeilenDannAuslassung)
 {
-    // Three words to a line of 84 points; what goes past the second line is cut.
-    EXPECT_EQ(druckwort::zeilen(woerter(8), 84, 6, 2), (QStringList{"w w w", "w w w…"}));
-    EXPECT_EQ(druckwort::zeilen(woerter(6), 84, 6, 2), (QStringList{"w w w", "w w w"}));
+    // Three words to a line of 90 points, a blank short of its edge; the last line allowed takes
+    // the rest, which drawing cuts with "…".
+    EXPECT_EQ(woerter(8).zeilen(90, 2), (QStringList{"w w w", "w w w w w"}));
+    EXPECT_EQ(woerter(6).zeilen(90, 2), (QStringList{"w w w", "w w w"}));
+    EXPECT_EQ(woerter(6).zeilen(84, 3), (QStringList{"w w", "w w", "w w"}));
     // A text that fits stays as it is, blanks and all.
-    EXPECT_EQ(druckwort::zeilen({QStringLiteral("a  b"), 30, {{"a", 6, false}, {"b", 6, false}}}, 84, 6, 2),
-              QStringList{QStringLiteral("a  b")});
+    EXPECT_EQ(FestesTextmass().umbruch(QStringLiteral("a  b")).zeilen(84, 2), QStringList{QStringLiteral("a  b")});
 }
 
 // A line's remark wraps in its column (here the page's 400 points: thirteen words a line), the
@@ -237,7 +233,7 @@ TEST(Vertretungsplanseiten, ZeilenMitLangerBemerkungZaehlenIhreZeilen)
         D::Liste l = gruppen({zeilen});
         for (D::Zeile& z : l.front().zeilen) {
             z.bemerkungText = ::woerter(woerter);
-            z.bemerkung = z.bemerkungText.text;
+            z.bemerkung = z.bemerkungText.text();
         }
         return l;
     };
@@ -255,7 +251,6 @@ TEST(Vertretungsplanseiten, ZeilenMitLangerBemerkungZaehlenIhreZeilen)
     };
     for (const Fall& f : faelle) {
         D::Plan p = plan(f.liste, {}, false, f.bemWo);
-        p.leerBreite = 6;
         const auto d = geplant({p}, 30);
         EXPECT_EQ(vpSeiten(*d), f.seiten) << f.was;
     }

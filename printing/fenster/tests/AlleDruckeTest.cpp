@@ -1,10 +1,13 @@
 // Every print on the paper: each print of the program rendered to PDF on the large generated school
-// and on a small school with extreme texts, read back with pdftotext; every word must lie inside
-// the printable area of the page, and what the print must show must all be there.
+// and on a small school with extreme texts, under each page set-up a planner may choose, read back
+// with pdftotext and rendered with pdftoppm; every word must lie inside the printable area of the
+// page, no text be smaller than 6 points, no ink come within half a centimetre of the paper's edge,
+// and what the print must show must all be there. Each set-up and school is a test of its own.
 
 #include "Datenmodell.h"
 #include "Deputatdruck.h"
 #include "Druckausgabe.h"
+#include "Druckfensterregistrierung.h"
 #include "Druckgrundlage.h"
 #include "Fachuebersichtsdruck.h"
 #include "Fensterkennung.h"
@@ -30,18 +33,55 @@
 #include "Wochenplandruck.h"
 #include "Zeilenoptionen.h"
 
+#include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
 using S = vplan::Schluessel;
+
+// A page set-up as a planner makes it: paper, orientation, the page's margins (at least the half
+// centimetre printers keep), the print font's size, and whether the week is shown whole.
+struct Einrichtung {
+    const char* name;
+    QPageSize::PageSizeId papier;
+    QPageLayout::Orientation lage = QPageLayout::Portrait;
+    double randCm = 0.5;
+    double punkte = 9;
+    bool ganzeWoche = false;
+
+    QPageLayout seite() const
+    {
+        const double r = std::max(randCm / 2.54 * 72, Druckausgabe::mindestRand);
+        return QPageLayout(QPageSize(papier), lage, QMarginsF(r, r, r, r), QPageLayout::Point);
+    }
+};
+
+const std::vector<Einrichtung>& einrichtungen()
+{
+    static const std::vector<Einrichtung> e{
+        {"A4hoch", QPageSize::A4},
+        {"A4quer", QPageSize::A4, QPageLayout::Landscape},
+        {"A5hoch", QPageSize::A5},
+        {"Letter", QPageSize::Letter},
+        {"A4Rand3cm", QPageSize::A4, QPageLayout::Portrait, 3},
+        {"A4mit16pt", QPageSize::A4, QPageLayout::Portrait, 0.5, 16},
+        {"A4quer16pt", QPageSize::A4, QPageLayout::Landscape, 0.5, 16},
+        {"A4Woche7x16", QPageSize::A4, QPageLayout::Portrait, 0.5, 9, true},
+    };
+    return e;
+}
 
 // A school as a print sees it, with what the cases choose from it.
 struct Schulfall {
@@ -108,6 +148,22 @@ QString lang(const QString& wort, int mal)
     return teile.join(QLatin1Char(' '));
 }
 
+// Seven days of sixteen periods, the new ones labelled like the others.
+void ganzeWoche(Schulfall& f)
+{
+    Schule* s = f.schule;
+    s->setMaximaleTage(7);
+    const std::vector<Zeit*> zeiten = s->aktuelleZeiten();
+    for (int nr = static_cast<int>(zeiten.size()) + 1; nr <= 16; ++nr) {
+        Zeit* z = f.ctx.insert<Zeit>();
+        z->setSchule(s);
+        z->setNr(nr);
+        z->setWoche(s->aktuelleWoche());
+        z->speichereText(QStringLiteral("%1. Stunde").arg(nr));
+    }
+    f.bis = 16;
+}
+
 // Six teachers share 600 courses of two subjects: every teacher, class and subject has more
 // courses than a page holds. Seven days of sixteen periods; names, infos, remarks and reasons of
 // thousands of characters, a period title of half a million, and a remark of 200 lines.
@@ -117,20 +173,13 @@ std::unique_ptr<Schulfall> extremeSchule()
     f->name = QStringLiteral("extrem");
     f->schule = SchulGenerator::erzeuge(f->ctx, {.lehrer = 6, .klassen = 3, .raeume = 4, .faecher = 2, .kurse = 600,
                                                  .kopplungen = 2, .uvs = 1, .wochen = 1, .fehlTage = 3, .fehlProTag = 3});
-    f->bis = 16;
     f->wenige = 3;
     Schule* s = f->schule;
     store::Context::Action aktion(f->ctx, "Extrem");
-    s->setMaximaleTage(7);
-    std::vector<Zeit*> zeiten = s->aktuelleZeiten();
-    for (int nr = static_cast<int>(zeiten.size()) + 1; nr <= 16; ++nr) {
-        Zeit* z = f->ctx.insert<Zeit>();
-        z->setSchule(s);
-        z->setNr(nr);
-        z->setWoche(s->aktuelleWoche());
-    }
+    ganzeWoche(*f);
     for (Zeit* z : s->aktuelleZeiten())
-        z->speichereText(z->nr() == 1 ? QString(500000, QLatin1Char('Z')) : QStringLiteral("%1. Stunde").arg(z->nr()));
+        if (z->nr() == 1)
+            z->speichereText(QString(500000, QLatin1Char('Z')));
     const QString wort(2000, QLatin1Char('W'));
     const QString text = lang(QStringLiteral("Bemerkung"), 400);
     for (Lehrer* l : s->lehrer())
@@ -150,6 +199,17 @@ std::unique_ptr<Schulfall> extremeSchule()
         zeilen.append(QStringLiteral("Bemerkungszeile%1 %2").arg(n, 3, 10, QLatin1Char('0')).arg(n == 100 ? wort : QString()));
     f->bemerkung = zeilen.join(QLatin1Char('\n'));
     return f;
+}
+
+// The school as the set-up has it: its print font at that size, and the whole week where asked.
+void richteEin(Schulfall& f, const Einrichtung& e)
+{
+    store::Context::Action aktion(f.ctx, "Seite einrichten");
+    QFont schrift = Druckgrundlage::druckSchrift(*f.schule);
+    schrift.setPointSizeF(e.punkte);
+    f.schule->setDruckSchrift(schrift.toString());
+    if (e.ganzeWoche)
+        ganzeWoche(f);
 }
 
 std::vector<Vertretungsplaneinstellung> einstellungen()
@@ -220,8 +280,45 @@ void ersteWoerterGanz(const Schulfall& s, const Woerter& w, int mal)
     }
 }
 
-// A print of the table: how it is made from a school and what it must show besides.
+// Every period row of every plan or day group: the label of each period printed stands as often
+// as the others (the first word of it; a label too long for its column, cut, by its beginning).
+void alleStunden(Schulfall& s, Druck&, const Woerter& w)
+{
+    const QStringList texte = s.grundlage().zeitTexte;
+    std::vector<int> n;
+    for (int p = 1; p <= s.bis; ++p) {
+        const QString erstes = texte.value(p - 1).split(QLatin1Char(' ')).front();
+        n.push_back(anzahl(w, [&](const QString& t) {
+            return erstes.size() > 20 ? t.startsWith(erstes.front()) && t.endsWith(QChar(0x2026)) : t == erstes;
+        }));
+    }
+    const int meiste = *std::max_element(n.begin(), n.end());
+    std::string fehlt;
+    for (int p = 1; p <= s.bis; ++p)
+        if (n[static_cast<std::size_t>(p - 1)] < meiste)
+            fehlt += " " + std::to_string(p) + " (" + std::to_string(n[static_cast<std::size_t>(p - 1)]) + ")";
+    EXPECT_GT(meiste, 0) << "no period label";
+    EXPECT_TRUE(fehlt.empty()) << "period rows missing, label count of the others " << meiste << ":" << fehlt;
+}
+
+// Every element's row: its abbreviation stands on the paper (a long one cut, by its beginning).
+template <class T>
+void alleZeilen(const Schulfall& s, const Woerter& w, const store::RecordSetView<T>& menge, std::size_t hoechstens)
+{
+    for (const T* e : s.alle(menge, hoechstens)) {
+        const QString k = e->kuerzel();
+        EXPECT_GT(anzahl(w, [&](const QString& t) {
+                      return k.size() > 20 ? t.startsWith(k.left(3)) && t.endsWith(QChar(0x2026)) : t == k;
+                  }),
+                  0)
+            << "no row of " << k.left(20).toStdString();
+    }
+}
+
+// A print of the table: the print row it stands for, how it is made from a school and what it
+// must show besides.
 struct Druckfall {
+    const QString& zeile;
     const char* name;
     std::function<std::unique_ptr<Druck>(Schulfall&)> druck;
     std::function<void(Schulfall&, Druck&, const Woerter&)> vollstaendig = {};
@@ -230,41 +327,70 @@ struct Druckfall {
 std::vector<Druckfall> druckfaelle()
 {
     using E = Element;
+    namespace fk = fensterkennung;
     return {
-        {"Wochenplaene Lehrer",
+        {fk::lePlnDruck, "Wochenplaene Lehrer",
          [](Schulfall& s) {
              Wochenplanoptionen o;
              o.mitPartner = o.mitFa = o.mitZweitem = o.allePlaene = o.mitFarbe = o.mitSeite = o.mitDatum = true;
              return Wochenplandruck::erstelle(1, s.plaene(s.schule->lehrer(), s.wenige), s.woche(), o, s.grundlage());
-         }},
-        {"Wochenplaene Klassen nebeneinander",
+         },
+         alleStunden},
+        {fk::klPlnDruck, "Wochenplaene Klassen nebeneinander",
          [](Schulfall& s) {
              Wochenplanoptionen o;
              o.mitPartner = o.mitFa = o.mitKo = o.nebeneinander = o.allePlaene = true;
              return Wochenplandruck::erstelle(2, s.plaene(s.schule->klassen(), s.wenige), s.woche(), o, s.grundlage());
-         }},
-        {"Uebersicht Lehrer",
+         },
+         alleStunden},
+        {fk::raPlnDruck, "Wochenplaene Raeume",
+         [](Schulfall& s) {
+             Wochenplanoptionen o;
+             o.mitPartner = o.mitFa = o.allePlaene = true;
+             return Wochenplandruck::erstelle(5, s.plaene(s.schule->raeume(), s.wenige), s.woche(), o, s.grundlage());
+         },
+         alleStunden},
+        {fk::leUebDruck, "Uebersicht Lehrer",
          [](Schulfall& s) {
              Uebersichtsoptionen o;
              o.felder = {true, true, true, false};
              o.mitFarbe = o.mitSeite = true;
              return Uebersichtsdruck::erstelle(1, s.plaene(s.schule->lehrer(), 40), s.woche(), o, s.grundlage());
-         }},
-        {"Uebersicht Raeume untereinander",
+         },
+         [](Schulfall& s, Druck&, const Woerter& w) { alleZeilen(s, w, s.schule->lehrer(), 40); }},
+        {fk::klUebDruck, "Uebersicht Klassen untereinander",
+         [](Schulfall& s) {
+             Uebersichtsoptionen o;
+             o.felder = {true, true, true, true};
+             o.untereinander = true;
+             return Uebersichtsdruck::erstelle(2, s.plaene(s.schule->klassen(), 20), s.woche(), o, s.grundlage());
+         },
+         alleStunden},
+        {fk::raUebDruck, "Uebersicht Raeume untereinander",
          [](Schulfall& s) {
              Uebersichtsoptionen o;
              o.felder = {true, true, true, true};
              o.untereinander = true;
              return Uebersichtsdruck::erstelle(5, s.plaene(s.schule->raeume(), 20), s.woche(), o, s.grundlage());
-         }},
-        {"Kopplungsplaene",
+         },
+         alleStunden},
+        {fk::koKlPlnDruck, "Kopplungsplaene Klassen",
          [](Schulfall& s) {
              Kopplungsplanoptionen o;
              o.mitKoBez = o.mitInfo = o.mitTeam = o.allePlaene = true;
              return Kopplungsplandruck::erstelle(2, s.plaene(s.schule->klassen(), s.wenige), s.woche(), o,
                                                  s.grundlage(), s.mass(), s.mass(true));
-         }},
-        {"Kombiuebersicht nebeneinander",
+         },
+         alleStunden},
+        {fk::koLePlnDruck, "Kopplungsplaene Lehrer",
+         [](Schulfall& s) {
+             Kopplungsplanoptionen o;
+             o.mitKoBez = o.mitInfo = o.allePlaene = true;
+             return Kopplungsplandruck::erstelle(1, s.plaene(s.schule->lehrer(), s.wenige), s.woche(), o,
+                                                 s.grundlage(), s.mass(), s.mass(true));
+         },
+         alleStunden},
+        {fk::koUebDruck, "Kombiuebersicht nebeneinander",
          [](Schulfall& s) {
              std::vector<Planelement*> e = s.plaene(s.schule->raeume(), 3);
              for (Planelement* p : s.plaene(s.schule->lehrer(), 3))
@@ -275,7 +401,17 @@ std::vector<Druckfall> druckfaelle()
              o.mitSeite = true;
              return Kombiuebersichtsdruck::erstelle(e, s.woche(), o, s.grundlage());
          }},
-        {"Deputate aller Kurse mit Bemerkung und Statistik",
+        {fk::koUebDruck, "Kombiuebersicht untereinander",
+         [](Schulfall& s) {
+             std::vector<Planelement*> e = s.plaene(s.schule->lehrer(), 4);
+             for (Planelement* p : s.plaene(s.schule->raeume(), 4))
+                 e.push_back(p);
+             Kombiuebersichtsoptionen o;
+             o.untereinander = true;
+             return Kombiuebersichtsdruck::erstelle(e, s.woche(), o, s.grundlage());
+         },
+         alleStunden},
+        {fk::depDruck, "Deputate aller Kurse mit Bemerkung und Statistik",
          [](Schulfall& s) {
              Deputatoptionen o;
              o.mitLe = o.mitKl = o.mitRa = o.mitZusatz = o.mitInfo = o.mitStatistik = true;
@@ -290,27 +426,27 @@ std::vector<Druckfall> druckfaelle()
                  lange += k->info().contains(QLatin1Char(' ')) ? 1 : 0;
              ersteWoerterGanz(s, w, lange);
          }},
-        {"Deputate der Lehrer",
+        {fk::depDruck, "Deputate der Lehrer",
          [](Schulfall& s) {
              Deputatoptionen o;
              o.mitInfo = o.mitStatistik = true;
              return Deputatdruck::erstelle(*s.schule, E::LehrerArt, s.elemente(s.schule->lehrer(), s.wenige), o,
                                            s.grundlage(), s.mass());
          }},
-        {"Reststunden der Klassen",
+        {fk::restDruck, "Reststunden der Klassen",
          [](Schulfall& s) {
              return Reststundendruck::erstelle(E::KlasseArt, s.elemente(s.schule->klassen()), {}, s.grundlage(), s.mass());
          }},
-        {"Fachuebersicht",
+        {fk::faUebDruck, "Fachuebersicht",
          [](Schulfall& s) {
              Fachuebersichtsoptionen o;
              o.mitLeKue = o.mitLeName = o.mitKl = o.mitKo = o.mitRa = true;
              return Fachuebersichtsdruck::erstelle(*s.schule, s.alle(s.schule->faecher(), s.wenige), o, s.grundlage(),
                                                    s.mass());
          }},
-        {"Unterrichtsverteilungstabellen",
+        {fk::uvDruck, "Unterrichtsverteilungstabellen",
          [](Schulfall& s) { return UVTabellendruck::erstelle(s.alle(s.schule->uvs(), 2), {}, s.grundlage()); }},
-        {"Stundenverteilung Lehrer mit Hohlstunden",
+        {fk::vertDruck, "Stundenverteilung Lehrer mit Hohlstunden",
          [](Schulfall& s) {
              Verteilungsoptionen o;
              o.mitHohlstunden = o.mitSperrungen = true;
@@ -342,7 +478,7 @@ std::vector<Druckfall> druckfaelle()
                  EXPECT_EQ(letztes->text, QString::number(l->hohlStunden())) << l->kuerzel().toStdString();
              }
          }},
-        {"Stundenverteilung Faecher",
+        {fk::vertDruck, "Stundenverteilung Faecher",
          [](Schulfall& s) {
              return Verteilungsdruck::erstelle(*s.schule, E::FachArt, s.elemente(s.schule->faecher()), {}, s.grundlage(),
                                                s.mass());
@@ -362,12 +498,12 @@ std::vector<Druckfall> druckfaelle()
              EXPECT_EQ(anzahl(w, [](const QString& t) { return t == QStringLiteral("Summe"); }),
                        static_cast<int>(s.schule->faecher().size()));
          }},
-        {"Stundenverteilung Kopplungen",
+        {fk::vertDruck, "Stundenverteilung Kopplungen",
          [](Schulfall& s) {
              return Verteilungsdruck::erstelle(*s.schule, E::KopplungArt, s.elemente(s.schule->kopplungen()), {},
                                                s.grundlage(), s.mass());
          }},
-        {"Fachkonferenzen",
+        {fk::faKonfDruck, "Fachkonferenzen",
          [](Schulfall& s) {
              return Konferenzdruck::erstelle(*s.schule, E::FachArt, s.elemente(s.schule->faecher()), {}, s.grundlage(),
                                              s.mass());
@@ -380,20 +516,20 @@ std::vector<Druckfall> druckfaelle()
                      eintraege += static_cast<int>(l.kurse.size());
              EXPECT_EQ(anzahl(w, [](const QString& t) { return t.startsWith(QLatin1Char('[')); }), eintraege);
          }},
-        {"Klassenkonferenzen",
+        {fk::klKonfDruck, "Klassenkonferenzen",
          [](Schulfall& s) {
              return Konferenzdruck::erstelle(*s.schule, E::KlasseArt, s.elemente(s.schule->klassen(), s.wenige), {},
                                              s.grundlage(), s.mass());
          }},
-        {"Kuerzellisten",
+        {fk::kuerzelDruck, "Kuerzellisten",
          [](Schulfall& s) {
              Kuerzeloptionen o;
              o.mit.fill(true);
              return Kuerzeldruck::erstelle(*s.schule, o, s.grundlage(), s.mass());
          }},
-        {"Kopplungskombinationen",
+        {fk::kombiDruck, "Kopplungskombinationen",
          [](Schulfall& s) { return Kombidialog(s.schule, zeilenoptionen(fensterkennung::kombiDruck)).erstelleDruck(); }},
-        {"Vertretungsplan des Tages",
+        {fk::vPlnDruck, "Vertretungsplan des Tages",
          [](Schulfall& s) {
              return Vertretungsplandruck::erstelle(*s.schule, s.tag, s.bemerkung, einstellungen(), s.grundlage(), s.mass());
          },
@@ -418,7 +554,7 @@ std::vector<Druckfall> druckfaelle()
              }
              ersteWoerterGanz(s, w, lange);
          }},
-        {"Vertretungsuebersicht Lehrer",
+        {fk::leVUebDruck, "Vertretungsuebersicht Lehrer",
          [](Schulfall& s) {
              const auto zeilen = Vertretungsuebersicht::rechne(s.schule, Vertretungsuebersicht::Art::Lehrer,
                                                                s.tag.addDays(-7), s.tag);
@@ -434,20 +570,20 @@ std::vector<Druckfall> druckfaelle()
              ganzeTexte(s, w);
              langeTexteUmbrochen(s, w);
          }},
-        {"Vertretungsuebersicht Klassen",
+        {fk::klVUebDruck, "Vertretungsuebersicht Klassen",
          [](Schulfall& s) {
              const auto zeilen = Vertretungsuebersicht::rechne(s.schule, Vertretungsuebersicht::Art::Klassen,
                                                                s.tag.addDays(-7), s.tag);
              return vertretungsuebersichtsdruck::erstelle(2, zeilen.value(), *s.schule, s.grundlage(), s.mass(), true);
          },
          [](Schulfall& s, Druck&, const Woerter& w) { ganzeTexte(s, w); }},
-        {"Vertretungsstunden",
+        {fk::vStdDruck, "Vertretungsstunden",
          [](Schulfall& s) { return vertretungsstundendruck::erstelle(*s.schule, s.grundlage(), s.mass(), true); },
          [](Schulfall& s, Druck&, const Woerter& w) { langeTexteUmbrochen(s, w); }},
     };
 }
 
-// Points from the paper's top left: the page less its margins.
+// Points from the paper's top left: the page less its margins (at least half a centimetre).
 QRectF druckbar(const QPageLayout& seite)
 {
     const QRectF papier = seite.fullRect(QPageLayout::Point);
@@ -455,53 +591,140 @@ QRectF druckbar(const QPageLayout& seite)
     return papier.marginsRemoved(rand);
 }
 
-class AlleDrucke : public ::testing::TestWithParam<bool> {
-protected:
-    static void SetUpTestSuite()
-    {
-        grosse = grosseSchule().release();
-        extreme = extremeSchule().release();
-    }
-    static void TearDownTestSuite()
-    {
-        delete grosse;
-        delete extreme;
-    }
-    Schulfall& schule() const { return GetParam() ? *extreme : *grosse; }
+// A word's box is as high as its font's ascent and descent: its size is its height by this.
+double hoeheJePunkt(QFont schrift)
+{
+    QImage punkte(1, 1, QImage::Format_ARGB32);
+    punkte.setDotsPerMeterX(qRound(72 / 0.0254));
+    punkte.setDotsPerMeterY(qRound(72 / 0.0254));
+    schrift.setPointSizeF(100);
+    return QFontMetricsF(schrift, &punkte).height() / 100;
+}
 
-    static inline Schulfall* grosse = nullptr;
-    static inline Schulfall* extreme = nullptr;
+// Each page rendered at 50 dots per inch: the first pixel of ink within half a centimetre of the
+// paper's edge, as "page n at x,y cm", or nothing.
+QStringList tinteAmRand(const QString& pdf, const QString& ordner)
+{
+    constexpr int dpi = 50;
+    const QString vorsilbe = QDir(ordner).filePath(QStringLiteral("tinte"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf, vorsilbe});
+    p.waitForFinished(300000);
+    // Whole pixels inside the band; a pixel the band's line crosses may take a line on it.
+    const int band = static_cast<int>(0.5 / 2.54 * dpi);
+    QStringList befunde;
+    const QStringList bilder = QDir(ordner).entryList({QStringLiteral("tinte*.pgm")}, QDir::Files, QDir::Name);
+    for (qsizetype i = 0; i < bilder.size(); ++i) {
+        const QString datei = QDir(ordner).filePath(bilder[i]);
+        const QImage bild(datei);
+        bool gefunden = false;
+        for (int y = 0; y < bild.height() && !gefunden; ++y)
+            for (int x = 0; x < bild.width() && !gefunden; ++x) {
+                const bool amRand = x < band || y < band || x >= bild.width() - band || y >= bild.height() - band;
+                if (!amRand) {
+                    x = bild.width() - band - 1;
+                    continue;
+                }
+                if (qGray(bild.pixel(x, y)) < 160) {
+                    befunde.append(QStringLiteral("page %1 at %2,%3 cm")
+                                       .arg(i + 1)
+                                       .arg(x * 2.54 / dpi, 0, 'f', 2)
+                                       .arg(y * 2.54 / dpi, 0, 'f', 2));
+                    gefunden = true;
+                }
+            }
+        QFile::remove(datei);
+    }
+    return befunde;
+}
+
+// The words outside the printable area and the words smaller than 6 points, the first few of each.
+void imDruckbereich(const Woerter& w, const QRectF& bereich, double jePunkt)
+{
+    int draussen = 0, klein = 0;
+    for (const pdftext::Wort& x : w) {
+        const QRectF r(QPointF(x.x, x.y), QPointF(x.xMax, x.yMax));
+        if (!bereich.contains(r) && draussen++ < 3)
+            ADD_FAILURE() << "page " << x.seite << ": \"" << x.text.left(30).toStdString() << "\" at " << x.x << ","
+                          << x.y << " to " << x.xMax << "," << x.yMax << " outside";
+        // The font's box in the PDF and its measure here differ by up to 2 %.
+        const double punkte = r.height() / jePunkt;
+        if (punkte < 5.8 && klein++ < 3)
+            ADD_FAILURE() << "page " << x.seite << ": \"" << x.text.left(30).toStdString() << "\" at " << x.x << ","
+                          << x.y << " is " << punkte << " pt";
+    }
+    EXPECT_EQ(draussen, 0) << "words outside the printable area";
+    EXPECT_EQ(klein, 0) << "words smaller than 6 pt";
+}
+
+struct Fall {
+    std::size_t einrichtung;
+    bool extrem;
+};
+
+void PrintTo(const Fall& f, std::ostream* os)
+{
+    *os << einrichtungen()[f.einrichtung].name << (f.extrem ? " extrem" : " gross");
+}
+
+class AlleDrucke : public ::testing::TestWithParam<Fall> {
+protected:
+    void SetUp() override
+    {
+        schule_ = GetParam().extrem ? extremeSchule() : grosseSchule();
+        richteEin(*schule_, einrichtung());
+    }
+    const Einrichtung& einrichtung() const { return einrichtungen()[GetParam().einrichtung]; }
+
+    std::unique_ptr<Schulfall> schule_;
     QTemporaryDir ordner;
 };
 
-TEST_P(AlleDrucke, JedesWortImDruckbereichUndAllesDa)
+TEST_P(AlleDrucke, JedesWortImDruckbereichKeineTinteAmRandUndAllesDa)
 {
-    Schulfall& s = schule();
-    const QPageLayout seite = Druckausgabe::standardSeite();
+    Schulfall& s = *schule_;
+    const Einrichtung& e = einrichtung();
+    const QPageLayout seite = e.seite();
     // A word's box reaches a little past the glyphs it holds.
     const QRectF bereich = druckbar(seite).adjusted(-1, -1, 1, 1);
-    for (const Druckfall& fall : druckfaelle()) {
-        SCOPED_TRACE(fall.name);
+    const double jePunkt = hoeheJePunkt(Druckgrundlage::druckSchrift(*s.schule));
+    const std::vector<Druckfall> faelle = druckfaelle();
+    // Every print row has its case.
+    for (const Druckart& zeile : druckarten())
+        EXPECT_TRUE(std::any_of(faelle.begin(), faelle.end(), [&](const Druckfall& f) { return &f.zeile == zeile.kennung; }))
+            << "no case for the print row " << zeile.kennung->toStdString();
+    for (const Druckfall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.name << ", " << e.name << ", " << s.name.toStdString());
         std::unique_ptr<Druck> d = fall.druck(s);
         // TAVO_DRUCKE_ORDNER keeps every PDF there, to be looked at.
         const QString behalten = qEnvironmentVariable("TAVO_DRUCKE_ORDNER");
-        const QString pfad = behalten.isEmpty() ? ordner.filePath(QStringLiteral("druck.pdf"))
-                                                : QStringLiteral("%1/%2 %3.pdf").arg(behalten, s.name, QLatin1String(fall.name));
+        const QString pfad = behalten.isEmpty()
+                                 ? ordner.filePath(QStringLiteral("druck.pdf"))
+                                 : QStringLiteral("%1/%2 %3 %4.pdf").arg(behalten, QLatin1String(e.name), s.name, QLatin1String(fall.name));
         ASSERT_TRUE(Druckausgabe::schreibePdf(*d, pfad, seite));
         const Woerter w = pdftext::woerter(pfad);
         EXPECT_FALSE(w.empty());
-        int draussen = 0;
-        for (const pdftext::Wort& x : w)
-            if (!bereich.contains(QRectF(QPointF(x.x, x.y), QPointF(x.xMax, x.yMax))) && draussen++ < 3)
-                ADD_FAILURE() << "page " << x.seite << ": \"" << x.text.left(30).toStdString() << "\" at " << x.x << ","
-                              << x.y << " to " << x.xMax << "," << x.yMax;
-        EXPECT_EQ(draussen, 0);
+        imDruckbereich(w, bereich, jePunkt);
+        const QStringList tinte = tinteAmRand(pfad, ordner.path());
+        for (qsizetype i = 0; i < std::min<qsizetype>(3, tinte.size()); ++i)
+            ADD_FAILURE() << "ink within 0.5 cm of the edge, " << tinte[i].toStdString();
+        EXPECT_EQ(tinte.size(), 0) << "pages with ink within 0.5 cm of the edge";
         if (fall.vollstaendig)
             fall.vollstaendig(s, *d, w);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Schulen, AlleDrucke, ::testing::Values(false, true),
-                         [](const auto& p) { return p.param ? std::string("Extrem") : std::string("Gross"); });
+std::vector<Fall> alleFaelle()
+{
+    std::vector<Fall> f;
+    for (std::size_t i = 0; i < einrichtungen().size(); ++i)
+        for (bool extrem : {false, true})
+            f.push_back({i, extrem});
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Einrichtungen, AlleDrucke, ::testing::ValuesIn(alleFaelle()), [](const auto& p) {
+    return std::string(einrichtungen()[p.param.einrichtung].name) + (p.param.extrem ? "_Extrem" : "_Gross");
+});
 
 } // namespace
