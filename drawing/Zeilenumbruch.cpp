@@ -61,3 +61,13 @@ QStringList Zeilenumbruch::zeilen(double breite, int hoechstens) const
     ergebnis.append(laufend);
     return ergebnis;
 }
+
+double Zeilenumbruch::breitestesWort() const
+{
+    if (woerter_.empty())
+        return ganz_;
+    double b = 0;
+    for (const Wort& w : woerter_)
+        b = std::max(b, w.breite);
+    return b;
+}

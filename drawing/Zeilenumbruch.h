@@ -36,6 +36,9 @@ public:
     double breite() const { return ganz_; }
     // The text itself where it fits `breite` on one line, else its lines, at most `hoechstens`.
     QStringList zeilen(double breite, int hoechstens = std::numeric_limits<int>::max()) const;
+    // The widest word as measured (the whole text where it was not measured word by word): the
+    // narrowest its column may get without cutting a word.
+    double breitestesWort() const;
 
 private:
     struct Wort {

@@ -8,6 +8,8 @@
 #include "Textmass.h"
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 #include <unordered_map>
 
 
@@ -164,14 +166,14 @@ Deputatdruck::Deputatdruck(Druckgrundlage grundlage, int art, Deputatoptionen op
 int Deputatdruck::kopfZeilen(const Block& b) const
 {
     // The lines above the column titles, the titles and the blank line closing the block.
-    return static_cast<int>(b.kopf.size()) + 2;
+    return static_cast<int>(b.kopf.size()) + lage_.zeilen() + 1;
 }
 
 int Deputatdruck::zeilenAb(const Block& b, int ab) const
 {
     int z = 0;
     for (std::size_t i = static_cast<std::size_t>(std::max(ab, 0)); i < b.reihen.size(); ++i)
-        z += b.reihen[i].zeilen();
+        z += hoehe(b.reihen[i]);
     return z;
 }
 
@@ -180,7 +182,7 @@ int Deputatdruck::bisKurs(const Block& b, int ab, int frei) const
     const int n = static_cast<int>(b.reihen.size());
     int z = 0;
     for (int i = ab; i < n; ++i) {
-        z += b.reihen[static_cast<std::size_t>(i)].zeilen();
+        z += hoehe(b.reihen[static_cast<std::size_t>(i)]);
         if (z > frei)
             return std::max(i - 1, ab);
     }
@@ -190,6 +192,7 @@ int Deputatdruck::bisKurs(const Block& b, int ab, int frei) const
 int Deputatdruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
+    lage_ = Spaltenlage(breiten(), mass.nutzbareBreite());
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
     if (optionen_.mitInfo)
         brichBemerkungen(mass.zeilenProSeite() - start);
@@ -249,9 +252,9 @@ void Deputatdruck::planeKurse(int start, int zeilen)
         if (!offen)
             seitenplan_.push_back({{0, c}, {0, c}});
         offen = true;
-        zeile += b.reihen[static_cast<std::size_t>(c)].zeilen();
+        zeile += hoehe(b.reihen[static_cast<std::size_t>(c)]);
         seitenplan_.back().bis = {0, c};
-        if (c + 1 < n && zeile + b.reihen[static_cast<std::size_t>(c + 1)].zeilen() >= zeilen) {
+        if (c + 1 < n && zeile + hoehe(b.reihen[static_cast<std::size_t>(c + 1)]) >= zeilen) {
             offen = false;
             zeile = start;
         }
@@ -261,10 +264,7 @@ void Deputatdruck::planeKurse(int start, int zeilen)
 double Deputatdruck::breiteFuer(double verfuegbar)
 {
     spalten_.info = infoGemessen_;
-    const auto ganz = [this] {
-        const Positionen p = positionen(0);
-        return p.statistik + spalten_.statistik;
-    };
+    const auto ganz = [this] { return Spaltenlage::ganz(breiten()); };
     const double ueber = ganz() - verfuegbar;
     if (ueber > 0 && optionen_.mitInfo)
         spalten_.info = std::max(std::min(infoGemessen_, spaltenausgleich::breitesteSpalte), infoGemessen_ - ueber);
@@ -281,20 +281,41 @@ void Deputatdruck::brichBemerkungen(int proSeite)
     }
 }
 
-Deputatdruck::Positionen Deputatdruck::positionen(double x0) const
+std::vector<double> Deputatdruck::breiten() const
 {
     const Spalten& s = spalten_;
+    return {s.wert + 5, s.stunden + 5, s.le + 5, s.fa + 5, s.kl + 5, s.ko + 5, s.ra + 5, 4 * s.zusatz, s.info + 5,
+            s.statistik};
+}
+
+std::vector<int> Deputatdruck::baender(const Reihe& r) const
+{
+    const auto n = [](const QStringList& l) { return std::max(1, static_cast<int>(l.size())); };
+    const int zeilen[] = {1, 1, n(r.lehrer), 1, n(r.klassen), 1, n(r.raeume), 1, n(r.infoZeilen), 1};
+    std::vector<int> h(static_cast<std::size_t>(lage_.zeilen()), 1);
+    for (std::size_t i = 0; i < lage_.spalten() && i < std::size(zeilen); ++i) {
+        int& b = h[static_cast<std::size_t>(lage_.platz(i).zeile)];
+        b = std::max(b, zeilen[i]);
+    }
+    return h;
+}
+
+int Deputatdruck::hoehe(const Reihe& r) const
+{
+    if (lage_.zeilen() == 1)
+        return r.zeilen();
+    const std::vector<int> h = baender(r);
+    return std::accumulate(h.begin(), h.end(), 0);
+}
+
+Deputatdruck::Positionen Deputatdruck::positionen(double x0) const
+{
     Positionen p{};
-    p.wert = x0;
-    p.stunden = p.wert + s.wert + 5;
-    p.le = p.stunden + s.stunden + 5;
-    p.fa = p.le + s.le + 5;
-    p.kl = p.fa + s.fa + 5;
-    p.ko = p.kl + s.kl + 5;
-    p.ra = p.ko + s.ko + 5;
-    p.zusatz = p.ra + s.ra + 5;
-    p.info = p.zusatz + 4 * s.zusatz;
-    p.statistik = p.info + s.info + 5;
+    double* x[] = {&p.wert, &p.stunden, &p.le, &p.fa, &p.kl, &p.ko, &p.ra, &p.zusatz, &p.info, &p.statistik};
+    for (std::size_t i = 0; i < std::size(x) && i < lage_.spalten(); ++i) {
+        *x[i] = x0 + lage_.platz(i).x;
+        p.zeile[i] = lage_.platz(i).zeile;
+    }
     return p;
 }
 
@@ -302,21 +323,23 @@ double Deputatdruck::titelzeile(Druckmaler& maler, const Positionen& p, double y
 {
     using A = Druckmaler::Ausrichtung;
     const double L = maler.mass().zeilenHoehe;
-    maler.text(QRectF(p.wert, y, spalten_.wert - 5, L), QStringLiteral("Wert"), A::buendig);
-    maler.text(QRectF(p.stunden, y, spalten_.stunden - 5, L), QStringLiteral("Std"), A::buendig);
-    const std::pair<double, const char*> links[] = {{p.le, "Le"}, {p.fa, "Fa"}, {p.kl, "Kl"}, {p.ko, "Ko"}, {p.ra, "Ra"}};
-    for (const auto& [x, titel] : links)
-        maler.zeile(x, y, QLatin1String(titel));
+    const auto oben = [&](int spalte) { return y + p.zeile[static_cast<std::size_t>(spalte)] * L; };
+    maler.text(QRectF(p.wert, oben(0), spalten_.wert - 5, L), QStringLiteral("Wert"), A::buendig);
+    maler.text(QRectF(p.stunden, oben(1), spalten_.stunden - 5, L), QStringLiteral("Std"), A::buendig);
+    const std::tuple<double, int, const char*> links[] = {
+        {p.le, 2, "Le"}, {p.fa, 3, "Fa"}, {p.kl, 4, "Kl"}, {p.ko, 5, "Ko"}, {p.ra, 6, "Ra"}};
+    for (const auto& [x, spalte, titel] : links)
+        maler.zeile(x, oben(spalte), QLatin1String(titel));
     if (optionen_.mitZusatz) {
         int i = 0;
         for (const char* titel : {"Fakt", "Spt", "Einz", "Tab"})
-            maler.zeile(p.zusatz + spalten_.zusatz * i++, y, QLatin1String(titel));
+            maler.zeile(p.zusatz + spalten_.zusatz * i++, oben(7), QLatin1String(titel));
     }
     if (optionen_.mitInfo)
-        maler.zeile(p.info, y, QStringLiteral("Bemerkung"));
+        maler.zeile(p.info, oben(8), QStringLiteral("Bemerkung"));
     if (optionen_.mitStatistik)
-        maler.text(QRectF(p.statistik, y, spalten_.statistik, L), QStringLiteral("Statistik"), A::buendig);
-    return y + L;
+        maler.text(QRectF(p.statistik, oben(9), spalten_.statistik, L), QStringLiteral("Statistik"), A::buendig);
+    return y + lage_.zeilen() * L;
 }
 
 double Deputatdruck::reihe(Druckmaler& maler, const Positionen& p, const Reihe& r, double y) const
@@ -325,34 +348,38 @@ double Deputatdruck::reihe(Druckmaler& maler, const Positionen& p, const Reihe& 
     using S = Druckmaler::Schnitt;
     const double L = maler.mass().zeilenHoehe;
     const S schnitt = r.kursiv ? S::kursiv : S::normal;
+    // The top of each line of the layout within the course.
+    const std::vector<int> h = baender(r);
+    std::vector<double> band(h.size(), y);
+    for (std::size_t b = 1; b < h.size(); ++b)
+        band[b] = band[b - 1] + h[b - 1] * L;
+    const auto an = [&](int spalte) { return band[static_cast<std::size_t>(p.zeile[static_cast<std::size_t>(spalte)])]; };
     if (r.farbe.isValid())
-        maler.fuelle(QRectF(p.wert, y, p.info + spalten_.info + spalten_.statistik - p.wert, L), r.farbe);
+        maler.fuelle(QRectF(p.wert, y, lage_.breite(), L), r.farbe);
     // Each text in its column and the 5 points after it: a longer one is cut before the next column.
     const auto zelle = [&](double x, double breite, double oben, const QString& text) {
         maler.text(QRectF(x, oben, breite + 5, L), text, A::links, schnitt);
     };
-    maler.text(QRectF(p.wert, y, spalten_.wert - 5, L), r.wert, A::buendig, schnitt);
-    maler.text(QRectF(p.stunden, y, spalten_.stunden - 5, L), r.stunden, A::buendig, schnitt);
-    zelle(p.fa, spalten_.fa, y, r.fach);
-    zelle(p.ko, spalten_.ko, y, r.kopplung);
+    maler.text(QRectF(p.wert, an(0), spalten_.wert - 5, L), r.wert, A::buendig, schnitt);
+    maler.text(QRectF(p.stunden, an(1), spalten_.stunden - 5, L), r.stunden, A::buendig, schnitt);
+    zelle(p.fa, spalten_.fa, an(3), r.fach);
+    zelle(p.ko, spalten_.ko, an(5), r.kopplung);
     if (optionen_.mitZusatz) {
         int i = 0;
         for (const QString* t : {&r.faktor, &r.spt, &r.einz, &r.tab})
-            zelle(p.zusatz + spalten_.zusatz * i++, spalten_.zusatz - 5, y, *t);
+            zelle(p.zusatz + spalten_.zusatz * i++, spalten_.zusatz - 5, an(7), *t);
     }
     for (qsizetype i = 0; i < r.infoZeilen.size(); ++i)
-        maler.text(QRectF(p.info, y + static_cast<double>(i) * L, spalten_.info, L), r.infoZeilen[i], A::links, schnitt);
+        maler.text(QRectF(p.info, an(8) + static_cast<double>(i) * L, spalten_.info, L), r.infoZeilen[i], A::links,
+                   schnitt);
     if (optionen_.mitStatistik)
-        maler.text(QRectF(p.statistik, y, spalten_.statistik, L), r.statistik, A::buendig, schnitt);
-    const int n = r.zeilen();
-    for (int i = 0; i < n; ++i) {
-        const double yi = y + i * L;
-        const auto idx = static_cast<qsizetype>(i);
-        zelle(p.le, spalten_.le, yi, r.lehrer.value(idx));
-        zelle(p.kl, spalten_.kl, yi, r.klassen.value(idx));
-        zelle(p.ra, spalten_.ra, yi, r.raeume.value(idx));
-    }
-    return y + n * L;
+        maler.text(QRectF(p.statistik, an(9), spalten_.statistik, L), r.statistik, A::buendig, schnitt);
+    const std::tuple<double, double, int, const QStringList*> listen[] = {
+        {p.le, spalten_.le, 2, &r.lehrer}, {p.kl, spalten_.kl, 4, &r.klassen}, {p.ra, spalten_.ra, 6, &r.raeume}};
+    for (const auto& [x, breite, spalte, texte] : listen)
+        for (qsizetype i = 0; i < texte->size(); ++i)
+            zelle(x, breite, an(spalte) + static_cast<double>(i) * L, (*texte)[i]);
+    return y + hoehe(r) * L;
 }
 
 void Deputatdruck::zeichneSeite(Druckmaler& maler, int seite) const

@@ -3,6 +3,7 @@
 #include "Druck.h"
 #include "Zeilenumbruch.h"
 #include "Listenseite.h"
+#include "Spaltenlage.h"
 #include "ModelFwd.h"
 
 #include <QColor>
@@ -34,7 +35,8 @@ struct Deputatoptionen {
 
 // The courses of chosen teachers, classes, couplings, subjects or rooms (element kinds 1 to 5),
 // one block per element, or every course of the school in one list (kind 6). A block shows its
-// remark, title, load line and column titles on every page it spans.
+// remark, title, load line and column titles on every page it spans. Columns that do not fit the
+// page's width even at the smallest scale go below, onto further lines of each course.
 class Deputatdruck : public Druck {
 public:
     // One course: its texts as printed and the lines it takes.
@@ -82,9 +84,15 @@ protected:
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
+    // Each column's left edge and the line of the layout it stands on, in the order of `breiten`.
     struct Positionen {
         double wert, stunden, le, fa, kl, ko, ra, zusatz, info, statistik;
+        std::array<int, 10> zeile{};
     };
+    std::vector<double> breiten() const;
+    // The lines of each line of the layout a course takes (its tallest cell there), and their sum.
+    std::vector<int> baender(const Reihe& r) const;
+    int hoehe(const Reihe& r) const;
     bool alleKurse() const { return art_ == 6; }
     // Lines of a block before its courses and after them, as the pagination counts them.
     int kopfZeilen(const Block& b) const;
@@ -104,4 +112,5 @@ private:
     double infoGemessen_; // the remark column as measured; `spalten_` holds it as the page has it
     std::vector<Block> bloecke_;
     std::vector<Seite> seitenplan_;
+    Spaltenlage lage_;
 };

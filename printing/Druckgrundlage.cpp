@@ -9,10 +9,11 @@
 
 namespace {
 
-// A longer text is cut with "…" in its column.
-double begrenzt(double breite)
+// A longer text is cut with "…" in its column. An abbreviation of the exchange file's eleven
+// characters always fits, however large the print font.
+double begrenzt(double breite, const Textmass& mass)
 {
-    return std::min(breite, spaltenausgleich::breitesteSpalte);
+    return std::min(breite, std::max(spaltenausgleich::breitesteSpalte, mass.breite(QString(11, QLatin1Char('W')))));
 }
 
 template <class Menge>
@@ -21,7 +22,7 @@ double breitestes(const Menge& menge, const Textmass& mass)
     double b = mass.breite(QStringLiteral("A"));
     for (const Element* e : menge)
         b = std::max(b, mass.breite(e->kuerzel()));
-    return begrenzt(b);
+    return begrenzt(b, mass);
 }
 
 } // namespace
@@ -49,7 +50,7 @@ Druckgrundlage Druckgrundlage::von(const Schule& schule, const QString& dokument
     for (const Zeit* z : schule.aktuelleZeiten()) {
         if (z->nr() >= 1 && z->nr() <= 16)
             g.zeitTexte[z->nr() - 1] = z->text();
-        g.zeitBreite = std::max(g.zeitBreite, begrenzt(mass.breite(z->text())));
+        g.zeitBreite = std::max(g.zeitBreite, begrenzt(mass.breite(z->text()), mass));
     }
     g.tagBreite = mass.breite(QStringLiteral("Mo"));
     g.wertBreite = mass.breite(Schriften::wertBeispiel(schule.vorkommaStellen(), schule.wertFormat()));

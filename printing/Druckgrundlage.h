@@ -29,7 +29,8 @@ struct Druckgrundlage {
     // The label of period 1 to 16 at index 0 to 15; empty where the version has none.
     QStringList zeitTexte;
     // The widest abbreviation of each kind, at least that of "A"; nothing added. Like the period
-    // labels' width, never more than 144 points (2 inches): a longer text is cut in its column.
+    // labels' width, never more than 144 points (2 inches) or eleven "W" of the print font, where
+    // that is wider: a longer text is cut in its column.
     std::array<double, arten> kuerzelBreite{};
     // The widest of "AAAA" and the period labels; the width of "Mo".
     double zeitBreite = 0;

@@ -76,6 +76,7 @@ std::unique_ptr<Fachuebersichtsdruck> Fachuebersichtsdruck::erstelle(const Schul
         s.leName = mass.breite(QStringLiteral("A"));
         for (const Lehrer* l : schule.lehrer())
             s.leName = std::max(s.leName, mass.breite(l->info()));
+        s.leName = std::min(s.leName, Spaltenlage::breitesterName(mass));
     }
     std::vector<Fach> liste;
     for (const ::Fach* f : nachNr(std::move(faecher))) {
@@ -99,11 +100,24 @@ Fachuebersichtsdruck::Fachuebersichtsdruck(Druckgrundlage grundlage, O optionen,
 {
 }
 
+std::vector<double> Fachuebersichtsdruck::breiten() const
+{
+    const Spalten& s = spalten_;
+    return {s.tag + 5, s.stunde + 25, s.kl + 5, s.ko + 5, s.ra + 5, s.le + 5, s.leName};
+}
+
+double Fachuebersichtsdruck::breiteFuer(double)
+{
+    return Spaltenlage::ganz(breiten());
+}
+
 int Fachuebersichtsdruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
+    lage_ = Spaltenlage(breiten(), mass.nutzbareBreite());
     // Lines from the page's top: the first lesson of a page on line t + 6, below the page head,
-    // the subject's head and a blank line; no lesson on line L or below.
+    // the subject's head and a blank line; each lesson takes h lines, none on line L or below.
+    const int h = lage_.zeilen();
     const int erste = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 6);
     const int L = mass.zeilenProSeite();
     int z = erste;
@@ -116,8 +130,8 @@ int Fachuebersichtsdruck::planeSeiten(const Seitenmass& mass)
         offen = true;
         int a = 0;
         // Cut where the lessons run past the page, at least one lesson a page.
-        while (z + (anzahl - a) > L && anzahl - a > 1) {
-            const int b = std::min(anzahl - 1, std::max(a, a + L - 1 - z));
+        while (z + h * (anzahl - a) > L && anzahl - a > 1) {
+            const int b = std::min(anzahl - 1, a + std::max(1, (L - z) / h) - 1);
             seitenplan_.back().bis = {i, b};
             a = b + 1;
             if (a >= anzahl)
@@ -125,9 +139,9 @@ int Fachuebersichtsdruck::planeSeiten(const Seitenmass& mass)
             seitenplan_.push_back({{i, a}, {i, a}});
             z = erste;
         }
-        z += (anzahl - a) + 3;
+        z += h * (anzahl - a) + 3;
         seitenplan_.back().bis = {i, anzahl - 1};
-        if (i + 1 < n && z + static_cast<int>(faecher_[static_cast<std::size_t>(i + 1)].zeilen.size()) + 3 >= L) {
+        if (i + 1 < n && z + h * static_cast<int>(faecher_[static_cast<std::size_t>(i + 1)].zeilen.size()) + 3 >= L) {
             offen = false;
             z = erste;
         }
@@ -137,18 +151,19 @@ int Fachuebersichtsdruck::planeSeiten(const Seitenmass& mass)
 
 void Fachuebersichtsdruck::zeichneZeile(Druckmaler& maler, const Zeile& z, double y) const
 {
-    const Spalten& s = spalten_;
-    const double L = maler.mass().zeilenHoehe;
-    const double tag = maler.mass().x0(), stunde = tag + s.tag + 5, kl = stunde + s.stunde + 25, ko = kl + s.kl + 5,
-                 ra = ko + s.ko + 5, le = ra + s.ra + 5, leName = le + s.le + 5;
+    const double x0 = maler.mass().x0(), L = maler.mass().zeilenHoehe;
     if (z.farbe.isValid())
-        maler.fuelle(QRectF(tag, y, leName + s.leName - tag, L), z.farbe);
-    maler.zeile(tag, y, z.tag);
-    maler.text(QRectF(stunde, y, s.stunde, L), z.stunde, Druckmaler::Ausrichtung::buendig);
-    const std::pair<double, const QString*> spalten[] = {
-        {kl, &z.klasse}, {ko, &z.kopplung}, {ra, &z.raum}, {le, &z.lehrer}, {leName, &z.lehrerName}};
-    for (const auto& [x, text] : spalten)
-        maler.zeile(x, y, *text);
+        maler.fuelle(QRectF(x0, y, lage_.breite(), lage_.zeilen() * L), z.farbe);
+    const QString* texte[] = {&z.tag, &z.stunde, &z.klasse, &z.kopplung, &z.raum, &z.lehrer, &z.lehrerName};
+    for (std::size_t i = 0; i < lage_.spalten(); ++i) {
+        const Spaltenlage::Platz& p = lage_.platz(i);
+        const QRectF rahmen(x0 + p.x, y + p.zeile * L, p.breite, L);
+        // The period stands right-aligned in its labels' width, the gap after it.
+        if (i == 1)
+            maler.text(QRectF(rahmen.x(), rahmen.y(), spalten_.stunde, L), *texte[i], Druckmaler::Ausrichtung::buendig);
+        else
+            maler.text(rahmen, *texte[i], Druckmaler::Ausrichtung::links);
+    }
 }
 
 void Fachuebersichtsdruck::zeichneSeite(Druckmaler& maler, int seite) const
@@ -165,11 +180,12 @@ void Fachuebersichtsdruck::zeichneSeite(Druckmaler& maler, int seite) const
         maler.zeile(m.x0(), y, f.kopf);
         const int von = i == s.von.element ? s.von.posten : 0;
         const int bis = i == s.bis.element ? s.bis.posten : static_cast<int>(f.zeilen.size()) - 1;
+        const int h = lage_.zeilen();
         double naechster = y + 3 * L;
         for (int a = std::max(von, 0); a <= bis && a < static_cast<int>(f.zeilen.size()); ++a) {
-            const double ya = y + (2 + a - von) * L;
+            const double ya = y + (2 + h * (a - von)) * L;
             zeichneZeile(maler, f.zeilen[static_cast<std::size_t>(a)], ya);
-            naechster = ya + 2 * L;
+            naechster = ya + (h + 1) * L;
         }
         y = naechster;
     }

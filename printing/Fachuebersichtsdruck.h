@@ -3,6 +3,7 @@
 #include "Druck.h"
 #include "Listenseite.h"
 #include "ModelFwd.h"
+#include "Spaltenlage.h"
 
 #include <QColor>
 #include <QString>
@@ -31,7 +32,8 @@ struct Fachuebersichtsoptionen {
 // The placed lessons of the version being edited of each chosen subject: a head with the
 // subject's name, then a line per lesson with day, period and the chosen columns. A subject
 // that does not fit on the rest of a page starts the next; one longer than a page is cut, its
-// head repeated on every page it runs over.
+// head repeated on every page it runs over. Columns that do not fit the page's width go below,
+// onto further lines of each lesson.
 class Fachuebersichtsdruck : public Druck {
 public:
     struct Zeile {
@@ -57,14 +59,18 @@ public:
     const std::vector<Fach>& faecher() const { return faecher_; }
 
 protected:
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
+    // The columns in reading order: day, period (right-aligned), class, coupling, room, teacher, name.
+    std::vector<double> breiten() const;
     void zeichneZeile(Druckmaler& maler, const Zeile& z, double y) const;
 
     Fachuebersichtsoptionen optionen_;
     Spalten spalten_;
     std::vector<Fach> faecher_;
     std::vector<Listenseite> seitenplan_;
+    Spaltenlage lage_;
 };

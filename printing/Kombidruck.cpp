@@ -35,6 +35,7 @@ int Kombidruck::planeSeiten(const Seitenmass& mass)
     seitenplan_.clear();
     if (raster_.leer)
         return 1;
+    lage_ = Spaltenlage(breiten(), mass.nutzbareBreite());
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
     const int L = mass.zeilenProSeite();
     int line = start;
@@ -42,14 +43,14 @@ int Kombidruck::planeSeiten(const Seitenmass& mass)
     // Grid rows, whole, at least one a page.
     for (int r = 0; r < raster_.zeilen; ++r) {
         Seite& s = seitenplan_.back();
-        if (s.bisZeile >= s.vonZeile && line + masse_.zeilenProZelle > L) {
+        if (s.bisZeile >= s.vonZeile && line + zeilenHoehe() > L) {
             seitenplan_.push_back({r, r - 1});
             line = start;
         }
         if (seitenplan_.back().bisZeile < seitenplan_.back().vonZeile)
             seitenplan_.back().vonZeile = r;
         seitenplan_.back().bisZeile = r;
-        line += masse_.zeilenProZelle;
+        line += zeilenHoehe();
     }
     // The list: a blank line and its title, then per row a blank line and its conflicts; on a new
     // page the title again. A row's conflicts stay together, at least one row a page.
@@ -75,24 +76,37 @@ int Kombidruck::planeSeiten(const Seitenmass& mass)
     return static_cast<int>(seitenplan_.size());
 }
 
+std::vector<double> Kombidruck::breiten() const
+{
+    std::vector<double> b{4 * masse_.nummer};
+    b.resize(static_cast<std::size_t>(std::max(0, raster_.spalten)) + 1, masse_.zellenBreite);
+    return b;
+}
+
+double Kombidruck::breiteFuer(double)
+{
+    return Spaltenlage::ganz(breiten());
+}
+
 double Kombidruck::zeichneRaster(Druckmaler& maler, const Seite& s) const
 {
     using A = Druckmaler::Ausrichtung;
     const Seitenmass& m = maler.mass();
     const double L = m.zeilenHoehe, x0 = m.x0(), w = masse_.nummer, hoehe = masse_.zeilenProZelle * L;
     double y = m.zeile(3);
-    for (int r = s.vonZeile; r <= s.bisZeile; ++r, y += hoehe) {
+    for (int r = s.vonZeile; r <= s.bisZeile; ++r, y += zeilenHoehe() * L) {
         maler.zeile(x0, y, QStringLiteral("%1:").arg(r + 1));
         maler.rahmen(QRectF(x0 + 2 * w, y, 2 * w, hoehe));
         maler.text(QRectF(x0 + 2 * w, y, 2 * w, L),
                    QString::number(raster_.konflikte[static_cast<std::size_t>(r)].size()), A::zentriert);
         for (int sp = 0; sp < raster_.spalten; ++sp) {
-            const double x = x0 + 4 * w + sp * masse_.zellenBreite;
-            maler.rahmen(QRectF(x, y, masse_.zellenBreite, hoehe));
+            const Spaltenlage::Platz& p = lage_.platz(static_cast<std::size_t>(sp) + 1);
+            const double x = x0 + p.x, oben = y + p.zeile * hoehe;
+            maler.rahmen(QRectF(x, oben, p.breite, hoehe));
             const Zelle& z = raster_.zellen[static_cast<std::size_t>(r * raster_.spalten + sp)];
-            maler.text(QRectF(x, y, masse_.zellenBreite, L), z.kopplung, A::zentriert);
+            maler.text(QRectF(x, oben, p.breite, L), z.kopplung, A::zentriert);
             for (int n = 0; n < static_cast<int>(z.kurse.size()); ++n)
-                maler.text(QRectF(x, y + (n + 1) * L, masse_.zellenBreite, L), z.kurse[n], A::zentriert);
+                maler.text(QRectF(x, oben + (n + 1) * L, p.breite, L), z.kurse[n], A::zentriert);
         }
     }
     return s.bisZeile >= s.vonZeile ? y + L : y;

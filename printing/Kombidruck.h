@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Druck.h"
+#include "Spaltenlage.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,10 +57,15 @@ public:
     const std::vector<Seite>& seitenplan() const { return seitenplan_; }
 
 protected:
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
+    // The row's number and conflict count, then a column per cell; the cells that do not fit the
+    // page's width go below, onto further bands of the row.
+    std::vector<double> breiten() const;
+    int zeilenHoehe() const { return masse_.zeilenProZelle * lage_.zeilen(); }
     // The rows with conflicts, in order.
     std::vector<int> konfliktZeilen() const;
     double zeichneRaster(Druckmaler& maler, const Seite& s) const;
@@ -69,4 +75,5 @@ private:
     Masse masse_;
     Raster raster_;
     std::vector<Seite> seitenplan_;
+    Spaltenlage lage_;
 };

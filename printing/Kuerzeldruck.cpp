@@ -3,6 +3,7 @@
 #include "Druckmaler.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Spaltenausgleich.h"
 #include "Textmass.h"
 
 #include <algorithm>
@@ -57,6 +58,16 @@ std::unique_ptr<Kuerzeldruck> Kuerzeldruck::erstelle(const Schule& schule, const
 Kuerzeldruck::Kuerzeldruck(Druckgrundlage grundlage, std::vector<Gruppe> gruppen)
     : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerDatumUndSeite}), gruppen_(std::move(gruppen))
 {
+}
+
+// A column of a group: its abbreviations and their info texts. An info text longer than a few
+// inches is cut rather than shrinking the whole list to nothing.
+double Kuerzeldruck::breiteFuer(double)
+{
+    double b = 0;
+    for (const Gruppe& g : gruppen_)
+        b = std::max(b, g.kueBreite + 5 + std::min(g.infoBreite, 2 * spaltenausgleich::breitesteSpalte));
+    return b;
 }
 
 int Kuerzeldruck::planeSeiten(const Seitenmass& mass)

@@ -51,6 +51,7 @@ public:
     const std::vector<std::vector<Block>>& seitenplan() const { return seitenplan_; }
 
 protected:
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 

@@ -156,13 +156,28 @@ Reststundendruck::Reststundendruck(Druckgrundlage grundlage, Reststundenoptionen
 {
 }
 
+std::vector<double> Reststundendruck::breiten() const
+{
+    std::vector<double> b;
+    for (const Spalte& s : spalten_)
+        b.push_back(s.breite);
+    return b;
+}
+
+double Reststundendruck::breiteFuer(double)
+{
+    return Spaltenlage::ganz(breiten());
+}
+
 int Reststundendruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
-    // The column heads on line t + 3 from the page's top, a row a line below them; every line
-    // ends above line L.
+    lage_ = Spaltenlage(breiten(), mass.nutzbareBreite());
+    // The column heads from line t + 3 from the page's top, the rows below them, each as many
+    // lines as the columns need; every line ends above line L.
+    const int k = lage_.zeilen();
     const int titel = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
-    const int proSeite = std::max(1, mass.zeilenProSeite() - titel - 1);
+    const int proSeite = std::max(1, (mass.zeilenProSeite() - titel - k) / k);
     const int n = static_cast<int>(zeilen_.size());
     for (int von = 0; von < n; von += proSeite)
         seitenplan_.push_back({von, std::min(n, von + proSeite) - 1, false});
@@ -175,15 +190,15 @@ int Reststundendruck::planeSeiten(const Seitenmass& mass)
 
 void Reststundendruck::zeichneZeile(Druckmaler& maler, const QStringList& texte, double y) const
 {
-    double x = maler.mass().x0();
-    for (std::size_t i = 0; i < spalten_.size(); ++i) {
-        const Spalte& s = spalten_[i];
+    const double x0 = maler.mass().x0(), L = maler.mass().zeilenHoehe;
+    for (std::size_t i = 0; i < spalten_.size() && i < lage_.spalten(); ++i) {
+        const Spaltenlage::Platz& p = lage_.platz(i);
+        const QRectF rahmen(x0 + p.x, y + p.zeile * L, p.breite, L);
         const QString text = texte.value(static_cast<qsizetype>(i));
-        if (s.rechts)
-            maler.text(QRectF(x, y, s.breite, maler.mass().zeilenHoehe), text, Druckmaler::Ausrichtung::buendig);
+        if (spalten_[i].rechts)
+            maler.text(rahmen, text, Druckmaler::Ausrichtung::buendig);
         else
-            maler.zeile(x, y, text);
-        x += s.breite;
+            maler.text(rahmen, text, Druckmaler::Ausrichtung::links);
     }
 }
 
@@ -195,17 +210,15 @@ void Reststundendruck::zeichneSeite(Druckmaler& maler, int seite) const
         return;
     const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
     QStringList koepfe;
-    double breite = 0;
-    for (const Spalte& sp : spalten_) {
+    for (const Spalte& sp : spalten_)
         koepfe.append(sp.kopf);
-        breite += sp.breite;
-    }
+    const int k = lage_.zeilen();
     zeichneZeile(maler, koepfe, m.zeile(3));
-    int zeile = 4;
-    for (int i = s.von; i <= s.bis; ++i)
-        zeichneZeile(maler, zeilen_[static_cast<std::size_t>(i)], m.zeile(zeile++));
+    int zeile = 3 + k;
+    for (int i = s.von; i <= s.bis; ++i, zeile += k)
+        zeichneZeile(maler, zeilen_[static_cast<std::size_t>(i)], m.zeile(zeile));
     if (s.mitSummen) {
-        maler.linie(m.x0(), m.zeile(zeile), breite);
+        maler.linie(m.x0(), m.zeile(zeile), lage_.breite());
         zeichneZeile(maler, summen_, m.zeile(zeile) + 1);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Druck.h"
 #include "ModelFwd.h"
+#include "Spaltenlage.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,8 @@ struct Reststundenoptionen {
 // The chosen teachers (kind 1), classes (2) or subjects (3) in one table: target, actual and
 // remaining load and the lessons not counted or not to be placed, closed on the last page by the
 // sums over every listed element. The sums always have their line: when the last page is full they
-// go to a page of their own.
+// go to a page of their own. Columns that do not fit the page's width go below, onto further lines
+// of each row, the heads laid out alike.
 class Reststundendruck : public Druck {
 public:
     struct Spalte {
@@ -50,14 +52,17 @@ public:
     const QStringList& summen() const { return summen_; }
 
 protected:
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
+    std::vector<double> breiten() const;
     void zeichneZeile(Druckmaler& maler, const QStringList& texte, double y) const;
 
     std::vector<Spalte> spalten_;
     std::vector<QStringList> zeilen_;
     QStringList summen_;
     std::vector<Seite> seitenplan_;
+    Spaltenlage lage_;
 };

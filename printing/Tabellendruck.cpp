@@ -5,6 +5,7 @@
 #include "Textmass.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -77,15 +78,23 @@ void Tabellendruck::planeZeilen(int hoechstens)
     }
 }
 
+std::vector<int> Tabellendruck::baender(const std::vector<QStringList>& zellen) const
+{
+    std::vector<int> h(static_cast<std::size_t>(lage_.zeilen()), 1);
+    for (std::size_t i = 0; i < zellen.size() && i < lage_.spalten(); ++i) {
+        int& b = h[static_cast<std::size_t>(lage_.platz(i).zeile)];
+        b = std::max(b, static_cast<int>(zellen[i].size()));
+    }
+    return h;
+}
+
 int Tabellendruck::hoehe(int zeile) const
 {
     const auto m = mehrzeilig_.find(zeile);
     if (m == mehrzeilig_.end())
-        return 1;
-    qsizetype h = 1;
-    for (const QStringList& z : m->second)
-        h = std::max(h, z.size());
-    return static_cast<int>(h);
+        return lage_.zeilen();
+    const std::vector<int> h = baender(m->second);
+    return std::accumulate(h.begin(), h.end(), 0);
 }
 
 // Rows start below the top margin, the two head lines and the title row; a row goes on the page
@@ -93,8 +102,13 @@ int Tabellendruck::hoehe(int zeile) const
 int Tabellendruck::planeSeiten(const Seitenmass& mass)
 {
     seiten_.clear();
+    // Where the scale could not go far enough, the columns give way to the page itself.
+    if (Spaltenlage::ganz(breiten_) > mass.nutzbareBreite())
+        spaltenausgleich::gibNach(breiten_, mass.nutzbareBreite());
+    lage_ = Spaltenlage(breiten_, mass.nutzbareBreite());
+    const int k = lage_.zeilen();
     const int proSeite = mass.zeilenProSeite();
-    const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
+    const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 2 + k);
     planeZeilen(std::clamp(proSeite - start - 1, 1, hoechsteZeilen));
     int zeile = start;
     bool offen = false;
@@ -124,45 +138,41 @@ void Tabellendruck::zeichneSeite(Druckmaler& maler, int seite) const
     const double lh = m.zeilenHoehe;
     maler.zeile(m.x0(), m.y0(), kopfZeile(seite));
     maler.zeile(m.x0(), m.y0() + lh, QStringLiteral("%1   %2").arg(grundlage().dokumentName, grundlage().schulName));
-    QStringList titel;
+    std::vector<QStringList> titel;
     for (const Spalte& s : spalten_)
-        titel.append(s.titel);
-    zeile(maler, m.y0() + 3 * lh, titel, true);
+        titel.push_back({s.titel});
+    double y = m.y0() + 3 * lh;
+    y += zeile(maler, y, titel, true) * lh;
     if (seite < 1 || seite > static_cast<int>(seiten_.size()))
         return;
     const Seite& s = seiten_[static_cast<std::size_t>(seite - 1)];
-    double y = m.y0() + 4 * lh;
-    for (int j = s.von; j <= s.bis; ++j) {
-        const auto mz = mehrzeilig_.find(j);
-        if (mz == mehrzeilig_.end()) {
-            zeile(maler, y, zeilen_[static_cast<std::size_t>(j)].zellen, false);
-            y += lh;
-            continue;
-        }
-        // A wrapped row: line k of every cell that has one, then the next row below its tallest cell.
-        const int h = hoehe(j);
-        for (int k = 0; k < h; ++k) {
-            QStringList texte;
-            for (const QStringList& z : mz->second)
-                texte.append(k < z.size() ? z[k] : QString());
-            zeile(maler, y + k * lh, texte, false);
-        }
-        y += h * lh;
-    }
+    for (int j = s.von; j <= s.bis; ++j)
+        y += zeile(maler, y, zeilenVon(j), false) * lh;
 }
-void Tabellendruck::zeile(Druckmaler& maler, double y, const QStringList& texte, bool titel) const
+
+// A wrapped row: the lines of every cell from its line's top, the next line of the layout below
+// its tallest cell.
+int Tabellendruck::zeile(Druckmaler& maler, double y, const std::vector<QStringList>& zellen, bool titel) const
 {
-    double x = maler.mass().x0();
-    for (std::size_t i = 0; i < spalten_.size() && i < static_cast<std::size_t>(texte.size()); ++i) {
+    const std::vector<int> h = baender(zellen);
+    std::vector<int> oben(h.size(), 0);
+    for (std::size_t b = 1; b < h.size(); ++b)
+        oben[b] = oben[b - 1] + h[b - 1];
+    const double lh = maler.mass().zeilenHoehe;
+    for (std::size_t i = 0; i < spalten_.size() && i < zellen.size() && i < lage_.spalten(); ++i) {
         const Spalte& s = spalten_[i];
-        const double spalte = i < breiten_.size() ? breiten_[i] : s.breite;
+        const Spaltenlage::Platz& p = lage_.platz(i);
+        const double x = maler.mass().x0() + p.x;
         const bool rechts = titel ? s.titelRechts : s.rechts;
-        // A title stands in a box of its own width, up to the page's edge; a cell in its column's.
-        const double breite = titel && !rechts ? std::clamp(maler.breite(texte[static_cast<int>(i)]) + 1, spalte,
-                                                            std::max(spalte, maler.mass().druckbereich.right() - x))
-                                               : spalte;
-        maler.text(QRectF(x, y, breite, maler.mass().zeilenHoehe), texte[static_cast<int>(i)],
-                   rechts ? Druckmaler::Ausrichtung::rechts : Druckmaler::Ausrichtung::links);
-        x += spalte;
+        for (qsizetype t = 0; t < zellen[i].size(); ++t) {
+            const QString& text = zellen[i][t];
+            // A title stands in a box of its own width, up to the page's edge; a cell in its column's.
+            const double breite = titel && !rechts ? std::clamp(maler.breite(text) + 1, p.breite,
+                                                                std::max(p.breite, maler.mass().druckbereich.right() - x))
+                                                   : p.breite;
+            maler.text(QRectF(x, y + (oben[static_cast<std::size_t>(p.zeile)] + static_cast<double>(t)) * lh, breite, lh),
+                       text, rechts ? Druckmaler::Ausrichtung::rechts : Druckmaler::Ausrichtung::links);
+        }
     }
+    return oben.back() + h.back();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Druck.h"
+#include "Spaltenlage.h"
 #include "Zeilenumbruch.h"
 
 #include <QString>
@@ -16,8 +17,9 @@ class Textmass;
 // and as many rows as fit; a cell's text wraps inside its column, a row is as tall as its tallest
 // cell (at most a page) and a word wider than its column is cut with "…". On request each group (a
 // teacher, a class) begins a new page. A table wider than the page is scaled, down to three
-// quarters; beyond that its columns wider than 2 inches give way. The substitution overviews and
-// the substituted-hours list print so.
+// quarters; beyond that its columns wider than 2 inches give way, and where the page is narrower
+// still, the columns that do not fit go below, onto further lines of each row and of the title
+// row. The substitution overviews and the substituted-hours list print so.
 class Tabellendruck : public Druck {
 public:
     struct Spalte {
@@ -68,8 +70,11 @@ private:
         int spalte = 0;
         Zeilenumbruch zelle;
     };
-    void zeile(Druckmaler& maler, double y, const QStringList& texte, bool titel) const;
+    // The cells' lines of a row, each column at its place; answers the lines the row takes.
+    int zeile(Druckmaler& maler, double y, const std::vector<QStringList>& zellen, bool titel) const;
     void planeZeilen(int hoechstens);
+    // The lines of each line of the layout (its tallest cell) and their sum.
+    std::vector<int> baender(const std::vector<QStringList>& zellen) const;
     int hoehe(int zeile) const;
 
     // The cells wider than the narrowest their column can get, in row order, and the planned
@@ -81,6 +86,7 @@ private:
     std::vector<Spalte> spalten_;
     std::vector<Zeile> zeilen_;
     std::vector<double> breiten_; // the columns' widths on the page
+    Spaltenlage lage_;
     bool gruppeJeSeite_;
     std::vector<Seite> seiten_;
 };

@@ -112,6 +112,15 @@ UVTabellendruck::UVTabellendruck(Druckgrundlage grundlage, UVTabellenoptionen op
 {
 }
 
+// The row heads and at least one column beside them; further columns go on following pages.
+double UVTabellendruck::breiteFuer(double)
+{
+    double b = 0;
+    for (const Tabelle& t : tabellen_)
+        b = std::max(b, t.linksBreite + t.zellenBreite);
+    return b;
+}
+
 int UVTabellendruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();

@@ -71,6 +71,7 @@ public:
     const std::vector<Tabelle>& tabellen() const { return tabellen_; }
 
 protected:
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 

@@ -6,6 +6,7 @@
 #include "NachNr.h"
 #include "PlanelementBild.h"
 #include "Records.h"
+#include "Spaltenlage.h"
 #include "Textmass.h"
 
 #include <QPainter>
@@ -83,19 +84,21 @@ std::unique_ptr<Verteilungsdruck> Verteilungsdruck::erstelle(const Schule& schul
     Masse m;
     m.tage = std::clamp(schule.maximaleTage(), 1, 7);
     m.bild = mass.zeilenHoehe() / 2;
-    m.le = g.kuerzelBreite[G::lehrer] + 5;
-    m.zweites = art == 3 ? g.kuerzelBreite[G::faecher] + 5
-                         : std::max(g.kuerzelBreite[G::kopplungen], g.kuerzelBreite[G::klassen]) + 5;
-    m.kue = art == 1 ? m.le : art == 2 ? g.kuerzelBreite[G::klassen] + 5 : art == 5 ? g.kuerzelBreite[G::raeume] + 5
+    // Texts side by side keep a blank's room between them, whatever the font's size.
+    const double abstand = Spaltenlage::abstand(mass);
+    m.le = g.kuerzelBreite[G::lehrer] + abstand;
+    m.zweites = art == 3 ? g.kuerzelBreite[G::faecher] + abstand
+                         : std::max(g.kuerzelBreite[G::kopplungen], g.kuerzelBreite[G::klassen]) + abstand;
+    m.kue = art == 1 ? m.le : art == 2 ? g.kuerzelBreite[G::klassen] + abstand : art == 5 ? g.kuerzelBreite[G::raeume] + abstand
                                                                                      : m.le + m.zweites;
     // The first column holds the head word and "Summe"; a course line's fields may read "???".
-    m.kue = std::max({m.kue, mass.breite(kopfwort(art)) + 5, mass.breite(QStringLiteral("Summe")) + 5});
-    const double fragezeichen = mass.breite(QStringLiteral("???")) + 5;
+    m.kue = std::max({m.kue, mass.breite(kopfwort(art)) + abstand, mass.breite(QStringLiteral("Summe")) + abstand});
+    const double fragezeichen = mass.breite(QStringLiteral("???")) + abstand;
     if (art == 3 || art == 4) {
         m.le = std::max(m.le, fragezeichen);
         m.zweites = std::max(m.zweites, fragezeichen);
         // A block's head line starts with the coupling's or subject's abbreviation.
-        m.kue = std::max({m.kue, m.le + m.zweites, g.kuerzelBreite[art == 3 ? G::kopplungen : G::faecher] + 5});
+        m.kue = std::max({m.kue, m.le + m.zweites, g.kuerzelBreite[art == 3 ? G::kopplungen : G::faecher] + abstand});
     }
     m.ziffern = std::min(1.0, m.bild / mass.breite(QStringLiteral("0 ")));
     m.hohl = g.stundenBreite;
@@ -153,14 +156,28 @@ Verteilungsdruck::Verteilungsdruck(Druckgrundlage grundlage, int art, Verteilung
 
 int Verteilungsdruck::blockZeilen(const Block& b, int abKurs) const
 {
-    // Head, courses, a subject's sum, one blank line.
-    return 1 + static_cast<int>(b.kurse.size()) - abKurs + (b.mitSumme ? 2 : 0) + 1;
+    // Head, courses, a subject's sum, each as many lines as the days need; one blank line.
+    return lage_.zeilen() * (1 + static_cast<int>(b.kurse.size()) - abKurs + (b.mitSumme ? 2 : 0)) + 1;
+}
+
+std::vector<double> Verteilungsdruck::breiten() const
+{
+    std::vector<double> b{masse_.kue};
+    b.resize(static_cast<std::size_t>(masse_.tage) + 1, masse_.tagesBreite());
+    if (mitHohlstunden())
+        b.push_back(std::max(masse_.hohl, masse_.hohlTitel));
+    return b;
+}
+
+QPointF Verteilungsdruck::ort(int tag, double hoehe) const
+{
+    const Spaltenlage::Platz& p = lage_.platz(static_cast<std::size_t>(tag) + 1);
+    return {p.x, p.zeile * hoehe};
 }
 
 double Verteilungsdruck::breiteFuer(double)
 {
-    return masse_.kue + masse_.tage * masse_.tagesBreite() +
-           (optionen_.mitHohlstunden && !mitBloecken() ? std::max(masse_.hohl, masse_.hohlTitel) : 0);
+    return Spaltenlage::ganz(breiten());
 }
 
 // A block goes whole onto a page where it fits below the last, else onto the next; one that does
@@ -176,9 +193,10 @@ void Verteilungsdruck::planeBloecke(int start, int zeilen)
             seitenplan_.push_back({i, i, false});
         seitenplan_.back().bis = i;
         int ab = 0;
+        const int k = lage_.zeilen();
         // Its last printed line (the blank line aside) must stay on the page.
         while (ab < kurse && line + blockZeilen(b, ab) > zeilen + 1) {
-            const int bis = std::min(kurse, ab + std::max(1, zeilen - line - 1));
+            const int bis = std::min(kurse, ab + std::max(1, (zeilen - line - k) / k));
             seitenplan_.back().kurseBis = bis;
             seitenplan_.push_back({i, i, false, bis, -1});
             ab = bis;
@@ -193,14 +211,17 @@ void Verteilungsdruck::planeBloecke(int start, int zeilen)
 int Verteilungsdruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
+    lage_ = Spaltenlage(breiten(), mass.nutzbareBreite());
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
     const int zeilen = mass.zeilenProSeite();
     if (mitBloecken()) {
         planeBloecke(start, zeilen);
         return std::max(1, static_cast<int>(seitenplan_.size()));
     }
-    // The head line on `start`, an element on each line below, every line above line L.
-    const int proSeite = std::max(1, zeilen - start - 1);
+    // The head line on `start`, an element on each line below (k lines each where the days go
+    // below), every line above line L.
+    const int k = lage_.zeilen();
+    const int proSeite = std::max(1, (zeilen - start - k) / k);
     const int n = static_cast<int>(zeilen_.size());
     for (int von = 0; von < n; von += proSeite)
         seitenplan_.push_back({von, std::min(n, von + proSeite) - 1, false});
@@ -214,12 +235,17 @@ int Verteilungsdruck::planeSeiten(const Seitenmass& mass)
 
 void Verteilungsdruck::kopfzeile(Druckmaler& maler, double y, const QString& titel) const
 {
-    const double x = maler.mass().x0() + masse_.kue;
-    maler.zeile(maler.mass().x0(), y, titel);
-    for (int d = 0; d < masse_.tage; ++d)
-        maler.zeile(x + d * masse_.tagesBreite(), y, QLatin1String(tagNamen[static_cast<std::size_t>(d)]));
-    if (optionen_.mitHohlstunden)
-        maler.zeile(x + masse_.tage * masse_.tagesBreite(), y, QStringLiteral("Hohlstd."));
+    const double x0 = maler.mass().x0(), L = maler.mass().zeilenHoehe;
+    maler.zeile(x0, y, titel);
+    for (int d = 0; d < masse_.tage; ++d) {
+        const QPointF o = ort(d, L);
+        maler.zeile(x0 + o.x(), y + o.y(), QLatin1String(tagNamen[static_cast<std::size_t>(d)]));
+    }
+    // Courses have no gaps of their own: the blocks show no such column.
+    if (mitHohlstunden()) {
+        const QPointF o = ort(masse_.tage, L);
+        maler.zeile(x0 + o.x(), y + o.y(), QStringLiteral("Hohlstd."));
+    }
 }
 
 void Verteilungsdruck::zeile(Druckmaler& maler, double y, const Zeile& z, bool kurs) const
@@ -237,19 +263,20 @@ void Verteilungsdruck::zeile(Druckmaler& maler, double y, const Zeile& z, bool k
     for (std::size_t d = 0; d < z.tage.size(); ++d) {
         const QPicture& bild = z.tage[d];
         p.save();
-        p.translate(x0 + masse_.kue + static_cast<double>(d) * masse_.tagesBreite(), y);
+        p.translate(QPointF(x0, y) + ort(static_cast<int>(d), L));
         if (const QPaintDevice* geraet = p.device())
             p.scale(static_cast<double>(bild.logicalDpiX()) / geraet->logicalDpiX(),
                     static_cast<double>(bild.logicalDpiY()) / geraet->logicalDpiY());
         p.drawPicture(QPointF(), bild);
         p.restore();
     }
-    if (optionen_.mitHohlstunden && !kurs)
-        maler.text(QRectF(x0 + masse_.kue + masse_.tage * masse_.tagesBreite(), y, masse_.hohl, L), z.hohl,
-                   Druckmaler::Ausrichtung::buendig);
+    if (mitHohlstunden() && !kurs) {
+        const QPointF o = ort(masse_.tage, L);
+        maler.text(QRectF(x0 + o.x(), y + o.y(), masse_.hohl, L), z.hohl, Druckmaler::Ausrichtung::buendig);
+    }
 }
 
-void Verteilungsdruck::summe(Druckmaler& maler, double y, const Summe& s) const
+void Verteilungsdruck::summe(Druckmaler& maler, double y, const Summe& s, int zeilen) const
 {
     const double x0 = maler.mass().x0(), L = maler.mass().zeilenHoehe, w = (masse_.tagesBreite() - 4) / 16;
     maler.text(QRectF(x0, y, masse_.kue, L), QStringLiteral("Summe"), Druckmaler::Ausrichtung::links);
@@ -261,7 +288,8 @@ void Verteilungsdruck::summe(Druckmaler& maler, double y, const Summe& s) const
         for (int stunde = 0; stunde < 16; ++stunde) {
             const int n = s[static_cast<std::size_t>(d * 16 + stunde)];
             // The slot's mark is drawn from 2 points in; the digit stands centred over it.
-            const QRectF spalte(x0 + masse_.kue + d * masse_.tagesBreite() + stunde * w + 2, y, masse_.bild - 2, L);
+            const QPointF o = ort(d, zeilen * L);
+            const QRectF spalte(x0 + o.x() + stunde * w + 2, y + o.y(), masse_.bild - 2, L);
             // One digit a line, units first, under the period's slot.
             const int ziffern = n >= 100 ? 3 : n >= 10 ? 2 : 1;
             for (int i = 0, rest = n; i < ziffern; ++i, rest /= 10)
@@ -277,23 +305,23 @@ void Verteilungsdruck::zeichneSeite(Druckmaler& maler, int seite) const
     if (seite < 1 || seite > static_cast<int>(seitenplan_.size()))
         return;
     const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
-    const double L = m.zeilenHoehe;
+    const double L = m.zeilenHoehe, Z = lage_.zeilen() * L;
     double y = m.zeile(3);
     if (mitBloecken()) {
         for (int i = s.von; i <= s.bis; ++i) {
             const Block& b = bloecke_[static_cast<std::size_t>(i)];
             kopfzeile(maler, y, b.kuerzel);
-            y += L;
+            y += Z;
             const int ab = i == s.von ? s.abKurs : 0;
             const bool ganz = i != s.bis || s.kurseBis < 0;
             const int bis = ganz ? static_cast<int>(b.kurse.size()) : s.kurseBis;
             for (int k = ab; k < bis; ++k) {
                 zeile(maler, y, b.kurse[static_cast<std::size_t>(k)], true);
-                y += L;
+                y += Z;
             }
             if (b.mitSumme && ganz) {
-                summe(maler, y, b.summe);
-                y += 2 * L;
+                summe(maler, y, b.summe, 2);
+                y += 2 * Z;
             }
             y += L;
         }
@@ -301,9 +329,9 @@ void Verteilungsdruck::zeichneSeite(Druckmaler& maler, int seite) const
     }
     kopfzeile(maler, y, kopfwort(art_));
     for (int i = s.von; i <= s.bis; ++i) {
-        y += L;
+        y += Z;
         zeile(maler, y, zeilen_[static_cast<std::size_t>(i)], false);
     }
     if (s.mitSumme)
-        summe(maler, y + L, summe_);
+        summe(maler, y + Z, summe_, summenZeilen(summe_));
 }

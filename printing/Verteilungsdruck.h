@@ -2,8 +2,10 @@
 
 #include "Druck.h"
 #include "ModelFwd.h"
+#include "Spaltenlage.h"
 
 #include <QPicture>
+#include <QPointF>
 #include <QString>
 
 #include <array>
@@ -25,7 +27,8 @@ struct Verteilungsoptionen {
 // classes (2) and rooms (5) a line per element with a picture per school day and a "Summe" line of
 // the whole list; for couplings (3) and subjects (4) a block per element with a line per course,
 // subjects closed by their own sum. Sums always keep their lines: on the last page, or on a new one.
-// A block taller than a page goes on over the next pages, its head line repeated on each.
+// A block taller than a page goes on over the next pages, its head line repeated on each. Days
+// that do not fit the page's width go below, onto further lines of each line, their heads alike.
 class Verteilungsdruck : public Druck {
 public:
     using Summe = std::array<int, 7 * 16>; // lessons by (day - 1) * 16 + period - 1
@@ -83,11 +86,18 @@ protected:
 
 private:
     bool mitBloecken() const { return art_ == 3 || art_ == 4; }
+    bool mitHohlstunden() const { return optionen_.mitHohlstunden && !mitBloecken(); }
+    // The name column, a column per day, the gaps' column where shown.
+    std::vector<double> breiten() const;
+    // Where day `tag` (from 0) or, with `masse_.tage`, the gaps' column stands: x from the left
+    // text edge and the y offset of its line, each line of the row `hoehe` points high.
+    QPointF ort(int tag, double hoehe) const;
     int blockZeilen(const Block& b, int abKurs = 0) const;
     void planeBloecke(int start, int zeilen);
     void kopfzeile(Druckmaler& maler, double y, const QString& titel) const;
     void zeile(Druckmaler& maler, double y, const Zeile& z, bool kurs) const;
-    void summe(Druckmaler& maler, double y, const Summe& s) const;
+    // The sum with `zeilen` lines for each line of the row.
+    void summe(Druckmaler& maler, double y, const Summe& s, int zeilen) const;
 
     int art_;
     Verteilungsoptionen optionen_;
@@ -96,4 +106,5 @@ private:
     Summe summe_;
     std::vector<Block> bloecke_;
     std::vector<Seite> seitenplan_;
+    Spaltenlage lage_;
 };

@@ -5,6 +5,7 @@
 
 #include "NachNr.h"
 #include "Records.h"
+#include "Spaltenlage.h"
 #include "Textmass.h"
 
 #include <QLocale>
@@ -184,14 +185,16 @@ Vertretungsplandruck::Plan Auszug::plan(const QString& bemerkung) const
 double Auszug::breite(Sp s) const
 {
     using G = Druckgrundlage;
-    const auto k = [this](G::Art a) { return g_.kuerzelBreite[a] + 5; };
-    const auto lehrerBreite = [this, &k] {
+    // The substitute's columns print bold.
+    const double f = s >= Sp::vLehrer && s <= Sp::vKlasse ? Spaltenlage::fett : 1;
+    const auto k = [this, f](G::Art a) { return f * g_.kuerzelBreite[a] + 5; };
+    const auto lehrerBreite = [this, &k, f] {
         if (!e_.leNamen())
             return k(G::lehrer);
         double b = mass_.breite(QStringLiteral("A"));
         for (const Lehrer* l : tag_.schule.lehrer())
             b = std::max(b, mass_.breite(l->info()));
-        return b + 5;
+        return f * std::min(b, Spaltenlage::breitesterName(mass_)) + 5;
     };
     switch (s) {
     case Sp::zeit: return g_.zeitBreite + 5;
@@ -423,5 +426,10 @@ std::unique_ptr<Vertretungsplandruck> Vertretungsplandruck::erstelle(
     for (const Vertretungsplaneinstellung& e : einstellungen)
         plaene.push_back(Auszug(tag, e, grundlage, mass, jetzt).plan(bemerkung));
     const QString datumText = QLocale(QLocale::German, QLocale::Germany).toString(datum, QLocale::LongFormat);
+    // The title, then the date in bold in its frame.
+    const double titel = std::max(mass.breite(QStringLiteral("Vertretungsplan für    ")),
+                                  mass.breite(QStringLiteral("Ersatzraumplan für    ")));
+    for (Plan& p : plaene)
+        p.titelBreite = titel + Spaltenlage::fett * mass.breite(datumText) + 20;
     return std::make_unique<Vertretungsplandruck>(std::move(grundlage), datumText, jetzt, std::move(plaene));
 }

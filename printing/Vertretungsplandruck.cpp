@@ -1,6 +1,7 @@
 #include "Vertretungsplandruck.h"
 
 #include "Druckmaler.h"
+#include "Spaltenausgleich.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,16 +123,76 @@ int Vertretungsplandruck::legeVorspannAus(int plan, const Seitenmass& mass)
     return zeilen;
 }
 
+std::vector<double> Vertretungsplandruck::spaltenBreiten(const Plan& p)
+{
+    std::vector<double> b;
+    for (std::size_t i = 1; i < p.positionen.size(); ++i)
+        b.push_back(p.positionen[i] - p.positionen[i - 1]);
+    if (p.einstellung.bemDarunter() || p.positionen.empty())
+        return b;
+    double wort = 0;
+    for (const Liste* liste : {&p.vp, &p.er})
+        for (const Gruppe& g : *liste)
+            for (const Zeile& z : g.zeilen)
+                wort = std::max(wort, z.bemerkungText.breitestesWort());
+    b.push_back(std::min(wort, spaltenausgleich::breitesteSpalte));
+    return b;
+}
+
+// An entry and its period times beside the list's title, as the page sets one a row; a longer
+// entry wraps in its column.
+double Vertretungsplandruck::breitesteFehlliste(const Plan& p)
+{
+    double b = 0;
+    for (const Fehlliste& f : p.fehllisten)
+        b = std::max(b, f.titelBreite + 20 + std::min(f.eintragBreite, spaltenausgleich::breitesteSpalte) + 10 +
+                            p.zeitraumBreite);
+    return b;
+}
+
+double Vertretungsplandruck::breiteFuer(double)
+{
+    double b = 0;
+    for (const Plan& p : plaene_) {
+        const double einzug = p.positionen.empty() ? 0 : p.positionen.front();
+        b = std::max({b, einzug + Spaltenlage::ganz(spaltenBreiten(p)), p.titelBreite, breitesteFehlliste(p)});
+    }
+    return b;
+}
+
+Vertretungsplandruck::Lage Vertretungsplandruck::lage(const Plan& p, double verfuegbar)
+{
+    Lage l;
+    const double einzug = p.positionen.empty() ? 0 : p.positionen.front();
+    l.spalten = Spaltenlage(spaltenBreiten(p), std::max(1.0, verfuegbar - einzug));
+    if (p.einstellung.bemDarunter()) {
+        l.bemerkungZeile = l.spalten.zeilen();
+    } else if (l.spalten.spalten() > 0) {
+        const Spaltenlage::Platz& platz = l.spalten.platz(l.spalten.spalten() - 1);
+        l.bemerkungX = einzug + platz.x;
+        l.bemerkungZeile = platz.zeile;
+    }
+    return l;
+}
+
+int Vertretungsplandruck::hoehe(int plan, const Zeile& z) const
+{
+    const Lage& l = lagen_[static_cast<std::size_t>(plan)];
+    return std::max(l.spalten.zeilen(), l.bemerkungZeile + z.zeilen());
+}
+
 int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
 {
     seiten_.clear();
     bemerkungen_.clear();
     fehlsaetze_.clear();
+    lagen_.clear();
     const int proSeite = mass.zeilenProSeite();
     // An entry taller than a page would never find one: it takes at most what a page holds.
     const int hoechstens = std::max(1, proSeite - kopfZeilen - 1);
     for (Plan& p : plaene_) {
-        brichBemerkungen(p, mass);
+        lagen_.push_back(lage(p, mass.nutzbareBreite()));
+        brichBemerkungen(p, lagen_.back(), mass);
         bemerkungen_.push_back(p.bemerkung.text().isEmpty() ? QStringList{} : p.bemerkung.zeilen(mass.nutzbareBreite()));
         std::vector<Fehlsatz> saetze;
         for (const Fehlliste& f : p.fehllisten)
@@ -157,14 +218,12 @@ int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
     return static_cast<int>(seiten_.size());
 }
 
-void Vertretungsplandruck::brichBemerkungen(Plan& p, const Seitenmass& mass)
+void Vertretungsplandruck::brichBemerkungen(Plan& p, const Lage& lage, const Seitenmass& mass)
 {
-    const bool darunter = p.einstellung.bemDarunter();
-    const int w = darunter ? 1 : 0;
-    const double breite = darunter || p.positionen.empty() ? mass.nutzbareBreite()
-                                                          : mass.druckbereich.right() - mass.x0() - p.positionen.back();
-    // Below the head a page holds a group label and one line of the list.
-    const int hoechstens = mass.zeilenProSeite() - kopfZeilen - 2 * w - 2;
+    const int w = p.einstellung.bemDarunter() ? 1 : 0;
+    const double breite = mass.nutzbareBreite() - lage.bemerkungX;
+    // Below the head a page holds a group label (w + 2 lines) and one line of the list.
+    const int hoechstens = mass.zeilenProSeite() - kopfZeilen - (w + 2) - lage.bemerkungZeile;
     for (Liste* liste : {&p.vp, &p.er})
         for (Gruppe& g : *liste)
             for (Zeile& z : g.zeilen)
@@ -204,7 +263,7 @@ void Vertretungsplandruck::legeAus(const Liste& liste, bool istVP, int& zeilen, 
             zeilen += w + 2;
             gruppenAnfang = false;
         }
-        zeilen += w + gruppe[static_cast<std::size_t>(stelle.zeile)].zeilen();
+        zeilen += hoehe(planNr, gruppe[static_cast<std::size_t>(stelle.zeile)]);
         if (zeilen > proSeite && !(umbruchSeite && stelle == erste)) {
             const Stelle neu = viele || vorGruppe <= kopfZeilen ? stelle : gruppenStart;
             if (neu == erste)
@@ -252,7 +311,7 @@ void Vertretungsplandruck::zeichneSeite(Druckmaler& maler, int nummer) const
     if (s.ersteSeite)
         y = vorspann(maler, y, s);
     if (s.istVPlan && s.vp)
-        y = liste(maler, y, p, p.vp, *s.vp);
+        y = liste(maler, y, s.plan, p.vp, *s.vp);
     if (p.mitER && !p.er.empty() && s.er) {
         if (s.istVPlan) {
             y += 2 * lh + 5;
@@ -261,7 +320,7 @@ void Vertretungsplandruck::zeichneSeite(Druckmaler& maler, int nummer) const
             titel(maler, y, false);
             y += 2 * lh;
         }
-        liste(maler, y, p, p.er, *s.er);
+        liste(maler, y, s.plan, p.er, *s.er);
     }
 }
 
@@ -339,11 +398,10 @@ double Vertretungsplandruck::fehlliste(Druckmaler& maler, double y, const Plan& 
     return y + 10;
 }
 
-double Vertretungsplandruck::liste(Druckmaler& maler, double y, const Plan& plan, const Liste& liste,
+double Vertretungsplandruck::liste(Druckmaler& maler, double y, int plan, const Liste& liste,
                                    const Bereich& bereich) const
 {
     const double lh = maler.mass().zeilenHoehe;
-    const int w = plan.einstellung.bemDarunter() ? 1 : 0;
     for (int g = bereich.von.gruppe; g <= bereich.bis.gruppe; ++g) {
         const Gruppe& gruppe = liste[static_cast<std::size_t>(g)];
         y += lh;
@@ -355,28 +413,32 @@ double Vertretungsplandruck::liste(Druckmaler& maler, double y, const Plan& plan
         for (int i = von; i <= bis; ++i) {
             const Zeile& z = gruppe.zeilen[static_cast<std::size_t>(i)];
             zeile(maler, y, plan, z);
-            y += (w + z.zeilen()) * lh;
+            y += hoehe(plan, z) * lh;
         }
     }
     return y;
 }
 
-void Vertretungsplandruck::zeile(Druckmaler& maler, double y, const Plan& plan, const Zeile& z) const
+void Vertretungsplandruck::zeile(Druckmaler& maler, double y, int planNr, const Zeile& z) const
 {
     const Seitenmass& m = maler.mass();
-    const double rechts = m.druckbereich.right();
+    const Plan& plan = plaene_[static_cast<std::size_t>(planNr)];
+    const Lage& lage = lagen_[static_cast<std::size_t>(planNr)];
+    const double rechts = m.druckbereich.right(), lh = m.zeilenHoehe;
     const QColor farbe = z.rot ? QColor(Qt::red) : QColor(Qt::black);
     const auto schreibe = [&](double x, double oben, const QString& text, bool istFett) {
-        maler.text(QRectF(x, oben, std::max(1.0, rechts - x), m.zeilenHoehe), text, Druckmaler::Ausrichtung::links, istFett,
-                   farbe);
+        maler.text(QRectF(x, oben, std::max(1.0, rechts - x), lh), text, Druckmaler::Ausrichtung::links, istFett, farbe);
     };
-    for (int i = 0; i < z.texte.size(); ++i)
-        schreibe(m.x0() + plan.positionen[static_cast<std::size_t>(i)], y, z.texte[i],
-                 fett(plan.spalten[static_cast<std::size_t>(i)]));
-    const bool darunter = plan.einstellung.bemDarunter();
-    const double x = darunter ? m.x0() : m.x0() + plan.positionen.back();
-    const double oben = darunter ? y + m.zeilenHoehe : y;
+    const double einzug = plan.positionen.empty() ? 0 : plan.positionen.front();
+    for (int i = 0; i < z.texte.size() && static_cast<std::size_t>(i) < lage.spalten.spalten(); ++i) {
+        const Spaltenlage::Platz& p = lage.spalten.platz(static_cast<std::size_t>(i));
+        const double x = m.x0() + einzug + p.x;
+        // A column's texts may reach into the next ("????" and "frei" are wider than a short
+        // abbreviation's column).
+        schreibe(x, y + p.zeile * lh, z.texte[i], fett(plan.spalten[static_cast<std::size_t>(i)]));
+    }
+    const double x = m.x0() + lage.bemerkungX;
     const QStringList& zeilen = z.bemerkungZeilen.isEmpty() ? QStringList{z.bemerkung} : z.bemerkungZeilen;
     for (qsizetype k = 0; k < zeilen.size(); ++k)
-        schreibe(x, oben + static_cast<double>(k) * m.zeilenHoehe, zeilen[k], false);
+        schreibe(x, y + (lage.bemerkungZeile + static_cast<double>(k)) * lh, zeilen[k], false);
 }

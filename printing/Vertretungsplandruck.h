@@ -3,6 +3,7 @@
 #include "Druck.h"
 #include "Zeilenumbruch.h"
 #include "ModelFwd.h"
+#include "Spaltenlage.h"
 #include "Vertretungsplaneinstellung.h"
 
 #include <QDate>
@@ -22,7 +23,8 @@ class Textmass;
 // the configuration's first page the day's general remark and the absent teachers, classes and
 // rooms. The texts of every line are taken when the user prints; pages are planned and drawn
 // from them alone. A remark and absence lists taller than a page go on over the next pages, each
-// with the head and title, before the lists of the plan begin.
+// with the head and title, before the lists of the plan begin. The columns of a line that do not
+// fit the page's width go below, onto further lines of it.
 class Vertretungsplandruck : public Druck {
 public:
     // The kinds of column of a printed line.
@@ -65,6 +67,7 @@ public:
         Zeilenumbruch bemerkung; // empty unless shown
         std::vector<Fehlliste> fehllisten;
         double zeitraumBreite = 0;
+        double titelBreite = 0; // the title with its framed date
     };
     // A line of a list: its group and its place in the group.
     struct Stelle {
@@ -102,6 +105,7 @@ public:
     int ersteZeilen(int plan, const Seitenmass& mass) const;
 
 protected:
+    double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
@@ -124,8 +128,21 @@ private:
     static Fehlspalten fehlspalten(const Fehlliste& liste, double titelBreite, double zeitraumBreite, double x0,
                                    double rechts, int proZeile = 0);
     static Fehlsatz setze(const Fehlliste& liste, const Fehlspalten& spalten, int hoechstens);
+    // Where a plan's line columns stand on a page and where its remark begins: beside them as its
+    // last column (taking the rest of its line), or below them at the left edge.
+    struct Lage {
+        Spaltenlage spalten;
+        double bemerkungX = 0;
+        int bemerkungZeile = 0;
+    };
+    static Lage lage(const Plan& plan, double verfuegbar);
+    // The widths of the line's columns from the first one's indent; with the remark's where it
+    // stands beside them: its widest word, so that no word of it is cut.
+    static std::vector<double> spaltenBreiten(const Plan& plan);
+    static double breitesteFehlliste(const Plan& plan);
+    int hoehe(int plan, const Zeile& zeile) const;
     // Each line's remark broken into what its column leaves, at most what a page holds.
-    void brichBemerkungen(Plan& plan, const Seitenmass& mass);
+    void brichBemerkungen(Plan& plan, const Lage& lage, const Seitenmass& mass);
     void legeAus(const Liste& liste, bool istVP, int& zeilen, int proSeite);
     void neueSeite(int plan, bool istVPlan, bool ersteSeite);
     // Lays out the remark and the absence lists from the current page on; answers the lines used
@@ -137,13 +154,14 @@ private:
     double titel(Druckmaler& maler, double y, bool istVPlan) const;
     double fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& liste, const Fehlsatz& satz,
                      int von, int bis) const;
-    double liste(Druckmaler& maler, double y, const Plan& plan, const Liste& liste, const Bereich& bereich) const;
-    void zeile(Druckmaler& maler, double y, const Plan& plan, const Zeile& zeile) const;
+    double liste(Druckmaler& maler, double y, int plan, const Liste& liste, const Bereich& bereich) const;
+    void zeile(Druckmaler& maler, double y, int plan, const Zeile& zeile) const;
 
     QString datumText_;
     QDateTime jetzt_;
     std::vector<Plan> plaene_;
     std::vector<QStringList> bemerkungen_; // each plan's remark as broken for the page width
     std::vector<std::vector<Fehlsatz>> fehlsaetze_; // each plan's absence lists, likewise
+    std::vector<Lage> lagen_; // each plan's, for the page width
     std::vector<Seite> seiten_;
 };

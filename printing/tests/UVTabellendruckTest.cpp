@@ -24,14 +24,16 @@ TEST(UVTabellenseiten, KachelnQuerUndAbwaerts)
         UVTabellendruck::Tabelle tabelle;
         std::vector<std::pair<int, int>> seiten; // (across, down)
         int spaltenProSeite;
+        int zeilenProStreifen = 54;
     };
     // 500 points wide, 60 lines: 9 columns of 50 beside a label of 30, strips of 54 lines.
     const std::vector<Fall> faelle = {
         {"breit und lang", leer(20, 100, 30, 50), {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}, 9},
         {"genau eine Seite", leer(9, 54, 30, 50), {{0, 0}}, 9},
         {"ohne Spalten und Zeilen", leer(0, 0, 30, 50), {{0, 0}}, 9},
-        // A label wider than the page: still one column a page, every column printed.
-        {"zu breite Zeilenköpfe", leer(3, 1, 600, 50), {{0, 0}, {1, 0}, {2, 0}}, 1},
+        // A label wider than the page: the page is scaled to hold it and one column (650 points on
+        // 500: 78 lines), one column a page, every column printed.
+        {"zu breite Zeilenköpfe", leer(3, 1, 600, 50), {{0, 0}, {1, 0}, {2, 0}}, 1, 72},
     };
     for (const Fall& f : faelle) {
         UVTabellendruck d(festeGrundlage(), {}, 17, {f.tabelle});
@@ -40,7 +42,7 @@ TEST(UVTabellenseiten, KachelnQuerUndAbwaerts)
         for (const auto& s : d.seitenplan()) {
             seiten.emplace_back(s.neben, s.unter);
             EXPECT_EQ(s.spaltenProSeite, f.spaltenProSeite) << f.was;
-            EXPECT_EQ(s.zeilenProStreifen, 54) << f.was;
+            EXPECT_EQ(s.zeilenProStreifen, f.zeilenProStreifen) << f.was;
         }
         EXPECT_EQ(seiten, f.seiten) << f.was;
     }

@@ -454,7 +454,11 @@ std::vector<Druckfall> druckfaelle()
                                                s.mass());
          },
          [](Schulfall& s, Druck&, const Woerter& w) {
-             // Every teacher's gap count at the end of his line.
+             // Every teacher's gap count at the end of his row: of his line, or of the last line
+             // below it where the days that do not fit the page's width go below.
+             std::set<QString> namen{QStringLiteral("Summe")};
+             for (const Lehrer* l : s.schule->lehrer())
+                 namen.insert(l->kuerzel());
              for (const Lehrer* l : s.schule->lehrer()) {
                  const auto zeile = std::find_if(w.begin(), w.end(), [&](const pdftext::Wort& x) {
                      return x.text == l->kuerzel() && x.x < 100;
@@ -462,9 +466,14 @@ std::vector<Druckfall> druckfaelle()
                  if (l->kuerzel().size() > 100)
                      continue;
                  ASSERT_NE(zeile, w.end()) << l->kuerzel().toStdString();
+                 double ende = 1e9; // the next teacher's line or the sum's
+                 for (const pdftext::Wort& x : w)
+                     if (x.seite == zeile->seite && x.y > zeile->y + 2 && x.x < 100 && namen.count(x.text))
+                         ende = std::min(ende, x.y);
                  const pdftext::Wort* letztes = nullptr;
                  for (const pdftext::Wort& x : w)
-                     if (x.seite == zeile->seite && std::abs(x.y - zeile->y) < 2 && (!letztes || x.x > letztes->x))
+                     if (x.seite == zeile->seite && x.y > zeile->y - 2 && x.y < ende - 2 &&
+                         (!letztes || x.y > letztes->y + 2 || (std::abs(x.y - letztes->y) < 2 && x.x > letztes->x)))
                          letztes = &x;
                  EXPECT_EQ(letztes->text, QString::number(l->hohlStunden())) << l->kuerzel().toStdString();
              }
