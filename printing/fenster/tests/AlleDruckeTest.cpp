@@ -459,16 +459,20 @@ std::vector<Druckfall> druckfaelle()
              std::set<QString> namen{QStringLiteral("Summe")};
              for (const Lehrer* l : s.schule->lehrer())
                  namen.insert(l->kuerzel());
+             // The name column starts at the page's left margin, whatever its width.
+             const double links = std::min_element(w.begin(), w.end(), [](const auto& a, const auto& b) {
+                                      return a.x < b.x;
+                                  })->x + 100;
              for (const Lehrer* l : s.schule->lehrer()) {
                  const auto zeile = std::find_if(w.begin(), w.end(), [&](const pdftext::Wort& x) {
-                     return x.text == l->kuerzel() && x.x < 100;
+                     return x.text == l->kuerzel() && x.x < links;
                  });
                  if (l->kuerzel().size() > 100)
                      continue;
                  ASSERT_NE(zeile, w.end()) << l->kuerzel().toStdString();
                  double ende = 1e9; // the next teacher's line or the sum's
                  for (const pdftext::Wort& x : w)
-                     if (x.seite == zeile->seite && x.y > zeile->y + 2 && x.x < 100 && namen.count(x.text))
+                     if (x.seite == zeile->seite && x.y > zeile->y + 2 && x.x < links && namen.count(x.text))
                          ende = std::min(ende, x.y);
                  const pdftext::Wort* letztes = nullptr;
                  for (const pdftext::Wort& x : w)
