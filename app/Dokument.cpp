@@ -4,11 +4,13 @@
 #include "Dokumentname.h"
 #include "Einstellungen.h"
 #include "Fenstergedaechtnis.h"
+#include "Hintergrundarbeit.h"
 #include "Ladedurchgang.h"
 #include "Regelwerte.h"
 #include "Records.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -131,9 +133,22 @@ void Dokument::sichere()
     autosaveTimer_.stop();
     if (brauchtNamen() || !context_->hasUnsavedChanges())
         return;
+    // The rows are written on another thread while the windows repaint; a save asked for meanwhile
+    // (only a timer can, since no input reaches the windows) follows it.
+    if (sichertGerade_) {
+        autosaveTimer_.start();
+        return;
+    }
     if (Einstellungen::instanz().lies(praef::speichernZeigen))
         emit sichertGleich();
-    datei_->save();
+    const std::unique_ptr<store::SaveRows> zeilen = datei_->takeRows();
+    if (!zeilen)
+        return;
+    const QScopedValueRollback<bool> gerade(sichertGerade_, true);
+    Hintergrundarbeit::fuehreAus(QStringLiteral("Die Daten werden gesichert …"),
+                                 [this, &zeilen] { datei_->writeRows(*zeilen); }, zeilen->written,
+                                 zeilen->rows.size());
+    datei_->rowsWritten(*zeilen);
     autosaveGescheitert_ = false;
 }
 

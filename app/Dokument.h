@@ -64,7 +64,8 @@ public:
     bool hatAenderungen() const;
 
     // Saves what changed since the last save; does nothing for an untitled or read-only document. Throws
-    // store::FileError; nothing is lost then and the next save tries again.
+    // store::FileError; nothing is lost then and the next save tries again. The windows repaint while
+    // the file is written, and a long save shows its progress; the user's input waits for its end.
     void sichere();
     // Writes the whole school into a new file, which the document keeps from then on. Throws
     // store::FileError; the document stays as it was then.
@@ -101,4 +102,5 @@ private:
     QTimer autosaveTimer_;
     std::uint64_t revisionNachDemLaden_ = 0;
     bool autosaveGescheitert_ = false;
+    bool sichertGerade_ = false;
 };

@@ -241,12 +241,14 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
             db.exec("BEGIN IMMEDIATE");
             Migration::createSchema(db, context.model());
             DocumentFile writer(replacement.temporaryPath(), std::move(db), context);
-            for (const Entity* entity : context.model().concreteEntities())
+            for (const Entity* entity : context.model().concreteEntities()) {
+                const TableLayout layout = TableLayout::of(*entity);
                 for (Record* record : context.all(*entity)) {
                     if (QString why = context.model().problem(*record); !why.isEmpty())
                         throw FileError(why);
-                    writer.writeRecord(record, ~std::uint64_t{0}, true);
+                    writer.writeRow(rowOf(layout, record, ~std::uint64_t{0}, true));
                 }
+            }
             writer.db_.exec("COMMIT");
         }
         if (QString why = replacement.takeName(); !why.isEmpty())
@@ -274,29 +276,49 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
 
 void DocumentFile::save()
 {
+    if (std::unique_ptr<SaveRows> rows = takeRows()) {
+        writeRows(*rows);
+        rowsWritten(*rows);
+    }
+}
+
+std::unique_ptr<SaveRows> DocumentFile::takeRows() const
+{
     if (context_.dirty_.empty())
-        return;
+        return nullptr;
     if (isReadOnly())
         throw FileError::notSaved(path_, readOnlyReason_);
     // A value that opening would refuse is never written: the file would not open again.
     if (QString why = context_.unsavableChange(); !why.isEmpty())
         throw FileError::notSaved(path_, why);
+    auto rows = std::make_unique<SaveRows>();
+    rows->revision = context_.revision();
+    rows->rows.reserve(context_.dirty_.size());
+    std::unordered_map<const Entity*, TableLayout> layouts;
+    for (const auto& [record, joinKeys] : context_.dirty_) {
+        if (!record->live_ && !record->persisted_)
+            continue;
+        auto layout = layouts.find(&record->entity());
+        if (layout == layouts.end())
+            layout = layouts.emplace(&record->entity(), TableLayout::of(record->entity())).first;
+        rows->rows.push_back(rowOf(layout->second, record, joinKeys, !record->persisted_));
+        rows->persisted.emplace_back(record, record->live_);
+    }
+    return rows;
+}
+
+void DocumentFile::writeRows(SaveRows& rows)
+{
     // Table by table in the order of the ids: SQLite then appends to and deletes from its trees in
     // order, where the order of the hash map sent it all over them (a whole import is rewritten).
-    std::vector<std::pair<Record*, std::uint64_t>> dirty(context_.dirty_.begin(), context_.dirty_.end());
-    std::sort(dirty.begin(), dirty.end(), [](const auto& a, const auto& b) {
-        const Entity* ea = &a.first->entity();
-        const Entity* eb = &b.first->entity();
-        return ea != eb ? std::less<const Entity*>()(ea, eb) : a.first->id_ < b.first->id_;
+    std::sort(rows.rows.begin(), rows.rows.end(), [](const SaveRow& a, const SaveRow& b) {
+        return a.entity != b.entity ? std::less<const Entity*>()(a.entity, b.entity) : a.id < b.id;
     });
-    std::vector<std::pair<Record*, bool>> persisted;
     try {
         db_.exec("BEGIN IMMEDIATE");
-        for (const auto& [record, joinKeys] : dirty) {
-            if (!record->live_ && !record->persisted_)
-                continue;
-            writeRecord(record, joinKeys, !record->persisted_);
-            persisted.emplace_back(record, record->live_);
+        for (const SaveRow& row : rows.rows) {
+            writeRow(row);
+            rows.written.fetch_add(1, std::memory_order_relaxed);
         }
         db_.exec("COMMIT");
     } catch (const DatabaseError& e) {
@@ -307,8 +329,16 @@ void DocumentFile::save()
         }
         throw FileError::notSaved(path_, e.description());
     }
-    for (const auto& [record, state] : persisted)
+}
+
+void DocumentFile::rowsWritten(const SaveRows& rows)
+{
+    for (const auto& [record, state] : rows.persisted)
         record->persisted_ = state;
+    // Rows are written as the records are when they are written, so a record changed meanwhile
+    // stays to be written again; only a save of the very state it took clears them all.
+    if (context_.revision() != rows.revision)
+        return;
     context_.dirty_.clear();
     context_.freeDeadRecords();
 }
@@ -321,48 +351,68 @@ DocumentFile::Statements& DocumentFile::statementsFor(const Entity& entity)
     return *slot;
 }
 
-// Writes one record's row as it is now, with its join rows: a fresh row for a record the file does
-// not have yet, an update for one it has, a deletion for one that is gone.
-void DocumentFile::writeRecord(Record* record, std::uint64_t joinKeys, bool fresh)
+// One record's row as it is now: a fresh row for a record the file does not have yet, an update
+// for one it has, a deletion for one that is gone; with the join rows of the keys asked for.
+SaveRow DocumentFile::rowOf(const TableLayout& layout, Record* record, std::uint64_t joinKeys, bool fresh)
 {
-    Statements& s = statementsFor(record->entity());
+    SaveRow row{&record->entity(), record->id_, record->live_, fresh, {}, {}};
     if (!record->live_) {
-        s.remove.bind(1, record->id_);
+        joinKeys = ~std::uint64_t{0};
+    } else {
+        row.values.reserve(layout.columns.size());
+        for (int key : layout.columns) {
+            const Value& value = record->values_[key];
+            const auto* link = std::get_if<Record*>(&value);
+            row.values.push_back(link ? Value{(*link)->id_} : value);
+        }
+    }
+    for (std::size_t i = 0; i < layout.joins.size(); ++i) {
+        if (!(joinKeys & (std::uint64_t{1} << layout.joins[i].key)))
+            continue;
+        std::vector<std::int64_t> ids;
+        if (record->live_)
+            for (Record* other : record->toMany(layout.joins[i].key))
+                ids.push_back(other->id_);
+        row.joins.emplace_back(i, std::move(ids));
+    }
+    return row;
+}
+
+void DocumentFile::writeRow(const SaveRow& row)
+{
+    Statements& s = statementsFor(*row.entity);
+    if (!row.live) {
+        s.remove.bind(1, row.id);
         s.remove.run();
-        writeJoins(record, s, ~std::uint64_t{0}, true);
+        writeJoins(row, s, true);
         return;
     }
-    if (fresh) {
+    if (row.fresh) {
         int index = 1;
-        s.insert.bind(index++, record->id_);
-        for (int key : s.layout.columns)
-            s.insert.bind(index++, record->values_[key]);
+        s.insert.bind(index++, row.id);
+        for (const Value& value : row.values)
+            s.insert.bind(index++, value);
         s.insert.run();
     } else if (s.update) {
         int index = 1;
-        for (int key : s.layout.columns)
-            s.update->bind(index++, record->values_[key]);
-        s.update->bind(index, record->id_);
+        for (const Value& value : row.values)
+            s.update->bind(index++, value);
+        s.update->bind(index, row.id);
         s.update->run();
     }
-    writeJoins(record, s, joinKeys, !fresh);
+    writeJoins(row, s, !row.fresh);
 }
 
-void DocumentFile::writeJoins(Record* record, Statements& s, std::uint64_t keys, bool clear)
+void DocumentFile::writeJoins(const SaveRow& row, Statements& s, bool clear)
 {
-    for (std::size_t i = 0; i < s.layout.joins.size(); ++i) {
-        const int key = s.layout.joins[i].key;
-        if (!(keys & (std::uint64_t{1} << key)))
-            continue;
+    for (const auto& [i, ids] : row.joins) {
         if (clear) {
-            s.clearJoin[i].bind(1, record->id_);
+            s.clearJoin[i].bind(1, row.id);
             s.clearJoin[i].run();
         }
-        if (!record->live_)
-            continue;
-        for (Record* other : record->toMany(key)) {
-            s.addJoin[i].bind(1, record->id_);
-            s.addJoin[i].bind(2, other->id_);
+        for (std::int64_t other : ids) {
+            s.addJoin[i].bind(1, row.id);
+            s.addJoin[i].bind(2, other);
             s.addJoin[i].run();
         }
     }

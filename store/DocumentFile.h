@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "FileError.h"
+#include "SaveRows.h"
 #include "TableLayout.h"
 
 #include <QString>
@@ -38,6 +39,14 @@ public:
     // Writes what changed since the last save. Throws FileError; nothing is lost then and the
     // next save tries again.
     void save();
+    // The same save in three steps, so that the writing can run on another thread while the
+    // window's thread goes on: the rows taken from the records (null when nothing changed; throws
+    // FileError as save does), written (on any thread, while the records are not changed and the
+    // file is not touched otherwise; throws FileError and changes nothing then), and then told to
+    // the records on their thread. A change made while the rows were written is saved next time.
+    std::unique_ptr<SaveRows> takeRows() const;
+    void writeRows(SaveRows& rows);
+    void rowsWritten(const SaveRows& rows);
 
     const QString& path() const { return path_; }
     // Why the file is open for reading only, in German for the user; empty when it is writable.
@@ -51,8 +60,9 @@ private:
 
     DocumentFile(QString path, Database db, Context& context);
     Statements& statementsFor(const Entity& entity);
-    void writeRecord(Record* record, std::uint64_t joinKeys, bool fresh);
-    void writeJoins(Record* record, Statements& statements, std::uint64_t keys, bool clear);
+    static SaveRow rowOf(const TableLayout& layout, Record* record, std::uint64_t joinKeys, bool fresh);
+    void writeRow(const SaveRow& row);
+    void writeJoins(const SaveRow& row, Statements& statements, bool clear);
 
     QString path_;
     QString backupPath_;

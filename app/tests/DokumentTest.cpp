@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <functional>
 
@@ -156,6 +157,43 @@ TEST_F(DokumentTest, EinFehlgeschlagenesSichernVerliertNichts)
     dokument->sichereUnter(pfad);
     auto wieder = Dokument::oeffne(pfad);
     EXPECT_EQ(wieder->findeSchule()->lehrer().size(), 1u);
+}
+
+// The file is written on another thread while the window's thread goes on: a save held up by
+// another connection's lock goes through once a timer of the window's thread lets go of it. A save
+// that the file refuses keeps every change and says why, and the next one writes them.
+TEST_F(DokumentTest, BeimSichernLaeuftDieEreignisschleifeWeiter)
+{
+    const QString pfad = datei(QStringLiteral("schule.tavo"));
+    auto dokument = neueSchule();
+    dokument->sichereUnter(pfad);
+    {
+        neuerLehrer(*dokument, QStringLiteral("Mül"));
+        store::Database fremd(pfad, store::Database::Mode::OpenExisting);
+        fremd.exec("BEGIN IMMEDIATE");
+        QTimer::singleShot(0, dokument.get(), [&fremd] { fremd.exec("COMMIT"); });
+        dokument->sichere();
+        EXPECT_FALSE(dokument->hatAenderungen());
+    }
+    {
+        neuerLehrer(*dokument, QStringLiteral("Sch"));
+        store::Database fremd(pfad, store::Database::Mode::OpenExisting);
+        fremd.exec("ALTER TABLE " + store::Database::quoted(Lehrer::entity().name()) +
+                   " RENAME TO weg");
+        try {
+            dokument->sichere();
+            FAIL() << "gesichert in eine Tabelle, die es nicht gibt";
+        } catch (const store::FileError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("konnte nicht gesichert werden"))) << e.message().toStdString();
+        }
+        EXPECT_TRUE(dokument->hatAenderungen());
+        fremd.exec("ALTER TABLE weg RENAME TO " + store::Database::quoted(Lehrer::entity().name()));
+    }
+    dokument->sichere();
+    EXPECT_FALSE(dokument->hatAenderungen());
+    dokument->gibDateiFrei();
+    auto wieder = Dokument::oeffne(pfad);
+    EXPECT_EQ(wieder->findeSchule()->lehrer().size(), 2u);
 }
 
 TEST_F(DokumentTest, EineAeltereDateiWirdNachEinerSicherungskopieUmgestellt)
