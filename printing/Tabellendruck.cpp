@@ -61,13 +61,13 @@ std::vector<QStringList> Tabellendruck::zeilenVon(int zeile) const
     return z;
 }
 
-// The wrapped cells' lines in the columns' widths on the page, no row taller than `hoechstens`.
-void Tabellendruck::planeZeilen(int hoechstens)
+// The wrapped cells' lines in the columns' widths on the page.
+void Tabellendruck::planeZeilen()
 {
     mehrzeilig_.clear();
     for (const Umbruch& u : umbrueche_) {
         const auto i = static_cast<std::size_t>(u.spalte);
-        QStringList teile = u.zelle.zeilen(i < breiten_.size() ? breiten_[i] : spalten_[i].breite, hoechstens);
+        QStringList teile = u.zelle.zeilen(i < breiten_.size() ? breiten_[i] : spalten_[i].breite, hoechsteZeilen);
         if (teile.size() < 2)
             continue;
         auto [m, neu] = mehrzeilig_.try_emplace(u.zeile);
@@ -98,7 +98,8 @@ int Tabellendruck::hoehe(int zeile) const
 }
 
 // Rows start below the top margin, the two head lines and the title row; a row goes on the page
-// while a line stays below it, and a page holds at least one row, however tall.
+// while a line stays below it. A row taller than the room of a page begins a page, fills it and
+// goes on over the following ones, where a page's room is at least one line.
 int Tabellendruck::planeSeiten(const Seitenmass& mass)
 {
     seiten_.clear();
@@ -109,13 +110,14 @@ int Tabellendruck::planeSeiten(const Seitenmass& mass)
     const int k = lage_.zeilen();
     const int proSeite = mass.zeilenProSeite();
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 2 + k);
-    planeZeilen(std::clamp(proSeite - start - 1, 1, hoechsteZeilen));
+    const int platz = std::max(1, proSeite - start - 1);
+    planeZeilen();
     int zeile = start;
     bool offen = false;
     const int n = static_cast<int>(zeilen_.size());
     for (int j = 0; j < n; ++j) {
         const int h = hoehe(j);
-        if (offen && zeile + h + 1 > proSeite)
+        if (offen && zeile + std::min(h, platz) + 1 > proSeite)
             offen = false;
         if (!offen) {
             seiten_.push_back({j, j});
@@ -123,7 +125,12 @@ int Tabellendruck::planeSeiten(const Seitenmass& mass)
             zeile = start;
         }
         seiten_.back().bis = j;
-        zeile += h;
+        int ab = 0;
+        for (; h - ab > platz; ab += platz) {
+            seiten_.back().bisLinie = ab + platz;
+            seiten_.push_back({j, j, ab + platz});
+        }
+        zeile += h - ab;
         const bool neueGruppe =
             gruppeJeSeite_ && j + 1 < n && zeilen_[static_cast<std::size_t>(j + 1)].gruppe != zeilen_[static_cast<std::size_t>(j)].gruppe;
         if (neueGruppe)
@@ -147,17 +154,20 @@ void Tabellendruck::zeichneSeite(Druckmaler& maler, int seite) const
         return;
     const Seite& s = seiten_[static_cast<std::size_t>(seite - 1)];
     for (int j = s.von; j <= s.bis; ++j)
-        y += zeile(maler, y, zeilenVon(j), false) * lh;
+        y += zeile(maler, y, zeilenVon(j), false, j == s.von ? s.vonLinie : 0,
+                   j == s.bis ? s.bisLinie : std::numeric_limits<int>::max()) * lh;
 }
 
 // A wrapped row: the lines of every cell from its line's top, the next line of the layout below
-// its tallest cell.
-int Tabellendruck::zeile(Druckmaler& maler, double y, const std::vector<QStringList>& zellen, bool titel) const
+// its tallest cell; of them the lines from `von` up to before `bis`, the first at `y`.
+int Tabellendruck::zeile(Druckmaler& maler, double y, const std::vector<QStringList>& zellen, bool titel, int von,
+                         int bis) const
 {
     const std::vector<int> h = baender(zellen);
     std::vector<int> oben(h.size(), 0);
     for (std::size_t b = 1; b < h.size(); ++b)
         oben[b] = oben[b - 1] + h[b - 1];
+    bis = std::min(bis, oben.back() + h.back());
     const double lh = maler.mass().zeilenHoehe;
     for (std::size_t i = 0; i < spalten_.size() && i < zellen.size() && i < lage_.spalten(); ++i) {
         const Spalte& s = spalten_[i];
@@ -165,14 +175,17 @@ int Tabellendruck::zeile(Druckmaler& maler, double y, const std::vector<QStringL
         const double x = maler.mass().x0() + p.x;
         const bool rechts = titel ? s.titelRechts : s.rechts;
         for (qsizetype t = 0; t < zellen[i].size(); ++t) {
+            const int linie = oben[static_cast<std::size_t>(p.zeile)] + static_cast<int>(t);
+            if (linie < von || linie >= bis)
+                continue;
             const QString& text = zellen[i][t];
             // A title stands in a box of its own width, up to the page's edge; a cell in its column's.
             const double breite = titel && !rechts ? std::clamp(maler.breite(text) + 1, p.breite,
                                                                 std::max(p.breite, maler.mass().druckbereich.right() - x))
                                                    : p.breite;
-            maler.text(QRectF(x, y + (oben[static_cast<std::size_t>(p.zeile)] + static_cast<double>(t)) * lh, breite, lh),
-                       text, rechts ? Druckmaler::Ausrichtung::rechts : Druckmaler::Ausrichtung::links);
+            maler.text(QRectF(x, y + (linie - von) * lh, breite, lh), text,
+                       rechts ? Druckmaler::Ausrichtung::rechts : Druckmaler::Ausrichtung::links);
         }
     }
-    return oben.back() + h.back();
+    return bis - von;
 }

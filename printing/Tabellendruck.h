@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -15,7 +16,8 @@ class Textmass;
 
 // A table on numbered pages: the head (date and page, then document and school), a title row
 // and as many rows as fit; a cell's text wraps inside its column, a row is as tall as its tallest
-// cell (at most a page) and a word wider than its column is cut with "…". On request each group (a
+// cell and a word wider than its column is cut with "…". A row taller than a page begins one and
+// goes on over the following ones, under the title row again. On request each group (a
 // teacher, a class) begins a new page. A table wider than the page is scaled, down to three
 // quarters; beyond that its columns wider than 2 inches give way, and where the page is narrower
 // still, the columns that do not fit go below, onto further lines of each row and of the title
@@ -32,9 +34,13 @@ public:
         QStringList zellen;
         int gruppe = 0;
     };
+    // Rows `von` to `bis`; of a row taller than a page the lines from `vonLinie` (of row `von`)
+    // up to before `bisLinie` (of row `bis`).
     struct Seite {
         int von = 0;
         int bis = 0;
+        int vonLinie = 0;
+        int bisLinie = std::numeric_limits<int>::max();
     };
 
     // `datum` goes before "Seite n" in the head's first line, with three blanks; empty for none.
@@ -70,9 +76,11 @@ private:
         int spalte = 0;
         Zeilenumbruch zelle;
     };
-    // The cells' lines of a row, each column at its place; answers the lines the row takes.
-    int zeile(Druckmaler& maler, double y, const std::vector<QStringList>& zellen, bool titel) const;
-    void planeZeilen(int hoechstens);
+    // The cells' lines of a row from line `von` up to before `bis`, each column at its place;
+    // answers the lines drawn.
+    int zeile(Druckmaler& maler, double y, const std::vector<QStringList>& zellen, bool titel, int von = 0,
+              int bis = std::numeric_limits<int>::max()) const;
+    void planeZeilen();
     // The lines of each line of the layout (its tallest cell) and their sum.
     std::vector<int> baender(const std::vector<QStringList>& zellen) const;
     int hoehe(int zeile) const;

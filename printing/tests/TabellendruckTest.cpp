@@ -7,6 +7,10 @@
 
 #include <QTemporaryDir>
 
+#include <map>
+#include <set>
+#include <tuple>
+
 namespace {
 
 std::vector<std::pair<int, int>> seiten(const Tabellendruck& d)
@@ -91,9 +95,10 @@ TEST(Tabellenseiten, ZellenUmbrechenInIhrerSpalte)
         {"die hoechste Zelle", {"x", "aaaa bbbb cc|aa bb cc dd ee ff gg", "x"}, {{0, 2}}, 1,
          {{"aaaa bbbb", "cc"}, {"aa bb cc", "dd ee ff", "gg"}}},
         {"ein Wort zu breit", {"aaaaaaaaaaaa bb"}, {{0, 0}}, 0, {{"aaaaaaaaaaaa", "bb"}}},
-        // Taller than a page: six lines on a page of its own, the last with the rest of the text.
-        {"hoeher als eine Seite", {"x", lang, "x"}, {{0, 0}, {1, 1}, {2, 2}}, 1,
-         {{"ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab ab ab"}}},
+        // Taller than a page: all its seven lines, six on a page of its own, the seventh on the next
+        // with the row after it.
+        {"hoeher als eine Seite", {"x", lang, "x"}, {{0, 0}, {1, 1}, {1, 2}}, 1,
+         {{"ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab", "ab ab"}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -106,6 +111,39 @@ TEST(Tabellenseiten, ZellenUmbrechenInIhrerSpalte)
         EXPECT_EQ(seiten(d), f.seiten);
         EXPECT_EQ(d.zeilenVon(f.zeile), f.zeilen);
     }
+}
+
+TEST(Tabellenseiten, ZeileHoeherAlsEineSeiteGehtAufDerNaechstenUnterDemKopfWeiter)
+{
+    Druckgrundlage g;
+    g.schrift = QFont(QStringLiteral("DejaVu Sans"));
+    g.schrift.setPointSizeF(16);
+    g.zeilenHoehe = 20;
+    const Schriftmass mass(g.schrift);
+    // One word a line in a column of 120 points: sixty lines, more than an A4 page holds.
+    QStringList woerter;
+    for (int i = 0; i < 60; ++i)
+        woerter.append(QStringLiteral("Wort%1").arg(i));
+    Tabellendruck d(g, QString(), {{QStringLiteral("Kopf"), 60}, {QStringLiteral("Bemerkung"), 120}},
+                    {{{QStringLiteral("A"), woerter.join(QLatin1Char(' '))}, 0}}, false, mass);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("lang.pdf"));
+    ASSERT_TRUE(Druckausgabe::schreibePdf(d, pfad, Druckausgabe::standardSeite()));
+    ASSERT_EQ(d.seitenplan().size(), 2u);
+    std::vector<pdftext::Wort> w = pdftext::woerter(pfad);
+    std::stable_sort(w.begin(), w.end(), [](const auto& a, const auto& b) { return std::tie(a.seite, a.y) < std::tie(b.seite, b.y); });
+    QStringList gedruckt;
+    std::map<QString, std::set<int>> koepfe;
+    for (const pdftext::Wort& x : w) {
+        if (x.text.startsWith(QLatin1String("Wort")))
+            gedruckt.append(x.text);
+        else
+            koepfe[x.text].insert(x.seite);
+    }
+    EXPECT_EQ(gedruckt, woerter);
+    EXPECT_EQ(koepfe[QStringLiteral("Kopf")], (std::set<int>{1, 2}));
+    EXPECT_EQ(koepfe[QStringLiteral("Bemerkung")], (std::set<int>{1, 2}));
+    EXPECT_EQ(koepfe[QStringLiteral("A")], std::set<int>{1});
 }
 
 class Stundenliste : public Vertretungsschule {};
