@@ -11,8 +11,18 @@ namespace {
 
 using S = vplan::Schluessel;
 
+// A rule and the five points above and below it, in whole lines: a small font's line is shorter
+// than those ten points.
+int regelZeilen(const Seitenmass& m)
+{
+    return std::max(1, static_cast<int>(std::ceil(10 / m.zeilenHoehe - 1e-9)));
+}
+
 // Head, its second line, the title with its frame and the rule under it.
-constexpr int kopfZeilen = 5;
+int kopfZeilen(const Seitenmass& m)
+{
+    return 4 + regelZeilen(m);
+}
 
 bool fett(Vertretungsplandruck::Spalte s)
 {
@@ -31,15 +41,12 @@ Vertretungsplandruck::Vertretungsplandruck(Druckgrundlage grundlage, QString dat
 
 int Vertretungsplandruck::ersteZeilen(int plan, const Seitenmass& mass) const
 {
-    int zeilen = kopfZeilen;
+    int zeilen = kopfZeilen(mass);
     const auto& bemerkung = bemerkungen_[static_cast<std::size_t>(plan)];
-    if (!bemerkung.isEmpty()) {
-        // Measured as the page draws it: its lines, five points, the rule, five points.
-        const double h = bemerkung.size() * mass.zeilenHoehe;
-        zeilen = static_cast<int>((h + 5) / mass.zeilenHoehe + kopfZeilen);
-    }
+    if (!bemerkung.isEmpty())
+        zeilen += static_cast<int>(bemerkung.size()) + regelZeilen(mass);
     for (const Fehlsatz& f : fehlsaetze_[static_cast<std::size_t>(plan)]) {
-        zeilen += 1;
+        zeilen += regelZeilen(mass);
         for (const int h : f.hoehen)
             zeilen += h;
     }
@@ -96,26 +103,27 @@ std::vector<std::vector<int>> Vertretungsplandruck::vorspann(int plan) const
     return bloecke;
 }
 
-// Each line of the remark takes a line, each row of a list its entries' lines, the end of the
-// remark and of each list one more.
+// Each line of the remark takes a line, each row of a list its entries' lines, the rule at the end
+// of the remark and of each list its lines.
 int Vertretungsplandruck::legeVorspannAus(int plan, const Seitenmass& mass)
 {
     const int proSeite = mass.zeilenProSeite();
     const int ganz = ersteZeilen(plan, mass);
     if (ganz <= proSeite)
         return ganz;
-    int zeilen = kopfZeilen;
+    const int kopf = kopfZeilen(mass);
+    int zeilen = kopf;
     int u = 0;
     for (const std::vector<int>& block : vorspann(plan)) {
         const int n = static_cast<int>(block.size());
         for (int i = 0; i < n; ++i, ++u) {
-            const int kosten = block[static_cast<std::size_t>(i)] + (i + 1 == n ? 1 : 0);
+            const int kosten = block[static_cast<std::size_t>(i)] + (i + 1 == n ? regelZeilen(mass) : 0);
             if (zeilen + kosten > proSeite && u > seiten_.back().vorVon) {
                 const Seite vorher = seiten_.back();
                 seiten_.back().vorBis = u;
                 neueSeite(plan, vorher.istVPlan, true);
                 seiten_.back().vorVon = u;
-                zeilen = kopfZeilen;
+                zeilen = kopf;
             }
             zeilen += kosten;
         }
@@ -189,7 +197,7 @@ int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
     lagen_.clear();
     const int proSeite = mass.zeilenProSeite();
     // An entry taller than a page would never find one: it takes at most what a page holds.
-    const int hoechstens = std::max(1, proSeite - kopfZeilen - 1);
+    const int hoechstens = std::max(1, proSeite - kopfZeilen(mass) - regelZeilen(mass));
     for (Plan& p : plaene_) {
         lagen_.push_back(lage(p, mass.nutzbareBreite()));
         brichBemerkungen(p, lagen_.back(), mass);
@@ -207,12 +215,12 @@ int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
         neueSeite(n, p.mitVP, true);
         int zeilen = legeVorspannAus(n, mass);
         if (p.mitVP && !p.vp.empty())
-            legeAus(p.vp, true, zeilen, proSeite);
+            legeAus(p.vp, true, zeilen, mass);
         if (p.mitER && !p.er.empty()) {
             // Below the substitution plan: a rule and the second title.
             if (p.mitVP)
-                zeilen += kopfZeilen;
-            legeAus(p.er, false, zeilen, proSeite);
+                zeilen += kopfZeilen(mass);
+            legeAus(p.er, false, zeilen, mass);
         }
     }
     return static_cast<int>(seiten_.size());
@@ -223,7 +231,7 @@ void Vertretungsplandruck::brichBemerkungen(Plan& p, const Lage& lage, const Sei
     const int w = p.einstellung.bemDarunter() ? 1 : 0;
     const double breite = mass.nutzbareBreite() - lage.bemerkungX;
     // Below the head a page holds a group label (w + 2 lines) and one line of the list.
-    const int hoechstens = mass.zeilenProSeite() - kopfZeilen - (w + 2) - lage.bemerkungZeile;
+    const int hoechstens = mass.zeilenProSeite() - kopfZeilen(mass) - (w + 2) - lage.bemerkungZeile;
     for (Liste* liste : {&p.vp, &p.er})
         for (Gruppe& g : *liste)
             for (Zeile& z : g.zeilen)
@@ -235,8 +243,10 @@ void Vertretungsplandruck::brichBemerkungen(Plan& p, const Lage& lage, const Sei
 // line). A group that does not fit moves whole to the next page unless it began at the top of a
 // page or page breaks may cut groups. A page begun by a break always takes at least one line, so
 // that the plan ends however little a page holds.
-void Vertretungsplandruck::legeAus(const Liste& liste, bool istVP, int& zeilen, int proSeite)
+void Vertretungsplandruck::legeAus(const Liste& liste, bool istVP, int& zeilen, const Seitenmass& mass)
 {
+    const int proSeite = mass.zeilenProSeite();
+    const int kopf = kopfZeilen(mass);
     const Plan& plan = plaene_[static_cast<std::size_t>(seiten_.back().plan)];
     const int w = plan.einstellung.bemDarunter() ? 1 : 0;
     const bool viele = plan.einstellung.an(S::viele);
@@ -265,7 +275,7 @@ void Vertretungsplandruck::legeAus(const Liste& liste, bool istVP, int& zeilen, 
         }
         zeilen += hoehe(planNr, gruppe[static_cast<std::size_t>(stelle.zeile)]);
         if (zeilen > proSeite && !(umbruchSeite && stelle == erste)) {
-            const Stelle neu = viele || vorGruppe <= kopfZeilen ? stelle : gruppenStart;
+            const Stelle neu = viele || vorGruppe <= kopf ? stelle : gruppenStart;
             if (neu == erste)
                 bereich().reset();
             else
@@ -274,7 +284,7 @@ void Vertretungsplandruck::legeAus(const Liste& liste, bool istVP, int& zeilen, 
             bereich() = Bereich{neu, neu};
             erste = stelle = neu;
             umbruchSeite = true;
-            zeilen = kopfZeilen;
+            zeilen = kopf;
             gruppenAnfang = true;
             continue;
         }

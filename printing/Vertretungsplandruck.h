@@ -143,7 +143,7 @@ private:
     int hoehe(int plan, const Zeile& zeile) const;
     // Each line's remark broken into what its column leaves, at most what a page holds.
     void brichBemerkungen(Plan& plan, const Lage& lage, const Seitenmass& mass);
-    void legeAus(const Liste& liste, bool istVP, int& zeilen, int proSeite);
+    void legeAus(const Liste& liste, bool istVP, int& zeilen, const Seitenmass& mass);
     void neueSeite(int plan, bool istVPlan, bool ersteSeite);
     // Lays out the remark and the absence lists from the current page on; answers the lines used
     // on the page where they end.

@@ -184,3 +184,29 @@ TEST_F(ListenAufDemPapier, VerteilungsbloeckeOhneHohlstundenkopfUndMitAbstand)
         EXPECT_TRUE(t.count(QStringLiteral("LAWWWWWWWWW")) && t.count(QStringLiteral("KAWWWWWWWWW"))) << e.was;
     }
 }
+
+// The day plan's head, remark and rules take on paper what its pages count for them: pages full of
+// lines under a remark end inside the margins at every size, and every line is printed once.
+TEST_F(ListenAufDemPapier, TagesplanMitBemerkungEndetAufJederSeiteImDruckbereich)
+{
+    constexpr int anzahl = 120;
+    for (const Einrichtung& e : einrichtungen) {
+        const Schriftmass mass = schrift(e.punkte);
+        D::Plan p;
+        p.einstellung = alles();
+        p.einstellung.setze(S::viele, 1);
+        p.mitVP = true;
+        p.spalten = {D::Spalte::zeit};
+        p.positionen = {12, 12 + mass.breite(QStringLiteral("Z000")) + 5};
+        p.bemerkung = mass.umbruch(QStringLiteral("Heute entfallen alle AGs."));
+        p.vp.push_back({QStringLiteral("5a"), {}});
+        for (int i = 0; i < anzahl; ++i)
+            p.vp.front().zeilen.push_back({{QStringLiteral("Z%1").arg(i)}, {}, false, {}, {}});
+        D d(Druckgrundlage::von(*schule, QStringLiteral("Testschule"), QString(), mass), QStringLiteral("Montag"),
+            QDateTime(montag, QTime(8, 0)), {p});
+        const std::vector<pdftext::Wort> w = woerter(d, e, QStringLiteral("tagesplan-voll"));
+        for (int i = 0; i < anzahl; ++i)
+            EXPECT_EQ(std::count_if(w.begin(), w.end(), [&](const pdftext::Wort& x) { return x.text == QStringLiteral("Z%1").arg(i); }), 1)
+                << e.was << ": Z" << i;
+    }
+}

@@ -156,11 +156,12 @@ TEST(Vertretungsplanseiten, ErsteSeiteZaehltBemerkungWieGezeichnetUndFehllisten)
     auto d = std::make_unique<D>(festeGrundlage(), QStringLiteral("Montag"), QDateTime(), std::vector<D::Plan>{p});
     d->plane(QRectF(0, 0, 100, 12.0 * 30));
     EXPECT_EQ(p.bemerkung.zeilen(100), (QStringList{"aaaa bbbb cccc", "dddd"}));
-    // (2 lines x 12 + 5) / 12 + 5 = 7, then 1 + 2 and 1 + 1 for the lists.
+    // The head 5 lines; the remark's 2 lines and its rule with five points above and below it
+    // (2 x 12 + 10 points) 3; then 1 + 2 and 1 + 1 for the lists.
     Seitenmass m;
     m.druckbereich = QRectF(0, 0, 100, 360);
-    EXPECT_EQ(d->ersteZeilen(0, m), 12);
-    EXPECT_EQ(text(d->seitenplan()[0].vp), "0.0-0.15");
+    EXPECT_EQ(d->ersteZeilen(0, m), 13);
+    EXPECT_EQ(text(d->seitenplan()[0].vp), "0.0-0.14");
     // A word longer than the line stands alone; a new paragraph starts a line.
     EXPECT_EQ(mass.umbruch(QStringLiteral("kurz sehrlangeswortimtext\nneu da")).zeilen(100),
               (QStringList{"kurz", "sehrlangeswortimtext", "neu da"}));
