@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct OffeneZelle : TavoTextFieldCell {
@@ -73,6 +77,25 @@ TEST(TavoPicker, DayAndMonthStepsLeaveTheMonthAndYear)
     EXPECT_EQ(aktionen, 1);
 }
 
+// One step of a picker within [frueh, spaet] from `gezeigt` with section `teil`: the date it ends
+// on, and every date the window hears of meanwhile, is `ergebnis`.
+void pruefeSchritt(const QDate& frueh, const QDate& spaet, const QDate& gezeigt, QDateTimeEdit::Section teil,
+                   const std::function<void(TavoPicker&)>& schritt, const QDate& ergebnis, const std::string& fall)
+{
+    TavoPicker picker;
+    picker.setDateRange(frueh, spaet);
+    picker.setDate(gezeigt);
+    picker.setCurrentSection(teil);
+    std::vector<QDate> gemeldet;
+    QObject::connect(&picker, &QDateEdit::dateChanged, [&](const QDate& d) { gemeldet.push_back(d); });
+    schritt(picker);
+    const std::string von = fall + " from " + gezeigt.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(picker.date(), ergebnis) << von << " gave " << picker.date().toString(Qt::ISODate).toStdString();
+    for (const QDate& d : gemeldet)
+        EXPECT_EQ(d, ergebnis) << von << ": the window hears of no wrapped date in between: "
+                               << d.toString(Qt::ISODate).toStdString();
+}
+
 // At its limits a picker stops: no step ends on the far side of the date it showed.
 TEST(TavoPicker, StepsStopAtTheLimitsAndNeverWrap)
 {
@@ -98,20 +121,9 @@ TEST(TavoPicker, StepsStopAtTheLimitsAndNeverWrap)
         {{2026, 3, 20}, QDateTimeEdit::MonthSection, -1, frueh},
         {{2026, 4, 1}, QDateTimeEdit::DaySection, -1, {2026, 3, 31}},
     };
-    for (const Fall& f : faelle) {
-        TavoPicker picker;
-        picker.setDateRange(frueh, spaet);
-        picker.setDate(f.gezeigt);
-        picker.setCurrentSection(f.teil);
-        std::vector<QDate> gemeldet;
-        QObject::connect(&picker, &QDateEdit::dateChanged, [&](const QDate& d) { gemeldet.push_back(d); });
-        picker.stepBy(f.schritte);
-        EXPECT_EQ(picker.date(), f.ergebnis) << f.gezeigt.toString(Qt::ISODate).toStdString() << " " << f.schritte
-                                             << " gave " << picker.date().toString(Qt::ISODate).toStdString();
-        for (const QDate& d : gemeldet)
-            EXPECT_EQ(d, f.ergebnis) << "the window hears of no wrapped date in between: "
-                                     << d.toString(Qt::ISODate).toStdString();
-    }
+    for (const Fall& f : faelle)
+        pruefeSchritt(frueh, spaet, f.gezeigt, f.teil, [&](TavoPicker& p) { p.stepBy(f.schritte); }, f.ergebnis,
+                      std::to_string(f.schritte) + " steps");
     // Without limits of its own a picker still never wraps at the end of the calendar it allows.
     TavoPicker offen;
     offen.setDate(offen.maximumDate());
@@ -177,20 +189,9 @@ TEST(TavoPicker, EveryKindOfStepRollsOverAndStopsAtBothLimits)
         {Art::StrgRadZurueck, D::DaySection, {2025, 6, 8}, frueh},
         {Art::StrgRadZurueck, D::MonthSection, {2026, 1, 1}, frueh},
     };
-    for (const Fall& f : faelle) {
-        TavoPicker picker;
-        picker.setDateRange(frueh, spaet);
-        picker.setDate(f.gezeigt);
-        picker.setCurrentSection(f.teil);
-        std::vector<QDate> gemeldet;
-        QObject::connect(&picker, &QDateEdit::dateChanged, [&](const QDate& d) { gemeldet.push_back(d); });
-        tritt(picker, f.art);
-        const std::string fall = "step kind " + std::to_string(static_cast<int>(f.art)) + " from " +
-                                 f.gezeigt.toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(picker.date(), f.ergebnis) << fall << " gave " << picker.date().toString(Qt::ISODate).toStdString();
-        for (const QDate& d : gemeldet)
-            EXPECT_EQ(d, f.ergebnis) << fall << ": the window hears of no other date";
-    }
+    for (const Fall& f : faelle)
+        pruefeSchritt(frueh, spaet, f.gezeigt, f.teil, [&](TavoPicker& p) { tritt(p, f.art); }, f.ergebnis,
+                      "step kind " + std::to_string(static_cast<int>(f.art)));
 }
 
 class KleineControlsTest : public MitEinstellungen {};
