@@ -63,7 +63,14 @@ Vertretungsplandruck::Fehlspalten Vertretungsplandruck::fehlspalten(const Fehlli
     s.eintrag = std::max(std::min(f.eintragBreite, frei), std::min(f.eintragBreite, 30.0));
     if (proZeile == 1 || (proZeile == 0 && s.eintrag < f.eintragBreite)) {
         s.proZeile = 1;
-        s.eintrag = std::max(std::min(f.eintragBreite, rechts - s.a - zeitraumBreite - 20), 30.0);
+        // An entry wraps at its blanks, but its widest word (an abbreviation) stays whole where the
+        // line holds it: the period times beside it then get less.
+        double wort = 30;
+        for (const Zeilenumbruch& t : f.texte)
+            wort = std::max(wort, t.breitestesWort() + 5);
+        s.eintrag = std::max(std::min(f.eintragBreite, rechts - s.a - zeitraumBreite - 20),
+                             std::min(wort, rechts - s.a - 10));
+        s.zeitDarunter = s.a + s.eintrag + 10 + zeitraumBreite > rechts;
     }
     s.b = std::floor(s.a + s.eintrag + 10);
     s.c = std::floor(s.b + zeitraumBreite + 10);
@@ -84,7 +91,8 @@ Vertretungsplandruck::Fehlsatz Vertretungsplandruck::setze(const Fehlliste& f, c
                                  : QStringList{f.eintraege[i].first};
         if (i % static_cast<std::size_t>(satz.proZeile) == 0)
             satz.hoehen.push_back(0);
-        satz.hoehen.back() = std::max(satz.hoehen.back(), static_cast<int>(zeilen.size()));
+        const int hoehe = static_cast<int>(zeilen.size()) + (spalten.zeitDarunter ? 1 : 0);
+        satz.hoehen.back() = std::max(satz.hoehen.back(), hoehe);
         satz.eintraege.push_back(std::move(zeilen));
     }
     return satz;
@@ -397,8 +405,9 @@ double Vertretungsplandruck::fehlliste(Druckmaler& maler, double y, const Plan& 
         const QStringList& zeilen = satz.eintraege[static_cast<std::size_t>(i)];
         for (int z = 0; z < zeilen.size(); ++z)
             schreibe(links ? sp.a : sp.c, y + z * lh, sp.eintrag + 5, zeilen[z]);
-        const double zeit = links ? sp.b : sp.d;
-        schreibe(zeit, y, rechts - zeit, f.eintraege[static_cast<std::size_t>(i)].second);
+        const double zeit = sp.zeitDarunter ? sp.a : links ? sp.b : sp.d;
+        const double zeitOben = sp.zeitDarunter ? y + static_cast<double>(zeilen.size()) * lh : y;
+        schreibe(zeit, zeitOben, rechts - zeit, f.eintraege[static_cast<std::size_t>(i)].second);
         if ((i + 1) % k == 0 || i + 1 == ende)
             y += satz.hoehen[static_cast<std::size_t>(i / k)] * lh;
     }

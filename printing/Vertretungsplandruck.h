@@ -124,6 +124,8 @@ private:
         int proZeile = 2;
         double eintrag = 0;                 // the entries' width
         double a = 0, b = 0, c = 0, d = 0; // entry, times, second entry, its times
+        // The period times on a line of their own below their entry, where they do not fit beside it.
+        bool zeitDarunter = false;
     };
     static Fehlspalten fehlspalten(const Fehlliste& liste, double titelBreite, double zeitraumBreite, double x0,
                                    double rechts, int proZeile = 0);

@@ -104,6 +104,7 @@ const Einrichtung einrichtungen[] = {
     {"A4, 3 cm Rand", QPageSize::A4, QPageLayout::Portrait, 3, 9},
     // Not scaled at all (no text below 6 pt): what does not fit goes below.
     {"A5 hoch, 6 pt", QPageSize::A5, QPageLayout::Portrait, 0, 6},
+    {"A5 hoch, 3 cm Rand, 6 pt", QPageSize::A5, QPageLayout::Portrait, 3, 6},
 };
 
 std::set<QString> texte(const std::vector<pdftext::Wort>& woerter)
