@@ -110,7 +110,7 @@ void Dokumentmenues::aktualisiere()
 bool Dokumentmenues::verfuegbar(const Menueeintrag& e) const
 {
     switch (e.befehl) {
-    case Befehl::Elementfenster: return Elementfensterbefehl::verfuegbar(e.nummer);
+    case Befehl::Elementfenster: return Elementfensterbefehl::verfuegbar(e.angaben.art, e.nummer);
     case Befehl::RaeumeLoeschen: return true;
     default: return Fensterfabrik::instanz().hatSchulfenster(e.kennung);
     }
@@ -125,7 +125,7 @@ void Dokumentmenues::ausfuehren(const Menueeintrag& e)
     case Befehl::AndererTag: befehle_.andererTag(); break;
     case Befehl::Drucken: befehle_.drucke(e.nummer); break;
     case Befehl::Elementfenster:
-        Elementfensterbefehl::neuesElementFenster(e.nummer, dokument_.schule(), fenster_);
+        Elementfensterbefehl::neuesElementFenster(e.angaben.art, e.nummer, dokument_.schule(), fenster_);
         break;
     case Befehl::Kombination: befehle_.kombination(); break;
     case Befehl::Komprimieren: befehle_.komprimiere(); break;

@@ -1,6 +1,7 @@
 #include "Elementfenster.h"
 
 #include "Context.h"
+#include "Fensterarten.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
@@ -33,16 +34,12 @@ QWidget* Elementfenster::planFenster(Planelement* element)
     return findeOderOeffne(element, fensterkennung::plan);
 }
 
-QWidget* Elementfenster::nachFensterArt(Element* element, int fensterArt)
+QWidget* Elementfenster::inSpalte(Element* element, int spalte)
 {
-    if (fensterArt == 0)
-        return grdatFenster(element);
-    if (fensterArt == 1) {
-        if (element->is<UV>())
-            return static_cast<UV*>(element)->fachorientiert() ? uvFenster(element) : lkFenster(element);
-        return depFenster(element);
-    }
-    return element->is<Planelement>() ? planFenster(static_cast<Planelement*>(element)) : nullptr;
+    for (const Fensterart& f : Fensterarten::alle())
+        if (f.elementplatz.spalte == spalte && f.fuer(*element))
+            return findeOderOeffne(element, *f.kennung);
+    return nullptr;
 }
 
 QWidget* Elementfenster::oeffne(Element* element, const QString& kennung)

@@ -17,10 +17,9 @@ public:
     static QWidget* lkFenster(Element* element);
     static QWidget* planFenster(Planelement* element);
 
-    // The window that the main window's element buttons open for the window kind chosen there
-    // (0 basic data, 1 loads or a table's own table, any other the week plan); null for elements
-    // without such a window.
-    static QWidget* nachFensterArt(Element* element, int fensterArt);
+    // The element's window in that column of the Elemente menu and the main window's choice, by
+    // the first window kind's row there that the element gets; null for elements without one.
+    static QWidget* inSpalte(Element* element, int spalte);
 
     // Always a new window of that identifier, registered with the element and shown.
     static QWidget* oeffne(Element* element, const QString& kennung);

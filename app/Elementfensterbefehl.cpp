@@ -2,8 +2,8 @@
 
 #include "Elementfenster.h"
 #include "Elementwahl.h"
+#include "Fensterarten.h"
 #include "Fensterfabrik.h"
-#include "Fensterkennung.h"
 #include "Kachelung.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -47,12 +47,13 @@ void lege(const std::vector<QWidget*>& fenster, Anordnung anordnung)
             setzeRahmen(fenster[i], *neu[i]);
 }
 
-void kacheleNachArt(const std::vector<Element*>& elemente, int fensterArt)
+// Loads and tables are laid out as their windows' sizes suit; every other window in a grid.
+void kacheleInSpalte(const std::vector<Element*>& elemente, int spalte)
 {
     std::vector<QWidget*> fenster;
     for (Element* e : elemente)
-        fenster.push_back(Elementfenster::nachFensterArt(e, fensterArt));
-    if (fensterArt != 1)
+        fenster.push_back(Elementfenster::inSpalte(e, spalte));
+    if (spalte != 1)
         lege(fenster, &Kachelung::raster);
     else if (elemente.front()->is<UV>())
         lege(fenster, &Kachelung::kaskade);
@@ -67,59 +68,29 @@ void Elementfensterbefehl::kachele(const std::vector<QWidget*>& fenster)
     lege(fenster, &Kachelung::raster);
 }
 
-void Elementfensterbefehl::neuesElementFenster(int tag, Schule* schule, QWidget* hauptFenster)
+void Elementfensterbefehl::neuesElementFenster(int elementArt, int spalte, Schule* schule, QWidget* hauptFenster)
 {
-    neuesElementFenster(tag, Elementwahl::waehle(schule, elementArt(tag), hauptFenster));
+    zeige(Elementwahl::waehle(schule, elementArt, hauptFenster), spalte);
 }
 
-void Elementfensterbefehl::neuesElementFenster(int tag, const std::vector<Element*>& elemente)
-{
-    zeige(elemente, fensterArt(tag));
-}
-
-bool Elementfensterbefehl::verfuegbar(int tag)
+bool Elementfensterbefehl::verfuegbar(int elementArt, int spalte)
 {
     const Fensterfabrik& fabrik = Fensterfabrik::instanz();
-    switch (fensterArt(tag)) {
-    case 0: return fabrik.hatElementfenster(fensterkennung::grunddaten);
-    case 2: return fabrik.hatElementfenster(fensterkennung::plan);
-    default:
-        if (elementArt(tag) == Element::AndereArt)
-            return fabrik.hatElementfenster(fensterkennung::uvTabelle) ||
-                   fabrik.hatElementfenster(fensterkennung::lkTabelle);
-        return fabrik.hatElementfenster(fensterkennung::deputat);
-    }
+    const std::vector<Fensterart>& arten = Fensterarten::alle();
+    return std::any_of(arten.begin(), arten.end(), [&](const Fensterart& f) {
+        return f.inSpalte(elementArt, spalte) && fabrik.hatElementfenster(*f.kennung);
+    });
 }
 
-int Elementfensterbefehl::elementArt(int tag)
-{
-    const int art = tag / 10;
-    return art >= Element::LehrerArt && art <= Element::RaumArt ? art : Element::AndereArt;
-}
-
-int Elementfensterbefehl::fensterArt(int tag)
-{
-    switch (tag % 10) {
-    case 1: return 0;
-    case 2: return 1;
-    default: return hatPlan(elementArt(tag)) ? 2 : 1;
-    }
-}
-
-bool Elementfensterbefehl::hatPlan(int elementArt)
-{
-    return elementArt == Element::LehrerArt || elementArt == Element::KlasseArt || elementArt == Element::RaumArt;
-}
-
-void Elementfensterbefehl::zeige(const std::vector<Element*>& elemente, int fensterArt)
+void Elementfensterbefehl::zeige(const std::vector<Element*>& elemente, int spalte)
 {
     if (elemente.empty())
         return;
     if (elemente.size() > 1) {
-        kacheleNachArt(nachNr(elemente), fensterArt);
+        kacheleInSpalte(nachNr(elemente), spalte);
         return;
     }
-    if (QWidget* fenster = Elementfenster::nachFensterArt(elemente.front(), fensterArt)) {
+    if (QWidget* fenster = Elementfenster::inSpalte(elemente.front(), spalte)) {
         fenster->raise();
         fenster->activateWindow();
     }

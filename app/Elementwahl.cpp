@@ -20,6 +20,18 @@ std::vector<Element*> Elementwahl::angebot(const Schule* schule, int art)
     }
 }
 
+QString Elementwahl::name(int art)
+{
+    switch (art) {
+    case Element::LehrerArt: return QStringLiteral("Lehrer");
+    case Element::KlasseArt: return QStringLiteral("Klassen");
+    case Element::KopplungArt: return QStringLiteral("Kopplungen");
+    case Element::FachArt: return QStringLiteral("Fächer");
+    case Element::RaumArt: return QStringLiteral("Räume");
+    default: return QStringLiteral("UV-Tabellen");
+    }
+}
+
 std::vector<Element*> Elementwahl::waehle(const Schule* schule, int art, QWidget* hauptFenster)
 {
     const bool mehrere = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);

@@ -2,6 +2,8 @@
 
 #include "ModelFwd.h"
 
+#include <QString>
+
 #include <vector>
 
 class QWidget;
@@ -13,4 +15,6 @@ class Elementwahl {
 public:
     static std::vector<Element*> waehle(const Schule* schule, int art, QWidget* hauptFenster);
     static std::vector<Element*> angebot(const Schule* schule, int art);
+    // The kind's name as the main window's buttons and the Elemente menu show it ("Lehrer", "Fächer" …).
+    static QString name(int art);
 };

@@ -1,5 +1,7 @@
 #include "Fensterarten.h"
 
+#include "Records.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
@@ -54,6 +56,15 @@ Fensterart Fensterart::imMenue(Menueeintrag::Menue menue, const QString& unter, 
     return f;
 }
 
+Fensterart Fensterart::imElementmenue(int spalte, const QString& titel,
+                                      std::vector<std::pair<int, QKeySequence>> arten,
+                                      std::function<bool(const Element&)> fuer) const
+{
+    Fensterart f = *this;
+    f.elementplatz = {spalte, titel, std::move(arten), std::move(fuer)};
+    return f;
+}
+
 Fensterart Fensterart::inVertretungsplanung(bool datum) const
 {
     Fensterart f = *this;
@@ -93,6 +104,18 @@ Menueeintrag Fensterart::menueeintrag() const
         e.angaben = angaben;
     }
     return e;
+}
+
+bool Fensterart::inSpalte(int art, int spalte) const
+{
+    const std::vector<std::pair<int, QKeySequence>>& arten = elementplatz.arten;
+    return elementplatz.spalte == spalte && !elementplatz.titel.isEmpty() &&
+           std::any_of(arten.begin(), arten.end(), [art](const auto& a) { return a.first == art; });
+}
+
+bool Fensterart::fuer(const Element& element) const
+{
+    return inSpalte(element.art(), elementplatz.spalte) && (!elementplatz.fuer || elementplatz.fuer(element));
 }
 
 namespace {
@@ -185,6 +208,11 @@ void Fensterarten::registriere(const std::vector<Fensterart>& arten)
         trageEin(tabelle(), art);
 }
 
+void Fensterarten::vergiss(const QString& kennung)
+{
+    std::erase_if(tabelle(), [&kennung](const Fensterart& f) { return *f.kennung == kennung; });
+}
+
 const Fensterart* Fensterarten::mitElementArt(int art)
 {
     return finde(&Fensterart::elementArt, art);
@@ -193,6 +221,11 @@ const Fensterart* Fensterarten::mitElementArt(int art)
 const Fensterart* Fensterarten::mitSchulArt(int art)
 {
     return finde(&Fensterart::schulArt, art);
+}
+
+const Fensterart* Fensterarten::mitVertretungsArt(int art)
+{
+    return finde(&Fensterart::vertretungsArt, art);
 }
 
 const Fensterart* Fensterarten::mitDruckTag(int tag)

@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QString>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 // Where a window kind's entry stands in the document's menus (`rang` as in `Menuetabelle`) and
@@ -18,6 +20,19 @@ struct Menueplatz {
     QKeySequence kurz;
     int rang = 0;
     Menueeintrag::Befehl befehl = Menueeintrag::Befehl::Fenster;
+};
+
+// Where an element's window kind stands in the Elemente menu: in the submenu of each element kind
+// it serves (`Element::Art`, with the entry's shortcut there) in column `spalte`, which is also the
+// main window's choice of the window its element buttons open (0 basic data, 1 loads or a table's
+// own table, 2 week plan, stored in the preferences). Two kinds in one column share its entry,
+// under the first one's title; `fuer` tells which of them an element gets. No title, no entry.
+struct Elementplatz {
+    int spalte = 0;
+    QString titel;
+    std::vector<std::pair<int, QKeySequence>> arten;
+    // Empty: every element of those kinds.
+    std::function<bool(const Element&)> fuer;
 };
 
 // One kind of window: its identifier, its number among the remembered windows of an element, of
@@ -52,6 +67,7 @@ struct Fensterart {
     // The print dialog starts on today.
     bool druckHeute = false;
     Menueplatz menueplatz;
+    Elementplatz elementplatz;
     // The maker of its scale; a kind on no scale is a school window.
     Fensterfabrik::Elementmacher elementmacher;
     Fensterfabrik::Schulmacher schulmacher;
@@ -60,6 +76,9 @@ struct Fensterart {
     // This row with its menu entry.
     Fensterart imMenue(Menueeintrag::Menue menue, const QString& unter, const QString& titel, int rang,
                        const QKeySequence& kurz = {}, Menueeintrag::Befehl befehl = Menueeintrag::Befehl::Fenster) const;
+    // This element window's row with its entries in the Elemente menu.
+    Fensterart imElementmenue(int spalte, const QString& titel, std::vector<std::pair<int, QKeySequence>> arten,
+                              std::function<bool(const Element&)> fuer = {}) const;
     // This row closed with the rest of substitution planning; with `datum` the record keeps its day.
     Fensterart inVertretungsplanung(bool datum = false) const;
 
@@ -67,6 +86,11 @@ struct Fensterart {
     bool passt(const QString& k, const Fensterangaben& a) const;
     // The entry that opens this kind.
     Menueeintrag menueeintrag() const;
+    // Whether this row stands in column `spalte` of the Elemente menu for element kind `art`
+    // (`Element::Art`; `elementArt` is this row's stored number).
+    bool inSpalte(int art, int spalte) const;
+    // Whether the element gets this row's window from its column.
+    bool fuer(const Element& element) const;
 };
 
 class Fensterarten {
@@ -79,9 +103,12 @@ public:
     // these numbers, and a collision would reopen the wrong window.
     static void registriere(const Fensterart& art);
     static void registriere(const std::vector<Fensterart>& arten);
+    // Takes the rows of an identifier out again (a test's own kinds).
+    static void vergiss(const QString& kennung);
 
     // Null where no row has that number.
     static const Fensterart* mitElementArt(int art);
     static const Fensterart* mitSchulArt(int art);
+    static const Fensterart* mitVertretungsArt(int art);
     static const Fensterart* mitDruckTag(int tag);
 };

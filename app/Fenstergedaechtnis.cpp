@@ -141,13 +141,13 @@ void Fenstergedaechtnis::stelleWiederHer(Schule* schule)
 void Fenstergedaechtnis::stelleWiederHer(Vertretung* vertretung)
 {
     for (const TavoFenster& eintrag : Fensterliste::lies(vertretung->fenster())) {
-        if (eintrag.art != 1)
+        const std::optional<QString> kennung = Fenstertyp::vertretungsKennung(eintrag.art);
+        if (!kennung)
             continue;
-        const QString& kennung = fensterkennung::vertretungswahl;
-        QWidget* fenster = Fensterfabrik::instanz().vertretungsfenster(kennung, vertretung);
+        QWidget* fenster = Fensterfabrik::instanz().vertretungsfenster(*kennung, vertretung);
         if (!fenster)
             continue;
-        mengeVon(vertretung).anmelden(vertretung, fenster, kennung);
+        mengeVon(vertretung).anmelden(vertretung, fenster, *kennung);
         fenster->show();
         setzeRahmen(fenster, eintrag);
     }

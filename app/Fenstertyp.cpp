@@ -22,12 +22,20 @@ int Fenstertyp::elementArt(const QString& kennung)
     return f ? f->elementArt : 0;
 }
 
-std::optional<QString> Fenstertyp::elementKennung(int art)
+namespace {
+
+std::optional<QString> kennungVon(const Fensterart* f)
 {
-    const Fensterart* f = Fensterarten::mitElementArt(art);
     if (!f)
         return std::nullopt;
     return *f->kennung;
+}
+
+} // namespace
+
+std::optional<QString> Fenstertyp::elementKennung(int art)
+{
+    return kennungVon(Fensterarten::mitElementArt(art));
 }
 
 int Fenstertyp::schulArt(const QString& kennung, const Fensterangaben& angaben)
@@ -55,4 +63,9 @@ int Fenstertyp::vertretungsArt(const QString& kennung)
     const Fensterart* f =
         ersteMit([&](const Fensterart& a) { return a.vertretungsArt > 0 && *a.kennung == kennung; });
     return f ? f->vertretungsArt : 0;
+}
+
+std::optional<QString> Fenstertyp::vertretungsKennung(int art)
+{
+    return kennungVon(Fensterarten::mitVertretungsArt(art));
 }

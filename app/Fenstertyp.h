@@ -7,8 +7,7 @@
 #include <optional>
 
 // The kind of a remembered window (`TavoFenster::art`), read from the window kinds' rows. Windows
-// of an element and windows of the school are numbered on two scales; a substitution has only its
-// substitute-choice window.
+// of an element, of the school and of a substitution are numbered on three scales.
 class Fenstertyp {
 public:
     // The window of the school that a kind reopens: its identifier and the state it opens in.
@@ -30,4 +29,6 @@ public:
     static bool mitDatum(int schulArt);
 
     static int vertretungsArt(const QString& kennung);
+    // Null for kinds that are never reopened.
+    static std::optional<QString> vertretungsKennung(int art);
 };

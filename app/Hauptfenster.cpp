@@ -26,10 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const std::array<QString, Hauptfenster::elementArten> knopfTexte = {
-    QStringLiteral("Lehrer"), QStringLiteral("Klassen"), QStringLiteral("Kopplungen"),
-    QStringLiteral("Fächer"), QStringLiteral("Räume"),   QStringLiteral("UV-Tabellen")};
-
 constexpr const auto& fensterArtSchluessel = praef::kueFensterArt;
 
 template <class Menge>
@@ -73,7 +69,7 @@ void Hauptfenster::aufbauen()
     auto* raster = new QGridLayout;
     for (int i = 0; i < elementArten; ++i) {
         const auto stelle = static_cast<std::size_t>(i);
-        knoepfe_[stelle] = new QPushButton(knopfTexte[stelle], mitte);
+        knoepfe_[stelle] = new QPushButton(Elementwahl::name(i + 1), mitte);
         knoepfe_[stelle]->setMinimumSize(110, 48);
         anzahlen_[stelle] = new QLabel(mitte);
         anzahlen_[stelle]->setAlignment(Qt::AlignCenter);
@@ -152,12 +148,10 @@ void Hauptfenster::artWechsel()
 {
     const int art = Einstellungen::instanz().lies(fensterArtSchluessel);
     artWahl_->setCurrentIndex(art >= 0 && art <= 2 ? art : 0);
-    const int fensterArt = artWahl_->currentIndex();
-    for (int elementArt = 1; elementArt <= elementArten; ++elementArt) {
-        // The menu's tag of the same window: its window kind counts from 1.
-        const bool gebaut = Elementfensterbefehl::verfuegbar(10 * elementArt + fensterArt + 1);
-        knopf(elementArt)->setEnabled(gebaut && (fensterArt != 2 || Elementfensterbefehl::hatPlan(elementArt)));
-    }
+    // The choice is the column of the Elemente menu's entries.
+    const int spalte = artWahl_->currentIndex();
+    for (int elementArt = 1; elementArt <= elementArten; ++elementArt)
+        knopf(elementArt)->setEnabled(Elementfensterbefehl::verfuegbar(elementArt, spalte));
 }
 
 void Hauptfenster::versionsWechsel(int version)

@@ -14,7 +14,7 @@ struct Menueeintrag {
         Vertretungstag, // the substitutions of today plus `nummer` days
         AndererTag,
         Drucken,        // the print dialog of tag `nummer`
-        Elementfenster, // element kind and window kind in tag `nummer`
+        Elementfenster, // the windows of element kind `angaben.art` in column `nummer`
         Kombination,
         Komprimieren,
         RaeumeLoeschen,

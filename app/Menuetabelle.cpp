@@ -1,5 +1,6 @@
 #include "Menuetabelle.h"
 
+#include "Elementwahl.h"
 #include "Fensterarten.h"
 #include "Fensterkennung.h"
 
@@ -52,14 +53,6 @@ Menueeintrag vertretungstag(int tageNachHeute, const QString& titel, const QKeyS
     return e;
 }
 
-// Tag = 10 x element kind + window kind. Shortcuts without Ctrl: Ctrl held asks for several elements.
-Menueeintrag element(int tag, const QString& unter, const QString& titel, const QKeySequence& kurz = {})
-{
-    Menueeintrag e = befehl(Menue::Elemente, unter, titel, Befehl::Elementfenster, {}, kurz);
-    e.nummer = tag;
-    return e;
-}
-
 std::vector<Menueeintrag> dateiEintraege()
 {
     const QString imp = QStringLiteral("Importieren");
@@ -72,28 +65,29 @@ std::vector<Menueeintrag> dateiEintraege()
     });
 }
 
+// One entry per element kind and column of the element windows' rows, in the order of the kinds,
+// then of the columns; a column's first row gives its title. Shortcuts without Ctrl: Ctrl held
+// asks for several elements.
 std::vector<Menueeintrag> elementEintraege()
 {
-    const QString grunddaten = QStringLiteral("Grunddaten …");
-    const QString deputat = QStringLiteral("Deputat …");
-    const QString plan = QStringLiteral("Plan …");
-    return inReihe({
-        element(11, QStringLiteral("Lehrer"), grunddaten),
-        element(12, QStringLiteral("Lehrer"), deputat),
-        element(13, QStringLiteral("Lehrer"), plan, Qt::Key_F5),
-        element(21, QStringLiteral("Klassen"), grunddaten),
-        element(22, QStringLiteral("Klassen"), deputat),
-        element(23, QStringLiteral("Klassen"), plan, Qt::Key_F6),
-        element(31, QStringLiteral("Kopplungen"), grunddaten),
-        element(32, QStringLiteral("Kopplungen"), deputat),
-        element(41, QStringLiteral("Fächer"), grunddaten),
-        element(42, QStringLiteral("Fächer"), deputat),
-        element(51, QStringLiteral("Räume"), grunddaten),
-        element(52, QStringLiteral("Räume"), deputat),
-        element(53, QStringLiteral("Räume"), plan, Qt::Key_F7),
-        element(61, QStringLiteral("UV-Tabellen"), grunddaten),
-        element(62, QStringLiteral("UV-Tabellen"), QStringLiteral("Tabelle …")),
-    });
+    std::vector<Menueeintrag> eintraege;
+    const auto vergeben = [&eintraege](int art, int spalte) {
+        return std::any_of(eintraege.begin(), eintraege.end(),
+                           [&](const Menueeintrag& e) { return e.angaben.art == art && e.nummer == spalte; });
+    };
+    for (const Fensterart& f : Fensterarten::alle()) {
+        const Elementplatz& platz = f.elementplatz;
+        for (const auto& [art, kurz] : platz.arten) {
+            if (platz.titel.isEmpty() || vergeben(art, platz.spalte))
+                continue;
+            Menueeintrag e = befehl(Menue::Elemente, Elementwahl::name(art), platz.titel, Befehl::Elementfenster, {}, kurz);
+            e.angaben.art = art;
+            e.nummer = platz.spalte;
+            e.rang = 10 * art + platz.spalte;
+            eintraege.push_back(e);
+        }
+    }
+    return eintraege;
 }
 
 std::vector<Menueeintrag> planungsEintraege()

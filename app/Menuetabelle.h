@@ -11,7 +11,8 @@
 // 300 separator, 311–319 the checks, 400 separator, 410 the combinations; Daten 110–135 abbreviations,
 // courses and statistics, 200 separator, 210 unused rooms, 300 separator, 310 settings; Vertretung
 // 110–130 the days, 200 separator, 210–230 counters and overviews, 300 separator, 310 common dates;
-// Drucken the prints in the order of their table. File and Elemente stand as written.
+// Drucken the prints in the order of their table; Elemente 10 x element kind + column, from the
+// element windows' rows (`Fensterart::elementplatz`). File stands as written.
 class Menuetabelle {
 public:
     // Read at each call: subsystems register their window kinds at start-up.

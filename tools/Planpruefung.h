@@ -6,30 +6,34 @@
 #include <QStringList>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
-class Planpruefung;
+// The items of one run of a check, each examining one thing and appending what it finds, and what
+// follows the last item, if anything.
+struct Pruefschritte {
+    std::vector<std::function<void(QStringList&)>> schritte;
+    std::function<void()> abschluss;
+};
 
 // One plan check: its number, which a remembered check window keeps; the number of that window
 // among the school's remembered windows; its title in the check menu; the lines its result starts
-// and ends with when nothing was found; and the check itself, which queues the run's items.
-// A new check is one row in `Planpruefung::arten()` and its function.
+// and ends with when nothing was found; and the check itself, which lays out the run's items.
+// A new check is one row in `Planpruefung::arten()` (`Pruefarten.cpp`) and its function beside it.
 struct Pruefart {
     int nummer = 0;
     int fensterArt = 0;
     QString titel;
     QString ueberschrift;
     QString schlusszeile;
-    void (Planpruefung::*pruefe)() = nullptr;
+    Pruefschritte (*pruefe)(Schule* schule) = nullptr;
 };
 
 // One run of one of the plan checks, item by item, so that a window can show progress and
-// stop between items. Check 1 also adds to each course the rooms its lessons stand in but that it
-// does not allow; that repair is one undo step after the last item.
+// stop between items; what the check does after its items follows the last one (check 1 adds to
+// each course the rooms its lessons stand in but that it does not allow, as one undo step).
 class Planpruefung {
 public:
-    // Every check, in the order of the menu.
+    // Every check, in the order of the menu; declared with the checks in `Pruefarten.cpp`.
     static const std::vector<Pruefart>& arten();
     // Null for a number no check has.
     static const Pruefart* pruefart(int nummer);
@@ -43,7 +47,7 @@ public:
     static QString ueberschrift(int art);
     static QString schlusszeile(int art);
 
-    int anzahl() const { return static_cast<int>(schritte_.size()); }
+    int anzahl() const { return static_cast<int>(schritte_.schritte.size()); }
     int erledigt() const { return erledigt_; }
     bool fertig() const { return erledigt_ >= anzahl(); }
     bool fehlerGefunden() const { return fehlerGefunden_; }
@@ -52,22 +56,8 @@ public:
     void naechster(QStringList& zeilen);
 
 private:
-    using Schritt = std::function<void(QStringList&)>;
-
-    void konsistenz();
-    void doppelteLehrerInKopplungen();
-    void bruecken();
-    void fehlendeRaeume();
-    void verschiedeneRaeume();
-    void fehlendeStunden();
-    void einzelstunden();
-    void jeVersion(const std::function<QString(const Kurs*, int woche)>& befund);
-    void ergaenzeRaeume();
-
-    Schule* schule_;
     int art_;
-    std::vector<Schritt> schritte_;
+    Pruefschritte schritte_;
     int erledigt_ = 0;
     bool fehlerGefunden_ = false;
-    std::vector<std::pair<Kurs*, Raum*>> raumErgaenzungen_;
 };

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace fk = fensterkennung;
 
 namespace {
@@ -81,21 +83,22 @@ protected:
 TEST_F(ElementfensterbefehlTest, EinElementBringtSeinFensterNachVorn)
 {
     auto* lehrer = element<Lehrer>("MÜL", 1);
-    Elementfensterbefehl::neuesElementFenster(13, {lehrer});
+    Elementfensterbefehl::zeige({lehrer}, 2);
     QWidget* plan = menge().letztesFenster(lehrer, fk::plan);
     ASSERT_NE(plan, nullptr);
-    Elementfensterbefehl::neuesElementFenster(11, {lehrer});
+    Elementfensterbefehl::zeige({lehrer}, 0);
     QApplication::processEvents();
     ASSERT_NE(QApplication::activeWindow(), plan);
 
-    Elementfensterbefehl::neuesElementFenster(13, {lehrer});
+    Elementfensterbefehl::zeige({lehrer}, 2);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), plan);
     EXPECT_EQ(menge().fensterVon(lehrer).size(), 2u);
 }
 
-// Which window a tag (or a setting of the main window's choice) opens for one element.
-TEST_F(ElementfensterbefehlTest, TagWaehltDasFensterDesElements)
+// Which window a column of the Elemente menu (or of the main window's choice) opens for one
+// element, as the program's rows declare it.
+TEST_F(ElementfensterbefehlTest, DieSpalteWaehltDasFensterDesElements)
 {
     auto* kopplung = element<Kopplung>("K1", 1);
     auto* fach = element<Fach>("D", 1);
@@ -103,25 +106,31 @@ TEST_F(ElementfensterbefehlTest, TagWaehltDasFensterDesElements)
     auto* fachTabelle = tabelle("UV1", 1, true);
     auto* lehrerTabelle = tabelle("UV2", 2, false);
     const struct {
-        int tag;
+        int spalte;
         Element* element;
         QString kennung;
     } faelle[] = {
-        {32, kopplung, fk::deputat},    {33, kopplung, fk::deputat}, {41, fach, fk::grunddaten},
-        {49, fach, fk::deputat},        {53, raum, fk::plan},        {61, fachTabelle, fk::grunddaten},
-        {62, fachTabelle, fk::uvTabelle}, {62, lehrerTabelle, fk::lkTabelle}, {73, lehrerTabelle, fk::lkTabelle},
+        {1, kopplung, fk::deputat},      {0, fach, fk::grunddaten},       {1, fach, fk::deputat},
+        {2, raum, fk::plan},             {0, fachTabelle, fk::grunddaten}, {1, fachTabelle, fk::uvTabelle},
+        {1, lehrerTabelle, fk::lkTabelle},
     };
     for (const auto& f : faelle) {
-        Elementfensterbefehl::neuesElementFenster(f.tag, {f.element});
+        Elementfensterbefehl::zeige({f.element}, f.spalte);
         const auto [kennung, fenster] = einzigesFenster(f.element);
-        EXPECT_EQ(kennung, f.kennung) << f.tag;
+        EXPECT_EQ(kennung, f.kennung) << f.element->kuerzel().toStdString() << " " << f.spalte;
         delete fenster;
     }
 
-    // Nothing chosen: nothing opens; the main window's plan setting has nothing for a coupling.
-    Elementfensterbefehl::neuesElementFenster(13, {});
+    // Nothing chosen: nothing opens; a coupling and a subject have no plan, a table no loads.
+    Elementfensterbefehl::zeige({}, 2);
     Elementfensterbefehl::zeige({kopplung}, 2);
+    Elementfensterbefehl::zeige({fach}, 2);
+    Elementfensterbefehl::zeige({fachTabelle}, 2);
+    Elementfensterbefehl::zeige({kopplung}, 3);
     EXPECT_TRUE(menge().alle().empty());
+    for (const auto& [art, spalte, gebaut] : {std::tuple{1, 2, true}, std::tuple{3, 2, false},
+                                              std::tuple{6, 1, true}, std::tuple{6, 2, false}})
+        EXPECT_EQ(Elementfensterbefehl::verfuegbar(art, spalte), gebaut) << art << " " << spalte;
 }
 
 // Laid out in the order of their numbers from the top left corner of the screen area, each in a
@@ -131,7 +140,7 @@ TEST_F(ElementfensterbefehlTest, MehrereFensterWerdenAngeordnet)
     auto* b = element<Klasse>("5b", 2);
     auto* a = element<Klasse>("5a", 1);
     auto* c = element<Klasse>("5c", 3);
-    Elementfensterbefehl::neuesElementFenster(21, {c, b, a});
+    Elementfensterbefehl::zeige({c, b, a}, 0);
     const QRect bereich = Elementfensterbefehl::sichtbarerBereich();
     std::vector<QPoint> ecken;
     for (Klasse* k : {a, b, c})
@@ -149,7 +158,7 @@ TEST_F(ElementfensterbefehlTest, TabellenKaskadeMitBeidenArten)
     auto* erste = tabelle("UV1", 1, true);
     auto* leere = tabelle("leer", 2, true);
     auto* dritte = tabelle("UV3", 3, false);
-    Elementfensterbefehl::neuesElementFenster(62, {erste, leere, dritte});
+    Elementfensterbefehl::zeige({erste, leere, dritte}, 1);
     QWidget* uv = menge().letztesFenster(erste, fk::uvTabelle);
     QWidget* lk = menge().letztesFenster(dritte, fk::lkTabelle);
     ASSERT_TRUE(uv && lk);

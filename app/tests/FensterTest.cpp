@@ -203,7 +203,8 @@ TEST_F(FensterTest, FinderGebenDasOffeneFensterOderKeins)
     EXPECT_NE(Elementfenster::grdatFenster(lehrer), erstes);
     EXPECT_EQ(Elementfenster::uvFenster(uv), nullptr);
     EXPECT_EQ(Elementfenster::lkFenster(uv), nullptr);
-    EXPECT_EQ(Elementfenster::nachFensterArt(uv, 2), nullptr);
+    EXPECT_EQ(Elementfenster::inSpalte(uv, 1), nullptr) << "its table declines to open";
+    EXPECT_EQ(Elementfenster::inSpalte(uv, 2), nullptr);
     EXPECT_EQ(menge().fensterVon(lehrer).size(), 2u);
 
     erstes->close();
@@ -269,6 +270,48 @@ TEST_F(FensterTest, GemerkteFensterKommenNachDemWiederoeffnenZurueck)
     EXPECT_EQ(schulFenster[2].kennung, fk::einstellungen);
     EXPECT_EQ(angaben(schulFenster[2]).bereich, QStringLiteral("Zeiten"));
     EXPECT_EQ(schulFenster[2].fenster->geometry(), QRect(200, 150, 600, 420));
+}
+
+// A second window kind of a substitution, declared by its row alone, is remembered under its own
+// number and opened again beside the substitute choice.
+TEST_F(FensterTest, EineZweiteVertretungsfensterartKommtZurueck)
+{
+    static const QString notiz = QStringLiteral("Vertretungsnotiz");
+    Fensterarten::registriere(Fensterart::vertretung(notiz, 2, [](Vertretung*) { return new TestFenster; }));
+    struct Vergessen {
+        ~Vergessen() { Fensterarten::vergiss(notiz); }
+    } vergessen;
+    auto* vertretung = neu<Vertretung>();
+    const std::vector<std::pair<QString, QRect>> offen = {{fk::vertretungswahl, QRect(10, 20, 300, 200)},
+                                                          {notiz, QRect(60, 70, 320, 240)}};
+    for (const auto& [kennung, rahmen] : offen) {
+        QWidget* f = Fensterfabrik::instanz().vertretungsfenster(kennung, vertretung);
+        ASSERT_NE(f, nullptr);
+        menge().anmelden(vertretung, f, kennung);
+        f->show();
+        f->setGeometry(rahmen);
+    }
+
+    dokument_->merkeFenster();
+    const QString pfad = datei(QStringLiteral("vertretung.tavo"));
+    dokument_->sichereUnter(pfad);
+    TearDown();
+    dokument_ = Dokument::oeffne(pfad);
+    dokument_->findeSchule();
+    dokument_->ladeDaten(heute);
+
+    Vertretung* wieder = *schule()->vertretung().begin();
+    const std::vector<TavoFenster> gemerkt = Fensterliste::lies(wieder->fenster());
+    ASSERT_EQ(gemerkt.size(), 2u);
+    EXPECT_EQ(gemerkt[0].art, 1);
+    EXPECT_EQ(gemerkt[1].art, 2);
+    Fenstergedaechtnis::stelleAlleWiederHer(schule());
+    const auto zurueck = menge().fensterVon(wieder);
+    ASSERT_EQ(zurueck.size(), offen.size());
+    for (std::size_t i = 0; i < offen.size(); ++i) {
+        EXPECT_EQ(zurueck[i].kennung, offen[i].first);
+        EXPECT_EQ(zurueck[i].fenster->geometry(), offen[i].second);
+    }
 }
 
 TEST_F(FensterTest, VertretungsfensterSchliessenZusammenAuchDieZaehler)

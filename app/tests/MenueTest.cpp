@@ -5,12 +5,15 @@
 #include "Dokumentbefehle.h"
 #include "Einmalhinweise.h"
 #include "Elementfensterbefehl.h"
+#include "Fensterarten.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
 #include "Austauschregister.h"
 #include "Hauptfenster.h"
 #include "Kalender.h"
+#include "KuerzelDialog.h"
+#include "KuerzelMatrix.h"
 #include "Menues.h"
 #include "Menuetabelle.h"
 #include "Praeferenzen.h"
@@ -27,10 +30,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
-#include <set>
 
 namespace fk = fensterkennung;
 using Befehl = Menueeintrag::Befehl;
@@ -40,7 +43,6 @@ namespace {
 
 TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
 {
-    std::set<int> elementTags;
     QSet<QString> kennungen;
     for (const Menueeintrag& e : Menuetabelle::eintraege()) {
         if (e.befehl == Befehl::Trenner || e.befehl == Befehl::Importe || e.befehl == Befehl::Exporte ||
@@ -48,10 +50,7 @@ TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
             continue;
         EXPECT_NE(eintrag(leiste(), pfadVon(e)), nullptr) << pfadVon(e).join(u'/').toStdString();
         kennungen.insert(e.kennung);
-        if (e.befehl == Befehl::Elementfenster)
-            elementTags.insert(e.nummer);
     }
-    EXPECT_EQ(elementTags, (std::set<int>{11, 12, 13, 21, 22, 23, 31, 32, 41, 42, 51, 52, 53, 61, 62}));
     for (const QString& k :
          {fk::uebersicht, fk::verteilung, fk::planLoeschen, fk::automatik, fk::komprimieren, fk::kombi, fk::kuerzel,
           fk::deputat, fk::statistikLe, fk::statistikKl, fk::statistikKo, fk::statistikFa, fk::statistikRa,
@@ -66,16 +65,27 @@ TEST_F(MenueTest, DieTabelleKenntJedesFensterUndStehtGanzInDerMenueleiste)
         EXPECT_EQ(kurz.count(k), 1) << k.toString().toStdString() << " is taken twice";
 }
 
-// The table's commands and the window kinds' own entries stand together in the order they always had.
+// The table's commands and the window kinds' own entries stand together in the order they always
+// had, with the shortcuts they always had.
 TEST_F(MenueTest, FensterartenUndBefehleStehenInIhrerReihe)
 {
     const auto menue = [](Menueeintrag::Menue m) {
         QStringList titel;
-        for (const Menueeintrag& e : Menuetabelle::eintraege())
-            if (e.menue == m)
-                titel << (e.befehl == Befehl::Trenner ? QStringLiteral("-") : e.untermenue + u'/' + e.titel);
+        for (const Menueeintrag& e : Menuetabelle::eintraege()) {
+            if (e.menue != m)
+                continue;
+            QString zeile = e.befehl == Befehl::Trenner ? QStringLiteral("-") : e.untermenue + u'/' + e.titel;
+            if (!e.kurz.isEmpty())
+                zeile += u' ' + e.kurz.toString();
+            titel << zeile;
+        }
         return titel;
     };
+    EXPECT_EQ(menue(Menueeintrag::Menue::Elemente),
+              (QStringList{"Lehrer/Grunddaten …", "Lehrer/Deputat …", "Lehrer/Plan … F5", "Klassen/Grunddaten …",
+                           "Klassen/Deputat …", "Klassen/Plan … F6", "Kopplungen/Grunddaten …", "Kopplungen/Deputat …",
+                           "Fächer/Grunddaten …", "Fächer/Deputat …", "Räume/Grunddaten …", "Räume/Deputat …",
+                           "Räume/Plan … F7", "UV-Tabellen/Grunddaten …", "UV-Tabellen/Tabelle …"}));
     EXPECT_EQ(menue(Menueeintrag::Menue::Planung),
               (QStringList{"/Übersicht Lehrer", "/Übersicht Klassen", "/Übersicht Räume", "/Stundenverteilung",
                            "/Manuelles Rechnen", "-", "/Automatisch setzen …", "/Komprimieren …", "/Pläne löschen …", "-",
@@ -83,11 +93,11 @@ TEST_F(MenueTest, FensterartenUndBefehleStehenInIhrerReihe)
                            "Prüfen/Fehlende Räume", "Prüfen/Verschiedene Räume", "Prüfen/Fehlende Stunden",
                            "Prüfen/Einzelstunden", "-", "/Kombinationen von Kopplungen …"}));
     EXPECT_EQ(menue(Menueeintrag::Menue::Daten),
-              (QStringList{"/Kürzel …", "/Kurse …", "Statistik/Lehrer", "Statistik/Klassen", "Statistik/Kopplungen",
+              (QStringList{"/Kürzel …", "/Kurse … Ctrl+Shift+K", "Statistik/Lehrer", "Statistik/Klassen", "Statistik/Kopplungen",
                            "Statistik/Fächer", "Statistik/Räume", "Statistik/UV-Tabellen", "-",
-                           "/Nicht benutzte Räume aus Kursen löschen …", "-", "/Einstellungen …"}));
+                           "/Nicht benutzte Räume aus Kursen löschen …", "-", "/Einstellungen … Ctrl+,"}));
     EXPECT_EQ(menue(Menueeintrag::Menue::Vertretung),
-              (QStringList{"/Heute", "/Morgen", "/Anderer Tag …", "-", "/Vertretungsstunden", "/Übersicht Lehrer",
+              (QStringList{"/Heute Ctrl+1", "/Morgen Ctrl+2", "/Anderer Tag … Ctrl+3", "-", "/Vertretungsstunden", "/Übersicht Lehrer",
                            "/Übersicht Klassen", "-", "/Gemeinsame Termine …"}));
 }
 
@@ -132,7 +142,7 @@ TEST_F(MenueTest, EinEintragIstFreiGenauWennSeinFensterGebautIst)
             continue;
         bool gebaut = Fensterfabrik::instanz().hatSchulfenster(e.kennung);
         if (e.befehl == Befehl::Elementfenster)
-            gebaut = Elementfensterbefehl::verfuegbar(e.nummer);
+            gebaut = Elementfensterbefehl::verfuegbar(e.angaben.art, e.nummer);
         else if (e.befehl == Befehl::RaeumeLoeschen)
             gebaut = true;
         EXPECT_EQ(a->isEnabled(), gebaut) << pfadVon(e).join(u'/').toStdString();
@@ -262,6 +272,86 @@ TEST_F(MenueTest, KomprimierenLaeuftAnwendungsmodalUndSchliesstDanach)
     EXPECT_TRUE(modal);
     loescheGeschlossene();
     EXPECT_TRUE(dialog->isNull()) << "closed when the modal run is over";
+}
+
+const QString notizen = QStringLiteral("Notizen");
+
+// The program with one more element window, declared by its row alone: a subject's notes, in a
+// column of their own.
+class NeuesElementfenster : public MenueTest {
+protected:
+    void SetUp() override
+    {
+        Fensterarten::registriere(Fensterart::element(notizen, 6, macher())
+                                      .imElementmenue(3, QStringLiteral("Notizen …"), {{Element::FachArt, Qt::Key_F8}}));
+        MenueTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MenueTest::TearDown();
+        Fensterarten::vergiss(notizen);
+    }
+
+    static Fensterfabrik::Elementmacher macher()
+    {
+        return [](Element*) -> QWidget* { return new TestFenster(notizen, {}); };
+    }
+
+    Fach* fach(const QString& kuerzel, int nr)
+    {
+        store::Context::Action action(dokument().context(), QStringLiteral("Fach anlegen"));
+        auto* f = dokument().context().insert<Fach>();
+        f->setSchule(schule());
+        f->setKuerzel(kuerzel);
+        f->setNr(nr);
+        return f;
+    }
+};
+
+// Clicks the element's cell in the chooser the main window shows once the menu entry has asked.
+void waehleSpaeter(const Element* element)
+{
+    QTimer::singleShot(0, [element] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* wahl = qobject_cast<KuerzelDialog*>(w);
+            if (!wahl || !wahl->isVisible())
+                continue;
+            const KuerzelListe& liste = wahl->matrix()->liste();
+            for (int zeile = 0; zeile < liste.zeilen(); ++zeile)
+                for (int spalte = 0; spalte < liste.spalten(); ++spalte)
+                    if (const KuerzelZelle* z = liste.zelleAn(zeile, spalte); z && z->element == element)
+                        QTest::mouseClick(wahl->matrix(), Qt::LeftButton, {},
+                                          wahl->matrix()->zellRechteck(zeile, spalte).center());
+        }
+    });
+}
+
+TEST_F(NeuesElementfenster, StehtImElementmenueUndOeffnetSeinFenster)
+{
+    QStringList faecher;
+    for (const Menueeintrag& e : Menuetabelle::eintraege())
+        if (e.menue == Menueeintrag::Menue::Elemente && e.untermenue == QStringLiteral("Fächer"))
+            faecher << e.titel;
+    EXPECT_EQ(faecher, (QStringList{"Grunddaten …", "Deputat …", "Notizen …"}));
+    EXPECT_EQ(eintrag(leiste(), {"Elemente", "Lehrer", "Notizen …"}), nullptr) << "only the kinds of its row";
+
+    QAction* a = eintrag(leiste(), {"Elemente", "Fächer", "Notizen …"});
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->shortcut(), QKeySequence(Qt::Key_F8));
+    menues()->aktualisiere();
+    EXPECT_FALSE(a->isEnabled()) << "its window is not built yet";
+    Fensterfabrik::instanz().registriereElementfenster(notizen, macher());
+    menues()->aktualisiere();
+    EXPECT_TRUE(a->isEnabled());
+
+    fach(QStringLiteral("D"), 1);
+    Fach* mathe = fach(QStringLiteral("M"), 2);
+    waehleSpaeter(mathe);
+    a->trigger();
+    const std::vector<Fenstermenge::Eintrag> offen = menge().fensterVon(mathe);
+    ASSERT_EQ(offen.size(), 1u);
+    EXPECT_EQ(offen.front().kennung, notizen);
+    EXPECT_TRUE(offen.front().fenster->isVisible());
 }
 
 class Raumfrage : public MenueTest {

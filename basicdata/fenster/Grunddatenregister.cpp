@@ -46,9 +46,13 @@ std::vector<Fensterart> kuerzelarten()
 
 } // namespace
 
-// Menu ranks: see Menuetabelle.h.
+// Menu ranks and the Elemente menu's columns: see Menuetabelle.h and Fensterarten.h.
 void registriereGrunddatenfenster()
 {
-    Fensterarten::registriere(Fensterart::element(fk::grunddaten, 1, grunddatenfenster));
+    std::vector<std::pair<int, QKeySequence>> jedeArt;
+    for (int art = Element::LehrerArt; art <= Element::AndereArt; ++art)
+        jedeArt.emplace_back(art, QKeySequence());
+    Fensterarten::registriere(Fensterart::element(fk::grunddaten, 1, grunddatenfenster)
+                                  .imElementmenue(0, QStringLiteral("Grunddaten …"), jedeArt));
     Fensterarten::registriere(kuerzelarten());
 }

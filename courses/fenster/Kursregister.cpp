@@ -39,6 +39,16 @@ Fensterfabrik::Elementmacher tabellenfenster(bool fachorientiert)
     };
 }
 
+// The table of a distribution table is its own kind by its orientation; both stand in the column of loads.
+Fensterart tabelle(const QString& kennung, int art, bool fachorientiert)
+{
+    return Fensterart::element(kennung, art, tabellenfenster(fachorientiert))
+        .imElementmenue(1, QStringLiteral("Tabelle …"), {{Element::AndereArt, {}}},
+                        [fachorientiert](const Element& e) {
+                            return e.is<UV>() && static_cast<const UV&>(e).fachorientiert() == fachorientiert;
+                        });
+}
+
 Fensterart statistik(const QString& kennung, int art, const char* titel, int rang)
 {
     const Statistikart* statistikart = Statistikart::zu(kennung);
@@ -51,7 +61,7 @@ Fensterart statistik(const QString& kennung, int art, const char* titel, int ran
 
 } // namespace
 
-// Menu ranks: see Menuetabelle.h.
+// Menu ranks and the Elemente menu's columns: see Menuetabelle.h and Fensterarten.h.
 void registriereKursfenster()
 {
     Fensterfabrik::instanz().registriereKursfenster(kursfenster);
@@ -59,12 +69,18 @@ void registriereKursfenster()
         Fensterart::element(fk::deputat, 2,
                             [](Element* e) -> QWidget* {
                                 return e->art() == Element::AndereArt ? nullptr : new DepFenster(e);
-                            }),
+                            })
+            .imElementmenue(1, QStringLiteral("Deputat …"),
+                            {{Element::LehrerArt, {}},
+                             {Element::KlasseArt, {}},
+                             {Element::KopplungArt, {}},
+                             {Element::FachArt, {}},
+                             {Element::RaumArt, {}}}),
         Fensterart::schule(fk::deputat, 2,
                            [](Schule* schule, const Fensterangaben&) -> QWidget* { return new AlleKurseFenster(schule); })
             .imMenue(Menue::Daten, {}, QStringLiteral("Kurse …"), 120, QKeySequence(QStringLiteral("Ctrl+Shift+K"))),
-        Fensterart::element(fk::uvTabelle, 4, tabellenfenster(true)),
-        Fensterart::element(fk::lkTabelle, 5, tabellenfenster(false)),
+        tabelle(fk::uvTabelle, 4, true),
+        tabelle(fk::lkTabelle, 5, false),
         statistik(fk::statistikLe, 20, "Lehrer", 130),
         statistik(fk::statistikKl, 21, "Klassen", 131),
         statistik(fk::statistikKo, 22, "Kopplungen", 132),

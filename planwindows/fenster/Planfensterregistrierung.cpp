@@ -36,7 +36,9 @@ void registrierePlanfenster()
                                 if (!e->is<Planelement>() || !e->schule())
                                     return nullptr;
                                 return new Planfenster(static_cast<Planelement*>(e));
-                            }),
+                            })
+            .imElementmenue(2, QStringLiteral("Plan …"),
+                            {{Element::LehrerArt, Qt::Key_F5}, {Element::KlasseArt, Qt::Key_F6}, {Element::RaumArt, Qt::Key_F7}}),
         uebersicht(17, 1, "Übersicht Lehrer", 110),
         uebersicht(18, 2, "Übersicht Klassen", 111),
         uebersicht(19, 5, "Übersicht Räume", 112),
