@@ -9,6 +9,12 @@ set(tavo_regelbibliotheken tavo_store tavo_model tavo_appcore tavo_drawing tavo_
 set(tavo_widgetbibliotheken Qt6::Widgets Qt6::PrintSupport tavo_app tavo_controls)
 set(tavo_fenstermuster "^tavo_.*(windows|fenster)$")
 
+# The shell and its controls build on the records, the shared helpers and the drawing; the
+# features hang their windows into it by identifier, so it reaches none of them, neither their
+# windows nor their rules.
+set(tavo_schale tavo_app tavo_controls)
+set(tavo_schalengrund tavo_store tavo_model tavo_appcore tavo_drawing)
+
 # Refuses `ziel` when it reaches, through what it links (built or imported) and so on down, a
 # library in `verboten` or one matching `muster`; the message names the way there.
 function(tavo_pruefe_schicht ziel was verboten muster)
@@ -45,5 +51,10 @@ function(tavo_pruefe_schichten)
   foreach(bibliothek IN LISTS tavo_regelbibliotheken)
     tavo_pruefe_schicht(${bibliothek} "A rule library reaches a widget library, the shell or a window library"
                         "${tavo_widgetbibliotheken}" "${tavo_fenstermuster}")
+  endforeach()
+  set(merkmale ${tavo_regelbibliotheken})
+  list(REMOVE_ITEM merkmale ${tavo_schalengrund})
+  foreach(bibliothek IN LISTS tavo_schale)
+    tavo_pruefe_schicht(${bibliothek} "The shell reaches a feature" "${merkmale}" "${tavo_fenstermuster}")
   endforeach()
 endfunction()

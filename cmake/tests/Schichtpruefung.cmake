@@ -9,7 +9,9 @@ set(faelle
     "printsupport|A rule library reaches a widget library, the shell or a window library: tavo_printing -> Qt6::PrintSupport"
     "schale|A rule library reaches a widget library, the shell or a window library: tavo_tools -> tavo_app"
     "fenster|A rule library reaches a widget library, the shell or a window library: tavo_courses -> tavo_druckfenster"
-    "umweg|A rule library reaches a widget library, the shell or a window library: tavo_exchange -> tavo_zwischen -> tavo_druckfenster")
+    "umweg|A rule library reaches a widget library, the shell or a window library: tavo_exchange -> tavo_zwischen -> tavo_druckfenster"
+    "schalenregeln|The shell reaches a feature: tavo_app -> tavo_substitution"
+    "schalenfenster|The shell reaches a feature: tavo_app -> tavo_controls -> tavo_druckfenster")
 set(fehler "")
 foreach(fall IN LISTS faelle)
   string(REPLACE "|" ";" teile "${fall}")
