@@ -31,6 +31,8 @@ int Mailblatt::exec()
     const QPointer<Mailblatt> selbst(this);
     for (;;) {
         geklickt_ = nullptr;
+        // Asked again, the question offers sending first, as it did the first time.
+        setDefaultButton(senden_);
         const int antwort = QMessageBox::exec();
         // The sheet goes with the window it was opened on.
         if (selbst && geklickt_ == anpassen_) {

@@ -33,10 +33,16 @@ TEST_F(MailblattTest, TagesfensterFragtFuerSeinenTagUndAbbrechenSendetNichts)
         if (auto* blatt = qobject_cast<Mailblatt*>(aktiv)) {
             gesehen << blatt->text();
             EXPECT_EQ(blatt->parentWidget(), &fenster);
+            // Return sends, asked again as well.
+            const auto* fokus = qobject_cast<QAbstractButton*>(blatt->focusWidget());
+            EXPECT_EQ(fokus ? fokus->text() : QString(), QStringLiteral("Senden")) << gesehen.size();
             const QString weiter = gesehen.size() == 1 ? QStringLiteral("Vorlage bearbeiten …") : QStringLiteral("Abbrechen");
             for (QAbstractButton* knopf : blatt->buttons())
-                if (knopf->text() == weiter)
+                if (knopf->text() == weiter) {
+                    // as a mouse click, which gives the button the focus
+                    knopf->setFocus();
                     knopf->click();
+                }
         } else if (auto* dialog = qobject_cast<QDialog*>(aktiv)) {
             gesehen << QStringLiteral("Editor");
             dialog->reject();
