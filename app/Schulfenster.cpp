@@ -21,7 +21,7 @@ QWidget* oeffneSchulfenster(Schule* schule, const QString& kennung, const Fenste
 void zeigeSchulblatt(Schule* schule, const QString& kennung, const Fensterangaben& angaben, QWidget* eltern)
 {
     QWidget* fenster = Fensterfabrik::instanz().schulfenster(kennung, schule, angaben);
-    // Null as well when the window it was opened on closed it with itself.
+    // Guarded: the window it runs on may close, and take the sheet with it, while it runs.
     const QPointer<QDialog> blatt = qobject_cast<QDialog*>(fenster);
     if (!blatt) {
         delete fenster;

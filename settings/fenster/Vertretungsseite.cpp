@@ -2,8 +2,8 @@
 
 #include "Einstellungen.h"
 #include "Fehlstundenfeld.h"
-#include "Markierliste.h"
 #include "Fensterkennung.h"
+#include "Markierliste.h"
 #include "Praeferenzbindung.h"
 #include "Records.h"
 #include "Schulfenster.h"
@@ -68,7 +68,8 @@ Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
     layout->addWidget(fehl);
     layout->addLayout(marken);
 
-    connect(entfernen, &QPushButton::clicked, this, [this] { zeigeSchulblatt(this->schule(), fensterkennung::bereinigung, {}, this); });
+    connect(entfernen, &QPushButton::clicked, this,
+            [this] { zeigeSchulblatt(this->schule(), fensterkennung::bereinigung, {}, this); });
     connect(setzen, &QPushButton::clicked, this, [this] {
         // The steppers hold the periods counted from 0: 0 and 15 are all periods.
         praeferenzbindung::schreibe(this, fehlZeiten, Vertretungsvorgaben::maskeVonBis(von_->value(), bis_->value()));

@@ -1,7 +1,6 @@
 #include "VertretungenFenster.h"
 
 #include "Records.h"
-#include "Schulfenster.h"
 
 #include "Einstellungen.h"
 #include "Fensterkennung.h"
@@ -9,6 +8,7 @@
 #include "Kalender.h"
 #include "Legende.h"
 #include "NachNr.h"
+#include "Schulfenster.h"
 #include "TavoPicker.h"
 #include "Vertretungsbilder.h"
 #include "Vertretungsaktionen.h"
