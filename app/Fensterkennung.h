@@ -39,6 +39,9 @@ inline const QString automatik = QStringLiteral("Automatik");
 inline const QString komprimieren = QStringLiteral("Komprimieren");
 inline const QString termine = QStringLiteral("Termine");
 inline const QString manuell = QStringLiteral("Manuell");
+// sheets of substitution planning that other windows run on themselves; not remembered
+inline const QString bereinigung = QStringLiteral("Bereinigung");
+inline const QString vertretungsmail = QStringLiteral("Vertretungsmail");
 // print dialogs; each print is one row in printing/fenster/Druckfensterregistrierung.cpp
 inline const QString kuerzelDruck = QStringLiteral("KuerzelDruck");
 inline const QString depDruck = QStringLiteral("DepDruck");

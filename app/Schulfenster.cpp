@@ -5,7 +5,8 @@
 #include "Fenstermenge.h"
 #include "Records.h"
 
-#include <QWidget>
+#include <QDialog>
+#include <QPointer>
 
 QWidget* oeffneSchulfenster(Schule* schule, const QString& kennung, const Fensterangaben& angaben)
 {
@@ -15,4 +16,18 @@ QWidget* oeffneSchulfenster(Schule* schule, const QString& kennung, const Fenste
     schule->context()->service<Fenstermenge>().anmelden(schule, fenster, kennung);
     fenster->show();
     return fenster;
+}
+
+void zeigeSchulblatt(Schule* schule, const QString& kennung, const Fensterangaben& angaben, QWidget* eltern)
+{
+    QWidget* fenster = Fensterfabrik::instanz().schulfenster(kennung, schule, angaben);
+    // Guarded: the window it runs on may close, and take the sheet with it, while it runs.
+    const QPointer<QDialog> blatt = qobject_cast<QDialog*>(fenster);
+    if (!blatt) {
+        delete fenster;
+        return;
+    }
+    blatt->setParent(eltern, blatt->windowFlags());
+    blatt->exec();
+    delete blatt.data();
 }

@@ -6,7 +6,6 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -29,12 +28,6 @@ bool Druckausgabe::drucke(Druck& druck, QPagedPaintDevice& geraet, int vonSeite,
         painter.restore();
     }
     return painter.end();
-}
-
-bool Druckausgabe::drucke(Druck& druck, QPrinter& drucker)
-{
-    const bool bereich = drucker.printRange() == QPrinter::PageRange;
-    return drucke(druck, drucker, bereich ? drucker.fromPage() : 1, bereich ? drucker.toPage() : 0);
 }
 
 bool Druckausgabe::schreibePdf(Druck& druck, const QString& pfad, const QPageLayout& seite)

@@ -2,6 +2,7 @@
 
 #include "Druck.h"
 #include "Druckausgabe.h"
+#include "Druckerausgabe.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,6 +125,6 @@ void Druckvorschau::drucke(QWidget* eltern, Druck& druck, QPrinter& drucker)
     QPrintDialog d(&drucker, eltern);
     if (d.exec() != QDialog::Accepted)
         return;
-    if (!Druckausgabe::drucke(druck, drucker))
+    if (!druckerausgabe::drucke(druck, drucker))
         QMessageBox::warning(eltern, QStringLiteral("Drucken"), QStringLiteral("Der Druck konnte nicht begonnen werden."));
 }

@@ -1,9 +1,10 @@
 #include "Vertretungsplandialog.h"
 
+#include "Fensterkennung.h"
 #include "HtmlVertretungsblatt.h"
 #include "Kalender.h"
-#include "Mailablauf.h"
 #include "Records.h"
+#include "Schulfenster.h"
 #include "TavoPicker.h"
 #include "Textmass.h"
 #include "Vertretungsplanablage.h"
@@ -233,5 +234,7 @@ void Vertretungsplandialog::htmlAction()
 void Vertretungsplandialog::eMailAction()
 {
     bemerkungAktion();
-    mailablauf::sende(this, schule(), datum_);
+    Fensterangaben angaben;
+    angaben.datum = datum_;
+    zeigeSchulblatt(schule(), fensterkennung::vertretungsmail, angaben, this);
 }

@@ -1,11 +1,12 @@
 #include "Vertretungsseite.h"
 
-#include "Bereinigungsblatt.h"
 #include "Einstellungen.h"
 #include "Fehlstundenfeld.h"
+#include "Fensterkennung.h"
 #include "Markierliste.h"
 #include "Praeferenzbindung.h"
 #include "Records.h"
+#include "Schulfenster.h"
 #include "TavoImageView.h"
 #include "Vorgabenansicht.h"
 
@@ -67,7 +68,8 @@ Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
     layout->addWidget(fehl);
     layout->addLayout(marken);
 
-    connect(entfernen, &QPushButton::clicked, this, [this] { Bereinigungsblatt::entferneAltes(this->schule(), this); });
+    connect(entfernen, &QPushButton::clicked, this,
+            [this] { zeigeSchulblatt(this->schule(), fensterkennung::bereinigung, {}, this); });
     connect(setzen, &QPushButton::clicked, this, [this] {
         // The steppers hold the periods counted from 0: 0 and 15 are all periods.
         praeferenzbindung::schreibe(this, fehlZeiten, Vertretungsvorgaben::maskeVonBis(von_->value(), bis_->value()));

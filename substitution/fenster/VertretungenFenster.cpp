@@ -7,8 +7,8 @@
 #include "Fensteroeffner.h"
 #include "Kalender.h"
 #include "Legende.h"
-#include "Mailablauf.h"
 #include "NachNr.h"
+#include "Schulfenster.h"
 #include "TavoPicker.h"
 #include "Vertretungsbilder.h"
 #include "Vertretungsaktionen.h"
@@ -313,5 +313,7 @@ void VertretungenFenster::loescheAuswahl()
 // else the desktop's composer; the log says what went out.
 void VertretungenFenster::mail()
 {
-    mailablauf::sende(this, schule(), datum());
+    Fensterangaben angaben;
+    angaben.datum = datum();
+    zeigeSchulblatt(schule(), fensterkennung::vertretungsmail, angaben, this);
 }

@@ -1,8 +1,10 @@
 #include "Vertretungsfenster.h"
 
+#include "Bereinigungsblatt.h"
 #include "FehlFenster.h"
 #include "Fensterarten.h"
 #include "Fensterkennung.h"
+#include "Mailblatt.h"
 #include "TerminFenster.h"
 #include "UebersichtFenster.h"
 #include "VertretungenFenster.h"
@@ -69,6 +71,11 @@ void registriereVertretungsfenster()
         Fensterart::schule(fk::termine, 0,
                            [](Schule* s, const Fensterangaben&) -> QWidget* { return new TerminFenster(s); })
             .imMenue(v, {}, QStringLiteral("Gemeinsame Termine …"), 310),
+        // Sheets the settings, the day window and the daily plan's print dialog run on themselves.
+        Fensterart::schule(fk::bereinigung, 0,
+                           [](Schule* s, const Fensterangaben&) -> QWidget* { return Bereinigungsblatt::fuerAltes(s); }),
+        Fensterart::schule(fk::vertretungsmail, 0,
+                           [](Schule* s, const Fensterangaben& a) -> QWidget* { return new Mailblatt(s, a.datum); }),
     });
     Fensterarten::registriere(fehlarten());
 }

@@ -6,6 +6,7 @@
 #include "Kalender.h"
 #include "Kalenderseite.h"
 #include "Fehlstundenfeld.h"
+#include "Vertretungsfenster.h"
 #include "Vertretungsseite.h"
 #include "Vorgabenansicht.h"
 #include "Zeitenseite.h"
@@ -183,9 +184,11 @@ TEST_F(EinstellungsfensterTest, NewAbsencePeriodsAreNamedAsStored)
 }
 
 // The pane's removal of old data says when there is nothing to remove and otherwise runs the
-// clean-up sheet, which removes only what lies beyond the days kept.
+// clean-up sheet (substitution planning's, opened by its identifier), which removes only what lies
+// beyond the days kept.
 TEST_F(EinstellungsfensterTest, OldSubstitutionDataGoesThroughTheCleanUpSheet)
 {
+    registriereVertretungsfenster();
     auto* vertretung = zeige<Vertretungsseite>("Vertretung");
     QPushButton* entfernen = knopf(vertretung, QStringLiteral("Veraltete Daten entfernen …"));
     ASSERT_NE(entfernen, nullptr);

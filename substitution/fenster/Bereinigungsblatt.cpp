@@ -41,19 +41,16 @@ Bereinigungsblatt::Bereinigungsblatt(Schule* schule, Bereinigung bereinigung, QW
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Bereinigungsblatt::entferneAltes(Schule* schule, QWidget* eltern)
+QDialog* Bereinigungsblatt::fuerAltes(Schule* schule)
 {
     Bereinigung bereinigung(schule, Kalender::heute(), Einstellungen::instanz().lies(praef::vDauer));
-    if (bereinigung.leer()) {
-        QMessageBox hinweis(QMessageBox::Information, QStringLiteral("Veraltete Daten"), Bereinigung::unnoetigTitel,
-                            QMessageBox::NoButton, eltern);
-        hinweis.setInformativeText(Bereinigung::unnoetigText);
-        hinweis.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
-        hinweis.exec();
-        return;
-    }
-    Bereinigungsblatt blatt(schule, std::move(bereinigung), eltern);
-    blatt.exec();
+    if (!bereinigung.leer())
+        return new Bereinigungsblatt(schule, std::move(bereinigung), nullptr);
+    auto* hinweis = new QMessageBox(QMessageBox::Information, QStringLiteral("Veraltete Daten"), Bereinigung::unnoetigTitel,
+                                    QMessageBox::NoButton);
+    hinweis->setInformativeText(Bereinigung::unnoetigText);
+    hinweis->addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
+    return hinweis;
 }
 
 void Bereinigungsblatt::starte()

@@ -1,0 +1,60 @@
+# The layers, checked when configuring: `tavo_pruefe_schichten()` after every library is declared.
+#
+# The rules of every feature build and test without a display: no rule library may reach Qt's
+# widget libraries, the shell or a library of windows, however many libraries lie between. A
+# library of windows is named so (`…windows`, `…fenster`).
+set(tavo_regelbibliotheken tavo_store tavo_model tavo_appcore tavo_drawing tavo_testdata tavo_planbearbeitung
+    tavo_manuell tavo_printing tavo_tools tavo_basicdata tavo_courses tavo_settings tavo_substitution tavo_export
+    tavo_exchange)
+set(tavo_widgetbibliotheken Qt6::Widgets Qt6::PrintSupport tavo_app tavo_controls)
+set(tavo_fenstermuster "^tavo_.*(windows|fenster)$")
+
+# The shell and its controls build on the records, the shared helpers and the drawing; the
+# features hang their windows into it by identifier, so it reaches none of them, neither their
+# windows nor their rules.
+set(tavo_schale tavo_app tavo_controls)
+set(tavo_schalengrund tavo_store tavo_model tavo_appcore tavo_drawing)
+
+# Refuses `ziel` when it reaches, through what it links (built or imported) and so on down, a
+# library in `verboten` or one matching `muster`; the message names the way there.
+function(tavo_pruefe_schicht ziel was verboten muster)
+  if(NOT TARGET ${ziel})
+    message(FATAL_ERROR "The layer check names a library that is not declared: ${ziel}")
+  endif()
+  set(offen ${ziel})
+  set(gesehen ${ziel})
+  string(MAKE_C_IDENTIFIER "${ziel}" anfang)
+  set(weg_${anfang} ${ziel})
+  while(offen)
+    list(POP_FRONT offen naechstes)
+    string(MAKE_C_IDENTIFIER "${naechstes}" von)
+    get_target_property(links ${naechstes} LINK_LIBRARIES)
+    get_target_property(schnittstelle ${naechstes} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links schnittstelle)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(NOT link OR link MATCHES "-NOTFOUND$" OR link IN_LIST gesehen)
+        continue()
+      endif()
+      list(APPEND gesehen ${link})
+      string(MAKE_C_IDENTIFIER "${link}" zu)
+      set(weg_${zu} "${weg_${von}} -> ${link}")
+      if(link IN_LIST verboten OR link MATCHES "${muster}")
+        message(FATAL_ERROR "${was}: ${weg_${zu}}")
+      elseif(TARGET ${link})
+        list(APPEND offen ${link})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+function(tavo_pruefe_schichten)
+  foreach(bibliothek IN LISTS tavo_regelbibliotheken)
+    tavo_pruefe_schicht(${bibliothek} "A rule library reaches a widget library, the shell or a window library"
+                        "${tavo_widgetbibliotheken}" "${tavo_fenstermuster}")
+  endforeach()
+  set(merkmale ${tavo_regelbibliotheken})
+  list(REMOVE_ITEM merkmale ${tavo_schalengrund})
+  foreach(bibliothek IN LISTS tavo_schale)
+    tavo_pruefe_schicht(${bibliothek} "The shell reaches a feature" "${merkmale}" "${tavo_fenstermuster}")
+  endforeach()
+endfunction()
