@@ -5,9 +5,11 @@
 #include "Austauschdialoge.h"
 #include "Austauschformat.h"
 #include "Dokument.h"
+#include "Dokumentimport.h"
 #include "Exportschreiber.h"
 #include "Fensterkennung.h"
 #include "Fortschrittsfenster.h"
+#include "Schrittfolge.h"
 #include "Schule.h"
 #include "StandardAustauschdialoge.h"
 
@@ -65,12 +67,16 @@ void Datenaustausch::importiere(std::shared_ptr<const Importformat> format)
     QTimer::singleShot(importVerzoegerungMs, this, [this, format, d = *daten] { fuehreImportAus(*format, d); });
 }
 
+// The import's pieces run from the event loop under a progress window over all windows; no input
+// reaches them until it is over.
 void Datenaustausch::fuehreImportAus(const Importformat& format, const QByteArray& daten)
 {
     std::optional<Austauschfehler> fehler;
     {
-        Fortschrittsanzeige anzeige(hauptFenster_);
-        fehler = dokument_.importiere(format, daten, anzeige, QDate::currentDate());
+        Fortschrittsanzeige anzeige(hauptFenster_, true);
+        Dokumentimport import(dokument_, format, daten, anzeige, QDate::currentDate());
+        Schrittfolge::fuehreAus([&import] { return import.schritt(); });
+        fehler = import.fehler();
     }
     if (fehler)
         dialoge_->fehler(fehler->titel, fehler->text);

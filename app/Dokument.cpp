@@ -1,6 +1,7 @@
 #include "Dokument.h"
 
 #include "Austauschformat.h"
+#include "Dokumentimport.h"
 #include "Dokumentname.h"
 #include "Einstellungen.h"
 #include "Fenstergedaechtnis.h"
@@ -74,38 +75,13 @@ void Dokument::ladeDaten(const QDate& heute)
     revisionNachDemLaden_ = context_->revision();
 }
 
-namespace {
-// Carries a value no file may hold out of the import's step, which takes back all it did.
-struct Unhaltbar {
-    QString grund;
-};
-} // namespace
-
 std::optional<Austauschfehler> Dokument::importiere(const Importformat& format, QByteArrayView daten,
                                                     Austauschfortschritt& fortschritt, const QDate& heute)
 {
-    try {
-        store::Context::Action action(*context_, format.texte().menuetitel);
-        if (std::optional<Austauschfehler> fehler = format.importiere(daten, *schule_, fortschritt))
-            return fehler;
-        Ladedurchgang::ladeDaten(schule_, heute);
-        Breitenberechnung::breitenBerechnen(schule_);
-        if (QString grund = context_->unsavableChange(); !grund.isEmpty())
-            throw Unhaltbar{grund};
-    } catch (const Unhaltbar& u) {
-        return Austauschfehler{format.texte().fehler,
-                               QStringLiteral("Die Datei bringt einen Wert, den das Dokument nicht halten kann: %1. "
-                                              "Es wurde nichts importiert.")
-                                   .arg(u.grund)};
+    Dokumentimport import(*this, format, daten, fortschritt, heute);
+    while (import.schritt()) {
     }
-    vergissWiderrufen();
-    return std::nullopt;
-}
-
-void Dokument::vergissWiderrufen()
-{
-    context_->clearUndo();
-    emit geaendert();
+    return import.fehler();
 }
 
 QString Dokument::pfad() const

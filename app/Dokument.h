@@ -42,12 +42,10 @@ public:
     // Reads a file of the format into the school as one step that ends with the load and repair
     // passes and the measuring of the new abbreviations, so that the school it leaves is the one
     // the next opening gives. An import that would bring a value no file may hold is refused as a
-    // whole and the school stays as it was; after one that passed nothing can be undone.
+    // whole and the school stays as it was; after one that passed nothing can be undone. The
+    // whole import at once: the windows run its pieces from the event loop (Dokumentimport).
     std::optional<Austauschfehler> importiere(const Importformat& format, QByteArrayView daten,
                                               Austauschfortschritt& fortschritt, const QDate& heute);
-    // After a change that cannot be undone (an import that replaced the school): nothing before it
-    // can be undone either, and the Edit menu says so at once.
-    void vergissWiderrufen();
 
     bool ohneTitel() const { return !datei_; }
     // Opened for reading only (a write-protected file, or one another program holds): nothing is

@@ -280,15 +280,16 @@ private:
     QString datei_;
 };
 
-// The format the menu entry hands over, telling when its import is done.
+// The format the menu entry hands over, telling when its import has begun: the entry's command
+// runs the import to its end in an event loop of its own, inside the turn of the loop here that
+// started it, so this loop sees the flag only once the import is over.
 struct KvlImportMitEnde : KvlImport {
     mutable bool fertig = false;
-    std::optional<Austauschfehler> importiere(QByteArrayView daten, Schule& schule,
-                                              Austauschfortschritt& fortschritt) const override
+    std::variant<Austauschfehler, std::unique_ptr<Importschritte>> lies(QByteArrayView daten, Schule& schule,
+                                                                         Austauschfortschritt& fortschritt) const override
     {
-        auto fehler = KvlImport::importiere(daten, schule, fortschritt);
         fertig = true;
-        return fehler;
+        return KvlImport::lies(daten, schule, fortschritt);
     }
 };
 

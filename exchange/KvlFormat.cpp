@@ -20,24 +20,16 @@ const Austauschtexte& KvlImport::texte() const
     return t;
 }
 
-std::optional<Austauschfehler> KvlImport::importiere(QByteArrayView daten, Schule& schule,
-                                                     Austauschfortschritt& fortschritt) const
+std::variant<Austauschfehler, std::unique_ptr<Importschritte>>
+KvlImport::lies(QByteArrayView daten, Schule& schule, Austauschfortschritt& fortschritt) const
 {
     auto gelesen = KvlLeser::lies(daten);
     if (const auto* fehler = std::get_if<Austauschfehler>(&gelesen))
         return *fehler;
-    if (const QString problem = KvlPruefung::problem(std::get<kvl::Schule>(gelesen)); !problem.isEmpty())
+    kvl::Schule& inhalt = std::get<kvl::Schule>(gelesen);
+    if (const QString problem = KvlPruefung::problem(inhalt); !problem.isEmpty())
         return Austauschfehler{texte().fehler, problem};
-    store::Context& context = *schule.context();
-    {
-        store::Context::Action action(context, QStringLiteral("MacKavelo3/WinKavelo3-Daten importieren"));
-        KvlUebernahme::uebernimm(std::get<kvl::Schule>(gelesen), schule, QDateTime::currentDateTimeUtc(),
-                                 fortschritt);
-    }
-    // The old school is gone for good, as the question before the import said.
-    context.clearUndo();
-    fortschritt.stufe(QStringLiteral("Fertig. Die Daten werden gespeichert."));
-    return std::nullopt;
+    return KvlUebernahme::schritte(std::move(inhalt), schule, QDateTime::currentDateTimeUtc(), fortschritt);
 }
 
 const Austauschtexte& KvlExport::texte() const

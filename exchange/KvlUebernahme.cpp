@@ -6,6 +6,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -23,14 +24,20 @@ public:
     }
 };
 
-class Uebernahme {
-public:
-    Uebernahme(const kvl::Schule& d, Schule& s, const QDateTime& jetzt, Austauschfortschritt& f)
-        : d_(d), s_(s), context_(*s.context()), jetzt_(jetzt), f_(f)
-    {
-    }
+// One stage of the change: its text for the progress window, what it prepares at its start, and
+// the work on each of the items it counted. A stage without a text of its own goes on under the
+// one before and counts nothing.
+struct Stufe {
+    QString text;
+    std::function<std::size_t()> beginne;
+    std::function<void(std::size_t)> tue;
+};
 
-    void uebernimm()
+class Uebernahme : public Importschritte {
+public:
+    // The stages' work holds on to the object's members: it is neither copied nor moved.
+    Uebernahme(kvl::Schule d, Schule& s, const QDateTime& jetzt, Austauschfortschritt& f)
+        : d_(std::move(d)), s_(s), context_(*s.context()), jetzt_(jetzt), f_(f)
     {
         loescheAlteSchule();
         geruest();
@@ -39,72 +46,128 @@ public:
         kurse();
         fehle();
         verknuepfe();
+        stufen_.push_back({QStringLiteral("Fertig. Die Daten werden gespeichert."), {}, {}});
+    }
+    Uebernahme(const Uebernahme&) = delete;
+    Uebernahme& operator=(const Uebernahme&) = delete;
+
+    bool schritt() override
+    {
+        while (stufe_ < stufen_.size()) {
+            const Stufe& s = stufen_[stufe_];
+            if (!begonnen_) {
+                if (!s.text.isEmpty())
+                    f_.stufe(s.text);
+                anzahl_ = s.beginne ? s.beginne() : 0;
+                n_ = 0;
+                begonnen_ = true;
+            }
+            if (n_ < anzahl_) {
+                s.tue(n_++);
+                if (!s.text.isEmpty())
+                    zaehle(n_, anzahl_);
+                return true;
+            }
+            ++stufe_;
+            begonnen_ = false;
+        }
+        return false;
     }
 
 private:
-    template <class T, class Menge>
-    void loesche(const QString& text, const Menge& menge)
+    struct Neu {
+        Vertretung* v;
+        Setzung* setzung;
+        int vNr, vonNr, zuNr;
+    };
+
+    void stufe(const QString& text, std::function<std::size_t()> beginne, std::function<void(std::size_t)> tue = {})
     {
-        f_.stufe(text);
-        const std::vector<T*> alle = menge.toVector();
-        int n = 0;
-        for (T* r : alle) {
-            if (r->isLive())
-                context_.remove(r);
-            zaehle(++n, alle.size());
-        }
+        stufen_.push_back({text, std::move(beginne), std::move(tue)});
     }
 
-    void zaehle(int n, std::size_t von)
+    // The records the function gives at the stage's start, each deleted unless an earlier deletion
+    // took it along.
+    template <class Alle>
+    void loesche(const QString& text, Alle alle)
     {
-        if (n % 10 == 0 || n == static_cast<int>(von))
-            f_.stand(n, static_cast<int>(von));
+        stufe(
+            text,
+            [this, alle] {
+                zuLoeschen_.clear();
+                alle(zuLoeschen_);
+                return zuLoeschen_.size();
+            },
+            [this](std::size_t i) {
+                if (zuLoeschen_[i]->isLive())
+                    context_.remove(zuLoeschen_[i]);
+            });
+    }
+
+    template <class Menge>
+    static void dazu(std::vector<store::Record*>& liste, const Menge& menge)
+    {
+        for (auto* r : menge)
+            liste.push_back(r);
+    }
+
+    template <class Menge>
+    void loesche(const QString& text, Menge (Schule::*menge)() const)
+    {
+        loesche(text, [this, menge](std::vector<store::Record*>& liste) { dazu(liste, (s_.*menge)()); });
+    }
+
+    void zaehle(std::size_t n, std::size_t von)
+    {
+        if (n % 10 == 0 || n == von)
+            f_.stand(static_cast<int>(n), static_cast<int>(von));
     }
 
     void loescheAlteSchule()
     {
-        loesche<Vertretung>(QStringLiteral("Lösche die alten Vertretungen"), s_.vertretung());
-        loesche<Fehl>(QStringLiteral("Lösche die alten Fehlstunden"), s_.fehle());
-        loesche<Setzung>(QStringLiteral("Lösche die alten Pläne"), s_.setzungen());
-        loesche<Kurs>(QStringLiteral("Lösche die alten Kurse"), s_.kurse());
-        loesche<Lehrer>(QStringLiteral("Lösche die alten Lehrer"), s_.lehrer());
-        loesche<Klasse>(QStringLiteral("Lösche die alten Klassen"), s_.klassen());
-        loesche<Kopplung>(QStringLiteral("Lösche die alten Kopplungen"), s_.kopplungen());
-        loesche<Fach>(QStringLiteral("Lösche die alten Fächer"), s_.faecher());
-        loesche<Raum>(QStringLiteral("Lösche die alten Räume"), s_.raeume());
-        loesche<UV>(QStringLiteral("Lösche die alten UVs"), s_.uvs());
-        loesche<Zeit>(QStringLiteral("Lösche die alten Zeiten"), s_.zeiten());
-        for (const auto& menge : {s_.grunddatenSperrungen(), s_.kursSperrungen(), s_.sperrungen()})
-            for (Sperrung* r : menge.toVector())
-                if (r->isLive())
-                    context_.remove(r);
-        for (const auto& menge : {s_.lehrerSollStunden(), s_.klassenSollStunden()})
-            for (Stunde* r : menge.toVector())
-                context_.remove(r);
+        loesche(QStringLiteral("Lösche die alten Vertretungen"), &Schule::vertretung);
+        loesche(QStringLiteral("Lösche die alten Fehlstunden"), &Schule::fehle);
+        loesche(QStringLiteral("Lösche die alten Pläne"), &Schule::setzungen);
+        loesche(QStringLiteral("Lösche die alten Kurse"), &Schule::kurse);
+        loesche(QStringLiteral("Lösche die alten Lehrer"), &Schule::lehrer);
+        loesche(QStringLiteral("Lösche die alten Klassen"), &Schule::klassen);
+        loesche(QStringLiteral("Lösche die alten Kopplungen"), &Schule::kopplungen);
+        loesche(QStringLiteral("Lösche die alten Fächer"), &Schule::faecher);
+        loesche(QStringLiteral("Lösche die alten Räume"), &Schule::raeume);
+        loesche(QStringLiteral("Lösche die alten UVs"), &Schule::uvs);
+        loesche(QStringLiteral("Lösche die alten Zeiten"), &Schule::zeiten);
+        loesche(QString(), [this](std::vector<store::Record*>& liste) {
+            for (const auto& menge : {s_.grunddatenSperrungen(), s_.kursSperrungen(), s_.sperrungen()})
+                dazu(liste, menge);
+            for (const auto& menge : {s_.lehrerSollStunden(), s_.klassenSollStunden()})
+                dazu(liste, menge);
+        });
     }
 
     void geruest()
     {
-        f_.stufe(QStringLiteral("Allgemeine Einstellungen werden importiert."));
-        s_.setMaximaleWochen(d_.wochen);
-        s_.setAktuelleWoche(1);
-        for (int w = 1; w <= d_.wochen; ++w) {
-            stunde(25, w)->setLehrerSollSchule(&s_);
-            stunde(30, w)->setKlassenSollSchule(&s_);
-        }
-        for (int w = 1; w <= d_.wochen; ++w) {
-            sperrung(d_.grunddatenSperrung[static_cast<std::size_t>(w - 1)], w)->setGrunddatenSchule(&s_);
-            sperrung(d_.kursSperrung[static_cast<std::size_t>(w - 1)], w)->setKursSchule(&s_);
-        }
-        for (int w = 1; w <= d_.wochen; ++w) {
-            for (int n = 1; n <= 16; ++n) {
-                auto* z = context_.insert<Zeit>();
-                z->setSchule(&s_);
-                z->setNr(n);
-                z->setWoche(w);
-                z->speichereText(QStringLiteral("%1. Stunde").arg(n));
+        stufe(QStringLiteral("Allgemeine Einstellungen werden importiert."), [this] {
+            s_.setMaximaleWochen(d_.wochen);
+            s_.setAktuelleWoche(1);
+            for (int w = 1; w <= d_.wochen; ++w) {
+                stunde(25, w)->setLehrerSollSchule(&s_);
+                stunde(30, w)->setKlassenSollSchule(&s_);
             }
-        }
+            for (int w = 1; w <= d_.wochen; ++w) {
+                sperrung(d_.grunddatenSperrung[static_cast<std::size_t>(w - 1)], w)->setGrunddatenSchule(&s_);
+                sperrung(d_.kursSperrung[static_cast<std::size_t>(w - 1)], w)->setKursSchule(&s_);
+            }
+            for (int w = 1; w <= d_.wochen; ++w) {
+                for (int n = 1; n <= 16; ++n) {
+                    auto* z = context_.insert<Zeit>();
+                    z->setSchule(&s_);
+                    z->setNr(n);
+                    z->setWoche(w);
+                    z->speichereText(QStringLiteral("%1. Stunde").arg(n));
+                }
+            }
+            return std::size_t{0};
+        });
     }
 
     // Records of the school that belong to nothing yet: the caller hangs them on their owner.
@@ -126,19 +189,22 @@ private:
     template <class T>
     void erzeuge(Nummern<T>& nummern, kvl::Art art, const QString& text)
     {
-        f_.stufe(text);
         const auto& kuerzel = d_.kuerzel[static_cast<std::size_t>(art)];
-        nummern.liste.reserve(kuerzel.size());
-        for (const QString& k : kuerzel) {
-            T* e = context_.insert<T>();
-            e->setSchule(&s_);
-            e->setKuerzel(k);
-            // The file's own numbers, 1 to n: the older editions and the administration software that
-            // shared the file know each element and course by them.
-            nummern.liste.push_back(e);
-            e->setNr(static_cast<int>(nummern.liste.size()));
-            zaehle(static_cast<int>(nummern.liste.size()), kuerzel.size());
-        }
+        stufe(
+            text,
+            [&nummern, &kuerzel] {
+                nummern.liste.reserve(kuerzel.size());
+                return kuerzel.size();
+            },
+            [this, &nummern, &kuerzel](std::size_t i) {
+                T* e = context_.insert<T>();
+                e->setSchule(&s_);
+                e->setKuerzel(kuerzel[i]);
+                // The file's own numbers, 1 to n: the older editions and the administration software
+                // that shared the file know each element and course by them.
+                nummern.liste.push_back(e);
+                e->setNr(static_cast<int>(nummern.liste.size()));
+            });
     }
 
     void elemente()
@@ -176,12 +242,9 @@ private:
     template <class T, class D, class F>
     void fuerJedes(const QString& text, const Nummern<T>& nummern, const std::vector<D>& daten, F f)
     {
-        f_.stufe(text);
-        const std::size_t n = std::min(nummern.liste.size(), daten.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            f(nummern.liste[i], daten[i]);
-            zaehle(static_cast<int>(i + 1), n);
-        }
+        stufe(
+            text, [&nummern, &daten] { return std::min(nummern.liste.size(), daten.size()); },
+            [&nummern, &daten, f](std::size_t i) { f(nummern.liste[i], daten[i]); });
     }
 
     void grunddaten()
@@ -238,12 +301,9 @@ private:
 
     void kurse()
     {
-        f_.stufe(QStringLiteral("Kurse werden importiert."));
-        int nr = 0;
-        for (const kvl::Kurs& d : d_.kurse) {
-            kurs(d, ++nr);
-            zaehle(nr, d_.kurse.size());
-        }
+        stufe(
+            QStringLiteral("Kurse werden importiert."), [this] { return d_.kurse.size(); },
+            [this](std::size_t i) { kurs(d_.kurse[i], static_cast<int>(i + 1)); });
     }
 
     void kurs(const kvl::Kurs& d, int nr)
@@ -327,24 +387,24 @@ private:
     template <class T>
     void fehlListe(const std::vector<kvl::Fehl>& liste, const Nummern<T>& nummern, const QString& text, bool mitGrund)
     {
-        f_.stufe(text);
-        int n = 0;
-        for (const kvl::Fehl& d : liste) {
-            zaehle(++n, liste.size());
-            // An absence of nobody means nothing and would trouble every list of absences.
-            T* element = nummern(d.element);
-            if (!element)
-                continue;
-            auto* f = context_.insert<Fehl>();
-            f->setSchule(&s_);
-            f->setDatum(kvl::tagVon(d.datum));
-            f->setZeit(d.zeit);
-            f->setGrund(d.grund);
-            f->setPlanelement(element);
-            fehlAm_[{element, f->datum()}] = f;
-            if (mitGrund)
-                neuerGrund(d.grund);
-        }
+        stufe(
+            text, [&liste] { return liste.size(); },
+            [this, &liste, &nummern, mitGrund](std::size_t i) {
+                const kvl::Fehl& d = liste[i];
+                // An absence of nobody means nothing and would trouble every list of absences.
+                T* element = nummern(d.element);
+                if (!element)
+                    return;
+                auto* f = context_.insert<Fehl>();
+                f->setSchule(&s_);
+                f->setDatum(kvl::tagVon(d.datum));
+                f->setZeit(d.zeit);
+                f->setGrund(d.grund);
+                f->setPlanelement(element);
+                fehlAm_[{element, f->datum()}] = f;
+                if (mitGrund)
+                    neuerGrund(d.grund);
+            });
     }
 
     void neuerGrund(const QString& grund)
@@ -377,42 +437,43 @@ private:
 
     void verknuepfe()
     {
-        f_.stufe(QStringLiteral("Die Vertretungen werden verknüpft."));
-        std::unordered_map<int, Vertretung*> nachVNr;
-        for (const Neu& n : vertretungen_)
-            nachVNr.try_emplace(n.vNr, n.v);
-        const auto gefunden = [&](int nr) -> Vertretung* {
-            const auto it = nr ? nachVNr.find(nr) : nachVNr.end();
-            return it == nachVNr.end() ? nullptr : it->second;
-        };
-        int zahl = 0;
-        for (const Neu& n : vertretungen_) {
-            Vertretung* v = n.v;
-            const Kurs* k = n.setzung->kurs();
-            if (n.setzung->woche() > 1 && s_.versionAnDatum(v->datum()) != n.setzung->woche())
-                if (Version* eintrag = s_.versionZumDatum(v->datum()))
-                    eintrag->setPlanVersion(n.setzung->woche());
-            for (const Lehrer* l : k->lehrer())
-                verbinde(v, l);
-            if (v->raum() != n.setzung->raum() && n.setzung->raum())
-                verbinde(v, n.setzung->raum());
-            for (const Klasse* kl : k->klassen())
-                verbinde(v, kl);
-            v->setVon(gefunden(n.vonNr));
-            v->setZu(gefunden(n.zuNr));
-            zaehle(++zahl, vertretungen_.size());
-        }
-        for (const Neu& n : vertretungen_)
-            n.v->setSetzung(n.setzung);
+        stufe(
+            QStringLiteral("Die Vertretungen werden verknüpft."),
+            [this] {
+                for (const Neu& n : vertretungen_)
+                    nachVNr_.try_emplace(n.vNr, n.v);
+                return vertretungen_.size();
+            },
+            [this](std::size_t i) { verknuepfe(vertretungen_[i]); });
+        stufe(
+            QString(), [this] { return vertretungen_.size(); },
+            [this](std::size_t i) { vertretungen_[i].v->setSetzung(vertretungen_[i].setzung); });
     }
 
-    struct Neu {
-        Vertretung* v;
-        Setzung* setzung;
-        int vNr, vonNr, zuNr;
-    };
+    Vertretung* gefunden(int nr) const
+    {
+        const auto it = nr ? nachVNr_.find(nr) : nachVNr_.end();
+        return it == nachVNr_.end() ? nullptr : it->second;
+    }
 
-    const kvl::Schule& d_;
+    void verknuepfe(const Neu& n)
+    {
+        Vertretung* v = n.v;
+        const Kurs* k = n.setzung->kurs();
+        if (n.setzung->woche() > 1 && s_.versionAnDatum(v->datum()) != n.setzung->woche())
+            if (Version* eintrag = s_.versionZumDatum(v->datum()))
+                eintrag->setPlanVersion(n.setzung->woche());
+        for (const Lehrer* l : k->lehrer())
+            verbinde(v, l);
+        if (v->raum() != n.setzung->raum() && n.setzung->raum())
+            verbinde(v, n.setzung->raum());
+        for (const Klasse* kl : k->klassen())
+            verbinde(v, kl);
+        v->setVon(gefunden(n.vonNr));
+        v->setZu(gefunden(n.zuNr));
+    }
+
+    const kvl::Schule d_;
     Schule& s_;
     store::Context& context_;
     const QDateTime jetzt_;
@@ -424,13 +485,20 @@ private:
     Nummern<Raum> raeume_;
     Nummern<UV> uvs_;
     std::vector<Neu> vertretungen_;
+    std::unordered_map<int, Vertretung*> nachVNr_;
     std::map<std::pair<const store::Record*, QDate>, Fehl*> fehlAm_;
+    std::vector<store::Record*> zuLoeschen_;
+    std::vector<Stufe> stufen_;
+    std::size_t stufe_ = 0;
+    bool begonnen_ = false;
+    std::size_t anzahl_ = 0;
+    std::size_t n_ = 0;
 };
 
 } // namespace
 
-void KvlUebernahme::uebernimm(const kvl::Schule& daten, Schule& schule, const QDateTime& jetzt,
-                              Austauschfortschritt& fortschritt)
+std::unique_ptr<Importschritte> KvlUebernahme::schritte(kvl::Schule daten, Schule& schule, const QDateTime& jetzt,
+                                                        Austauschfortschritt& fortschritt)
 {
-    Uebernahme(daten, schule, jetzt, fortschritt).uebernimm();
+    return std::make_unique<Uebernahme>(std::move(daten), schule, jetzt, fortschritt);
 }

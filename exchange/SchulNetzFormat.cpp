@@ -19,10 +19,10 @@ const Austauschtexte& SchulNetzImport::texte() const
     return t;
 }
 
-std::optional<Austauschfehler> SchulNetzImport::importiere(QByteArrayView daten, Schule& schule,
-                                                           Austauschfortschritt& fortschritt) const
+std::variant<Austauschfehler, std::unique_ptr<Importschritte>>
+SchulNetzImport::lies(QByteArrayView daten, Schule& schule, Austauschfortschritt& fortschritt) const
 {
-    const std::vector<SchulNetzZeile> zeilen = SchulNetzLeser::lies(Windows1252::dekodiere(daten));
+    std::vector<SchulNetzZeile> zeilen = SchulNetzLeser::lies(Windows1252::dekodiere(daten));
     if (zeilen.empty())
         return Austauschfehler{texte().fehler,
                                QStringLiteral("Die Datei enthält keine Zeile mit %1 durch Semikolon getrennten "
@@ -30,13 +30,10 @@ std::optional<Austauschfehler> SchulNetzImport::importiere(QByteArrayView daten,
                                    .arg(SchulNetzLeser::feldZahl)};
     if (const QString problem = SchulNetzUebernahme::problem(zeilen); !problem.isEmpty())
         return Austauschfehler{texte().fehler, problem};
-    store::Context& context = *schule.context();
-    {
-        store::Context::Action action(context, QStringLiteral("schulNetz-Daten importieren"));
+    // A large school's 2,000 teaching assignments are added in about 30 ms: one step.
+    return std::make_unique<Importschritt>([zeilen = std::move(zeilen), &schule, &fortschritt] {
         SchulNetzUebernahme::uebernimm(zeilen, schule, fortschritt);
-    }
-    context.clearUndo();
-    return std::nullopt;
+    });
 }
 
 const Austauschtexte& SchulNetzExport::texte() const

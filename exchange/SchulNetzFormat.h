@@ -7,8 +7,8 @@
 class SchulNetzImport : public Importformat {
 public:
     const Austauschtexte& texte() const override;
-    std::optional<Austauschfehler> importiere(QByteArrayView daten, Schule& schule,
-                                              Austauschfortschritt& fortschritt) const override;
+    std::variant<Austauschfehler, std::unique_ptr<Importschritte>>
+    lies(QByteArrayView daten, Schule& schule, Austauschfortschritt& fortschritt) const override;
 };
 
 class SchulNetzExport : public Exportformat {

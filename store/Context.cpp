@@ -3,9 +3,15 @@
 #include "Entity.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <iterator>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace store {
 
@@ -14,6 +20,70 @@ Record* recordOf(const Value& value)
 {
     return std::holds_alternative<Record*>(value) ? std::get<Record*>(value) : nullptr;
 }
+
+// Memory that nothing reads any more, given back on a thread of its own: an import's undo step
+// holds millions of changes, and freeing them, or the announcement that names every record it
+// touched, stalled the windows for a third of a second. What is freed there names records but
+// never reads them, and the strings it holds are shared safely across threads.
+class Disposal {
+public:
+    // Below this many items freeing in place costs less than handing over.
+    static constexpr std::size_t inPlaceBelow = 10000;
+
+    static Disposal& instance()
+    {
+        static Disposal disposal;
+        return disposal;
+    }
+
+    template <class T>
+    void dispose(T garbage)
+    {
+        auto held = std::make_shared<T>(std::move(garbage));
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            queue_.push_back(std::move(held));
+            if (!worker_.joinable())
+                worker_ = std::thread([this] { run(); });
+        }
+        wake_.notify_one();
+    }
+
+    ~Disposal()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (worker_.joinable())
+            worker_.join();
+    }
+
+private:
+    Disposal() = default;
+
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (queue_.empty())
+                return;
+            std::shared_ptr<void> next = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            next.reset();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<void>> queue_;
+    bool stop_ = false;
+    std::thread worker_;
+};
 
 bool matchesType(const Value& value, ValueType type)
 {
@@ -403,7 +473,13 @@ void Context::clearUndo()
     undo_.clear();
     forgetSteps(undone, Change::Kind::Delete);
     forgetSteps(redo_, Change::Kind::Insert);
+    std::move(redo_.begin(), redo_.end(), std::back_inserter(undone));
     redo_.clear();
+    std::size_t changes = 0;
+    for (const Step& step : undone)
+        changes += step.changes.size();
+    if (changes >= Disposal::inPlaceBelow)
+        Disposal::instance().dispose(std::move(undone));
 }
 
 void Context::announce(ChangeSet& changes)
@@ -412,6 +488,8 @@ void Context::announce(ChangeSet& changes)
     changes = ChangeSet();
     if (!announced.empty())
         subscribers_.call(announced);
+    if (announced.records().size() >= Disposal::inPlaceBelow)
+        Disposal::instance().dispose(std::move(announced));
 }
 
 Context::Subscription Context::subscribe(std::function<void(const ChangeSet&)> subscriber)

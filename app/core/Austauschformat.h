@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <variant>
 
 class Schule;
 
@@ -52,17 +54,41 @@ public:
     void stand(int, int) override {}
 };
 
+// The change of the school a checked file brings, in steps short enough that the windows can
+// repaint between two. The caller runs them one after another inside one action of its own.
+class Importschritte {
+public:
+    virtual ~Importschritte() = default;
+    // Does the next piece of the change; false once all is done.
+    virtual bool schritt() = 0;
+};
+
+// A change done in one piece, for files too small to be worth more.
+class Importschritt : public Importschritte {
+public:
+    explicit Importschritt(std::function<void()> aenderung) : aenderung_(std::move(aenderung)) {}
+    bool schritt() override;
+
+private:
+    std::function<void()> aenderung_;
+};
+
 // A file format the school is read from. The reader checks the whole file before it changes
 // anything, every number it brings by the document's field rules too; only a file that passed
 // changes the school, inside one action of the school's context, after which nothing can be
-// undone. The program runs it inside the document's import step (Dokument::importiere), which
-// ends with the load and repair passes of opening.
+// undone. The program runs it inside the document's import step (Dokumentimport), which ends
+// with the load and repair passes of opening.
 class Importformat {
 public:
     virtual ~Importformat() = default;
     virtual const Austauschtexte& texte() const = 0;
-    virtual std::optional<Austauschfehler> importiere(QByteArrayView daten, Schule& schule,
-                                                      Austauschfortschritt& fortschritt) const = 0;
+    // Reads and checks the whole file and changes nothing: why it is refused, or the steps of its
+    // change, which hold what they need of the file.
+    virtual std::variant<Austauschfehler, std::unique_ptr<Importschritte>>
+    lies(QByteArrayView daten, Schule& schule, Austauschfortschritt& fortschritt) const = 0;
+    // The whole import at once, in an action of its own after which nothing can be undone.
+    std::optional<Austauschfehler> importiere(QByteArrayView daten, Schule& schule,
+                                              Austauschfortschritt& fortschritt) const;
 };
 
 // The whole file of an export, or why there is none. `fehlendeZeichen` names, once each, the

@@ -8,14 +8,19 @@
 #include "GraphDump.h"
 #include "Records.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -100,21 +105,65 @@ struct Testimport : Importformat {
     std::function<void(Schule&, Lehrer&)> zusatz;
     explicit Testimport(Austauschtexte texte) : t(std::move(texte)) {}
     const Austauschtexte& texte() const override { return t; }
-    std::optional<Austauschfehler> importiere(QByteArrayView d, Schule& s, Austauschfortschritt& f) const override
+    std::variant<Austauschfehler, std::unique_ptr<Importschritte>> lies(QByteArrayView d, Schule& s,
+                                                                         Austauschfortschritt& f) const override
     {
         f.stufe(QStringLiteral("Liest"));
         f.stand(1, 2);
         daten = d.toByteArray();
         schule = &s;
-        if (!antwort) {
-            store::Context::Action a(*s.context(), QStringLiteral("Importieren"));
+        if (antwort)
+            return *antwort;
+        return std::make_unique<Importschritt>([this, &s] {
             auto* l = s.context()->insert<Lehrer>();
             l->setKuerzel(QStringLiteral("WWWWWWWWWWW"));
             l->setSchule(&s);
             if (zusatz)
                 zusatz(s, *l);
+        });
+    }
+};
+
+// A change in pieces that each wait for a turn of the event loop, told by the ticks of a timer:
+// they come to their end only when the loop turns between two of them. Each adds a teacher and
+// counts on the progress.
+struct Stueckimport : Importformat {
+    Austauschtexte t = ::texte(QStringLiteral("stk"), QStringLiteral("*.stk"), {});
+    static constexpr int stuecke = 12;
+    const int* takte = nullptr;
+    const Austauschtexte& texte() const override { return t; }
+
+    struct Stuecke : Importschritte {
+        Schule& s;
+        Austauschfortschritt& f;
+        const int& takte;
+        int zuletzt = -1;
+        int fertig = 0;
+        QElapsedTimer wartet;
+        Stuecke(Schule& schule, Austauschfortschritt& fortschritt, const int& t) : s(schule), f(fortschritt), takte(t)
+        {
+            wartet.start();
         }
-        return antwort;
+        bool schritt() override
+        {
+            // A loop that never turns ends the pieces unfinished rather than hanging the test.
+            if (takte == zuletzt && wartet.elapsed() < 10000)
+                return true;
+            zuletzt = takte;
+            wartet.restart();
+            auto* l = s.context()->insert<Lehrer>();
+            l->setKuerzel(QStringLiteral("S%1").arg(fertig));
+            l->setSchule(&s);
+            f.stand(++fertig, stuecke);
+            return fertig < stuecke;
+        }
+    };
+
+    std::variant<Austauschfehler, std::unique_ptr<Importschritte>> lies(QByteArrayView, Schule& s,
+                                                                         Austauschfortschritt& f) const override
+    {
+        f.stufe(QStringLiteral("Stücke"));
+        return std::make_unique<Stuecke>(s, f, *takte);
     }
 };
 
@@ -217,6 +266,92 @@ TEST_F(DatenaustauschTest, TheFormatGetsTheFileOnceTheEventLoopHasTurned)
     EXPECT_GT(dokument_->schule()->planBreite(), breite) << "plan cells fit the new abbreviations";
     EXPECT_FALSE(dokument_->context().canUndo());
     EXPECT_EQ(zuletztWiderrufbar, std::optional<bool>(false)) << "the Edit menu offers nothing to undo";
+}
+
+// The pieces of the import run from the event loop under the progress window over all windows,
+// which moves meanwhile, and everything they change is heard as one action.
+TEST_F(DatenaustauschTest, TheWindowsImportInPiecesBetweenTurnsOfTheEventLoopAsOneAction)
+{
+    sichere();
+    protokoll_.datei = datei(QStringLiteral("Daten.stk"));
+    schreibeDatei(protokoll_.datei, "stk");
+    store::Context& context = dokument_->context();
+    const std::size_t lehrerVorher = dokument_->schule()->lehrer().size();
+    int takte = 0;
+    bool immerModal = true;
+    std::set<int> staende;
+    QTimer takt;
+    takt.setInterval(0);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (!context.inAction())
+            return;
+        ++takte;
+        const QWidget* fortschritt = QApplication::activeModalWidget();
+        immerModal = immerModal && fortschritt && fortschritt->windowModality() == Qt::ApplicationModal;
+        if (const auto* balken = fortschritt ? fortschritt->findChild<QProgressBar*>() : nullptr)
+            staende.insert(balken->value());
+    });
+    // Each announcement's name and the teachers it brought.
+    std::vector<std::pair<QString, std::ptrdiff_t>> gehoert;
+    const auto abo = context.subscribe([&](const store::ChangeSet& c) {
+        gehoert.emplace_back(c.name(), std::count_if(c.inserted().begin(), c.inserted().end(),
+                                                     [](const store::Record* r) { return r->is<Lehrer>(); }));
+    });
+    auto format = std::make_shared<Stueckimport>();
+    format->takte = &takte;
+    takt.start();
+    austausch_->importiere(format);
+    ASSERT_TRUE(warteBis([&] { return dokument_->schule()->lehrer().size() > lehrerVorher && !context.inAction(); }));
+
+    EXPECT_EQ(dokument_->schule()->lehrer().size(), lehrerVorher + Stueckimport::stuecke)
+        << "every piece came after a turn of the event loop";
+    EXPECT_GE(takte, Stueckimport::stuecke);
+    EXPECT_TRUE(immerModal);
+    EXPECT_GE(staende.size(), 2u) << "the progress moved while the pieces ran";
+    ASSERT_EQ(gehoert.size(), 1u);
+    EXPECT_EQ(gehoert[0].first, QStringLiteral("stk …"));
+    EXPECT_EQ(gehoert[0].second, Stueckimport::stuecke);
+    EXPECT_FALSE(context.canUndo());
+    EXPECT_TRUE(protokoll_.schritte.filter(QStringLiteral("fehler")).isEmpty());
+}
+
+// Refused when it is read, or once its pieces have run for a value no file may hold: either way
+// the school and what can be undone stay as they were.
+TEST_F(DatenaustauschTest, AFileRefusedThroughTheWindowsChangesNothing)
+{
+    sichere();
+    protokoll_.datei = datei(QStringLiteral("Daten.kvl"));
+    schreibeDatei(protokoll_.datei, "kvl");
+    {
+        store::Context::Action vorher(dokument_->context(), QStringLiteral("Vorher"));
+        dokument_->context().insert<Lehrer>()->setSchule(dokument_->schule());
+    }
+    const QString stand = graphDump(dokument_->context());
+    struct Fall {
+        const char* name;
+        std::optional<Austauschfehler> antwort;
+        std::function<void(Schule&, Lehrer&)> zusatz;
+        QString meldung;
+    };
+    const std::vector<Fall> faelle{
+        {"refused when read", Austauschfehler{QStringLiteral("kvl Fehler"), QStringLiteral("Zu alt.")}, {},
+         QStringLiteral("Zu alt.")},
+        {"a value no file may hold", std::nullopt, [](Schule&, Lehrer& l) { l.setVStunden1(2147483647); },
+         QStringLiteral("Es wurde nichts importiert.")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        kvl_->antwort = fall.antwort;
+        kvl_->zusatz = fall.zusatz;
+        protokoll_.schritte.clear();
+        austausch_->importiere(kvl_);
+        ASSERT_TRUE(warteBis([&] { return !protokoll_.schritte.filter(QStringLiteral("fehler: ")).isEmpty(); }));
+        EXPECT_TRUE(protokoll_.schritte.last().startsWith(QStringLiteral("fehler: kvl Fehler | ")));
+        EXPECT_TRUE(protokoll_.schritte.last().endsWith(fall.meldung)) << protokoll_.schritte.last().toStdString();
+        EXPECT_EQ(graphDump(dokument_->context()), stand);
+        EXPECT_EQ(dokument_->context().undoName(), QStringLiteral("Vorher"));
+        EXPECT_FALSE(dokument_->context().inAction());
+    }
 }
 
 TEST_F(DatenaustauschTest, TheImportEndsAsTheNextOpeningWouldLoadTheSchool)

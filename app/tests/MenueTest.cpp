@@ -431,9 +431,10 @@ namespace {
 struct LeererImport : Importformat {
     Austauschtexte t{QStringLiteral("Testformat (tst) …"), {}, {}, {}, {}};
     const Austauschtexte& texte() const override { return t; }
-    std::optional<Austauschfehler> importiere(QByteArrayView, Schule&, Austauschfortschritt&) const override
+    std::variant<Austauschfehler, std::unique_ptr<Importschritte>> lies(QByteArrayView, Schule&,
+                                                                         Austauschfortschritt&) const override
     {
-        return std::nullopt;
+        return std::make_unique<Importschritt>([] {});
     }
 };
 

@@ -1,0 +1,122 @@
+#include "Dokumentimport.h"
+
+#include "Breitenberechnung.h"
+#include "Dokument.h"
+#include "Ladedurchgang.h"
+#include "Records.h"
+
+namespace {
+
+struct Zuruecknahme {};
+
+// An action takes back what it changed when it ends by an exception; the one held open across the
+// pieces is ended so.
+void nimmZurueck(std::optional<store::Context::Action>& aktion)
+{
+    struct Ende {
+        std::optional<store::Context::Action>& aktion;
+        ~Ende() { aktion.reset(); }
+    };
+    try {
+        const Ende ende{aktion};
+        throw Zuruecknahme{};
+    } catch (const Zuruecknahme&) {
+    }
+}
+
+} // namespace
+
+Dokumentimport::Dokumentimport(Dokument& dokument, const Importformat& format, QByteArrayView daten,
+                               Austauschfortschritt& fortschritt, const QDate& heute)
+    : dokument_(dokument), context_(dokument.context()), fehlertitel_(format.texte().fehler), heute_(heute)
+{
+    auto gelesen = format.lies(daten, *dokument.schule(), fortschritt);
+    if (auto* fehler = std::get_if<Austauschfehler>(&gelesen)) {
+        fehler_ = std::move(*fehler);
+        phase_ = Phase::Fertig;
+        return;
+    }
+    schritte_ = std::move(std::get<std::unique_ptr<Importschritte>>(gelesen));
+    aktion_.emplace(context_, format.texte().menuetitel);
+}
+
+Dokumentimport::~Dokumentimport()
+{
+    if (aktion_)
+        nimmZurueck(aktion_);
+}
+
+bool Dokumentimport::schritt()
+{
+    switch (phase_) {
+    case Phase::Aendern:
+        if (!schritte_->schritt()) {
+            schritte_.reset();
+            phase_ = Phase::Laden;
+        }
+        return true;
+    case Phase::Laden:
+        Ladedurchgang::ladeDaten(dokument_.schule(), heute_);
+        Breitenberechnung::breitenBerechnen(dokument_.schule());
+        phase_ = Phase::Pruefen;
+        return true;
+    case Phase::Pruefen:
+        pruefe();
+        return phase_ != Phase::Fertig;
+    case Phase::Beenden:
+        beende();
+        return true;
+    case Phase::Vergessen:
+        vergiss();
+        return false;
+    case Phase::Fertig:
+        break;
+    }
+    return false;
+}
+
+// Every live record against the rules a file holds, a batch a piece; the first value that breaks
+// one refuses the file. Those the import left alone were opened from the file or changed since,
+// so this finds what the context's own check of the unsaved changes finds, in pieces.
+void Dokumentimport::pruefe()
+{
+    const store::Model& model = context_.model();
+    const std::vector<const store::Entity*> arten = model.concreteEntities();
+    std::size_t rest = pruefungJeSchritt;
+    while (art_ < arten.size() && rest > 0) {
+        const std::vector<store::Record*>& records = context_.all(*arten[art_]);
+        for (; position_ < records.size() && rest > 0; ++position_, --rest)
+            if (const QString grund = model.problem(*records[position_]); !grund.isEmpty())
+                return verwirf(grund);
+        if (position_ == records.size()) {
+            ++art_;
+            position_ = 0;
+        }
+    }
+    if (art_ == arten.size())
+        phase_ = Phase::Beenden;
+}
+
+void Dokumentimport::verwirf(const QString& grund)
+{
+    nimmZurueck(aktion_);
+    fehler_ = Austauschfehler{fehlertitel_, QStringLiteral("Die Datei bringt einen Wert, den das Dokument nicht halten "
+                                                           "kann: %1. Es wurde nichts importiert.")
+                                                .arg(grund)};
+    phase_ = Phase::Fertig;
+}
+
+void Dokumentimport::beende()
+{
+    aktion_.reset();
+    phase_ = Phase::Vergessen;
+}
+
+// The old school is gone for good, as the question before the import said, and the Edit menu hears
+// at once that nothing can be undone.
+void Dokumentimport::vergiss()
+{
+    context_.clearUndo();
+    phase_ = Phase::Fertig;
+    emit dokument_.geaendert();
+}
