@@ -94,10 +94,14 @@ void GpcStartfenster::exportieren()
         return;
     if (QFileInfo(pfad).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) != 0)
         pfad += QStringLiteral(".csv");
-    Exportwahl wahl;
-    wahl.von = von();
-    wahl.bis = bis();
-    wahl.istFerien = &Kalender::ferienAnDatum;
+    exportiereNach(pfad);
+}
+
+bool GpcStartfenster::exportiereNach(const QString& pfad)
+{
+    StandardAustauschdialoge dialoge(this);
     OhneFortschritt still;
-    Exportschreiber::schreibe(dialoge, QStringLiteral("GPC-Daten Exportfehler"), pfad, art_.schreibe(*schule(), wahl, still));
+    const GpcExporte::Wahl wahl{.von = von(), .bis = bis(), .istFerien = &Kalender::ferienAnDatum};
+    return Exportschreiber::schreibe(dialoge, QStringLiteral("GPC-Daten Exportfehler"), pfad,
+                                     art_.schreibe(*schule(), wahl, still));
 }

@@ -2,6 +2,7 @@
 
 #include "Austauschformat.h"
 #include "Dokumentfenster.h"
+#include "GpcExporte.h"
 #include "Praeferenzen.h"
 
 #include <QDate>
@@ -13,7 +14,7 @@ class TavoPicker;
 struct GpcExportArt {
     QString kennung;
     QString titel;
-    Fensterexport::Schreiber schreibe;
+    Dateiexport<GpcExporte::Wahl>::Schreiber schreibe;
 };
 
 // The small start window of such an export: two linked date pickers for the range, which the
@@ -33,6 +34,8 @@ public:
     // Asks for the file and writes it; the file is written whole or not at all, and what went
     // wrong is told.
     void exportieren();
+    // Writes the file for the range set; false (and told) when it failed.
+    bool exportiereNach(const QString& pfad);
 
 protected:
     void aktualisiere(const store::ChangeSet&) override {}

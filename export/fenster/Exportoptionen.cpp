@@ -1,6 +1,7 @@
 #include "Exportoptionen.h"
 
 #include "Einstellungen.h"
+#include "Exportpraeferenzen.h"
 #include "Stilvorlage.h"
 
 namespace exportoptionen {

@@ -20,21 +20,16 @@ QComboBox* auswahl(const QStringList& zeilen, const ZahlSchluessel& schluessel, 
 {
     auto* c = new QComboBox(parent);
     c->addItems(zeilen);
-    const int gespeichert = Einstellungen::instanz().lies(schluessel);
-    c->setCurrentIndex(gespeichert >= 0 && gespeichert < zeilen.size() ? gespeichert : zeilen.size() - 1);
+    c->setCurrentIndex(zeile(schluessel, static_cast<int>(zeilen.size())));
     QObject::connect(c, &QComboBox::currentIndexChanged, c,
-                     [schluessel](int zeile) { Einstellungen::instanz().speichere(schluessel, zeile); });
+                     [schluessel](int nr) { Einstellungen::instanz().speichere(schluessel, nr); });
     return c;
 }
 
-QComboBox* zweiWege(const QString& nein, const QString& ja, const FlagSchluessel& schluessel, QWidget* parent)
+int zeile(const ZahlSchluessel& schluessel, int anzahl)
 {
-    auto* c = new QComboBox(parent);
-    c->addItems({nein, ja});
-    c->setCurrentIndex(Einstellungen::instanz().lies(schluessel) ? 1 : 0);
-    QObject::connect(c, &QComboBox::currentIndexChanged, c,
-                     [schluessel](int zeile) { Einstellungen::instanz().speichere(schluessel, zeile == 1); });
-    return c;
+    const int gespeichert = Einstellungen::instanz().lies(schluessel);
+    return gespeichert >= 0 && gespeichert < anzahl ? gespeichert : anzahl - 1;
 }
 
 QComboBox* kodierung(const ZahlSchluessel& schluessel, QWidget* parent)

@@ -15,8 +15,9 @@ namespace exportregler {
 QCheckBox* schalter(const QString& text, const FlagSchluessel& schluessel, QWidget* parent);
 // A choice whose row is the stored number.
 QComboBox* auswahl(const QStringList& zeilen, const ZahlSchluessel& schluessel, QWidget* parent);
-// Two rows for a yes-no preference: the first stands for NO, the second for YES.
-QComboBox* zweiWege(const QString& nein, const QString& ja, const FlagSchluessel& schluessel, QWidget* parent);
+// The row of such a choice of `anzahl` rows that the stored number picks: a number naming no row
+// picks the last.
+int zeile(const ZahlSchluessel& schluessel, int anzahl);
 // UTF-8, UTF-16, Windows-1252, stored as 0, 1, 2.
 QComboBox* kodierung(const ZahlSchluessel& schluessel, QWidget* parent);
 

@@ -2,9 +2,9 @@
 
 #include "Einstellungen.h"
 #include "Exportoptionen.h"
+#include "Exportpraeferenzen.h"
 #include "Exportregler.h"
 #include "Farbendialog.h"
-#include "Fensterkennung.h"
 #include "Stilvorlagendialog.h"
 #include "Seitenexport.h"
 
@@ -20,7 +20,7 @@
 using namespace exportregler;
 
 HtmlExportfenster::HtmlExportfenster(Schule* schule, QWidget* parent)
-    : Exportstartfenster(schule, fensterkennung::htmlExport, QStringLiteral("HTML-Pläne exportieren"),
+    : Exportstartfenster(schule, QStringLiteral("HTML-Pläne exportieren"),
                          QStringLiteral("Speichere HTML-Daten im Ordner"), parent)
 {
     auto* mitte = new QWidget(this);

@@ -3,7 +3,7 @@
 #include "Einstellungen.h"
 #include "Exportdateien.h"
 #include "Exportoptionen.h"
-#include "Praeferenzen.h"
+#include "Exportpraeferenzen.h"
 #include "Exportregler.h"
 #include "Farbendialog.h"
 #include "Fortschrittsanzeige.h"

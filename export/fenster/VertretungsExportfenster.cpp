@@ -1,9 +1,7 @@
 #include "VertretungsExportfenster.h"
 
-#include "Austauschformat.h"
 #include "Einstellungen.h"
-#include "Exportregler.h"
-#include "Fensterkennung.h"
+#include "Exportpraeferenzen.h"
 #include "Kalender.h"
 #include "TavoPicker.h"
 
@@ -31,9 +29,9 @@ bool nurEinTag()
 
 } // namespace
 
-VertretungsExportfenster::VertretungsExportfenster(Schule* schule, QWidget* parent)
-    : Exportstartfenster(schule, fensterkennung::vertretungsExport, QStringLiteral("Vertretungen exportieren"),
-                         QStringLiteral("Vertretungen exportieren"), parent)
+VertretungsExportfenster::VertretungsExportfenster(Schule* schule, std::vector<Format> formate, QWidget* parent)
+    : Dateiexportfenster(schule, std::move(formate), praef::vertrExportDateiArt,
+                         QStringLiteral("Vertretungen exportieren"), QStringLiteral("Vertretungs-Exportfehler"), parent)
 {
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
@@ -111,16 +109,14 @@ void VertretungsExportfenster::einTagAction()
     speichereDaten();
 }
 
-bool VertretungsExportfenster::exportiereNach(const QString& pfad)
+Vertretungsexport::Wahl VertretungsExportfenster::wahl() const
 {
     const Einstellungen& e = Einstellungen::instanz();
-    Exportwahl wahl;
-    wahl.kodierung = e.lies(praef::vertrExportCodierung);
-    wahl.von = e.lies(praef::vertrExportVon);
-    wahl.bis = e.lies(praef::vertrExportBis);
-    wahl.mitFehlLe = e.lies(praef::vertrExpoMitFehlLe);
-    wahl.mitFehlKl = e.lies(praef::vertrExpoMitFehlKl);
-    wahl.mitFehlRa = e.lies(praef::vertrExpoMitFehlRa);
-    wahl.istFerien = &Kalender::ferienAnDatum;
-    return schreibeDatei(pfad, wahl, QStringLiteral("Vertretungs-Exportfehler"));
+    return {.kodierung = e.lies(praef::vertrExportCodierung),
+            .von = e.lies(praef::vertrExportVon),
+            .bis = e.lies(praef::vertrExportBis),
+            .mitFehlLe = e.lies(praef::vertrExpoMitFehlLe),
+            .mitFehlKl = e.lies(praef::vertrExpoMitFehlKl),
+            .mitFehlRa = e.lies(praef::vertrExpoMitFehlRa),
+            .istFerien = &Kalender::ferienAnDatum};
 }
