@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace exportregler {
 
@@ -32,10 +35,45 @@ int zeile(const ZahlSchluessel& schluessel, int anzahl)
     return gespeichert >= 0 && gespeichert < anzahl ? gespeichert : anzahl - 1;
 }
 
-QComboBox* kodierung(const ZahlSchluessel& schluessel, QWidget* parent)
+QSpinBox* zahl(const ZahlSchluessel& schluessel, QWidget* parent)
 {
-    return auswahl({QStringLiteral("UTF-8"), QStringLiteral("UTF-16"), QStringLiteral("Windows-1252")}, schluessel,
-                   parent);
+    auto* feld = new QSpinBox(parent);
+    feld->setRange(schluessel.min, schluessel.max);
+    feld->setValue(Einstellungen::instanz().lies(schluessel));
+    QObject::connect(feld, &QSpinBox::valueChanged, feld,
+                     [schluessel](int wert) { Einstellungen::instanz().speichere(schluessel, wert); });
+    return feld;
+}
+
+QStringList kodierungen()
+{
+    return {QStringLiteral("UTF-8"), QStringLiteral("UTF-16"), QStringLiteral("Windows-1252")};
+}
+
+QWidget* regler(const FlagSchluessel& schluessel, const QString& text, const QStringList&, QWidget* parent)
+{
+    return schalter(text, schluessel, parent);
+}
+
+QWidget* regler(const ZahlSchluessel& schluessel, const QString&, const QStringList& zeilen, QWidget* parent)
+{
+    if (zeilen.isEmpty())
+        return zahl(schluessel, parent);
+    return auswahl(zeilen, schluessel, parent);
+}
+
+void fuegeHinzu(QWidget* regler, const QString& text, QVBoxLayout* spalte, QFormLayout*& form)
+{
+    if (qobject_cast<QCheckBox*>(regler)) {
+        spalte->addWidget(regler);
+        form = nullptr;
+        return;
+    }
+    if (!form) {
+        form = new QFormLayout;
+        spalte->addLayout(form);
+    }
+    form->addRow(text, regler);
 }
 
 } // namespace exportregler

@@ -1,6 +1,6 @@
 #include "KursExportfenster.h"
 
-#include "Einstellungen.h"
+#include "Exportoptionen.h"
 #include "Exportpraeferenzen.h"
 
 #include <QComboBox>
@@ -19,8 +19,8 @@ KursExportfenster::KursExportfenster(Schule* schule, std::vector<Format> formate
     auto* spalte = new QVBoxLayout(mitte);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Dateiart:"), dateiart(mitte));
-    form->addRow(QStringLiteral("Kodierung:"), kodierung(praef::kursExportCodierung, mitte));
     spalte->addLayout(form);
+    baue(exportoptionen::kurstabelle(), {{&praef::kursExportCodierung, kodierungen()}}, spalte, form, mitte);
     auto* knopf = new QPushButton(QStringLiteral("Exportieren …"), mitte);
     knopf->setDefault(true);
     spalte->addWidget(knopf, 0, Qt::AlignRight);
@@ -31,5 +31,5 @@ KursExportfenster::KursExportfenster(Schule* schule, std::vector<Format> formate
 
 Kursexport::Wahl KursExportfenster::wahl() const
 {
-    return {.kodierung = Einstellungen::instanz().lies(praef::kursExportCodierung)};
+    return exportoptionen::kurse();
 }

@@ -1,6 +1,7 @@
 #include "VertretungsExportfenster.h"
 
 #include "Einstellungen.h"
+#include "Exportoptionen.h"
 #include "Exportpraeferenzen.h"
 #include "Kalender.h"
 #include "TavoPicker.h"
@@ -37,7 +38,8 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, std::vector<F
     auto* spalte = new QVBoxLayout(mitte);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Dateiart:"), dateiart(mitte));
-    form->addRow(QStringLiteral("Kodierung:"), kodierung(praef::vertrExportCodierung, mitte));
+    spalte->addLayout(form);
+    baue(exportoptionen::vertretungstabelle(), {{&praef::vertrExportCodierung, kodierungen()}}, spalte, form, mitte);
     einTag_ = auswahl({QStringLiteral("Ein Tag"), QStringLiteral("Zeitraum")}, praef::vertrExportEinTag, mitte);
     form->addRow(QStringLiteral("Umfang:"), einTag_);
     von_ = new TavoPicker(mitte);
@@ -52,10 +54,6 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, std::vector<F
     grenzen();
     form->addRow(QStringLiteral("Von:"), von_);
     form->addRow(QStringLiteral("Bis:"), bis_);
-    spalte->addLayout(form);
-    spalte->addWidget(schalter(QStringLiteral("Fehlende Lehrer"), praef::vertrExpoMitFehlLe, mitte));
-    spalte->addWidget(schalter(QStringLiteral("Fehlende Klassen"), praef::vertrExpoMitFehlKl, mitte));
-    spalte->addWidget(schalter(QStringLiteral("Fehlende Räume"), praef::vertrExpoMitFehlRa, mitte));
     auto* knopf = new QPushButton(QStringLiteral("Exportieren …"), mitte);
     knopf->setDefault(true);
     spalte->addWidget(knopf, 0, Qt::AlignRight);
@@ -111,12 +109,7 @@ void VertretungsExportfenster::einTagAction()
 
 Vertretungsexport::Wahl VertretungsExportfenster::wahl() const
 {
-    const Einstellungen& e = Einstellungen::instanz();
-    return {.kodierung = e.lies(praef::vertrExportCodierung),
-            .von = e.lies(praef::vertrExportVon),
-            .bis = e.lies(praef::vertrExportBis),
-            .mitFehlLe = e.lies(praef::vertrExpoMitFehlLe),
-            .mitFehlKl = e.lies(praef::vertrExpoMitFehlKl),
-            .mitFehlRa = e.lies(praef::vertrExpoMitFehlRa),
-            .istFerien = &Kalender::ferienAnDatum};
+    Vertretungsexport::Wahl wahl = exportoptionen::vertretungen();
+    wahl.istFerien = &Kalender::ferienAnDatum;
+    return wahl;
 }

@@ -5,6 +5,7 @@
 #include "Austauschregister.h"
 #include "Dokument.h"
 #include "Einstellungen.h"
+#include "Exportoptionen.h"
 #include "Exportpraeferenzen.h"
 #include "Ferienmaske.h"
 #include "Fensterfabrik.h"
@@ -21,13 +22,16 @@
 #include "VertretungsExportfenster.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QFormLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -190,6 +194,64 @@ TEST_F(Exportfenster, AWindowOffersEveryFormatOfItsRowsAndWritesTheChosenOne)
     QFile datei(ziel);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), "C2");
+}
+
+// The control a window shows for an option: its check box, or the field beside its label.
+QWidget* reglerVon(const QWidget* fenster, const QString& text)
+{
+    for (auto* box : fenster->findChildren<QCheckBox*>())
+        if (box->text() == text)
+            return box;
+    for (auto* form : fenster->findChildren<QFormLayout*>())
+        for (int r = 0; r < form->rowCount(); ++r) {
+            auto* beschriftung = form->itemAt(r, QFormLayout::LabelRole);
+            auto* label = beschriftung ? qobject_cast<QLabel*>(beschriftung->widget()) : nullptr;
+            if (label && label->text() == text)
+                return form->itemAt(r, QFormLayout::FieldRole)->widget();
+        }
+    return nullptr;
+}
+
+// Every option of the table with a label has its control in the window, which stores each change.
+template <class Wert>
+void pruefeRegler(const QWidget* fenster, const Optionstabelle<Wert>& tabelle)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    for (const Option<Wert>& option : tabelle) {
+        if (option.text().isEmpty())
+            continue;
+        SCOPED_TRACE(option.text().toStdString());
+        QWidget* regler = reglerVon(fenster, option.text());
+        ASSERT_NE(regler, nullptr);
+        const QVariant vorher = e.gespeichert(option.praeferenz());
+        if (auto* box = qobject_cast<QCheckBox*>(regler))
+            box->toggle();
+        else if (auto* wahl = qobject_cast<QComboBox*>(regler))
+            wahl->setCurrentIndex((wahl->currentIndex() + 1) % wahl->count());
+        else if (auto* zahl = qobject_cast<QSpinBox*>(regler))
+            zahl->setValue(zahl->value() + 1);
+        EXPECT_NE(e.gespeichert(option.praeferenz()), vorher);
+    }
+}
+
+// Each window builds its controls from its options' table, and the value handed over follows them.
+TEST_F(Exportfenster, EachWindowBuildsTheControlsOfItsOptionsTable)
+{
+    HtmlExportfenster html(dokument_->schule());
+    pruefeRegler(&html, exportoptionen::planseitentabelle());
+    EXPECT_TRUE(exportoptionen::planseiten().mitSperrungen);
+    EXPECT_EQ(exportoptionen::planseiten().codierung, 1);
+    HtmlVertretungsblatt blatt;
+    pruefeRegler(&blatt, exportoptionen::vertretungsseitentabelle());
+    EXPECT_EQ(exportoptionen::vertretungsseiten().millisekunden, 1);
+    EXPECT_EQ(exportoptionen::vertretungsseiten().gemeinsam, 1);
+    const auto kurse = oeffne<KursExportfenster>(fensterkennung::kursExport, dokument_->schule());
+    ASSERT_NE(kurse, nullptr);
+    pruefeRegler(kurse.get(), exportoptionen::kurstabelle());
+    const auto vertretungen = oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
+    ASSERT_NE(vertretungen, nullptr);
+    pruefeRegler(vertretungen.get(), exportoptionen::vertretungstabelle());
+    EXPECT_TRUE(exportoptionen::vertretungen().mitFehlRa);
 }
 
 // As every long run, an export shows its progress over the main window, not over its own.
