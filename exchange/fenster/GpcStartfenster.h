@@ -3,6 +3,7 @@
 #include "Austauschformat.h"
 #include "Dokumentfenster.h"
 #include "GpcExporte.h"
+#include "Optionstabelle.h"
 #include "Praeferenzen.h"
 
 #include <QDate>
@@ -27,6 +28,9 @@ public:
 
     static constexpr const DatumSchluessel& vonSchluessel = praef::GPCFerienVon;
     static constexpr const DatumSchluessel& bisSchluessel = praef::GPCFerienBis;
+    // The options the window hands over, declared once: the range, which the pickers set; the
+    // holidays come from the calendar.
+    static const Optionstabelle<GpcExporte::Wahl>& tabelle();
 
     void setzeZeitraum(const QDate& von, const QDate& bis);
     QDate von() const;
@@ -41,6 +45,7 @@ protected:
     void aktualisiere(const store::ChangeSet&) override {}
 
 private:
+    GpcExporte::Wahl wahl() const;
     void datumsAction();
     void verknuepfe();
 
