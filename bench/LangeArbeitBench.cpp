@@ -15,6 +15,7 @@
 #include "Druckoptionen.h"
 #include "Druckvorschau.h"
 #include "Einstellungen.h"
+#include "Exportpraeferenzen.h"
 #include "Fensterkennung.h"
 #include "HtmlExportfenster.h"
 #include "Wochenplandialog.h"

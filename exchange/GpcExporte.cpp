@@ -113,17 +113,17 @@ QString GpcExporte::unterricht(const Schule& schule, const QDate& von, const QDa
     return text;
 }
 
-Exportdatei GpcExporte::ferienDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt&)
+Exportdatei GpcExporte::ferienDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt&)
 {
     return alsDatei(ferien(schule, wahl.von, wahl.bis, wahl.istFerien));
 }
 
-Exportdatei GpcExporte::krankentageDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt&)
+Exportdatei GpcExporte::krankentageDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt&)
 {
     return alsDatei(krankentage(schule, wahl.von, wahl.bis));
 }
 
-Exportdatei GpcExporte::unterrichtDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt&)
+Exportdatei GpcExporte::unterrichtDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt&)
 {
     return alsDatei(unterricht(schule, wahl.von, wahl.bis));
 }

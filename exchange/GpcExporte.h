@@ -8,7 +8,6 @@
 class Austauschfortschritt;
 class Schule;
 struct Exportdatei;
-struct Exportwahl;
 
 // The three CSV texts for the other administration program, each for the days from `von` to
 // `bis`, both included: holiday periods, teachers' sick days, teachers' lesson days per stretch
@@ -17,12 +16,19 @@ class GpcExporte {
 public:
     using Ferientest = std::function<bool(const QDate&)>;
 
+    // What the planner sets in the window of each of the three: the days, both included, and the
+    // holiday calendar they are read against.
+    struct Wahl {
+        QDate von, bis;
+        Ferientest istFerien = [](const QDate&) { return false; };
+    };
+
     static QString ferien(const Schule& schule, const QDate& von, const QDate& bis, const Ferientest& istFerien);
     static QString krankentage(const Schule& schule, const QDate& von, const QDate& bis);
     static QString unterricht(const Schule& schule, const QDate& von, const QDate& bis);
 
     // The three files for the window's range, in Windows-1252.
-    static Exportdatei ferienDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt);
-    static Exportdatei krankentageDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt);
-    static Exportdatei unterrichtDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt);
+    static Exportdatei ferienDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt);
+    static Exportdatei krankentageDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt);
+    static Exportdatei unterrichtDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt);
 };

@@ -161,13 +161,13 @@ QString Kursexport::text(const Schule& schule, Austauschfortschritt& fortschritt
     return s;
 }
 
-Exportdatei Kursexport::xmlDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt)
+Exportdatei Kursexport::xmlDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt)
 {
     const Textkodierung kodierung(wahl.kodierung);
     return kodierung.datei(xml(schule, kodierung.xmlName(), fortschritt), true);
 }
 
-Exportdatei Kursexport::textDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt)
+Exportdatei Kursexport::textDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt)
 {
     return Textkodierung(wahl.kodierung).datei(text(schule, fortschritt), false);
 }

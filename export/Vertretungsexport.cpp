@@ -236,21 +236,21 @@ QString Vertretungsexport::csv(const Auswahl& a, Austauschfortschritt& fortschri
 
 namespace {
 
-Vertretungsexport::Auswahl auswahlVon(const Schule& schule, const Exportwahl& wahl)
+Vertretungsexport::Auswahl auswahlVon(const Schule& schule, const Vertretungsexport::Wahl& wahl)
 {
     return Vertretungsexport::waehle(schule, wahl.von, wahl.bis, wahl.mitFehlLe, wahl.mitFehlKl, wahl.mitFehlRa);
 }
 
 } // namespace
 
-Exportdatei Vertretungsexport::xmlDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt)
+Exportdatei Vertretungsexport::xmlDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt)
 {
     const Textkodierung kodierung(wahl.kodierung);
     return kodierung.datei(xml(schule, auswahlVon(schule, wahl), kodierung.xmlName(), wahl.istFerien, fortschritt),
                            true);
 }
 
-Exportdatei Vertretungsexport::csvDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt)
+Exportdatei Vertretungsexport::csvDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt)
 {
     return Textkodierung(wahl.kodierung).datei(csv(auswahlVon(schule, wahl), fortschritt), false);
 }

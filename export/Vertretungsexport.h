@@ -8,7 +8,6 @@
 
 class Austauschfortschritt;
 struct Exportdatei;
-struct Exportwahl;
 class Fehl;
 class Schule;
 class Vertretung;
@@ -18,6 +17,15 @@ class Vertretung;
 class Vertretungsexport {
 public:
     using Ferientest = std::function<bool(const QDate&)>;
+
+    // What the planner sets in the substitution export's window.
+    struct Wahl {
+        int kodierung = 0; // the text encoding as the window stores it: 0 UTF-8, 1 UTF-16, other Windows-1252
+        QDate von, bis;    // the days, both included
+        bool mitFehlLe = false, mitFehlKl = false, mitFehlRa = false; // the absences to add, by kind
+        // The holiday calendar the days are read against.
+        Ferientest istFerien = [](const QDate&) { return false; };
+    };
 
     // The records both files share: the valid substitutions and the absences from `von` to `bis`,
     // both included.
@@ -37,6 +45,6 @@ public:
 
     // The files of the two formats for the window's range, absences and encoding; XML keeps every
     // character as a reference.
-    static Exportdatei xmlDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt);
-    static Exportdatei csvDatei(const Schule& schule, const Exportwahl& wahl, Austauschfortschritt& fortschritt);
+    static Exportdatei xmlDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt);
+    static Exportdatei csvDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt);
 };

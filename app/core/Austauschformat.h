@@ -1,10 +1,7 @@
 #pragma once
 
-#include "Praeferenz.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -108,37 +105,31 @@ public:
     virtual Exportdatei exportiere(const Schule& schule, Austauschfortschritt& fortschritt) const = 0;
 };
 
-// What the planner set in an export's window, handed to the writer of the format he chose; each
-// writer reads what its window sets.
-struct Exportwahl {
-    int kodierung = 0; // the text encoding as the windows store it: 0 UTF-8, 1 UTF-16, other Windows-1252
-    QDate von, bis;    // the days, both included
-    bool mitFehlLe = false, mitFehlKl = false, mitFehlRa = false; // the absences to add, by kind
-    // The holiday calendar the days are read against.
-    std::function<bool(const QDate&)> istFerien = [](const QDate&) { return false; };
-};
-
 // A file format that the planner sets up in a window of options before it is written: a window of
 // its own, opened from the File menu's Export submenu, or the window of the job that publishes it.
-// Formats of one window share its entry; the window's choice of file kind (a preference) picks
-// among them. One row per format in the exchange windows' format rows (Austauschformate.cpp).
+// Formats of one window share its entry; the window offers them in the order of their rows, by
+// their file kinds. One row per format in the exchange windows' format rows (Austauschformate.cpp).
 struct Fensterexport {
     enum class Ziel { Datei, Ordner };
-    using Schreiber = std::function<Exportdatei(const Schule&, const Exportwahl&, Austauschfortschritt&)>;
 
     QString name{};      // "Vertretungen als XML"
     QString dateiart{};  // the window's word for it among its file kinds ("XML"); empty without a choice
     Ziel ziel = Ziel::Datei;
     QString endung{};    // of the file, or of the pages in the folder
     QString fenster{};   // the identifier of the window with its options
-    // The window's yes-no preference of the file kind and whether YES picks this format; none where
-    // the window writes one format only.
-    const FlagSchluessel* dateiartSchluessel = nullptr;
-    bool beiJa = false;
     // Its entry under File › Exportieren; empty where another window publishes it.
     QString menuetitel{};
-    // Makes the file. A folder of pages has none: its one window writes it with options of its own.
-    Schreiber schreibe{};
     // The entries of one group stand together in the menu, a separator between two groups.
     int menuegruppe = 0;
+};
+
+// A format's row with the writer of its file, which makes it from what the planner set in the
+// format's window: a value of that window's own kind (`Wahl`), declared beside the writer. The
+// window is made with its formats' rows and hands its value to the one the planner chose.
+template <class Wahl>
+struct Dateiexport {
+    using Schreiber = std::function<Exportdatei(const Schule&, const Wahl&, Austauschfortschritt&)>;
+
+    Fensterexport zeile;
+    Schreiber schreibe;
 };

@@ -19,10 +19,6 @@ public:
     const std::vector<std::shared_ptr<const Importformat>>& importe() const { return importe_; }
     const std::vector<std::shared_ptr<const Exportformat>>& exporte() const { return exporte_; }
     const std::vector<Fensterexport>& fensterexporte() const { return fensterexporte_; }
-    // The formats the window offers, in the order of its choice of file kind (NO first).
-    std::vector<const Fensterexport*> formateVon(const QString& fenster) const;
-    // The format the window's file-kind preference picks now; null when none of its formats is registered.
-    const Fensterexport* gewaehlt(const QString& fenster) const;
 
     // Tests start from a program in which no subsystem has registered a format.
     void vergissAlle();

@@ -7,7 +7,7 @@
 #include <array>
 
 // Every preference of the program, declared once (the print dialogs' own in Druckpraeferenzen.h
-// beside them): its name as stored, its type, start value, range and launch condition. Callers read,
+// beside them, the export windows' own in Exportpraeferenzen.h): its name as stored, its type, start value, range and launch condition. Callers read,
 // write and observe a preference only through these constants (Einstellungen::lies, setze, beobachte).
 namespace praef {
 
@@ -163,6 +163,7 @@ inline constexpr auto depNullAnzeige = bau::zahl("depNullAnzeige");
 // Substitutions
 inline constexpr auto vDauer = bau::zahl("vDauer", S::UnterEins, 100, 1);
 inline constexpr auto fehlZeiten = bau::maske16("fehlZeiten", S::Null, 0xFFFF);
+// The days of the substitution export, written at launch.
 inline constexpr auto vertrExportVon = bau::datum("vertrExportVon", S::DatumFehlt);
 inline constexpr auto vertrExportBis = bau::datum("vertrExportBis", S::DatumFehlt);
 inline constexpr auto vertrUebLeVon = bau::datum("vertrUebLeVon", S::DatumFehlt);
@@ -197,37 +198,14 @@ inline constexpr auto druckKueMitLe = bau::flag("druckKueMitLe", S::Registriert,
 inline constexpr auto druckVertMitKursfarbe = bau::flag("druckVertMitKursfarbe");
 // The order of the subject overview's lessons: 0 by teacher, 1 by class, any other by time.
 inline constexpr auto faUebDruckSort = bau::zahl("faUebDruckSort");
+// The export windows' own preferences are in Exportpraeferenzen.h beside them; launch writes the
+// start values of these, the HTML site's style-sheet switch and colours.
 inline constexpr auto htmlCSS = bau::flag("htmlCSS", S::Negativ, true);
 inline constexpr std::array<TextSchluessel, 8> htmlFarben = {
     bau::text("htmlFarbe1", S::TextFehlt, "E6E6E6"), bau::text("htmlFarbe2", S::TextFehlt, "FF0000"),
     bau::text("htmlFarbe3", S::TextFehlt, "0000FF"), bau::text("htmlFarbe4", S::TextFehlt, "800080"),
     bau::text("htmlFarbe5", S::TextFehlt, "FFFFFF"), bau::text("htmlFarbe6", S::TextFehlt, "0000FF"),
     bau::text("htmlFarbe7", S::TextFehlt, "FFFFFF"), bau::text("htmlFarbe8", S::TextFehlt, "BABABA")};
-// The web and list exports: options of the HTML site, the day's HTML substitution plan, and the
-// course and substitution files. Encodings: 0 UTF-8, 1 UTF-16, any other Windows-1252.
-inline constexpr auto htmlMitSperrungen = bau::flag("htmlMitSperrungen");
-inline constexpr auto htmlMitInfos = bau::flag("htmlMitInfos");
-inline constexpr auto htmlMitTeam = bau::flag("htmlMitTeam");
-inline constexpr auto htmlExportCodierung = bau::zahl("htmlExportCodierung");
-inline constexpr auto HTMLvMitTagesordner = bau::flag("HTMLvMitTagesordner");
-inline constexpr auto HTMLvMitCSS = bau::flag("HTMLvMitCSS");
-inline constexpr auto HTMLvAutomatisch = bau::flag("HTMLvAutomatisch");
-inline constexpr auto HTMLvNurVertreteneStunden = bau::flag("HTMLvNurVertreteneStunden");
-inline constexpr auto HTMLvGemeinsam = bau::zahl("HTMLvGemeinsam");
-// The self-scrolling page's pause, step and reload; out of range they read as 0, which the
-// page treats as its own safe value.
-inline constexpr auto HTMLvMillisekunden = bau::zahl("HTMLvMillisekunden", S::Nie, 0, 0, 60000);
-inline constexpr auto HTMLvPixel = bau::zahl("HTMLvPixel", S::Nie, 0, 0, 1000);
-inline constexpr auto HTMLvMinuten = bau::zahl("HTMLvMinuten", S::Nie, 0, 0, 1440);
-inline constexpr auto HTMLvLeerzeilen = bau::zahl("HTMLvLeerzeilen", S::Nie, 0, 0, 100);
-inline constexpr auto vertrExportDateiArt = bau::flag("vertrExportDateiArt");
-inline constexpr auto vertrExpoMitFehlLe = bau::flag("vertrExpoMitFehlLe");
-inline constexpr auto vertrExpoMitFehlKl = bau::flag("vertrExpoMitFehlKl");
-inline constexpr auto vertrExpoMitFehlRa = bau::flag("vertrExpoMitFehlRa");
-inline constexpr auto vertrExportCodierung = bau::zahl("vertrExportCodierung");
-inline constexpr auto vertrExportEinTag = bau::zahl("vertrExportEinTag");
-inline constexpr auto kursExportDateiArt = bau::flag("kursExportDateiArt");
-inline constexpr auto kursExportCodierung = bau::zahl("kursExportCodierung");
 inline constexpr auto GPCFerienVon = bau::datum("GPCFerienVon");
 inline constexpr auto GPCFerienBis = bau::datum("GPCFerienBis");
 

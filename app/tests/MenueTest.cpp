@@ -459,10 +459,10 @@ TEST_F(MenueTest, FormateEinesFenstersTeilenSichSeinenEintragUnterExportieren)
     using Ziel = Fensterexport::Ziel;
     Austauschregister& r = Austauschregister::instanz();
     r.registriere(Fensterexport{QStringLiteral("A als CSV"), QStringLiteral("CSV"), Ziel::Datei, QStringLiteral("csv"),
-                                fk::kursExport, &praef::kursExportDateiArt, false, QStringLiteral("A …")});
+                                fk::kursExport, QStringLiteral("A …")});
     r.registriere(Fensterexport{QStringLiteral("A als XML"), QStringLiteral("XML"), Ziel::Datei, QStringLiteral("xml"),
-                                fk::kursExport, &praef::kursExportDateiArt, true, QStringLiteral("A …")});
-    r.registriere(Fensterexport{QStringLiteral("B"), {}, Ziel::Ordner, QStringLiteral("html"), fk::vPlnDruck, nullptr, false, {}});
+                                fk::kursExport, QStringLiteral("A …")});
+    r.registriere(Fensterexport{QStringLiteral("B"), {}, Ziel::Ordner, QStringLiteral("html"), fk::vPlnDruck, {}});
     registriere(fk::kursExport);
     auto* menues = new Dokumentmenues(verwaltung_.hauptfenster(), dokument());
     QMenu datei;

@@ -9,7 +9,6 @@
 #include "KursExportfenster.h"
 #include "Kursexport.h"
 #include "KvlFormat.h"
-#include "Praeferenzen.h"
 #include "SchulNetzFormat.h"
 #include "VertretungsExportfenster.h"
 #include "Vertretungsexport.h"
@@ -20,7 +19,8 @@ namespace {
 
 using Ziel = Fensterexport::Ziel;
 
-// A format of a window of its own; the window is made where its format is declared.
+// A format of a window of its own that writes it with options of its own; the window is made where
+// its format is declared.
 template <class Startfenster>
 void mitFenster(Fensterexport format)
 {
@@ -29,13 +29,25 @@ void mitFenster(Fensterexport format)
     Austauschregister::instanz().registriere(std::move(format));
 }
 
-// A CSV file for the other administration program, in a small window of its own with the range of days.
-void verwaltungsexport(Fensterexport format, const QString& fenstertitel)
+// The formats of one window, which offers them in this order and hands what the planner set to the
+// writer of the one he chose.
+template <class Startfenster>
+void mitFormaten(std::vector<typename Startfenster::Format> formate)
 {
-    const GpcExportArt art{format.fenster, fenstertitel, format.schreibe};
+    for (const auto& f : formate)
+        Austauschregister::instanz().registriere(f.zeile);
     Fensterfabrik::instanz().registriereSchulfenster(
-        format.fenster, [art](Schule* s, const Fensterangaben&) { return new GpcStartfenster(s, art); });
-    Austauschregister::instanz().registriere(std::move(format));
+        formate.front().zeile.fenster,
+        [formate](Schule* s, const Fensterangaben&) { return new Startfenster(s, formate); });
+}
+
+// A CSV file for the other administration program, in a small window of its own with the range of days.
+void verwaltungsexport(Dateiexport<GpcExporte::Wahl> format, const QString& fenstertitel)
+{
+    const GpcExportArt art{format.zeile.fenster, fenstertitel, format.schreibe};
+    Fensterfabrik::instanz().registriereSchulfenster(
+        art.kennung, [art](Schule* s, const Fensterangaben&) { return new GpcStartfenster(s, art); });
+    Austauschregister::instanz().registriere(std::move(format.zeile));
 }
 
 } // namespace
@@ -43,14 +55,17 @@ void verwaltungsexport(Fensterexport format, const QString& fenstertitel)
 void registriereVerwaltungsexporte()
 {
     const QString csv = QStringLiteral("csv");
-    verwaltungsexport({.name = QStringLiteral("GPC-Krankentage"), .endung = csv, .fenster = fk::gpcKrankentage,
-                       .menuetitel = QStringLiteral("GPC: Krankentage …"), .schreibe = &GpcExporte::krankentageDatei},
+    verwaltungsexport({{.name = QStringLiteral("GPC-Krankentage"), .endung = csv, .fenster = fk::gpcKrankentage,
+                        .menuetitel = QStringLiteral("GPC: Krankentage …")},
+                       &GpcExporte::krankentageDatei},
                       QStringLiteral("GPC Krankentage exportieren"));
-    verwaltungsexport({.name = QStringLiteral("GPC-Unterrichtstage"), .endung = csv, .fenster = fk::gpcUnterricht,
-                       .menuetitel = QStringLiteral("GPC: Unterrichtstage …"), .schreibe = &GpcExporte::unterrichtDatei},
+    verwaltungsexport({{.name = QStringLiteral("GPC-Unterrichtstage"), .endung = csv, .fenster = fk::gpcUnterricht,
+                        .menuetitel = QStringLiteral("GPC: Unterrichtstage …")},
+                       &GpcExporte::unterrichtDatei},
                       QStringLiteral("GPC Unterrichtsdaten exportieren"));
-    verwaltungsexport({.name = QStringLiteral("GPC-Ferienzeiten"), .endung = csv, .fenster = fk::gpcFerien,
-                       .menuetitel = QStringLiteral("GPC: Ferienzeiten …"), .schreibe = &GpcExporte::ferienDatei},
+    verwaltungsexport({{.name = QStringLiteral("GPC-Ferienzeiten"), .endung = csv, .fenster = fk::gpcFerien,
+                        .menuetitel = QStringLiteral("GPC: Ferienzeiten …")},
+                       &GpcExporte::ferienDatei},
                       QStringLiteral("GPC Feriendaten exportieren"));
 }
 
@@ -67,30 +82,28 @@ void registriereAustauschformate()
     const QString site = QStringLiteral("HTML-Stundenpläne …");
     const QString kurse = QStringLiteral("Kurse …");
     const QString vertretungen = QStringLiteral("Vertretungen …");
-    const FlagSchluessel* kursArt = &praef::kursExportDateiArt;
-    const FlagSchluessel* vertrArt = &praef::vertrExportDateiArt;
     mitFenster<HtmlExportfenster>({.name = QStringLiteral("HTML-Stundenpläne"), .ziel = Ziel::Ordner,
                                    .endung = QStringLiteral("html"), .fenster = fk::htmlExport, .menuetitel = site,
                                    .menuegruppe = web});
-    mitFenster<KursExportfenster>({.name = QStringLiteral("Kurse als Text mit Tabulatoren"),
-                                   .dateiart = QStringLiteral("Text mit Tabulatoren (txt)"),
-                                   .endung = QStringLiteral("txt"), .fenster = fk::kursExport,
-                                   .dateiartSchluessel = kursArt, .beiJa = false, .menuetitel = kurse,
-                                   .schreibe = &Kursexport::textDatei, .menuegruppe = web});
-    mitFenster<KursExportfenster>({.name = QStringLiteral("Kurse als XML"), .dateiart = QStringLiteral("XML"),
-                                   .endung = QStringLiteral("xml"), .fenster = fk::kursExport,
-                                   .dateiartSchluessel = kursArt, .beiJa = true, .menuetitel = kurse,
-                                   .schreibe = &Kursexport::xmlDatei, .menuegruppe = web});
-    mitFenster<VertretungsExportfenster>({.name = QStringLiteral("Vertretungen als CSV"),
-                                          .dateiart = QStringLiteral("CSV"), .endung = QStringLiteral("csv"),
-                                          .fenster = fk::vertretungsExport, .dateiartSchluessel = vertrArt,
-                                          .beiJa = false, .menuetitel = vertretungen,
-                                          .schreibe = &Vertretungsexport::csvDatei, .menuegruppe = web});
-    mitFenster<VertretungsExportfenster>({.name = QStringLiteral("Vertretungen als XML"),
-                                          .dateiart = QStringLiteral("XML"), .endung = QStringLiteral("xml"),
-                                          .fenster = fk::vertretungsExport, .dateiartSchluessel = vertrArt,
-                                          .beiJa = true, .menuetitel = vertretungen,
-                                          .schreibe = &Vertretungsexport::xmlDatei, .menuegruppe = web});
+    mitFormaten<KursExportfenster>({{{.name = QStringLiteral("Kurse als Text mit Tabulatoren"),
+                                      .dateiart = QStringLiteral("Text mit Tabulatoren (txt)"),
+                                      .endung = QStringLiteral("txt"), .fenster = fk::kursExport,
+                                      .menuetitel = kurse, .menuegruppe = web},
+                                     &Kursexport::textDatei},
+                                    {{.name = QStringLiteral("Kurse als XML"), .dateiart = QStringLiteral("XML"),
+                                      .endung = QStringLiteral("xml"), .fenster = fk::kursExport,
+                                      .menuetitel = kurse, .menuegruppe = web},
+                                     &Kursexport::xmlDatei}});
+    mitFormaten<VertretungsExportfenster>({{{.name = QStringLiteral("Vertretungen als CSV"),
+                                             .dateiart = QStringLiteral("CSV"), .endung = QStringLiteral("csv"),
+                                             .fenster = fk::vertretungsExport, .menuetitel = vertretungen,
+                                             .menuegruppe = web},
+                                            &Vertretungsexport::csvDatei},
+                                           {{.name = QStringLiteral("Vertretungen als XML"),
+                                             .dateiart = QStringLiteral("XML"), .endung = QStringLiteral("xml"),
+                                             .fenster = fk::vertretungsExport, .menuetitel = vertretungen,
+                                             .menuegruppe = web},
+                                            &Vertretungsexport::xmlDatei}});
     // The day's substitution plan is published from the daily substitution plan dialog.
     r.registriere(Fensterexport{.name = QStringLiteral("HTML-Vertretungsplan"), .ziel = Ziel::Ordner,
                                 .endung = QStringLiteral("html"), .fenster = fk::vPlnDruck, .menuegruppe = web});

@@ -11,16 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
-namespace {
-
-QDate gespeichert(const DatumSchluessel& schluessel)
+const Optionstabelle<GpcExporte::Wahl>& GpcStartfenster::tabelle()
 {
-    const QDate d = Einstellungen::instanz().lies(schluessel);
-    return d.isValid() ? d : Kalender::heute();
+    static const Optionstabelle<GpcExporte::Wahl> optionen = {{vonSchluessel, &GpcExporte::Wahl::von},
+                                                              {bisSchluessel, &GpcExporte::Wahl::bis}};
+    return optionen;
 }
-
-} // namespace
 
 GpcStartfenster::GpcStartfenster(Schule* schule, GpcExportArt art, QWidget* parent)
     : Dokumentfenster(schule, parent), art_(std::move(art))
@@ -41,10 +37,18 @@ GpcStartfenster::GpcStartfenster(Schule* schule, GpcExportArt art, QWidget* pare
     auto* knopf = new QPushButton(QStringLiteral("Exportieren …"), mitte);
     spalte->addWidget(knopf, 0, Qt::AlignRight);
     setCentralWidget(mitte);
-    setzeZeitraum(gespeichert(vonSchluessel), gespeichert(bisSchluessel));
+    // A day not stored yet is today.
+    const GpcExporte::Wahl gespeichert = optionen::lies(tabelle(), Einstellungen::instanz(),
+                                                        {.von = Kalender::heute(), .bis = Kalender::heute()});
+    setzeZeitraum(gespeichert.von, gespeichert.bis);
     for (TavoPicker* p : {von_, bis_})
         connect(p, &QDateEdit::dateChanged, this, &GpcStartfenster::datumsAction);
     connect(knopf, &QPushButton::clicked, this, &GpcStartfenster::exportieren);
+}
+
+GpcExporte::Wahl GpcStartfenster::wahl() const
+{
+    return {.von = von(), .bis = bis(), .istFerien = &Kalender::ferienAnDatum};
 }
 
 QDate GpcStartfenster::von() const
@@ -80,9 +84,7 @@ void GpcStartfenster::verknuepfe()
 void GpcStartfenster::datumsAction()
 {
     verknuepfe();
-    Einstellungen& e = Einstellungen::instanz();
-    e.setze(vonSchluessel, von());
-    e.setze(bisSchluessel, bis());
+    optionen::schreibe(tabelle(), wahl(), Einstellungen::instanz());
 }
 
 void GpcStartfenster::exportieren()
@@ -94,10 +96,13 @@ void GpcStartfenster::exportieren()
         return;
     if (QFileInfo(pfad).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) != 0)
         pfad += QStringLiteral(".csv");
-    Exportwahl wahl;
-    wahl.von = von();
-    wahl.bis = bis();
-    wahl.istFerien = &Kalender::ferienAnDatum;
+    exportiereNach(pfad);
+}
+
+bool GpcStartfenster::exportiereNach(const QString& pfad)
+{
+    StandardAustauschdialoge dialoge(this);
     OhneFortschritt still;
-    Exportschreiber::schreibe(dialoge, QStringLiteral("GPC-Daten Exportfehler"), pfad, art_.schreibe(*schule(), wahl, still));
+    return Exportschreiber::schreibe(dialoge, QStringLiteral("GPC-Daten Exportfehler"), pfad,
+                                     art_.schreibe(*schule(), wahl(), still));
 }

@@ -2,6 +2,8 @@
 
 #include "Austauschformat.h"
 #include "Dokumentfenster.h"
+#include "GpcExporte.h"
+#include "Optionstabelle.h"
 #include "Praeferenzen.h"
 
 #include <QDate>
@@ -13,7 +15,7 @@ class TavoPicker;
 struct GpcExportArt {
     QString kennung;
     QString titel;
-    Fensterexport::Schreiber schreibe;
+    Dateiexport<GpcExporte::Wahl>::Schreiber schreibe;
 };
 
 // The small start window of such an export: two linked date pickers for the range, which the
@@ -26,6 +28,9 @@ public:
 
     static constexpr const DatumSchluessel& vonSchluessel = praef::GPCFerienVon;
     static constexpr const DatumSchluessel& bisSchluessel = praef::GPCFerienBis;
+    // The options the window hands over, declared once: the range, which the pickers set; the
+    // holidays come from the calendar.
+    static const Optionstabelle<GpcExporte::Wahl>& tabelle();
 
     void setzeZeitraum(const QDate& von, const QDate& bis);
     QDate von() const;
@@ -33,11 +38,14 @@ public:
     // Asks for the file and writes it; the file is written whole or not at all, and what went
     // wrong is told.
     void exportieren();
+    // Writes the file for the range set; false (and told) when it failed.
+    bool exportiereNach(const QString& pfad);
 
 protected:
     void aktualisiere(const store::ChangeSet&) override {}
 
 private:
+    GpcExporte::Wahl wahl() const;
     void datumsAction();
     void verknuepfe();
 

@@ -1,39 +1,80 @@
 #include "Exportoptionen.h"
 
 #include "Einstellungen.h"
+#include "Exportpraeferenzen.h"
 #include "Stilvorlage.h"
 
 namespace exportoptionen {
 
+const Optionstabelle<Planseitenoptionen>& planseitentabelle()
+{
+    using O = Planseitenoptionen;
+    static const Optionstabelle<O> tabelle = {
+        {praef::schulName, &O::schulName},
+        {praef::planStdProTag, &O::planStdProTag},
+        {praef::htmlCSS, &O::mitCSS, QStringLiteral("Stylesheet „kavelo.css“ mit exportieren")},
+        {praef::htmlMitSperrungen, &O::mitSperrungen, QStringLiteral("Sperrungen zeigen")},
+        {praef::htmlMitInfos, &O::mitInfos, QStringLiteral("Kursinfos in den Plänen")},
+        {praef::htmlMitTeam, &O::mitTeam, QStringLiteral("Alle Lehrer eines Teams in Klassenplänen")},
+        {praef::htmlExportCodierung, &O::codierung, QStringLiteral("Kodierung:")}};
+    return tabelle;
+}
+
+const Optionstabelle<Vertretungsseitenoptionen>& vertretungsseitentabelle()
+{
+    using O = Vertretungsseitenoptionen;
+    static const Optionstabelle<O> tabelle = {
+        {praef::schulName, &O::schulName},
+        {praef::HTMLvMitTagesordner, &O::mitTagesordner, QStringLiteral("in einen Tagesordner mit Übersichtsseite")},
+        {praef::HTMLvGemeinsam, &O::gemeinsam, QStringLiteral("Ersatzraumplan:")},
+        {praef::HTMLvMitCSS, &O::mitCSS, QStringLiteral("Stylesheet „kavelo.css“ mit exportieren")},
+        {praef::HTMLvNurVertreteneStunden, &O::nurVertreteneStunden, QStringLiteral("nur Stunden mit Vertretungslehrer")},
+        {praef::HTMLvAutomatisch, &O::automatisch, QStringLiteral("Seite läuft von selbst (Infobildschirm)")},
+        {praef::HTMLvMillisekunden, &O::millisekunden, QStringLiteral("Pause (ms):")},
+        {praef::HTMLvPixel, &O::pixel, QStringLiteral("Schritt (Pixel):")},
+        {praef::HTMLvMinuten, &O::minuten, QStringLiteral("neu laden nach (Minuten):")},
+        {praef::HTMLvLeerzeilen, &O::leerzeilen, QStringLiteral("Leerzeilen oben und unten:")}};
+    return tabelle;
+}
+
+const Optionstabelle<Kursexport::Wahl>& kurstabelle()
+{
+    static const Optionstabelle<Kursexport::Wahl> tabelle = {
+        {praef::kursExportCodierung, &Kursexport::Wahl::kodierung, QStringLiteral("Kodierung:")}};
+    return tabelle;
+}
+
+const Optionstabelle<Vertretungsexport::Wahl>& vertretungstabelle()
+{
+    using O = Vertretungsexport::Wahl;
+    static const Optionstabelle<O> tabelle = {
+        {praef::vertrExportCodierung, &O::kodierung, QStringLiteral("Kodierung:")},
+        {praef::vertrExportVon, &O::von},
+        {praef::vertrExportBis, &O::bis},
+        {praef::vertrExpoMitFehlLe, &O::mitFehlLe, QStringLiteral("Fehlende Lehrer")},
+        {praef::vertrExpoMitFehlKl, &O::mitFehlKl, QStringLiteral("Fehlende Klassen")},
+        {praef::vertrExpoMitFehlRa, &O::mitFehlRa, QStringLiteral("Fehlende Räume")}};
+    return tabelle;
+}
+
 Planseitenoptionen planseiten()
 {
-    const Einstellungen& e = Einstellungen::instanz();
-    Planseitenoptionen o;
-    o.schulName = e.lies(praef::schulName);
-    o.planStdProTag = e.lies(praef::planStdProTag);
-    o.mitCSS = e.lies(praef::htmlCSS);
-    o.mitSperrungen = e.lies(praef::htmlMitSperrungen);
-    o.mitInfos = e.lies(praef::htmlMitInfos);
-    o.mitTeam = e.lies(praef::htmlMitTeam);
-    o.codierung = e.lies(praef::htmlExportCodierung);
-    return o;
+    return optionen::lies(planseitentabelle(), Einstellungen::instanz());
 }
 
 Vertretungsseitenoptionen vertretungsseiten()
 {
-    const Einstellungen& e = Einstellungen::instanz();
-    Vertretungsseitenoptionen o;
-    o.schulName = e.lies(praef::schulName);
-    o.mitTagesordner = e.lies(praef::HTMLvMitTagesordner);
-    o.gemeinsam = e.lies(praef::HTMLvGemeinsam);
-    o.mitCSS = e.lies(praef::HTMLvMitCSS);
-    o.automatisch = e.lies(praef::HTMLvAutomatisch);
-    o.millisekunden = e.lies(praef::HTMLvMillisekunden);
-    o.pixel = e.lies(praef::HTMLvPixel);
-    o.minuten = e.lies(praef::HTMLvMinuten);
-    o.leerzeilen = e.lies(praef::HTMLvLeerzeilen);
-    o.nurVertreteneStunden = e.lies(praef::HTMLvNurVertreteneStunden);
-    return o;
+    return optionen::lies(vertretungsseitentabelle(), Einstellungen::instanz());
+}
+
+Kursexport::Wahl kurse()
+{
+    return optionen::lies(kurstabelle(), Einstellungen::instanz());
+}
+
+Vertretungsexport::Wahl vertretungen()
+{
+    return optionen::lies(vertretungstabelle(), Einstellungen::instanz());
 }
 
 QStringList farben()

@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace exportregler {
 
@@ -20,27 +23,57 @@ QComboBox* auswahl(const QStringList& zeilen, const ZahlSchluessel& schluessel, 
 {
     auto* c = new QComboBox(parent);
     c->addItems(zeilen);
+    c->setCurrentIndex(zeile(schluessel, static_cast<int>(zeilen.size())));
+    QObject::connect(c, &QComboBox::currentIndexChanged, c,
+                     [schluessel](int nr) { Einstellungen::instanz().speichere(schluessel, nr); });
+    return c;
+}
+
+int zeile(const ZahlSchluessel& schluessel, int anzahl)
+{
     const int gespeichert = Einstellungen::instanz().lies(schluessel);
-    c->setCurrentIndex(gespeichert >= 0 && gespeichert < zeilen.size() ? gespeichert : zeilen.size() - 1);
-    QObject::connect(c, &QComboBox::currentIndexChanged, c,
-                     [schluessel](int zeile) { Einstellungen::instanz().speichere(schluessel, zeile); });
-    return c;
+    return gespeichert >= 0 && gespeichert < anzahl ? gespeichert : anzahl - 1;
 }
 
-QComboBox* zweiWege(const QString& nein, const QString& ja, const FlagSchluessel& schluessel, QWidget* parent)
+QSpinBox* zahl(const ZahlSchluessel& schluessel, QWidget* parent)
 {
-    auto* c = new QComboBox(parent);
-    c->addItems({nein, ja});
-    c->setCurrentIndex(Einstellungen::instanz().lies(schluessel) ? 1 : 0);
-    QObject::connect(c, &QComboBox::currentIndexChanged, c,
-                     [schluessel](int zeile) { Einstellungen::instanz().speichere(schluessel, zeile == 1); });
-    return c;
+    auto* feld = new QSpinBox(parent);
+    feld->setRange(schluessel.min, schluessel.max);
+    feld->setValue(Einstellungen::instanz().lies(schluessel));
+    QObject::connect(feld, &QSpinBox::valueChanged, feld,
+                     [schluessel](int wert) { Einstellungen::instanz().speichere(schluessel, wert); });
+    return feld;
 }
 
-QComboBox* kodierung(const ZahlSchluessel& schluessel, QWidget* parent)
+QStringList kodierungen()
 {
-    return auswahl({QStringLiteral("UTF-8"), QStringLiteral("UTF-16"), QStringLiteral("Windows-1252")}, schluessel,
-                   parent);
+    return {QStringLiteral("UTF-8"), QStringLiteral("UTF-16"), QStringLiteral("Windows-1252")};
+}
+
+QWidget* regler(const FlagSchluessel& schluessel, const QString& text, const QStringList&, QWidget* parent)
+{
+    return schalter(text, schluessel, parent);
+}
+
+QWidget* regler(const ZahlSchluessel& schluessel, const QString&, const QStringList& zeilen, QWidget* parent)
+{
+    if (zeilen.isEmpty())
+        return zahl(schluessel, parent);
+    return auswahl(zeilen, schluessel, parent);
+}
+
+void fuegeHinzu(QWidget* regler, const QString& text, QVBoxLayout* spalte, QFormLayout*& form)
+{
+    if (qobject_cast<QCheckBox*>(regler)) {
+        spalte->addWidget(regler);
+        form = nullptr;
+        return;
+    }
+    if (!form) {
+        form = new QFormLayout;
+        spalte->addLayout(form);
+    }
+    form->addRow(text, regler);
 }
 
 } // namespace exportregler

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "Praeferenz.h"
+#include "Optionstabelle.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include <variant>
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QSpinBox;
+class QVBoxLayout;
 class QWidget;
 
 // The controls of the export windows that are tied straight to a preference: each shows the
@@ -15,9 +22,49 @@ namespace exportregler {
 QCheckBox* schalter(const QString& text, const FlagSchluessel& schluessel, QWidget* parent);
 // A choice whose row is the stored number.
 QComboBox* auswahl(const QStringList& zeilen, const ZahlSchluessel& schluessel, QWidget* parent);
-// Two rows for a yes-no preference: the first stands for NO, the second for YES.
-QComboBox* zweiWege(const QString& nein, const QString& ja, const FlagSchluessel& schluessel, QWidget* parent);
-// UTF-8, UTF-16, Windows-1252, stored as 0, 1, 2.
-QComboBox* kodierung(const ZahlSchluessel& schluessel, QWidget* parent);
+// The row of such a choice of `anzahl` rows that the stored number picks: a number naming no row
+// picks the last.
+int zeile(const ZahlSchluessel& schluessel, int anzahl);
+// A number field within the preference's range.
+QSpinBox* zahl(const ZahlSchluessel& schluessel, QWidget* parent);
+// The rows of an encoding's choice: UTF-8, UTF-16, Windows-1252, stored as 0, 1, 2.
+QStringList kodierungen();
+
+// The rows of the options whose number is a choice, by their preference.
+using Auswahlzeilen = QHash<const Praeferenz*, QStringList>;
+
+// The control of an option: a check box with its text for a flag, for a number a choice of
+// `zeilen` or, without them, a number field; null for another kind, whose control its window makes.
+QWidget* regler(const FlagSchluessel& schluessel, const QString& text, const QStringList& zeilen, QWidget* parent);
+QWidget* regler(const ZahlSchluessel& schluessel, const QString& text, const QStringList& zeilen, QWidget* parent);
+template <class T>
+QWidget* regler(const Schluessel<T>&, const QString&, const QStringList&, QWidget*)
+{
+    return nullptr;
+}
+
+// Adds a check box to `spalte`, any other control beside its label to `form`, which starts anew
+// below `spalte` when there is none or a check box came after it.
+void fuegeHinzu(QWidget* regler, const QString& text, QVBoxLayout* spalte, QFormLayout*& form);
+
+// Adds the controls of the table's options that have a label, in the table's order, to `spalte`:
+// check boxes one under the other, every other control beside its label in a form. `form`, when
+// given, takes those before the first check box.
+template <class Wert>
+void baue(const Optionstabelle<Wert>& tabelle, const Auswahlzeilen& zeilen, QVBoxLayout* spalte,
+          QFormLayout* form, QWidget* parent)
+{
+    for (const Option<Wert>& option : tabelle) {
+        if (option.text().isEmpty())
+            continue;
+        QWidget* r = std::visit(
+            [&](const auto* schluessel) {
+                return regler(*schluessel, option.text(), zeilen.value(&option.praeferenz()), parent);
+            },
+            option.schluessel());
+        if (r)
+            fuegeHinzu(r, option.text(), spalte, form);
+    }
+}
 
 } // namespace exportregler

@@ -1,10 +1,9 @@
 #include "HtmlExportfenster.h"
 
-#include "Einstellungen.h"
 #include "Exportoptionen.h"
+#include "Exportpraeferenzen.h"
 #include "Exportregler.h"
 #include "Farbendialog.h"
-#include "Fensterkennung.h"
 #include "Stilvorlagendialog.h"
 #include "Seitenexport.h"
 
@@ -20,18 +19,12 @@
 using namespace exportregler;
 
 HtmlExportfenster::HtmlExportfenster(Schule* schule, QWidget* parent)
-    : Exportstartfenster(schule, fensterkennung::htmlExport, QStringLiteral("HTML-Pläne exportieren"),
+    : Exportstartfenster(schule, QStringLiteral("HTML-Pläne exportieren"),
                          QStringLiteral("Speichere HTML-Daten im Ordner"), parent)
 {
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
-    spalte->addWidget(schalter(QStringLiteral("Stylesheet „kavelo.css“ mit exportieren"), praef::htmlCSS, mitte));
-    spalte->addWidget(schalter(QStringLiteral("Sperrungen zeigen"), praef::htmlMitSperrungen, mitte));
-    spalte->addWidget(schalter(QStringLiteral("Kursinfos in den Plänen"), praef::htmlMitInfos, mitte));
-    spalte->addWidget(schalter(QStringLiteral("Alle Lehrer eines Teams in Klassenplänen"), praef::htmlMitTeam, mitte));
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Kodierung:"), kodierung(praef::htmlExportCodierung, mitte));
-    spalte->addLayout(form);
+    baue(exportoptionen::planseitentabelle(), {{&praef::htmlExportCodierung, kodierungen()}}, spalte, nullptr, mitte);
     auto* zeile = new QHBoxLayout;
     auto* css = new QPushButton(QStringLiteral("Stylesheet …"), mitte);
     auto* farben = new QPushButton(QStringLiteral("Farben …"), mitte);

@@ -1,9 +1,8 @@
 #include "HtmlVertretungsblatt.h"
 
-#include "Einstellungen.h"
 #include "Exportdateien.h"
 #include "Exportoptionen.h"
-#include "Praeferenzen.h"
+#include "Exportpraeferenzen.h"
 #include "Exportregler.h"
 #include "Farbendialog.h"
 #include "Fortschrittsanzeige.h"
@@ -11,29 +10,15 @@
 #include "Kalender.h"
 #include "Stilvorlagendialog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace exportregler;
 
 namespace {
-
-QSpinBox* zahl(const ZahlSchluessel& schluessel, QWidget* parent)
-{
-    auto* feld = new QSpinBox(parent);
-    feld->setRange(0, schluessel.max);
-    feld->setValue(Einstellungen::instanz().lies(schluessel));
-    QObject::connect(feld, &QSpinBox::valueChanged, feld,
-                     [schluessel](int wert) { Einstellungen::instanz().speichere(schluessel, wert); });
-    return feld;
-}
 
 HtmlVertretungsplan::Ergebnis exportiere(QWidget* eltern, const Schule& schule, const QDate& tag,
                                          const Vertretungsplankonfiguration& konfiguration, const QString& bemerkung,
@@ -57,25 +42,11 @@ HtmlVertretungsblatt::HtmlVertretungsblatt(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Vertretungsplan als HTML"));
     setWindowModality(Qt::WindowModal);
     auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(schalter(QStringLiteral("in einen Tagesordner mit Übersichtsseite"),
-                               praef::HTMLvMitTagesordner, this));
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Ersatzraumplan:"),
-                 auswahl({QStringLiteral("auf der Vertretungsseite"), QStringLiteral("eigene Seite „er.html“"),
-                          QStringLiteral("nicht veröffentlichen")},
-                         praef::HTMLvGemeinsam, this));
-    spalte->addLayout(form);
-    spalte->addWidget(schalter(QStringLiteral("Stylesheet „kavelo.css“ mit exportieren"), praef::HTMLvMitCSS, this));
-    spalte->addWidget(schalter(QStringLiteral("nur Stunden mit Vertretungslehrer"),
-                               praef::HTMLvNurVertreteneStunden, this));
-    spalte->addWidget(schalter(QStringLiteral("Seite läuft von selbst (Infobildschirm)"),
-                               praef::HTMLvAutomatisch, this));
-    auto* lauf = new QFormLayout;
-    lauf->addRow(QStringLiteral("Pause (ms):"), zahl(praef::HTMLvMillisekunden, this));
-    lauf->addRow(QStringLiteral("Schritt (Pixel):"), zahl(praef::HTMLvPixel, this));
-    lauf->addRow(QStringLiteral("neu laden nach (Minuten):"), zahl(praef::HTMLvMinuten, this));
-    lauf->addRow(QStringLiteral("Leerzeilen oben und unten:"), zahl(praef::HTMLvLeerzeilen, this));
-    spalte->addLayout(lauf);
+    const QStringList ersatzraumplan = {QStringLiteral("auf der Vertretungsseite"),
+                                        QStringLiteral("eigene Seite „er.html“"),
+                                        QStringLiteral("nicht veröffentlichen")};
+    baue(exportoptionen::vertretungsseitentabelle(), {{&praef::HTMLvGemeinsam, ersatzraumplan}}, spalte, nullptr,
+         this);
 
     auto* knoepfe = new QHBoxLayout;
     const std::pair<const char*, Code> aktionen[] = {{"Stylesheet …", stilvorlage}, {"Farben …", farben},

@@ -1,9 +1,7 @@
 #include "KursExportfenster.h"
 
-#include "Austauschformat.h"
-#include "Einstellungen.h"
-#include "Exportregler.h"
-#include "Fensterkennung.h"
+#include "Exportoptionen.h"
+#include "Exportpraeferenzen.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,16 +11,16 @@
 
 using namespace exportregler;
 
-KursExportfenster::KursExportfenster(Schule* schule, QWidget* parent)
-    : Exportstartfenster(schule, fensterkennung::kursExport, QStringLiteral("Kurse exportieren"),
-                         QStringLiteral("Kurse exportieren"), parent)
+KursExportfenster::KursExportfenster(Schule* schule, std::vector<Format> formate, QWidget* parent)
+    : Dateiexportfenster(schule, std::move(formate), praef::kursExportDateiArt, QStringLiteral("Kurse exportieren"),
+                         QStringLiteral("Kurs-Exportfehler"), parent)
 {
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Dateiart:"), dateiart(mitte));
-    form->addRow(QStringLiteral("Kodierung:"), kodierung(praef::kursExportCodierung, mitte));
     spalte->addLayout(form);
+    baue(exportoptionen::kurstabelle(), {{&praef::kursExportCodierung, kodierungen()}}, spalte, form, mitte);
     auto* knopf = new QPushButton(QStringLiteral("Exportieren …"), mitte);
     knopf->setDefault(true);
     spalte->addWidget(knopf, 0, Qt::AlignRight);
@@ -31,9 +29,7 @@ KursExportfenster::KursExportfenster(Schule* schule, QWidget* parent)
     connect(knopf, &QPushButton::clicked, this, &Exportstartfenster::exportierenAction);
 }
 
-bool KursExportfenster::exportiereNach(const QString& pfad)
+Kursexport::Wahl KursExportfenster::wahl() const
 {
-    Exportwahl wahl;
-    wahl.kodierung = Einstellungen::instanz().lies(praef::kursExportCodierung);
-    return schreibeDatei(pfad, wahl, QStringLiteral("Kurs-Exportfehler"));
+    return exportoptionen::kurse();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Exportstartfenster.h"
+#include "Dateiexportfenster.h"
+#include "Kursexport.h"
 
 // The start window of the course export: file kind and encoding, and the export button.
-class KursExportfenster : public Exportstartfenster {
+class KursExportfenster : public Dateiexportfenster<Kursexport::Wahl> {
     Q_OBJECT
 public:
-    explicit KursExportfenster(Schule* schule, QWidget* parent = nullptr);
+    KursExportfenster(Schule* schule, std::vector<Format> formate, QWidget* parent = nullptr);
 
-    bool exportiereNach(const QString& pfad) override;
+protected:
+    Kursexport::Wahl wahl() const override;
 };

@@ -1,9 +1,8 @@
 #include "VertretungsExportfenster.h"
 
-#include "Austauschformat.h"
 #include "Einstellungen.h"
-#include "Exportregler.h"
-#include "Fensterkennung.h"
+#include "Exportoptionen.h"
+#include "Exportpraeferenzen.h"
 #include "Kalender.h"
 #include "TavoPicker.h"
 
@@ -31,15 +30,16 @@ bool nurEinTag()
 
 } // namespace
 
-VertretungsExportfenster::VertretungsExportfenster(Schule* schule, QWidget* parent)
-    : Exportstartfenster(schule, fensterkennung::vertretungsExport, QStringLiteral("Vertretungen exportieren"),
-                         QStringLiteral("Vertretungen exportieren"), parent)
+VertretungsExportfenster::VertretungsExportfenster(Schule* schule, std::vector<Format> formate, QWidget* parent)
+    : Dateiexportfenster(schule, std::move(formate), praef::vertrExportDateiArt,
+                         QStringLiteral("Vertretungen exportieren"), QStringLiteral("Vertretungs-Exportfehler"), parent)
 {
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Dateiart:"), dateiart(mitte));
-    form->addRow(QStringLiteral("Kodierung:"), kodierung(praef::vertrExportCodierung, mitte));
+    spalte->addLayout(form);
+    baue(exportoptionen::vertretungstabelle(), {{&praef::vertrExportCodierung, kodierungen()}}, spalte, form, mitte);
     einTag_ = auswahl({QStringLiteral("Ein Tag"), QStringLiteral("Zeitraum")}, praef::vertrExportEinTag, mitte);
     form->addRow(QStringLiteral("Umfang:"), einTag_);
     von_ = new TavoPicker(mitte);
@@ -54,10 +54,6 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, QWidget* pare
     grenzen();
     form->addRow(QStringLiteral("Von:"), von_);
     form->addRow(QStringLiteral("Bis:"), bis_);
-    spalte->addLayout(form);
-    spalte->addWidget(schalter(QStringLiteral("Fehlende Lehrer"), praef::vertrExpoMitFehlLe, mitte));
-    spalte->addWidget(schalter(QStringLiteral("Fehlende Klassen"), praef::vertrExpoMitFehlKl, mitte));
-    spalte->addWidget(schalter(QStringLiteral("Fehlende Räume"), praef::vertrExpoMitFehlRa, mitte));
     auto* knopf = new QPushButton(QStringLiteral("Exportieren …"), mitte);
     knopf->setDefault(true);
     spalte->addWidget(knopf, 0, Qt::AlignRight);
@@ -111,16 +107,9 @@ void VertretungsExportfenster::einTagAction()
     speichereDaten();
 }
 
-bool VertretungsExportfenster::exportiereNach(const QString& pfad)
+Vertretungsexport::Wahl VertretungsExportfenster::wahl() const
 {
-    const Einstellungen& e = Einstellungen::instanz();
-    Exportwahl wahl;
-    wahl.kodierung = e.lies(praef::vertrExportCodierung);
-    wahl.von = e.lies(praef::vertrExportVon);
-    wahl.bis = e.lies(praef::vertrExportBis);
-    wahl.mitFehlLe = e.lies(praef::vertrExpoMitFehlLe);
-    wahl.mitFehlKl = e.lies(praef::vertrExpoMitFehlKl);
-    wahl.mitFehlRa = e.lies(praef::vertrExpoMitFehlRa);
+    Vertretungsexport::Wahl wahl = exportoptionen::vertretungen();
     wahl.istFerien = &Kalender::ferienAnDatum;
-    return schreibeDatei(pfad, wahl, QStringLiteral("Vertretungs-Exportfehler"));
+    return wahl;
 }

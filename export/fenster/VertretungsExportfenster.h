@@ -1,21 +1,24 @@
 #pragma once
 
-#include "Exportstartfenster.h"
+#include "Dateiexportfenster.h"
+#include "Vertretungsexport.h"
 
 class QComboBox;
 class TavoPicker;
 
 // The start window of the substitution export: file kind, encoding, one day or a range with
 // two linked date pickers, the absences to add, and the export button.
-class VertretungsExportfenster : public Exportstartfenster {
+class VertretungsExportfenster : public Dateiexportfenster<Vertretungsexport::Wahl> {
     Q_OBJECT
 public:
-    explicit VertretungsExportfenster(Schule* schule, QWidget* parent = nullptr);
+    VertretungsExportfenster(Schule* schule, std::vector<Format> formate, QWidget* parent = nullptr);
 
     TavoPicker* von() const { return von_; }
     TavoPicker* bis() const { return bis_; }
     QComboBox* einTag() const { return einTag_; }
-    bool exportiereNach(const QString& pfad) override;
+
+protected:
+    Vertretungsexport::Wahl wahl() const override;
 
 private:
     void datumsAction(TavoPicker* geaendert);

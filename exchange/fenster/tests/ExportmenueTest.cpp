@@ -5,13 +5,22 @@
 #include "Dokument.h"
 #include "Dokumentmenues.h"
 #include "Dokumentverwaltung.h"
+#include "Einstellungen.h"
+#include "Ferienmaske.h"
+#include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
+#include "GpcStartfenster.h"
 #include "Hauptfenster.h"
+#include "Kalender.h"
 #include "Schule.h"
 #include "Windows1252.h"
 
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -78,16 +87,20 @@ TEST_F(Exportmenue, EachAdministrationRowWritesItsOwnFile)
         {fensterkennung::gpcUnterricht, QStringLiteral("Lehrkraftkürzel;Beginndatum;Endedatum;Mo;")},
         {fensterkennung::gpcFerien, QStringLiteral("Beginndatum;Endedatum;Ferienkürzel;Beschreibung\r\n"
                                                    "03.03.2026;03.03.2026;1;Beschreibung\r\n")}};
-    Exportwahl wahl;
-    wahl.von = QDate(2026, 3, 2);
-    wahl.bis = QDate(2026, 3, 6);
-    wahl.istFerien = [](const QDate& d) { return d == QDate(2026, 3, 3); };
-    OhneFortschritt still;
+    Einstellungen::instanz().setze(Ferienmaske::schluessel(2026), Ferienmaske::leer());
+    ASSERT_TRUE(Kalender::setFerienAnTag(3, 3, 2026, true));
+    QTemporaryDir ordner;
     for (const auto& [kennung, kopf] : koepfe) {
-        const Fensterexport* format = Austauschregister::instanz().gewaehlt(kennung);
-        ASSERT_NE(format, nullptr) << kennung.toStdString();
-        const Exportdatei datei = format->schreibe(*verwaltung_.schule(), wahl, still);
-        EXPECT_TRUE(Windows1252::dekodiere(datei.daten).startsWith(kopf)) << kennung.toStdString();
+        SCOPED_TRACE(kennung.toStdString());
+        std::unique_ptr<QWidget> w(Fensterfabrik::instanz().schulfenster(kennung, verwaltung_.schule(), {}));
+        auto* fenster = dynamic_cast<GpcStartfenster*>(w.get());
+        ASSERT_NE(fenster, nullptr);
+        fenster->setzeZeitraum(QDate(2026, 3, 2), QDate(2026, 3, 6));
+        const QString pfad = ordner.filePath(kennung + QStringLiteral(".csv"));
+        ASSERT_TRUE(fenster->exportiereNach(pfad));
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(Windows1252::dekodiere(datei.readAll()).startsWith(kopf));
     }
 }
 

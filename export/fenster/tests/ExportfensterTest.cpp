@@ -5,7 +5,10 @@
 #include "Austauschregister.h"
 #include "Dokument.h"
 #include "Einstellungen.h"
+#include "Exportoptionen.h"
+#include "Exportpraeferenzen.h"
 #include "Ferienmaske.h"
+#include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Fortschrittsfenster.h"
 #include "HtmlExportfenster.h"
@@ -19,13 +22,16 @@
 #include "VertretungsExportfenster.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QFormLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -45,6 +51,17 @@ protected:
         registriereAustauschformate();
     }
     void TearDown() override { Austauschregister::instanz().vergissAlle(); }
+
+    // The window as the File menu makes it, with the formats of its rows.
+    template <class Fenster>
+    static std::unique_ptr<Fenster> oeffne(const QString& kennung, Schule* schule)
+    {
+        std::unique_ptr<QWidget> w(Fensterfabrik::instanz().schulfenster(kennung, schule, {}));
+        auto* fenster = dynamic_cast<Fenster*>(w.get());
+        if (fenster)
+            w.release();
+        return std::unique_ptr<Fenster>(fenster);
+    }
 
     std::unique_ptr<Dokument> dokument_ = Dokument::neu();
     QTemporaryDir ordner;
@@ -66,47 +83,59 @@ TEST_F(Exportfenster, TheThreeStartWindowsOpenFromTheMenuAndSayWhenTheyAreDone)
     ASSERT_TRUE(html.exportiereNach(ordner.path()));
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("index.html"))));
     EXPECT_EQ(html.findChildren<QLabel*>().back()->text(), QStringLiteral("Fertig. Die Daten sind gespeichert."));
-    Einstellungen::instanz().setze(praef::kursExportDateiArt, true);
-    KursExportfenster kurse(dokument_->schule());
-    ASSERT_TRUE(kurse.exportiereNach(ordner.filePath(QStringLiteral("kurse.xml"))));
+    Einstellungen::instanz().setze(praef::kursExportDateiArt, 1);
+    const auto kurse = oeffne<KursExportfenster>(fensterkennung::kursExport, dokument_->schule());
+    ASSERT_NE(kurse, nullptr);
+    ASSERT_TRUE(kurse->exportiereNach(ordner.filePath(QStringLiteral("kurse.xml"))));
     QFile xml(ordner.filePath(QStringLiteral("kurse.xml")));
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
     EXPECT_TRUE(xml.readAll().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<alleKurse>"));
 }
 
-QString namen(const std::vector<const Fensterexport*>& formate)
+QString namen(const QString& fenster)
 {
     QStringList n;
-    for (const Fensterexport* f : formate)
-        n << f->name;
+    for (const Fensterexport& f : Austauschregister::instanz().fensterexporte())
+        if (f.fenster == fenster)
+            n << f.name;
     return n.join(u'|');
+}
+
+// The format a window of files would write now; empty for the site, which has one.
+QString gewaehlt(QWidget* fenster)
+{
+    if (auto* k = dynamic_cast<KursExportfenster*>(fenster))
+        return k->format().zeile.name;
+    if (auto* v = dynamic_cast<VertretungsExportfenster*>(fenster))
+        return v->format().zeile.name;
+    return {};
 }
 
 // Every format is one row; the window it names opens, offers it by its file kind and writes it.
 TEST_F(Exportfenster, EveryRowOfTheRegistryReachesItsWindowAndItsWriter)
 {
     const Austauschregister& r = Austauschregister::instanz();
-    EXPECT_EQ(namen(r.formateVon(fensterkennung::htmlExport)), QStringLiteral("HTML-Stundenpläne"));
-    EXPECT_EQ(namen(r.formateVon(fensterkennung::kursExport)),
-              QStringLiteral("Kurse als Text mit Tabulatoren|Kurse als XML"));
-    EXPECT_EQ(namen(r.formateVon(fensterkennung::vertretungsExport)),
-              QStringLiteral("Vertretungen als CSV|Vertretungen als XML"));
-    EXPECT_EQ(namen(r.formateVon(fensterkennung::vPlnDruck)), QStringLiteral("HTML-Vertretungsplan"));
+    EXPECT_EQ(namen(fensterkennung::htmlExport), QStringLiteral("HTML-Stundenpläne"));
+    EXPECT_EQ(namen(fensterkennung::kursExport), QStringLiteral("Kurse als Text mit Tabulatoren|Kurse als XML"));
+    EXPECT_EQ(namen(fensterkennung::vertretungsExport), QStringLiteral("Vertretungen als CSV|Vertretungen als XML"));
+    EXPECT_EQ(namen(fensterkennung::vPlnDruck), QStringLiteral("HTML-Vertretungsplan"));
     ASSERT_EQ(r.fensterexporte().size(), 6u);
+    QStringList vorige;
     for (const Fensterexport& format : r.fensterexporte()) {
         SCOPED_TRACE(format.name.toStdString());
+        const int zeile = static_cast<int>(vorige.count(format.fenster));
+        vorige << format.fenster;
         if (format.menuetitel.isEmpty()) {
             EXPECT_FALSE(Fensterfabrik::instanz().hatSchulfenster(format.fenster)) << "published by another window";
             continue;
         }
-        if (format.dateiartSchluessel)
-            Einstellungen::instanz().setze(*format.dateiartSchluessel, format.beiJa);
-        std::unique_ptr<QWidget> w(Fensterfabrik::instanz().schulfenster(format.fenster, dokument_->schule(), {}));
-        auto* fenster = dynamic_cast<Exportstartfenster*>(w.get());
+        const auto fenster = oeffne<Exportstartfenster>(format.fenster, dokument_->schule());
         ASSERT_NE(fenster, nullptr);
-        EXPECT_EQ(&fenster->format(), &format);
         if (!format.dateiart.isEmpty()) {
-            EXPECT_EQ(fenster->findChild<QComboBox*>()->currentText(), format.dateiart);
+            auto* dateiart = fenster->findChild<QComboBox*>();
+            dateiart->setCurrentIndex(zeile);
+            EXPECT_EQ(dateiart->currentText(), format.dateiart);
+            EXPECT_EQ(gewaehlt(fenster.get()), format.name);
         }
         const QString ziel = format.ziel == Fensterexport::Ziel::Ordner
                                  ? ordner.filePath(format.name)
@@ -121,13 +150,118 @@ TEST_F(Exportfenster, EveryRowOfTheRegistryReachesItsWindowAndItsWriter)
     }
 }
 
+// A window offers every format its rows give, in their order, and hands what the planner set to
+// the writer of the one chosen. The choice is stored as the row's number; a yes-no choice stored
+// before reads as the first or the second row, a number naming no row as the last.
+TEST_F(Exportfenster, AWindowOffersEveryFormatOfItsRowsAndWritesTheChosenOne)
+{
+    const auto format = [](const char* art) -> KursExportfenster::Format {
+        return {{.name = QString::fromLatin1(art), .dateiart = QString::fromLatin1(art), .endung = QStringLiteral("txt"),
+                 .fenster = fensterkennung::kursExport},
+                [art](const Schule&, const Kursexport::Wahl& wahl, Austauschfortschritt&) {
+                    Exportdatei datei;
+                    datei.daten = QByteArray(art) + QByteArray::number(wahl.kodierung);
+                    return datei;
+                }};
+    };
+    const std::vector<KursExportfenster::Format> formate = {format("A"), format("B"), format("C")};
+    Einstellungen& e = Einstellungen::instanz();
+    e.setze(praef::kursExportCodierung, 2);
+    const std::pair<QVariant, QByteArray> faelle[] = {
+        {false, "A"}, {true, "B"}, {QStringLiteral("true"), "B"}, {2, "C"}, {7, "C"}, {-1, "C"}};
+    const QString ziel = ordner.filePath(QStringLiteral("kurse.txt"));
+    for (const auto& [gespeichert, art] : faelle) {
+        SCOPED_TRACE(gespeichert.toString().toStdString());
+        e.schreibeGespeichert(praef::kursExportDateiArt, gespeichert);
+        KursExportfenster fenster(dokument_->schule(), formate);
+        auto* dateiart = fenster.findChild<QComboBox*>();
+        QStringList angeboten;
+        for (int i = 0; i < dateiart->count(); ++i)
+            angeboten << dateiart->itemText(i);
+        EXPECT_EQ(angeboten, QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+        EXPECT_EQ(dateiart->currentText(), QString::fromLatin1(art));
+        ASSERT_TRUE(fenster.exportiereNach(ziel));
+        QFile datei(ziel);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), art + "2");
+    }
+    KursExportfenster fenster(dokument_->schule(), formate);
+    fenster.findChild<QComboBox*>()->setCurrentIndex(0);
+    EXPECT_EQ(e.lies(praef::kursExportDateiArt), 0);
+    fenster.findChild<QComboBox*>()->setCurrentIndex(2);
+    EXPECT_EQ(e.lies(praef::kursExportDateiArt), 2);
+    ASSERT_TRUE(fenster.exportiereNach(ziel));
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "C2");
+}
+
+// The control a window shows for an option: its check box, or the field beside its label.
+QWidget* reglerVon(const QWidget* fenster, const QString& text)
+{
+    for (auto* box : fenster->findChildren<QCheckBox*>())
+        if (box->text() == text)
+            return box;
+    for (auto* form : fenster->findChildren<QFormLayout*>())
+        for (int r = 0; r < form->rowCount(); ++r) {
+            auto* beschriftung = form->itemAt(r, QFormLayout::LabelRole);
+            auto* label = beschriftung ? qobject_cast<QLabel*>(beschriftung->widget()) : nullptr;
+            if (label && label->text() == text)
+                return form->itemAt(r, QFormLayout::FieldRole)->widget();
+        }
+    return nullptr;
+}
+
+// Every option of the table with a label has its control in the window, which stores each change.
+template <class Wert>
+void pruefeRegler(const QWidget* fenster, const Optionstabelle<Wert>& tabelle)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    for (const Option<Wert>& option : tabelle) {
+        if (option.text().isEmpty())
+            continue;
+        SCOPED_TRACE(option.text().toStdString());
+        QWidget* regler = reglerVon(fenster, option.text());
+        ASSERT_NE(regler, nullptr);
+        const QVariant vorher = e.gespeichert(option.praeferenz());
+        if (auto* box = qobject_cast<QCheckBox*>(regler))
+            box->toggle();
+        else if (auto* wahl = qobject_cast<QComboBox*>(regler))
+            wahl->setCurrentIndex((wahl->currentIndex() + 1) % wahl->count());
+        else if (auto* zahl = qobject_cast<QSpinBox*>(regler))
+            zahl->setValue(zahl->value() + 1);
+        EXPECT_NE(e.gespeichert(option.praeferenz()), vorher);
+    }
+}
+
+// Each window builds its controls from its options' table, and the value handed over follows them.
+TEST_F(Exportfenster, EachWindowBuildsTheControlsOfItsOptionsTable)
+{
+    HtmlExportfenster html(dokument_->schule());
+    pruefeRegler(&html, exportoptionen::planseitentabelle());
+    EXPECT_TRUE(exportoptionen::planseiten().mitSperrungen);
+    EXPECT_EQ(exportoptionen::planseiten().codierung, 1);
+    HtmlVertretungsblatt blatt;
+    pruefeRegler(&blatt, exportoptionen::vertretungsseitentabelle());
+    EXPECT_EQ(exportoptionen::vertretungsseiten().millisekunden, 1);
+    EXPECT_EQ(exportoptionen::vertretungsseiten().gemeinsam, 1);
+    const auto kurse = oeffne<KursExportfenster>(fensterkennung::kursExport, dokument_->schule());
+    ASSERT_NE(kurse, nullptr);
+    pruefeRegler(kurse.get(), exportoptionen::kurstabelle());
+    const auto vertretungen = oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
+    ASSERT_NE(vertretungen, nullptr);
+    pruefeRegler(vertretungen.get(), exportoptionen::vertretungstabelle());
+    EXPECT_TRUE(exportoptionen::vertretungen().mitFehlRa);
+}
+
 // As every long run, an export shows its progress over the main window, not over its own.
 TEST_F(Exportfenster, TheProgressWindowOpensOverTheMainWindow)
 {
     Anwendung anwendung;
     anwendung.verwaltung().neu();
-    KursExportfenster fenster(anwendung.schule());
-    fenster.show();
+    const auto fenster = oeffne<KursExportfenster>(fensterkennung::kursExport, anwendung.schule());
+    ASSERT_NE(fenster, nullptr);
+    fenster->show();
     struct Beobachter : QObject {
         QWidget* eltern = reinterpret_cast<QWidget*>(1);
         bool eventFilter(QObject* o, QEvent* e) override
@@ -138,7 +272,7 @@ TEST_F(Exportfenster, TheProgressWindowOpensOverTheMainWindow)
         }
     } beobachter;
     qApp->installEventFilter(&beobachter);
-    EXPECT_TRUE(fenster.exportiereNach(ordner.filePath(QStringLiteral("kurse.txt"))));
+    EXPECT_TRUE(fenster->exportiereNach(ordner.filePath(QStringLiteral("kurse.txt"))));
     qApp->removeEventFilter(&beobachter);
     ASSERT_NE(anwendung.hauptFenster(), nullptr);
     EXPECT_EQ(beobachter.eltern, anwendung.hauptFenster());
@@ -148,7 +282,9 @@ TEST_F(Exportfenster, TheProgressWindowOpensOverTheMainWindow)
 TEST_F(Exportfenster, TheSubstitutionPickersFollowTheOneDayChoice)
 {
     Einstellungen::instanz().setze(praef::vertrExportEinTag, 1);
-    VertretungsExportfenster fenster(dokument_->schule());
+    const auto gemacht = oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
+    ASSERT_NE(gemacht, nullptr);
+    VertretungsExportfenster& fenster = *gemacht;
     fenster.einTag()->setCurrentIndex(1);
     fenster.von()->setDate(QDate(2026, 3, 2));
     fenster.bis()->setDate(QDate(2026, 3, 6));
@@ -225,11 +361,13 @@ TEST_F(Exportfenster, TheStoredHolidaysReachTheWritersThroughTheirWindows)
     Einstellungen& e = Einstellungen::instanz();
     e.setze(Ferienmaske::schluessel(2026), Ferienmaske::leer());
     ASSERT_TRUE(Kalender::setFerienAnTag(3, 3, 2026, true));
-    e.setze(praef::vertrExportDateiArt, true);
+    e.setze(praef::vertrExportDateiArt, 1);
     e.setze(praef::vertrExportEinTag, 1);
     e.setze(praef::vertrExportVon, montag);
     e.setze(praef::vertrExportBis, montag.addDays(2));
-    VertretungsExportfenster fenster(dokument_->schule());
+    const auto gemacht = oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
+    ASSERT_NE(gemacht, nullptr);
+    VertretungsExportfenster& fenster = *gemacht;
     const QString ziel = ordner.filePath(QStringLiteral("vertretungen.xml"));
     ASSERT_TRUE(fenster.exportiereNach(ziel));
     QFile xml(ziel);
@@ -254,7 +392,9 @@ TEST_F(Exportfenster, InARangeNoStepTurnsTheRangeRound)
     e.setze(praef::vertrExportEinTag, 1);
     e.setze(praef::vertrExportVon, QDate(2026, 12, 17));
     e.setze(praef::vertrExportBis, QDate(2026, 12, 20));
-    VertretungsExportfenster fenster(dokument_->schule());
+    const auto gemacht = oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
+    ASSERT_NE(gemacht, nullptr);
+    VertretungsExportfenster& fenster = *gemacht;
     for (int mal = 0; mal < 2; ++mal) {
         fenster.von()->setCurrentSection(QDateTimeEdit::YearSection);
         fenster.von()->stepBy(1);
