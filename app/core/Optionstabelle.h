@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Einstellungen.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+// One option of an options value (the school's rules, the choices a window hands to a print or an
+// export): the preference that stores it, the member of the value it fills and the label of the
+// control that sets it. An options value declares its options once, as one table of these rows;
+// reading the value, writing it back, the list of preferences it follows and the controls that set
+// it all come from that table, so an option added to the table cannot be missing from any of them.
+template <class Wert>
+class Option {
+public:
+    using Schluesselzeiger = std::variant<const FlagSchluessel*, const ZahlSchluessel*, const TextSchluessel*,
+                                          const DatumSchluessel*, const FarbSchluessel*, const ListenSchluessel*>;
+
+    // The member may have another type than the preference where the one converts to the other (a
+    // flag kept as a number: any number but 0 is on). The preference must outlive the table, as
+    // every declared constant does.
+    template <class T, class Feld>
+    Option(const Schluessel<T>& schluessel, Feld Wert::*feld, QString text = {})
+        : schluessel_(&schluessel)
+        , text_(std::move(text))
+        , lies_([&schluessel, feld](Wert& wert, const Einstellungen& e) { uebernimm(wert.*feld, e.lies(schluessel)); })
+        , schreibe_([&schluessel, feld](const Wert& wert, Einstellungen& e) {
+            e.setze(schluessel, static_cast<T>(wert.*feld));
+        })
+    {
+    }
+
+    const Praeferenz& praeferenz() const
+    {
+        return *std::visit([](const Praeferenz* p) { return p; }, schluessel_);
+    }
+    const Schluesselzeiger& schluessel() const { return schluessel_; }
+    const QString& text() const { return text_; }
+
+    // Fills the member from the preference. A date or colour the preferences do not hold leaves
+    // the value's own.
+    void lies(Wert& wert, const Einstellungen& e) const { lies_(wert, e); }
+    void schreibe(const Wert& wert, Einstellungen& e) const { schreibe_(wert, e); }
+
+private:
+    template <class Feld, class T>
+    static void uebernimm(Feld& feld, const T& gelesen)
+    {
+        if constexpr (requires { gelesen.isValid(); }) {
+            if (!gelesen.isValid())
+                return;
+        }
+        feld = static_cast<Feld>(gelesen);
+    }
+
+    Schluesselzeiger schluessel_;
+    QString text_;
+    std::function<void(Wert&, const Einstellungen&)> lies_;
+    std::function<void(const Wert&, Einstellungen&)> schreibe_;
+};
+
+template <class Wert>
+using Optionstabelle = std::vector<Option<Wert>>;
+
+namespace optionen {
+
+// The value as the preferences hold it; an option left out of the table keeps what `start` has.
+template <class Wert>
+Wert lies(const Optionstabelle<Wert>& tabelle, const Einstellungen& e, Wert start = {})
+{
+    for (const Option<Wert>& option : tabelle)
+        option.lies(start, e);
+    return start;
+}
+
+template <class Wert>
+void schreibe(const Optionstabelle<Wert>& tabelle, const Wert& wert, Einstellungen& e)
+{
+    for (const Option<Wert>& option : tabelle)
+        option.schreibe(wert, e);
+}
+
+// The preferences the value follows, in the table's order.
+template <class Wert>
+QList<const Praeferenz*> praeferenzen(const Optionstabelle<Wert>& tabelle)
+{
+    QList<const Praeferenz*> liste;
+    for (const Option<Wert>& option : tabelle)
+        liste.append(&option.praeferenz());
+    return liste;
+}
+
+// The row of a preference, or null where the table has none.
+template <class Wert>
+const Option<Wert>* zeile(const Optionstabelle<Wert>& tabelle, const Praeferenz& praeferenz)
+{
+    for (const Option<Wert>& option : tabelle)
+        if (&option.praeferenz() == &praeferenz)
+            return &option;
+    return nullptr;
+}
+
+} // namespace optionen
