@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Ferientest.h"
+
 #include <QDate>
 #include <QString>
 
-#include <functional>
 
 class Austauschfortschritt;
 class Schule;
@@ -15,8 +16,6 @@ struct Exportwahl;
 // of one plan version. Lines end in CR LF; the caller writes the text in Windows-1252.
 class GpcExporte {
 public:
-    using Ferientest = std::function<bool(const QDate&)>;
-
     static QString ferien(const Schule& schule, const QDate& von, const QDate& bis, const Ferientest& istFerien);
     static QString krankentage(const Schule& schule, const QDate& von, const QDate& bis);
     static QString unterricht(const Schule& schule, const QDate& von, const QDate& bis);

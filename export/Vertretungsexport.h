@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Ferientest.h"
+
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class Austauschfortschritt;
@@ -17,8 +18,6 @@ class Vertretung;
 // document with one element per school day, or semicolon-separated lines.
 class Vertretungsexport {
 public:
-    using Ferientest = std::function<bool(const QDate&)>;
-
     // The records both files share: the valid substitutions and the absences from `von` to `bis`,
     // both included.
     struct Auswahl {

@@ -3,6 +3,7 @@
 #include "Einstellungen.h"
 #include "Exportschreiber.h"
 #include "Kalender.h"
+#include "Schule.h"
 #include "StandardAustauschdialoge.h"
 #include "TavoPicker.h"
 
@@ -97,7 +98,7 @@ void GpcStartfenster::exportieren()
     Exportwahl wahl;
     wahl.von = von();
     wahl.bis = bis();
-    wahl.istFerien = &Kalender::ferienAnDatum;
+    wahl.istFerien = schule()->regeln().istFerien;
     OhneFortschritt still;
     Exportschreiber::schreibe(dialoge, QStringLiteral("GPC-Daten Exportfehler"), pfad, art_.schreibe(*schule(), wahl, still));
 }

@@ -5,6 +5,7 @@
 #include "Exportregler.h"
 #include "Fensterkennung.h"
 #include "Kalender.h"
+#include "Schule.h"
 #include "TavoPicker.h"
 
 #include <QCheckBox>
@@ -121,6 +122,6 @@ bool VertretungsExportfenster::exportiereNach(const QString& pfad)
     wahl.mitFehlLe = e.lies(praef::vertrExpoMitFehlLe);
     wahl.mitFehlKl = e.lies(praef::vertrExpoMitFehlKl);
     wahl.mitFehlRa = e.lies(praef::vertrExpoMitFehlRa);
-    wahl.istFerien = &Kalender::ferienAnDatum;
+    wahl.istFerien = schule()->regeln().istFerien;
     return schreibeDatei(pfad, wahl, QStringLiteral("Vertretungs-Exportfehler"));
 }

@@ -5,6 +5,7 @@
 #include "Einstellungsseite.h"
 #include "Kalender.h"
 #include "Kalenderseite.h"
+#include "Praeferenzhilfe.h"
 #include "Fehlstundenfeld.h"
 #include "Vertretungsseite.h"
 #include "Vorgabenansicht.h"
@@ -251,7 +252,7 @@ TEST_F(EinstellungsfensterTest, CourseDefaultsAndCellWidthUndo)
 {
     Kurs* k = nullptr;
     aufbau([&] { k = kurs({element<Lehrer>("L")}, {}); });
-    Einstellungen::instanz().setze(praef::kursFaktor, 2);
+    setzeFuerSchule(schule, praef::kursFaktor, 2);
     auto* kurse = zeige<Einstellungsseite>("Kurse");
     auto* liste = kurse->findChild<QListWidget*>();
     ASSERT_EQ(liste->count(), 1);

@@ -8,6 +8,7 @@
 #include "Pdftext.h"
 #include "Planfenster.h"
 #include "Plangitter.h"
+#include "Regelwerte.h"
 #include "Stundenplanseiten.h"
 #include "Uebersichtsfenster.h"
 #include "Weitereeinstellungen.h"
@@ -127,6 +128,10 @@ TEST_F(WeitereseiteTest, TwelvePeriodsReachPlanWindowOverviewPrintAndWebSite)
         setzung(c, 1, 3, 11);
         setzung(c, 1, 4, 12);
     });
+    // The school follows the preference, as an open document makes it.
+    QObject dokument;
+    Einstellungen::instanz().beobachte(&dokument, praef::planStdProTag,
+                                       [this] { schule->setzeRegeln(Regelwerte::ausEinstellungen()); });
     {
         Einstellungsfenster fenster(schule, QString());
         fenster.setAttribute(Qt::WA_DeleteOnClose, false);
