@@ -134,7 +134,8 @@ void Hauptfenster::closeEvent(QCloseEvent* event)
 
 void Hauptfenster::gleichzeitigWechsel()
 {
-    if (Einstellungen::instanz().lies(praef::aktionenGleichzeitig)) {
+    // The document hands the school its new rules before this window hears of the change.
+    if (schule() && schule()->gleichzeitig()) {
         QPalette rot = palette();
         rot.setColor(QPalette::Window, QColor::fromRgbF(1.0f, 0.86f, 0.86f, 1.0f));
         setPalette(rot);

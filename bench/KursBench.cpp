@@ -71,7 +71,7 @@ void statistikTabelle(benchmark::State& state)
     schuljahr();
     const Schule& schule = *GrosseSchule::instanz().schule();
     for (auto _ : state) {
-        const Statistikzeitraum zeitraum = Statistikzeitraum::ausEinstellungen(schule);
+        const Statistikzeitraum zeitraum(schule);
         double summe = 0;
         for (const Kurs* k : schule.kurse())
             summe += zeitraum.unterrichteteStunden(*k);

@@ -1,7 +1,6 @@
 #include "Deputatsmodell.h"
 
 #include "Change.h"
-#include "Einstellungen.h"
 #include "Kursbearbeitung.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -148,8 +147,7 @@ bool Deputatsmodell::setData(const QModelIndex& index, const QVariant& value, in
     if (!ok)
         return false;
     if (s == 3)
-        kursbearbeitung::setzeStundenzahl(*k, std::max(zahl, k->minStunden()),
-                                          Einstellungen::instanz().aktionenGleichzeitig());
+        kursbearbeitung::setzeStundenzahl(*k, std::max(zahl, k->minStunden()), schule_.gleichzeitig());
     else if (const auto a = angabeDerSpalte(s); a && zahl != kursbearbeitung::angabe(*k, *a))
         kursbearbeitung::setzeAngabe(*k, *a, zahl);
     return true;
@@ -181,7 +179,7 @@ void Deputatsmodell::neuLaden()
 {
     beginResetModel();
     if (std::find(spalten_.begin(), spalten_.end(), 15) != spalten_.end())
-        zeitraum_.emplace(Statistikzeitraum::ausEinstellungen(schule_));
+        zeitraum_.emplace(schule_);
     kurse_ = quelle_();
     ordne(kurse_);
     endResetModel();
@@ -215,7 +213,7 @@ bool gleicheKurse(std::vector<Kurs*> a, std::vector<Kurs*> b)
 void Deputatsmodell::aktualisiere(const store::ChangeSet& aenderungen)
 {
     if (std::find(spalten_.begin(), spalten_.end(), 15) != spalten_.end())
-        zeitraum_.emplace(Statistikzeitraum::ausEinstellungen(schule_));
+        zeitraum_.emplace(schule_);
     // Edited values leave the rows where they are: a row moving away under the planner's hands
     // would lose his place. Only another plan version or another set of courses sorts again.
     std::vector<Kurs*> neu = quelle_();

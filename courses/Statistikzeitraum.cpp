@@ -1,17 +1,19 @@
 #include "Statistikzeitraum.h"
 
-#include "Einstellungen.h"
 #include "Kalender.h"
 #include "Records.h"
 #include "Zelle.h"
 
 #include <cstdint>
 
-Statistikzeitraum::Statistikzeitraum(const Schule& schule, const QDate& von, const QDate& bis)
-    : gueltig_(von.isValid() && bis.isValid() && schule.teiler() > 0), teiler_(schule.teiler()),
-      tage_(static_cast<std::size_t>(schule.maximaleWochen()) + 1, std::array<int, 8>{}),
+Statistikzeitraum::Statistikzeitraum(const Schule& schule)
+    : teiler_(schule.teiler()), tage_(static_cast<std::size_t>(schule.maximaleWochen()) + 1, std::array<int, 8>{}),
       wochen_(static_cast<std::size_t>(schule.maximaleWochen()) + 1, 0)
 {
+    const Regeln regeln = schule.regeln();
+    const QDate von = regeln.statistikVon;
+    const QDate bis = regeln.statistikBis;
+    gueltig_ = von.isValid() && bis.isValid() && teiler_ > 0;
     if (!gueltig_)
         return;
     // A version the calendar names that no longer exists counts as none.
@@ -26,15 +28,8 @@ Statistikzeitraum::Statistikzeitraum(const Schule& schule, const QDate& von, con
         d = d.addDays(7);
     } while (d <= bis);
     for (d = von; d <= bis; d = d.addDays(1))
-        if (!Kalender::ferienAnDatum(d))
+        if (!regeln.istFerien(d))
             ++tage_[static_cast<std::size_t>(version(d))][static_cast<std::size_t>(Kalender::wochenTagFuerDate(d))];
-}
-
-Statistikzeitraum Statistikzeitraum::ausEinstellungen(const Schule& schule)
-{
-    const Einstellungen& e = Einstellungen::instanz();
-    return Statistikzeitraum(schule, e.lies(praef::depStatistikVon),
-                             e.lies(praef::depStatistikBis));
 }
 
 double Statistikzeitraum::unterrichteteStunden(const Kurs& kurs) const

@@ -2,8 +2,6 @@
 
 #include "ModelFwd.h"
 
-#include <QDate>
-
 #include <array>
 #include <vector>
 
@@ -14,9 +12,8 @@
 // changed (once per refresh of a list).
 class Statistikzeitraum {
 public:
-    Statistikzeitraum(const Schule& schule, const QDate& von, const QDate& bis);
-    // The period of the preferences "depStatistikVon" and "depStatistikBis".
-    static Statistikzeitraum ausEinstellungen(const Schule& schule);
+    // The period and the holidays of the school's rules, as the course's own count reads them.
+    explicit Statistikzeitraum(const Schule& schule);
 
     // The load value of the lessons held in the period: the lessons (for a course not to be placed,
     // its weekly lessons once per week begun) times the factor, divided by the divisor. 0 for a

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Ferientest.h"
+
 #include <QDate>
 #include <QString>
-
-#include <functional>
 
 class Austauschfortschritt;
 class Schule;
@@ -14,8 +14,6 @@ struct Exportdatei;
 // of one plan version. Lines end in CR LF; the caller writes the text in Windows-1252.
 class GpcExporte {
 public:
-    using Ferientest = std::function<bool(const QDate&)>;
-
     // What the planner sets in the window of each of the three: the days, both included, and the
     // holiday calendar they are read against.
     struct Wahl {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ferientest.h"
 #include "Vertretungsplanoptionen.h"
 
 #include <QDate>
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 class Austauschfortschritt;
 class Schule;
@@ -25,7 +25,7 @@ public:
         QString ordner;    // the folder the planner chose
         QDateTime jetzt = QDateTime::currentDateTime();
         // The holiday calendar the index's links to the previous and next school day are read against.
-        std::function<bool(const QDate&)> istFerien = [](const QDate&) { return false; };
+        Ferientest istFerien = [](const QDate&) { return false; };
     };
     struct Ergebnis {
         QString fehler;    // German, empty when every file was written

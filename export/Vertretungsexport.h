@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Ferientest.h"
+
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class Austauschfortschritt;
@@ -16,8 +17,6 @@ class Vertretung;
 // document with one element per school day, or semicolon-separated lines.
 class Vertretungsexport {
 public:
-    using Ferientest = std::function<bool(const QDate&)>;
-
     // What the planner sets in the substitution export's window.
     struct Wahl {
         int kodierung = 0; // the text encoding as the window stores it: 0 UTF-8, 1 UTF-16, other Windows-1252

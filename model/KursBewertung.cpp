@@ -196,7 +196,7 @@ double Kurs::unterrichteteStunden() const
                 d = d.addDays(1);
             for (; d <= bis; d = d.addDays(7)) {
                 const auto gefunden = lektionen.find({tag, schule()->versionAnDatum(d)});
-                if (gefunden != lektionen.end() && !regeln.ferien(d))
+                if (gefunden != lektionen.end() && !regeln.istFerien(d))
                     anzahl += gefunden->second;
             }
         }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Ferientest.h"
+
 #include <QColor>
 #include <QDate>
-
-#include <functional>
 
 // What a new course starts with.
 struct Kursvorgaben {
@@ -35,7 +35,7 @@ struct Regeln {
     // The period over which lessons taught are counted, and the holidays left out of it.
     QDate statistikVon;
     QDate statistikBis;
-    std::function<bool(const QDate&)> ferien = [](const QDate&) { return false; };
+    Ferientest istFerien = [](const QDate&) { return false; };
     // Course lines in menus name only the displayed teacher and class.
     bool kursMenueKurz = false;
     Kursvorgaben kurs;
@@ -44,4 +44,6 @@ struct Regeln {
     bool bemerkungAutomatisch = false;
     bool freiEintragen = false;
     bool keinTeam = false;
+    // A teacher on standby duty counts as free for a substitution.
+    bool bereitschaftAnrechnen = false;
 };

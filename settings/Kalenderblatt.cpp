@@ -28,12 +28,13 @@ int Kalenderblatt::kalenderWoche(int spalte) const
     return Kalender::kalenderWocheAusDatum(QDate(jahr(), monat(), 1).addDays(7 * spalte));
 }
 
-bool Kalenderblatt::markiere(const std::vector<QDate>& tage, const std::optional<QDate>& start)
+bool Kalenderblatt::markiere(const std::vector<QDate>& tage, const std::optional<QDate>& start,
+                             const Ferientest& istFerien, const Ferienschreiber& schreibe)
 {
-    const bool ferien = !(start && Kalender::ferienAnDatum(*start));
+    const bool ferien = !(start && istFerien(*start));
     bool geschrieben = true;
     for (const QDate& d : tage)
-        geschrieben = Kalender::setFerienAnTag(d.day(), d.month(), d.year(), ferien) && geschrieben;
+        geschrieben = schreibe(d, ferien) && geschrieben;
     return geschrieben;
 }
 

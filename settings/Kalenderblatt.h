@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Ferientest.h"
 #include "ModelFwd.h"
 
 #include <QDate>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,9 +37,14 @@ public:
     // The calendar week of the first of the month plus that many weeks.
     int kalenderWoche(int spalte) const;
 
+    // Writes one day of the holiday calendar as a holiday or a school day; false where the day could
+    // not be written.
+    using Ferienschreiber = std::function<bool(const QDate&, bool)>;
     // Marks the days as holidays, or as school days when the drag began on a holiday (no start:
-    // holidays). False when a day could not be written; the caller saves the preferences.
-    static bool markiere(const std::vector<QDate>& tage, const std::optional<QDate>& start);
+    // holidays), in the calendar the editor hands over. False when a day could not be written; the
+    // other days are written all the same.
+    static bool markiere(const std::vector<QDate>& tage, const std::optional<QDate>& start, const Ferientest& istFerien,
+                         const Ferienschreiber& schreibe);
 
     // Puts the plan version in force for the week of the Monday; when that changes it, the
     // absences and substitutions of that week go too. One undo step "Planversion ändern".

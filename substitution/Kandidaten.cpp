@@ -2,7 +2,6 @@
 
 #include "Records.h"
 
-#include "Kalender.h"
 #include "NachNr.h"
 
 #include <algorithm>
@@ -104,11 +103,12 @@ std::vector<Kandidaten::Verlegung> Kandidaten::verlegungen(const Lehrer* l) cons
     if (!schule)
         return result;
     const std::vector<Setzung*> rand = l->randStundenFuerVertretung(v_);
+    const Ferientest istFerien = schule->regeln().istFerien;
     for (int woche = -1; woche <= 2; ++woche)
         for (Setzung* s : rand) {
             const QDate r = datum_.addDays(s->tag() - tag_ + 7 * woche);
             const bool moeglich = !s->wirdVertretenAnDatum(r) && !l->vertrittSchonAnDatum(r, s->stunde()) &&
-                                  !Kalender::ferienAnDatum(r) && l->freiInWoche(schule->versionAnDatum(r), tag_, stunde_);
+                                  !istFerien(r) && l->freiInWoche(schule->versionAnDatum(r), tag_, stunde_);
             result.push_back({s, r, moeglich});
         }
     return result;

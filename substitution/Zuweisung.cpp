@@ -1,9 +1,7 @@
 #include "Zuweisung.h"
 
-#include "Records.h"
-
-#include "Einstellungen.h"
 #include "NachNr.h"
+#include "Records.h"
 
 const QString Zuweisung::lehrerFrage = QStringLiteral("Soll er trotzdem als Vertretungslehrer genommen werden?");
 const QString Zuweisung::raumFrage = QStringLiteral("Soll er trotzdem als Ersatzraum genommen werden?");
@@ -54,7 +52,7 @@ Zuweisung::Befund Zuweisung::pruefeLehrer(const Lehrer* t) const
     if (l && l->alleKlassenFehlenAnDatum(d))
         return {0, {}, l};
     if (kurs && kurs->fach() && kurs->fach()->istBereitschaft()) {
-        if (Einstellungen::instanz().lies(praef::bereitschaftAnrechnen))
+        if (v_->schule() && v_->schule()->regeln().bereitschaftAnrechnen)
             return {};
         return {6, {}, nullptr};
     }

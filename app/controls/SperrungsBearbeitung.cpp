@@ -36,6 +36,17 @@ std::vector<Sperrung*> alleGitter(Sperrung& s)
     return {&s};
 }
 
+const Schule* schule(const Sperrung& s)
+{
+    if (s.schule())
+        return s.schule();
+    if (const Planelement* p = s.planelement())
+        return p->schule();
+    if (const Kurs* k = s.kurs())
+        return k->schule();
+    return s.grunddatenSchule() ? s.grunddatenSchule() : s.kursSchule();
+}
+
 bool schreibe(Sperrung& sperrung, const std::vector<int>& zellen, int wert, bool gleichzeitig,
               const QString& aktionsName)
 {

@@ -14,6 +14,8 @@ namespace sperrungsbearbeitung {
 QString aktionsName(const Sperrung& sperrung);
 // Every grid of the same owner, one per plan version.
 std::vector<Sperrung*> alleGitter(Sperrung& sperrung);
+// The school the grid belongs to, through its owner where the grid names none; null for a loose grid.
+const Schule* schule(const Sperrung& sperrung);
 
 // Writes `wert` (0 or 1) into the given cells of the shown grid or, with `gleichzeitig`, of every
 // grid of its owner, each grid's own value deciding. Returns whether a cell was written.

@@ -110,7 +110,8 @@ void Sperrungsmatrix::mouseReleaseEvent(QMouseEvent* event)
     const std::vector<int> auswahl = logik_.beende();
     update();
     if (sperrung_) {
-        const bool gleichzeitig = Einstellungen::instanz().aktionenGleichzeitig();
+        const Schule* schule = sperrungsbearbeitung::schule(*sperrung_);
+        const bool gleichzeitig = schule && schule->gleichzeitig();
         const QString name = aktionsName_.isEmpty() ? sperrungsbearbeitung::aktionsName(*sperrung_) : aktionsName_;
         if (sperrungsbearbeitung::schreibe(*sperrung_, auswahl, wert, gleichzeitig, name))
             emit sperrungsAenderung();

@@ -105,13 +105,6 @@ void Einstellungen::oeffne(const QString& pfad, bool benutzerDatei)
         m_datei->sync();
     m_datei = std::move(datei);
     m_werte = std::move(werte);
-    merkeGleichzeitig();
-}
-
-// Called with the lock held, after every change of the stored values.
-void Einstellungen::merkeGleichzeitig()
-{
-    m_gleichzeitig = alsZahl(m_werte.value(praef::aktionenGleichzeitig.schluessel())).value_or(0) != 0;
 }
 
 QVariant Einstellungen::wert(const Praeferenz& s) const
@@ -138,7 +131,6 @@ void Einstellungen::schreibe(const Praeferenz& s, const QVariant& wert)
             if (m_datei)
                 m_datei->setValue(name, wert);
         }
-        merkeGleichzeitig();
     }
     emit m_signal->geaendert(name);
 }

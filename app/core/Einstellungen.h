@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -93,12 +92,8 @@ public:
     Einstellungen& operator=(const Einstellungen&) = delete;
     ~Einstellungen();
 
-    // Asked for every plan edit, so held apart and read without a lock.
-    bool aktionenGleichzeitig() const { return m_gleichzeitig.load(std::memory_order_relaxed); }
-
 private:
     Einstellungen();
-    void merkeGleichzeitig();
     void oeffne(const QString& pfad, bool benutzerDatei);
     QVariant wert(const Praeferenz& s) const;
     void schreibe(const Praeferenz& s, const QVariant& wert);
@@ -106,6 +101,5 @@ private:
     mutable std::shared_mutex m_sperre;
     std::unique_ptr<QSettings> m_datei;
     QHash<QString, QVariant> m_werte;
-    std::atomic<bool> m_gleichzeitig{false};
     std::unique_ptr<Einstellungssignal> m_signal;
 };

@@ -39,7 +39,7 @@ std::optional<quint32> Ferienmaske::monatsWert(const QString& maske, int monat)
     return gruppe.toUInt(nullptr, 16);
 }
 
-bool Ferienmaske::istFerientag(const QString& maske, int tag, int monat)
+bool Ferienmaske::istFerien(const QString& maske, int tag, int monat)
 {
     if (!gueltigerTag(tag, monat))
         return false;

@@ -19,7 +19,7 @@ public:
 
     // False for a day outside 1 to 31, a month outside 1 to 12, or a mask
     // too short for the month or not readable as hexadecimal there.
-    static bool istFerientag(const QString& maske, int tag, int monat);
+    static bool istFerien(const QString& maske, int tag, int monat);
     // The mask with the day marked or cleared; none where the test above
     // could not read it, so a damaged mask is never made worse.
     static std::optional<QString> mitTag(const QString& maske, int tag, int monat, bool ferien);

@@ -2,7 +2,6 @@
 
 #include "Einstellungen.h"
 #include "Ferienmaske.h"
-#include "Schultage.h"
 
 QDate Kalender::heute()
 {
@@ -24,18 +23,13 @@ int Kalender::kalenderWocheAusDatum(const QDate& datum)
     return datum.weekNumber();
 }
 
-bool Kalender::ferienAnTag(int tag, int monat, int jahr)
+bool Kalender::istFerien(const QDate& datum)
 {
     // The mask has a bit for 31 February; a day that does not exist is never a holiday.
-    if (!QDate(jahr, monat, tag).isValid())
+    if (!datum.isValid())
         return false;
-    const QString maske = Einstellungen::instanz().lies(Ferienmaske::schluessel(jahr));
-    return Ferienmaske::istFerientag(maske, tag, monat);
-}
-
-bool Kalender::ferienAnDatum(const QDate& datum)
-{
-    return datum.isValid() && ferienAnTag(datum.day(), datum.month(), datum.year());
+    const QString maske = Einstellungen::instanz().lies(Ferienmaske::schluessel(datum.year()));
+    return Ferienmaske::istFerien(maske, datum.day(), datum.month());
 }
 
 bool Kalender::setFerienAnTag(int tag, int monat, int jahr, bool auf)
@@ -48,19 +42,4 @@ bool Kalender::setFerienAnTag(int tag, int monat, int jahr, bool auf)
     if (neu)
         e.setze(schluessel, *neu);
     return neu.has_value();
-}
-
-bool Kalender::istSchultag(const QDate& datum, int maximaleTage)
-{
-    return Schultage(maximaleTage, &Kalender::ferienAnDatum).enthaelt(datum);
-}
-
-QDate Kalender::datumVor(const QDate& datum, int maximaleTage)
-{
-    return Schultage(maximaleTage, &Kalender::ferienAnDatum).vor(datum);
-}
-
-QDate Kalender::datumNach(const QDate& datum, int maximaleTage)
-{
-    return Schultage(maximaleTage, &Kalender::ferienAnDatum).nach(datum);
 }

@@ -10,6 +10,10 @@
 #include <variant>
 #include <vector>
 
+// The preference of an option, by the type its value reads as.
+using Optionsschluessel = std::variant<const FlagSchluessel*, const ZahlSchluessel*, const TextSchluessel*,
+                                       const DatumSchluessel*, const FarbSchluessel*, const ListenSchluessel*>;
+
 // One option of an options value (the school's rules, the choices a window hands to a print or an
 // export): the preference that stores it, the member of the value it fills and the label of the
 // control that sets it. An options value declares its options once, as one table of these rows;
@@ -18,8 +22,7 @@
 template <class Wert>
 class Option {
 public:
-    using Schluesselzeiger = std::variant<const FlagSchluessel*, const ZahlSchluessel*, const TextSchluessel*,
-                                          const DatumSchluessel*, const FarbSchluessel*, const ListenSchluessel*>;
+    using Schluesselzeiger = Optionsschluessel;
 
     // The member may have another type than the preference where the one converts to the other (a
     // flag kept as a number: any number but 0 is on). The preference must outlive the table, as
@@ -28,6 +31,7 @@ public:
     Option(const Schluessel<T>& schluessel, Feld Wert::*feld, QString text = {})
         : schluessel_(&schluessel)
         , text_(std::move(text))
+        , schalter_(std::is_same_v<Feld, bool>)
         , lies_([&schluessel, feld](Wert& wert, const Einstellungen& e) { uebernimm(wert.*feld, e.lies(schluessel)); })
         , schreibe_([&schluessel, feld](const Wert& wert, Einstellungen& e) {
             e.setze(schluessel, static_cast<T>(wert.*feld));
@@ -41,6 +45,8 @@ public:
     }
     const Schluesselzeiger& schluessel() const { return schluessel_; }
     const QString& text() const { return text_; }
+    // The member is on or off, whatever the preference stores: its control is a check box.
+    bool schalter() const { return schalter_; }
 
     // Fills the member from the preference. A date or colour the preferences do not hold leaves
     // the value's own.
@@ -60,6 +66,7 @@ private:
 
     Schluesselzeiger schluessel_;
     QString text_;
+    bool schalter_;
     std::function<void(Wert&, const Einstellungen&)> lies_;
     std::function<void(const Wert&, Einstellungen&)> schreibe_;
 };

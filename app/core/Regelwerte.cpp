@@ -3,54 +3,69 @@
 #include "Einstellungen.h"
 #include "Kalender.h"
 
-Regeln Regelwerte::ausEinstellungen()
+const Optionstabelle<Regeln>& Regelwerte::tabelle()
 {
-    const Einstellungen& e = Einstellungen::instanz();
-    Regeln r;
-    r.gleichzeitig = e.lies(praef::aktionenGleichzeitig);
-    r.zeitenInAlleVersionen = e.lies(praef::zeitenInAlleVersionen) != 0;
-    r.planStdProTag = e.lies(praef::planStdProTag);
-    r.depNullAnzeige = e.lies(praef::depNullAnzeige);
-    r.raumUnwichtig = e.lies(praef::autoRaumUnwichtig);
-    r.freiUnwichtig = e.lies(praef::autoFreiUnwichtig);
-    r.statistikVon = e.lies(praef::depStatistikVon);
-    r.statistikBis = e.lies(praef::depStatistikBis);
-    // Holidays are looked up when asked, so a change in the holiday editor counts at once.
-    r.ferien = [](const QDate& datum) { return Kalender::ferienAnDatum(datum); };
-    r.kursMenueKurz = e.lies(praef::kursMenueKurz);
-    r.kurs = kursvorgaben();
-    r.bemerkungAutomatisch = e.lies(praef::vBemAuto);
-    r.freiEintragen = e.lies(praef::vFreiEintrag);
-    r.keinTeam = e.lies(praef::vKeinTeam);
-    return r;
+    using namespace praef;
+    static const Optionstabelle<Regeln> zeilen = {
+        {aktionenGleichzeitig, &Regeln::gleichzeitig, QStringLiteral("Änderungen in allen Planversionen gleichzeitig")},
+        {zeitenInAlleVersionen, &Regeln::zeitenInAlleVersionen, QStringLiteral("Zeiten in alle Versionen übernehmen")},
+        {planStdProTag, &Regeln::planStdProTag, QStringLiteral("Stunden pro Tag:")},
+        {depNullAnzeige, &Regeln::depNullAnzeige, QStringLiteral("Kurse in Deputatslisten:")},
+        {autoRaumUnwichtig, &Regeln::raumUnwichtig, QStringLiteral("Freie Räume nicht beachten")},
+        {autoFreiUnwichtig, &Regeln::freiUnwichtig, QStringLiteral("Freie Tage nicht beachten")},
+        {depStatistikVon, &Regeln::statistikVon, QStringLiteral("Von:")},
+        {depStatistikBis, &Regeln::statistikBis, QStringLiteral("Bis:")},
+        {kursMenueKurz, &Regeln::kursMenueKurz,
+         QStringLiteral("Kurse in Menüs nur mit angezeigtem Lehrer und angezeigter Klasse")},
+        {vBemAuto, &Regeln::bemerkungAutomatisch, QStringLiteral("Bemerkungen automatisch schreiben")},
+        {vFreiEintrag, &Regeln::freiEintragen, QStringLiteral("„frei“ in die Bemerkung schreiben")},
+        {vKeinTeam, &Regeln::keinTeam, QStringLiteral("Teamstunden nur vertreten, wenn alle Lehrer des Kurses fehlen")},
+        {bereitschaftAnrechnen, &Regeln::bereitschaftAnrechnen,
+         QStringLiteral("Bereitschaftsstunden als Vertretung anrechnen")},
+    };
+    return zeilen;
 }
 
-Kursvorgaben Regelwerte::kursvorgaben()
+const Optionstabelle<Kursvorgaben>& Regelwerte::kurstabelle()
 {
-    const Einstellungen& e = Einstellungen::instanz();
-    Kursvorgaben v;
-    v.stunden = e.lies(praef::kursStunden);
-    v.faktor = e.lies(praef::kursFaktor);
-    v.stundenProTag = e.lies(praef::kursSpT);
-    v.einzelstunden = e.lies(praef::kursEinzel);
-    v.tabelle = e.lies(praef::kursTabelle);
-    v.nichtZaehlenLehrer = e.lies(praef::kursNZLe);
-    v.nichtZaehlenKlasse = e.lies(praef::kursNZKl);
-    v.nichtVerplanen = e.lies(praef::kursNVp);
-    // Launch writes white where the colour is missing.
-    const QColor farbe = e.lies(praef::kursFarbe);
-    v.farbe = farbe.isValid() ? farbe : QColor(Qt::white);
-    return v;
+    using namespace praef;
+    // The numbers stand beside the choices of what to copy, which name them; the flags are named
+    // within their row.
+    static const Optionstabelle<Kursvorgaben> zeilen = {
+        {kursStunden, &Kursvorgaben::stunden},
+        {kursFaktor, &Kursvorgaben::faktor},
+        {kursSpT, &Kursvorgaben::stundenProTag},
+        {kursEinzel, &Kursvorgaben::einzelstunden},
+        {kursTabelle, &Kursvorgaben::tabelle},
+        {kursNZLe, &Kursvorgaben::nichtZaehlenLehrer, QStringLiteral("Lehrer")},
+        {kursNZKl, &Kursvorgaben::nichtZaehlenKlasse, QStringLiteral("Klassen")},
+        {kursNVp, &Kursvorgaben::nichtVerplanen, QStringLiteral("ja")},
+        // Launch writes white where the colour is missing; until then it reads as the default's white.
+        {kursFarbe, &Kursvorgaben::farbe},
+    };
+    return zeilen;
+}
+
+Regeln Regelwerte::ausEinstellungen()
+{
+    Regeln r = optionen::lies(tabelle(), Einstellungen::instanz());
+    // Holidays are looked up when asked, so a change in the holiday editor counts at once.
+    r.istFerien = [](const QDate& datum) { return Kalender::istFerien(datum); };
+    r.kurs = optionen::lies(kurstabelle(), Einstellungen::instanz());
+    return r;
 }
 
 const QList<const Praeferenz*>& Regelwerte::quellen()
 {
-    using namespace praef;
-    static const QList<const Praeferenz*> liste = {
-        &aktionenGleichzeitig, &zeitenInAlleVersionen, &planStdProTag, &depNullAnzeige, &autoRaumUnwichtig,
-        &autoFreiUnwichtig,    &depStatistikVon,       &depStatistikBis, &kursMenueKurz, &kursStunden,
-        &kursFaktor,           &kursSpT,               &kursEinzel,    &kursTabelle,    &kursNZLe,
-        &kursNZKl,             &kursNVp,               &kursFarbe,     &vBemAuto,       &vFreiEintrag,
-        &vKeinTeam};
+    static const QList<const Praeferenz*> liste =
+        optionen::praeferenzen(tabelle()) + optionen::praeferenzen(kurstabelle());
     return liste;
+}
+
+QString Regelwerte::text(const Praeferenz& praeferenz)
+{
+    if (const auto* regel = optionen::zeile(tabelle(), praeferenz))
+        return regel->text();
+    const auto* kurs = optionen::zeile(kurstabelle(), praeferenz);
+    return kurs ? kurs->text() : QString();
 }

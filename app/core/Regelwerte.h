@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Optionstabelle.h"
 #include "Regeln.h"
 
 #include <QList>
@@ -10,7 +11,12 @@ struct Praeferenz;
 class Regelwerte {
 public:
     static Regeln ausEinstellungen();
-    static Kursvorgaben kursvorgaben();
     // The preferences they come from: a change of one of them hands the school new rules.
     static const QList<const Praeferenz*>& quellen();
+
+    // Each option of the rules once, with the label of the control that sets it.
+    static const Optionstabelle<Regeln>& tabelle();
+    static const Optionstabelle<Kursvorgaben>& kurstabelle();
+    // The label of a rule's or a new course's option, for the control that sets it.
+    static QString text(const Praeferenz& praeferenz);
 };

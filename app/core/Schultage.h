@@ -1,16 +1,14 @@
 #pragma once
 
+#include "Ferientest.h"
+
 #include <QDate>
 
-#include <functional>
-
 // The school days: the days of the week below the school's `maximaleTage` that the holiday test
-// does not name. The exports are handed the test by their windows and read no holiday calendar
-// of their own; the calendar hands its stored holidays.
+// does not name. Rules and exports are handed the test (the school's `Regeln::istFerien`) and
+// read no holiday calendar of their own.
 class Schultage {
 public:
-    using Ferientest = std::function<bool(const QDate&)>;
-
     Schultage(int maximaleTage, Ferientest istFerien);
 
     bool enthaelt(const QDate& tag) const;

@@ -1,12 +1,11 @@
 #include "AlleKurseFenster.h"
 
-#include "Einstellungen.h"
 #include "NachNr.h"
 #include "Records.h"
 
 AlleKurseFenster::AlleKurseFenster(Schule* schule, QWidget* parent) : Kurslistenfenster(schule, parent)
 {
-    filter_ = nullfilterAlleKurse(Einstellungen::instanz().lies(praef::depNullAnzeige));
+    filter_ = nullfilterAlleKurse(schule->regeln().depNullAnzeige);
     setzeTitel(QStringLiteral("alle Kurse"));
     baue();
     resize(900, 600);

@@ -1,7 +1,6 @@
 #include "DepFenster.h"
 
 #include "Deputatsmodell.h"
-#include "Einstellungen.h"
 #include "Elementfenster.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
@@ -16,7 +15,7 @@
 DepFenster::DepFenster(Element* element, QWidget* parent)
     : Kurslistenfenster(element->schule(), parent), element_(element)
 {
-    filter_ = nullfilterElement(Einstellungen::instanz().lies(praef::depNullAnzeige));
+    filter_ = nullfilterElement(element->schule()->regeln().depNullAnzeige);
     setzeTitel(QStringLiteral("Deputat %1").arg(element->kuerzel()));
     werkzeuge()->addSeparator();
     knopf(QStringLiteral("Voriger"), QStyle::SP_ArrowBack, [this] { voriger(); });

@@ -233,7 +233,7 @@ void Kursfenster::kopplungsWahl() { Kursaktionen(this, dialoge_).kopplung(*kurs_
 
 void Kursfenster::setzeStunden(int n)
 {
-    kursbearbeitung::setzeStundenzahl(*kurs_, n, Einstellungen::instanz().aktionenGleichzeitig());
+    kursbearbeitung::setzeStundenzahl(*kurs_, n, schule()->gleichzeitig());
 }
 
 // A course not to be planned opens neither placement window.

@@ -3,6 +3,7 @@
 #include "Statistikzeitraum.h"
 
 #include "Kursschule.h"
+#include "Regelhilfe.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ TEST_F(KurslisteTest, SortsByTaughtHoursOfThePeriod)
     setzung(viel, 1, 1);
     setzung(viel, 2, 1);
     setzung(wenig, 3, 1);
-    const Statistikzeitraum zeitraum(*schule, QDate(2024, 3, 4), QDate(2024, 3, 31));
+    setzeRegel(schule, &Regeln::statistikVon, QDate(2024, 3, 4));
+    setzeRegel(schule, &Regeln::statistikBis, QDate(2024, 3, 31));
+    const Statistikzeitraum zeitraum(*schule);
     EXPECT_EQ(Kurssortierung::sortiere({viel, wenig}, 15, true, &zeitraum), (std::vector<Kurs*>{wenig, viel}));
 }
 

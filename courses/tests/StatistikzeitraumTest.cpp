@@ -2,11 +2,8 @@
 
 #include "Context.h"
 #include "Datenmodell.h"
-#include "Einstellungen.h"
-#include "Praeferenzhilfe.h"
-#include "Ferienmaske.h"
-#include "Kalender.h"
 #include "Records.h"
+#include "Regelhilfe.h"
 #include "SchulGenerator.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +14,6 @@ namespace {
 // across versions, holidays, unplanned courses and odd periods.
 TEST(StatistikzeitraumTest, AgreesWithTheCoursesOwnCount)
 {
-    Einstellungen::verwendeDatei(QString());
     store::Context ctx{datenmodell()};
     Schule* schule = SchulGenerator::erzeuge(ctx, SchulGroesse::klein());
     const QDate start = QDate::currentDate().addDays(-40);
@@ -27,9 +23,8 @@ TEST(StatistikzeitraumTest, AgreesWithTheCoursesOwnCount)
         schule->setTeiler(3);
         schule->kurse().toVector().front()->setNichtVerplanen(true);
     }
-    Einstellungen& e = Einstellungen::instanz();
-    e.setze(Ferienmaske::schluessel(start.year()), Ferienmaske::leer());
-    Kalender::setFerienAnTag(start.addDays(3).day(), start.addDays(3).month(), start.addDays(3).year(), true);
+    const QDate feiertag = start.addDays(3);
+    setzeRegel(schule, &Regeln::istFerien, Ferientest([feiertag](const QDate& d) { return d == feiertag; }));
 
     struct Zeitraum {
         QDate von, bis;
@@ -37,9 +32,9 @@ TEST(StatistikzeitraumTest, AgreesWithTheCoursesOwnCount)
     double summe = 0;
     for (const Zeitraum& z : {Zeitraum{start, start.addDays(60)}, Zeitraum{start, start},
                               Zeitraum{start.addDays(5), start}, Zeitraum{start.addDays(2), start.addDays(9)}}) {
-        e.setze(praef::depStatistikVon, z.von);
-        setzeFuerSchule(schule, praef::depStatistikBis, z.bis);
-        const Statistikzeitraum tabelle = Statistikzeitraum::ausEinstellungen(*schule);
+        setzeRegel(schule, &Regeln::statistikVon, z.von);
+        setzeRegel(schule, &Regeln::statistikBis, z.bis);
+        const Statistikzeitraum tabelle(*schule);
         for (const Kurs* k : schule->kurse()) {
             summe += k->unterrichteteStunden();
             EXPECT_DOUBLE_EQ(tabelle.unterrichteteStunden(*k), k->unterrichteteStunden())
@@ -47,8 +42,8 @@ TEST(StatistikzeitraumTest, AgreesWithTheCoursesOwnCount)
         }
     }
     EXPECT_GT(summe, 0.0);
-    e.entferne(praef::depStatistikVon);
-    EXPECT_EQ(Statistikzeitraum::ausEinstellungen(*schule).unterrichteteStunden(*schule->kurse().toVector().front()), 0.0);
+    setzeRegel(schule, &Regeln::statistikVon, QDate());
+    EXPECT_EQ(Statistikzeitraum(*schule).unterrichteteStunden(*schule->kurse().toVector().front()), 0.0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Einstellungen.h"
 #include "Exportschreiber.h"
 #include "Kalender.h"
+#include "Schule.h"
 #include "StandardAustauschdialoge.h"
 #include "TavoPicker.h"
 
@@ -48,7 +49,7 @@ GpcStartfenster::GpcStartfenster(Schule* schule, GpcExportArt art, QWidget* pare
 
 GpcExporte::Wahl GpcStartfenster::wahl() const
 {
-    return {.von = von(), .bis = bis(), .istFerien = &Kalender::ferienAnDatum};
+    return {.von = von(), .bis = bis(), .istFerien = schule()->regeln().istFerien};
 }
 
 QDate GpcStartfenster::von() const

@@ -7,7 +7,7 @@
 #include "Farbendialog.h"
 #include "Fortschrittsanzeige.h"
 #include "HtmlVertretungsplan.h"
-#include "Kalender.h"
+#include "Schule.h"
 #include "Stilvorlagendialog.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@ HtmlVertretungsplan::Ergebnis exportiere(QWidget* eltern, const Schule& schule, 
     auftrag.seiten = exportoptionen::vertretungsseiten();
     auftrag.bemerkung = bemerkung;
     auftrag.ordner = ordner;
-    auftrag.istFerien = &Kalender::ferienAnDatum;
+    auftrag.istFerien = schule.regeln().istFerien;
     Fortschrittsanzeige fortschritt(eltern);
     return HtmlVertretungsplan::exportiere(schule, auftrag, fortschritt);
 }

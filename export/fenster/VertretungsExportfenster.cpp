@@ -4,6 +4,7 @@
 #include "Exportoptionen.h"
 #include "Exportpraeferenzen.h"
 #include "Kalender.h"
+#include "Schule.h"
 #include "TavoPicker.h"
 
 #include <QCheckBox>
@@ -110,6 +111,6 @@ void VertretungsExportfenster::einTagAction()
 Vertretungsexport::Wahl VertretungsExportfenster::wahl() const
 {
     Vertretungsexport::Wahl wahl = exportoptionen::vertretungen();
-    wahl.istFerien = &Kalender::ferienAnDatum;
+    wahl.istFerien = schule()->regeln().istFerien;
     return wahl;
 }

@@ -183,7 +183,7 @@ TEST_F(StatistikTest, CountsLessonsOfTheVersionInForceOnSchoolDays)
     zeitraum(montag.addDays(-7), montag.addDays(1));
     EXPECT_DOUBLE_EQ(k->unterrichteteStunden(), (1 + 2) * 3 / 2.0);
 
-    setzeRegel(schule, &Regeln::ferien, std::function<bool(const QDate&)>([&](const QDate& d) { return d == montag; }));
+    setzeRegel(schule, &Regeln::istFerien, Ferientest([&](const QDate& d) { return d == montag; }));
     EXPECT_DOUBLE_EQ(k->unterrichteteStunden(), (1 + 1) * 3 / 2.0);
 
     // A divisor of 0 from a damaged file counts nothing rather than an infinite load.

@@ -1,7 +1,6 @@
 #include "Planfenster.h"
 
 #include "Druckknopf.h"
-#include "Einstellungen.h"
 #include "Elementfenster.h"
 #include "Elementfensterbefehl.h"
 #include "Fensterkennung.h"
@@ -23,8 +22,7 @@
 
 Planfenster::Planfenster(Planelement* element, QWidget* parent)
     : Plangitterfenster(element->schule(), Plangitter::Form::woche, parent),
-      raster_(element, element->schule()->maximaleTage(),
-              Einstellungen::instanz().lies(praef::planStdProTag))
+      raster_(element, element->schule()->maximaleTage(), element->schule()->regeln().planStdProTag)
 {
     setzeTitel(QStringLiteral("Plan %1").arg(element->kuerzel()));
     raster_.fuelle();

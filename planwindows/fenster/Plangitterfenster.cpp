@@ -188,7 +188,7 @@ void Plangitterfenster::manuellRechnen()
 
 Planstand Plangitterfenster::planstand() const
 {
-    return Planstand::von(schule(), Einstellungen::instanz().aktionenGleichzeitig());
+    return Planstand::von(schule(), schule()->gleichzeitig());
 }
 
 Zellstil Plangitterfenster::zellstil() const

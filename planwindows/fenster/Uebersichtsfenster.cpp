@@ -2,7 +2,6 @@
 
 #include "Bildzeichner.h"
 #include "Druckknopf.h"
-#include "Einstellungen.h"
 #include "Fensterkennung.h"
 #include "PlanelementBild.h"
 #include "Planelemente.h"
@@ -58,7 +57,7 @@ Fensterangaben Uebersichtsfenster::fensterangaben() const
 void Uebersichtsfenster::baueSpalten()
 {
     const int tage = rastergrenzen::tage(schule()->maximaleTage());
-    const int stunden = rastergrenzen::stunden(Einstellungen::instanz().lies(praef::planStdProTag));
+    const int stunden = rastergrenzen::stunden(schule()->regeln().planStdProTag);
     std::vector<std::unique_ptr<Planraster>> neu;
     std::vector<Planraster*> zeiger;
     for (Planelement* e : planelemente(schule(), art_)) {

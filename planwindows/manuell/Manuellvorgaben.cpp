@@ -1,8 +1,6 @@
 #include "Manuellvorgaben.h"
 
-#include "Einstellungen.h"
 #include "Rastergrenzen.h"
-#include "Schule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,22 +13,6 @@ double zelle(double wert)
 }
 
 } // namespace
-
-Manuellvorgaben Manuellvorgaben::lies(const Schule& schule, const Einstellungen& einstellungen)
-{
-    Manuellvorgaben v;
-    v.art = einstellungen.lies(praef::planManuellArt);
-    v.symbol = einstellungen.lies(praef::werkzeugDarstellung) != 0;
-    v.raumAnzeigen = einstellungen.lies(praef::raumAnzeigen);
-    v.untereinander = einstellungen.lies(praef::planUntereinander);
-    v.gekoppelteFett = einstellungen.lies(praef::gekoppelteKurseFett);
-    v.mehrereFett = einstellungen.lies(praef::kurseMitMehrerenFett);
-    v.planBreite = schule.planBreite();
-    v.planHoehe = schule.planHoehe();
-    v.tage = schule.maximaleTage();
-    v.stunden = einstellungen.lies(praef::planStdProTag);
-    return begrenzt(v);
-}
 
 Manuellvorgaben Manuellvorgaben::begrenzt(Manuellvorgaben roh)
 {

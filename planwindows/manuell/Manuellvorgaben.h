@@ -1,12 +1,8 @@
 #pragma once
 
-#include "ModelFwd.h"
-
-class Einstellungen;
-
-// What sizes and arranges the manual window's panes, read once when it opens and brought into the
-// ranges the layout can use: a hand-edited preference or a damaged document must not make the
-// window unusable or index past its grids.
+// What sizes and arranges the manual window's panes, read by the window once when it opens and
+// brought into the ranges the layout can use: a hand-edited preference or a damaged document must
+// not make the window unusable or index past its grids.
 struct Manuellvorgaben {
     // 0 three panes in a row, 1 three above each other, 2 four two by two (any other value).
     int art = 2;
@@ -26,7 +22,5 @@ struct Manuellvorgaben {
 
     static constexpr double groessteZelle = 200;
 
-    static Manuellvorgaben lies(const Schule& schule, const Einstellungen& einstellungen);
-    // The same ranges for values from anywhere.
     static Manuellvorgaben begrenzt(Manuellvorgaben roh);
 };

@@ -41,7 +41,6 @@ Deputatoptionen liesOptionen(const Druckoptionen& d)
     o.mitInfo = d.lies(opt::mitInfo);
     o.mitStatistik = d.lies(opt::mitStatistik);
     o.bemerkung = d.lies(opt::bemerkung);
-    o.nullAnzeige = Einstellungen::instanz().lies(praef::depNullAnzeige);
     return o;
 }
 
@@ -96,5 +95,6 @@ std::unique_ptr<Druck> Deputatdialog::erstelleDruck()
 {
     Deputatoptionen o = liesOptionen(druckoptionen());
     o.eineSeite = art_ != 6 && eineSeite_->isChecked();
+    o.nullAnzeige = schule()->regeln().depNullAnzeige;
     return Deputatdruck::erstelle(*schule(), art_, elemente(), o, grundlage(), textmass());
 }

@@ -255,7 +255,7 @@ void Druckdialog::zeitbereich()
     g->addWidget(vonStunde_, 2, 1);
     g->addWidget(bisStunde_, 2, 2);
     eigen_->addWidget(box);
-    setzeBereich({1, schule()->maximaleTage(), 1, einstellungen().lies(praef::planStdProTag)});
+    setzeBereich({1, schule()->maximaleTage(), 1, schule()->regeln().planStdProTag});
     // The print expects each range in order: moving one end past the other takes it along.
     connect(vonTag_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (bisTag_->currentIndex() < i)

@@ -2,6 +2,7 @@
 
 #include "Einstellungen.h"
 #include "Praeferenzbindung.h"
+#include "Regelwerte.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -34,8 +35,8 @@ Deputatseite::Deputatseite(Schule* schule, QWidget* parent)
     }
     auto* zeitraum = new QGroupBox(QStringLiteral("Zeitraum der Statistik"), this);
     auto* zf = new QFormLayout(zeitraum);
-    zf->addRow(QStringLiteral("Von:"), von_);
-    zf->addRow(QStringLiteral("Bis:"), bis_);
+    zf->addRow(Regelwerte::text(praef::depStatistikVon), von_);
+    zf->addRow(Regelwerte::text(praef::depStatistikBis), bis_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(wahl);
     layout->addWidget(zeitraum);

@@ -95,7 +95,8 @@ void Kalenderseite::markieren()
             tage.push_back(blatt_.datum(i.row() - ersteTageszeile, i.column()));
     if (tage.empty())
         return;
-    if (!Kalenderblatt::markiere(tage, start_))
+    const auto schreibe = [](const QDate& d, bool an) { return Kalender::setFerienAnTag(d.day(), d.month(), d.year(), an); };
+    if (!Kalenderblatt::markiere(tage, start_, &Kalender::istFerien, schreibe))
         QMessageBox::warning(this, QStringLiteral("Ferien"),
                              QStringLiteral("Einige Tage konnten nicht eingetragen werden: die Ferien dieses Jahres "
                                             "sind beschädigt gespeichert."));
@@ -127,7 +128,7 @@ void Kalenderseite::lade()
             const bool schultag = j < tageProWoche;
             QColor farbe = Qt::lightGray;
             if (blatt_.imMonat(d))
-                farbe = !schultag || Kalender::ferienAnDatum(d) ? QColor(Qt::red) : QColor(Qt::black);
+                farbe = !schultag || Kalender::istFerien(d) ? QColor(Qt::red) : QColor(Qt::black);
             zelle->setForeground(farbe);
             if (d == heute)
                 zelle->setBackground(Qt::yellow);

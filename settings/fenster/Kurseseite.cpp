@@ -6,7 +6,6 @@
 #include "Kursliste.h"
 #include "Praeferenzbindung.h"
 #include "Records.h"
-#include "Regelwerte.h"
 #include "Sperrungsmatrix.h"
 #include "Vorgabenkopie.h"
 
@@ -70,12 +69,12 @@ Kurseseite::Kurseseite(Schule* schule, QWidget* parent)
     const ZahlSchluessel* zahlen[] = {&praef::kursStunden, &praef::kursFaktor, &praef::kursSpT, &praef::kursEinzel,
                                       &praef::kursTabelle};
     for (int i = 0; i < 5; ++i)
-        raster->addWidget(praeferenzbindung::zahl(this, *zahlen[i]), i, 1);
+        raster->addWidget(praeferenzbindung::regel(this, *zahlen[i]), i, 1);
     auto* zaehlen = new QHBoxLayout;
-    zaehlen->addWidget(praeferenzbindung::flag(this, praef::kursNZLe, QStringLiteral("Lehrer")));
-    zaehlen->addWidget(praeferenzbindung::flag(this, praef::kursNZKl, QStringLiteral("Klassen")));
+    zaehlen->addWidget(praeferenzbindung::regel(this, praef::kursNZLe));
+    zaehlen->addWidget(praeferenzbindung::regel(this, praef::kursNZKl));
     raster->addLayout(zaehlen, 6, 1);
-    raster->addWidget(praeferenzbindung::flag(this, praef::kursNVp, QStringLiteral("ja")), 7, 1);
+    raster->addWidget(praeferenzbindung::regel(this, praef::kursNVp), 7, 1);
     raster->addWidget(farbe_, 8, 1);
 
     auto* rechts = new QVBoxLayout;
@@ -173,7 +172,7 @@ void Kurseseite::kopieren()
     std::vector<Kurs*> ziel;
     for (store::Record* r : liste_->gewaehlt())
         ziel.push_back(static_cast<Kurs*>(r));
-    Vorgabenkopie::inKurse(context(), *schule(), ziel, f, Regelwerte::kursvorgaben());
+    Vorgabenkopie::inKurse(context(), *schule(), ziel, f, schule()->regeln().kurs);
 }
 
 void Kurseseite::farbeWaehlen()

@@ -1,5 +1,7 @@
 #include "Praeferenzbindung.h"
 
+#include "Regelwerte.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,6 +52,38 @@ QCheckBox* flag(QWidget* eltern, const FlagSchluessel& p, const QString& text)
     Einstellungen::instanz().beobachte(box, p, lies);
     QObject::connect(box, &QCheckBox::toggled, box, [box, &p](bool an) { schreibe(box->window(), p, an); });
     return box;
+}
+
+QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& p, const QString& text)
+{
+    auto* box = new QCheckBox(text, eltern);
+    const auto lies = [box, &p] {
+        const QSignalBlocker sperre(box);
+        box->setChecked(Einstellungen::instanz().lies(p) != 0);
+    };
+    lies();
+    Einstellungen::instanz().beobachte(box, p, lies);
+    QObject::connect(box, &QCheckBox::toggled, box, [box, &p](bool an) { schreibe(box->window(), p, an ? 1 : 0); });
+    return box;
+}
+
+QWidget* steuerelement(QWidget* eltern, const Optionsschluessel& schluessel, const QString& text, bool schalter)
+{
+    if (const auto* f = std::get_if<const FlagSchluessel*>(&schluessel))
+        return flag(eltern, **f, text);
+    if (const auto* z = std::get_if<const ZahlSchluessel*>(&schluessel))
+        return schalter ? static_cast<QWidget*>(zahlAlsFlag(eltern, **z, text)) : zahl(eltern, **z);
+    if (const auto* t = std::get_if<const TextSchluessel*>(&schluessel))
+        return praeferenzbindung::text(eltern, **t);
+    return nullptr;
+}
+
+QWidget* regel(QWidget* eltern, const Praeferenz& praeferenz)
+{
+    if (const auto* zeile = optionen::zeile(Regelwerte::tabelle(), praeferenz))
+        return steuerelement(eltern, *zeile);
+    const auto* zeile = optionen::zeile(Regelwerte::kurstabelle(), praeferenz);
+    return zeile ? steuerelement(eltern, *zeile) : nullptr;
 }
 
 QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& p, const QStringList& zeilen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Einstellungen.h"
+#include "Optionstabelle.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,12 +21,25 @@ namespace praeferenzbindung {
 
 QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& schluessel);
 QCheckBox* flag(QWidget* eltern, const FlagSchluessel& schluessel, const QString& text);
+// A check box for a flag kept as a number: 1 on, 0 off, any other number on.
+QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& schluessel, const QString& text);
 // A choice whose row i stores the number i; a stored number past the rows shows the nearest row.
 QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& schluessel, const QStringList& zeilen);
 // A text written once its editing ends. `fehler` names what is wrong with a text, or gives an empty
 // text for one the preference can take; a refused text is told and the field shows the stored one.
 using Textpruefung = std::function<QString(const QString&)>;
 QLineEdit* text(QWidget* eltern, const TextSchluessel& schluessel, Textpruefung fehler = {});
+// The control of an option as its table's row declares it: a check box for a flag (also one kept as
+// a number), labelled with the row's text; a number or text field for a number or a text, whose
+// label the pane places. Null for a date, colour or list, which have controls of their own.
+QWidget* steuerelement(QWidget* eltern, const Optionsschluessel& schluessel, const QString& text, bool schalter);
+template <class Wert>
+QWidget* steuerelement(QWidget* eltern, const Option<Wert>& option)
+{
+    return steuerelement(eltern, option.schluessel(), option.text(), option.schalter());
+}
+// The control of one of the school's rules or of a new course's defaults (see Regelwerte).
+QWidget* regel(QWidget* eltern, const Praeferenz& praeferenz);
 // Saves what a shared control wrote; false, after telling the planner, when that failed.
 bool sichere(QWidget* fenster);
 // Writes and saves; false, after telling the planner, when the file could not be written.

@@ -26,8 +26,7 @@ Versionenseite::Versionenseite(Schule* schule, QWidget* parent)
     neu_->setRange(1, Versionsanzahl::hoechste);
     auto* oben = new QFormLayout;
     oben->addRow(QStringLiteral("Aktuelle Planversion:"), aktuelle_);
-    oben->addRow(praeferenzbindung::flag(this, praef::aktionenGleichzeitig,
-                                         QStringLiteral("Änderungen in allen Planversionen gleichzeitig")));
+    oben->addRow(praeferenzbindung::regel(this, praef::aktionenGleichzeitig));
 
     auto* kopie = new QGroupBox(QStringLiteral("Planversion kopieren"), this);
     auto* kf = new QFormLayout(kopie);

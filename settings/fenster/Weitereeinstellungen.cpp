@@ -1,5 +1,6 @@
 #include "Weitereeinstellungen.h"
 
+#include "Regelwerte.h"
 #include "Rueckmeldung.h"
 #include "Stundengrenze.h"
 
@@ -39,7 +40,7 @@ const std::vector<Weitereeinstellung>& alle()
 {
     using namespace praef;
     static const std::vector<Weitereeinstellung> zeilen = {
-        {plaene, QStringLiteral("Stunden pro Tag:"), &planStdProTag, {}, {}, verdeckteStunden},
+        {plaene, Regelwerte::text(planStdProTag), &planStdProTag, {}, {}, verdeckteStunden},
         {plaene, QStringLiteral("Werkzeugleisten:"), &werkzeugDarstellung,
          {QStringLiteral("mit Text"), QStringLiteral("mit Symbolen")}},
         {plaene, QStringLiteral("Manuelles Rechnen:"), &planManuellArt,
@@ -50,19 +51,19 @@ const std::vector<Weitereeinstellung>& alle()
         {plaene, QStringLiteral("Gekoppelte Kurse fett"), &gekoppelteKurseFett},
         {plaene, QStringLiteral("Kurse mit mehreren Lehrern oder Klassen fett"), &kurseMitMehrerenFett},
         {plaene, QStringLiteral("Stundenverteilung in Kursfarben"), &vtKursfarbe},
-        {vertretung, QStringLiteral("Bemerkungen automatisch schreiben"), &vBemAuto},
-        {vertretung, QStringLiteral("„frei“ in die Bemerkung schreiben"), &vFreiEintrag},
-        {vertretung, QStringLiteral("Teamstunden nur vertreten, wenn alle Lehrer des Kurses fehlen"), &vKeinTeam},
-        {vertretung, QStringLiteral("Bereitschaftsstunden als Vertretung anrechnen"), &bereitschaftAnrechnen},
+        {vertretung, Regelwerte::text(vBemAuto), &vBemAuto},
+        {vertretung, Regelwerte::text(vFreiEintrag), &vFreiEintrag},
+        {vertretung, Regelwerte::text(vKeinTeam), &vKeinTeam},
+        {vertretung, Regelwerte::text(bereitschaftAnrechnen), &bereitschaftAnrechnen},
         {vertretung, QStringLiteral("Nur kurzfristig geänderte Vertretungen mailen"), &eMailAdHoc},
         {vertretung, QStringLiteral("Nur ein Fehlzeitenfenster je Art"), &vEinFehlFenster},
         {vertretung, QStringLiteral("Nur ein Fenster zur Vertreterwahl"), &vEinWahlFenster},
         {vertretung, QStringLiteral("Vertretungen in Kursfarben"), &vertrKursfarbe},
         {vertretung, QStringLiteral("Fehlzeiten in Kursfarben"), &fehlKursfarbe},
         {vertretung, QStringLiteral("Vertreterwahl in Kursfarben"), &vwKursfarbe},
-        {listen, QStringLiteral("Kurse in Deputatslisten:"), &depNullAnzeige,
+        {listen, Regelwerte::text(depNullAnzeige), &depNullAnzeige,
          {QStringLiteral("alle"), QStringLiteral("ohne die mit Wert 0"), QStringLiteral("nur die mit Wert über 0")}},
-        {listen, QStringLiteral("Kurse in Menüs nur mit angezeigtem Lehrer und angezeigter Klasse"), &kursMenueKurz},
+        {listen, Regelwerte::text(kursMenueKurz), &kursMenueKurz},
         {listen, QStringLiteral("Kürzelwahl ohne Verplanungsanzeige"), &kueMenuevpStd},
         {listen, QStringLiteral("Automatisches Rechnen nur mit gekoppelten Kursen"), &autoNurGekoppelteKurse},
         {dokument, QStringLiteral("Automatisches Sichern anzeigen"), &speichernZeigen},

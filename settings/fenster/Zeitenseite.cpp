@@ -1,10 +1,8 @@
 #include "Zeitenseite.h"
 
-#include "Einstellungen.h"
 #include "Praeferenzbindung.h"
 #include "Records.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QSpinBox>
@@ -22,11 +20,7 @@ Zeitenseite::Zeitenseite(Schule* schule, QWidget* parent)
     tabelle_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     tabelle_->setMinimumSize(280, 420);
 
-    auto* zeitenAlle = new QCheckBox(QStringLiteral("Zeiten in alle Versionen übernehmen"), this);
-    zeitenAlle->setChecked(Einstellungen::instanz().lies(praef::zeitenInAlleVersionen) != 0);
-    connect(zeitenAlle, &QCheckBox::toggled, this, [this](bool an) {
-        praeferenzbindung::schreibe(this, praef::zeitenInAlleVersionen, an ? 1 : 0);
-    });
+    QWidget* zeitenAlle = praeferenzbindung::regel(this, praef::zeitenInAlleVersionen);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Planversion:"), woche_);
     auto* layout = new QVBoxLayout(this);

@@ -42,28 +42,35 @@ protected:
         Einstellungen::verwendeDatei(ordner.filePath(QStringLiteral("tavo.ini")));
         Einstellungen::instanz().setze(Ferienmaske::schluessel(2026), Ferienmaske::leer());
     }
+    // The stored holiday calendar, as the holiday editor hands it over.
+    static bool markiere(const std::vector<QDate>& tage, const std::optional<QDate>& start)
+    {
+        return Kalenderblatt::markiere(tage, start, &Kalender::istFerien, [](const QDate& d, bool an) {
+            return Kalender::setFerienAnTag(d.day(), d.month(), d.year(), an);
+        });
+    }
 };
 
 TEST_F(KalenderblattFerien, ADragFollowsTheDayItBeganOn)
 {
     const QDate ferientag(2026, 3, 2);
     const std::vector<QDate> tage = {ferientag, QDate(2026, 3, 3), QDate(2026, 3, 4), QDate(2026, 3, 5)};
-    ASSERT_TRUE(Kalenderblatt::markiere({ferientag}, std::nullopt));
-    ASSERT_TRUE(Kalender::ferienAnDatum(ferientag));
+    ASSERT_TRUE(markiere({ferientag}, std::nullopt));
+    ASSERT_TRUE(Kalender::istFerien(ferientag));
 
-    ASSERT_TRUE(Kalenderblatt::markiere(tage, ferientag));
+    ASSERT_TRUE(markiere(tage, ferientag));
     for (const QDate& d : tage)
-        EXPECT_FALSE(Kalender::ferienAnDatum(d)) << d.toString().toStdString();
+        EXPECT_FALSE(Kalender::istFerien(d)) << d.toString().toStdString();
 
-    ASSERT_TRUE(Kalenderblatt::markiere({QDate(2026, 3, 4)}, std::nullopt));
-    ASSERT_TRUE(Kalenderblatt::markiere(tage, QDate(2026, 3, 3)));
+    ASSERT_TRUE(markiere({QDate(2026, 3, 4)}, std::nullopt));
+    ASSERT_TRUE(markiere(tage, QDate(2026, 3, 3)));
     for (const QDate& d : tage)
-        EXPECT_TRUE(Kalender::ferienAnDatum(d));
-    EXPECT_TRUE(Kalender::ferienAnDatum(QDate(2031, 3, 2))) << "five years on shares the key";
+        EXPECT_TRUE(Kalender::istFerien(d));
+    EXPECT_TRUE(Kalender::istFerien(QDate(2031, 3, 2))) << "five years on shares the key";
 
     // A day the masks cannot hold is reported.
     Einstellungen::instanz().setze(Ferienmaske::schluessel(2027), QStringLiteral("kaputt"));
-    EXPECT_FALSE(Kalenderblatt::markiere({QDate(2027, 1, 4)}, std::nullopt));
+    EXPECT_FALSE(markiere({QDate(2027, 1, 4)}, std::nullopt));
 }
 
 TEST_F(KalenderblattFerien, AnotherVersionForAWeekDropsItsAbsencesAsOneUndoStep)

@@ -9,6 +9,7 @@
 #include "Legende.h"
 #include "NachNr.h"
 #include "Schulfenster.h"
+#include "Schultage.h"
 #include "TavoPicker.h"
 #include "Vertretungsbilder.h"
 #include "Vertretungsaktionen.h"
@@ -133,7 +134,7 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
 void VertretungenFenster::neuListen()
 {
     titel_->setText(QLocale(QLocale::German, QLocale::Germany).toString(datum(), QStringLiteral("dddd, dd. MMMM")));
-    unterrichtsfrei_->setVisible(!Kalender::istSchultag(datum(), schule()->maximaleTage()));
+    unterrichtsfrei_->setVisible(!Schultage(schule()->maximaleTage(), schule()->regeln().istFerien).enthaelt(datum()));
     const std::vector<Vertretung*> vorher = auswahl();
     liste_.clear();
     const bool ohneUngueltige = einstellungen().lies(praef::vInaktivAusblenden);

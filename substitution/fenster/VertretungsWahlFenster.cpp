@@ -6,7 +6,6 @@
 #include "ElementeNachNr.h"
 #include "Fensterkennung.h"
 #include "Fensteroeffner.h"
-#include "Kalender.h"
 #include "Legende.h"
 #include "KuerzelOhneController.h"
 #include "PlanelementBild.h"
@@ -453,13 +452,14 @@ QMenu* VertretungsWahlFenster::erzeugeStattMenue()
         return nullptr;
     auto* menue = new QMenu(this);
     const QDate start = v_->datum().addDays(-(s->tag() + 6));
+    const Ferientest istFerien = schule()->regeln().istFerien;
     for (int woche = 0; woche < 4; ++woche) {
         if (woche)
             menue->addSeparator();
         for (int tag = 1; tag <= schule()->maximaleTage(); ++tag) {
             const QDate d = start.addDays(7 * woche + tag - 1);
             QMenu* unter = menue->addMenu(QLocale(QLocale::German, QLocale::Germany).toString(d, QStringLiteral("ddd, dd. MMM")));
-            unter->setEnabled(!Kalender::ferienAnDatum(d));
+            unter->setEnabled(!istFerien(d));
             // Only the substitution's own day carries a mark, so the others show no empty box.
             unter->menuAction()->setCheckable(d == v_->datum());
             unter->menuAction()->setChecked(d == v_->datum());

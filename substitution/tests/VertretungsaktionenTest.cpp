@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         Vertretungsschule::SetUp();
-        Einstellungen::instanz().setze(praef::bereitschaftAnrechnen, false);
+        setzeRegel(schule, &Regeln::bereitschaftAnrechnen, false);
         {
             Context::Action aufbau(ctx, "Aufbau");
             setzung(kurs({a}, {k5a}), 1, 3, r1);

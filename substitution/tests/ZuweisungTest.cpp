@@ -1,4 +1,3 @@
-#include "Einstellungen.h"
 #include "Vertretungsschule.h"
 
 #include "Zuweisung.h"
@@ -18,7 +17,7 @@ protected:
     void SetUp() override
     {
         Vertretungsschule::SetUp();
-        Einstellungen::instanz().setze(praef::bereitschaftAnrechnen, false);
+        setzeRegel(schule, &Regeln::bereitschaftAnrechnen, false);
         {
             Context::Action aufbau(ctx, "Aufbau");
             c = kurs({a}, {k5a}, 2);
@@ -176,7 +175,7 @@ TEST_F(ZuweisungTest, BereitschaftZaehltNichtUndGiltNurEinmal)
     EXPECT_TRUE(v->angerechnet());
     EXPECT_EQ(b->vStunden1(), 2);
 
-    Einstellungen::instanz().setze(praef::bereitschaftAnrechnen, true);
+    setzeRegel(schule, &Regeln::bereitschaftAnrechnen, true);
     lehrer(k);
     EXPECT_TRUE(v->angerechnet());
     EXPECT_EQ(k->vStunden1(), 2);

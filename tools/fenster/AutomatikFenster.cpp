@@ -5,6 +5,7 @@
 #include "Fensterfabrik.h"
 #include "KuerzelOhneController.h"
 #include "Planloeschung.h"
+#include "Regelwerte.h"
 #include "Records.h"
 #include "RechenBogen.h"
 #include "Zeilenwahl.h"
@@ -101,9 +102,9 @@ QWidget* AutomatikFenster::optionen(QWidget* eltern)
     auto* form = new QFormLayout(kasten);
     form->addRow(QStringLiteral("Neu bewerten nach Stunden:"), zahlFeld(praef::autoStunden, 300, kasten));
     form->addRow(QStringLiteral("Prozente:"), zahlFeld(praef::autoProzente, 100, kasten));
-    form->addRow(einstellungsschalter(QStringLiteral("Freie Räume nicht beachten"), praef::autoRaumUnwichtig, kasten));
+    form->addRow(einstellungsschalter(Regelwerte::text(praef::autoRaumUnwichtig), praef::autoRaumUnwichtig, kasten));
     form->addRow(einstellungsschalter(QStringLiteral("Einzelstunden nicht beachten"), praef::autoEinzelUnwichtig, kasten));
-    form->addRow(einstellungsschalter(QStringLiteral("Freie Tage nicht beachten"), praef::autoFreiUnwichtig, kasten));
+    form->addRow(einstellungsschalter(Regelwerte::text(praef::autoFreiUnwichtig), praef::autoFreiUnwichtig, kasten));
     return kasten;
 }
 

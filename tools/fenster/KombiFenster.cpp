@@ -355,7 +355,7 @@ std::unique_ptr<QMenu> KombiFenster::stundenMenue(int zeile)
         return nullptr;
     auto menue = std::make_unique<QMenu>(QStringLiteral("Kombi Tagemenu"));
     const std::vector<Zeit*> zeiten = nachNr(schule()->aktuelleZeiten());
-    const int stunden = std::clamp(Einstellungen::instanz().lies(praef::planStdProTag), 1, zelle::stunden);
+    const int stunden = std::clamp(schule()->regeln().planStdProTag, 1, zelle::stunden);
     const int tage = std::clamp(schule()->maximaleTage(), 1, zelle::tage);
     for (int tag = 1; tag <= tage; ++tag) {
         QMenu* stundenmenue = menue->addMenu(QLocale(QLocale::German).dayName(tag));

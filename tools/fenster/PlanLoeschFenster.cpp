@@ -166,7 +166,7 @@ Planloeschung::Auftrag PlanLoeschFenster::auftrag() const
     const Einstellungen& e = Einstellungen::instanz();
     a.mitKopplung = e.lies(mitKopplungSchluessel);
     a.ohneFixiert = e.lies(fixiertBleibtSchluessel);
-    a.alleVersionen = e.aktionenGleichzeitig();
+    a.alleVersionen = schule()->gleichzeitig();
     return a;
 }
 

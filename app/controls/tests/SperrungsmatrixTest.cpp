@@ -169,7 +169,6 @@ TEST_F(SperrungsmatrixTest, ADragBlocksTheGridInOneUndoableAction)
 
 TEST_F(SperrungsmatrixTest, WithActionsForAllVersionsEveryGridOfTheOwnerIsWritten)
 {
-    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, true);
     {
         store::Context::Action a(ctx, "Sperre");
         gitter[1]->setzeWert(1, 3, 1);

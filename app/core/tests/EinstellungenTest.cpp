@@ -27,7 +27,6 @@ TEST_F(EinstellungenTest, EveryKindOfValueSurvivesTheNextRun)
 
     EXPECT_EQ(e.lies(praef::planStdProTag), 8);
     EXPECT_TRUE(e.lies(praef::aktionenGleichzeitig));
-    EXPECT_TRUE(e.aktionenGleichzeitig());
     EXPECT_EQ(e.lies(praef::schulName), QStringLiteral("Gymnasium Süd"));
     EXPECT_EQ(e.lies(praef::vertrExportVon), QDate(2025, 3, 14));
     EXPECT_EQ(e.lies(praef::kursFarbe), QColor(10, 20, 30, 128));

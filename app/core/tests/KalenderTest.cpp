@@ -2,7 +2,7 @@
 
 #include "Ferienmaske.h"
 #include "Kalender.h"
-
+#include "Schultage.h"
 
 namespace {
 
@@ -36,14 +36,14 @@ TEST(Ferienmaske, YearsFiveApartShareAKey)
 TEST(Ferienmaske, DamagedMasksAndImpossibleDaysAreNoHolidays)
 {
     const QString allesFerien = QStringLiteral("FFFFFFFF").repeated(12);
-    EXPECT_TRUE(Ferienmaske::istFerientag(allesFerien, 31, 12));
+    EXPECT_TRUE(Ferienmaske::istFerien(allesFerien, 31, 12));
     // Day 32 would read the marker bit, which is always set.
-    EXPECT_FALSE(Ferienmaske::istFerientag(allesFerien, 32, 1));
-    EXPECT_FALSE(Ferienmaske::istFerientag(allesFerien, 0, 1));
-    EXPECT_FALSE(Ferienmaske::istFerientag(allesFerien, 1, 13));
-    EXPECT_FALSE(Ferienmaske::istFerientag(allesFerien.left(88), 1, 12));
-    EXPECT_FALSE(Ferienmaske::istFerientag(QStringLiteral("8000000G") + allesFerien, 1, 1));
-    EXPECT_FALSE(Ferienmaske::istFerientag(QString(), 1, 1));
+    EXPECT_FALSE(Ferienmaske::istFerien(allesFerien, 32, 1));
+    EXPECT_FALSE(Ferienmaske::istFerien(allesFerien, 0, 1));
+    EXPECT_FALSE(Ferienmaske::istFerien(allesFerien, 1, 13));
+    EXPECT_FALSE(Ferienmaske::istFerien(allesFerien.left(88), 1, 12));
+    EXPECT_FALSE(Ferienmaske::istFerien(QStringLiteral("8000000G") + allesFerien, 1, 1));
+    EXPECT_FALSE(Ferienmaske::istFerien(QString(), 1, 1));
     EXPECT_FALSE(Ferienmaske::mitTag(allesFerien.left(88), 1, 12, true));
     EXPECT_FALSE(Ferienmaske::mitTag(allesFerien, 32, 1, false));
 }
@@ -77,10 +77,10 @@ TEST_F(KalenderTest, MarkingDaysChangesOnlyTheirBits)
     EXPECT_EQ(einstellungen().lies(praef::ferienmasken[0]),
               QStringLiteral("80000001") + QStringLiteral("80000000").repeated(11));
 
-    EXPECT_TRUE(Kalender::ferienAnTag(1, 1, 2025));
-    EXPECT_TRUE(Kalender::ferienAnDatum(QDate(2030, 1, 1))) << "five years on shares the mask";
-    EXPECT_FALSE(Kalender::ferienAnDatum(QDate(2025, 1, 2)));
-    EXPECT_FALSE(Kalender::ferienAnDatum(QDate(2026, 1, 1)));
+    EXPECT_TRUE(Kalender::istFerien(QDate(2025, 1, 1)));
+    EXPECT_TRUE(Kalender::istFerien(QDate(2030, 1, 1))) << "five years on shares the mask";
+    EXPECT_FALSE(Kalender::istFerien(QDate(2025, 1, 2)));
+    EXPECT_FALSE(Kalender::istFerien(QDate(2026, 1, 1)));
 }
 
 TEST_F(KalenderTest, MarkingInAMissingOrDamagedMaskDoesNothing)
@@ -91,7 +91,7 @@ TEST_F(KalenderTest, MarkingInAMissingOrDamagedMaskDoesNothing)
     Kalender::setFerienAnTag(3, 2, 2026 + 2, true);
     EXPECT_FALSE(einstellungen().enthaelt(praef::ferienmasken[1]));
     EXPECT_EQ(einstellungen().lies(praef::ferienmasken[2]), QStringLiteral("80000000"));
-    EXPECT_FALSE(Kalender::ferienAnTag(3, 2, 2027));
+    EXPECT_FALSE(Kalender::istFerien(QDate(2027, 2, 3)));
 }
 
 TEST_F(KalenderTest, DaysThatDoNotExistAreNeverHolidays)
@@ -101,10 +101,21 @@ TEST_F(KalenderTest, DaysThatDoNotExistAreNeverHolidays)
     // A mask from elsewhere may carry the bit; the day still does not exist.
     einstellungen().setze(praef::ferienmasken[0],
                               QStringLiteral("80000000") + QStringLiteral("E0000000") + QStringLiteral("80000000").repeated(10));
-    EXPECT_FALSE(Kalender::ferienAnTag(30, 2, 2025));
-    EXPECT_FALSE(Kalender::ferienAnTag(29, 2, 2025));
+    EXPECT_FALSE(Kalender::istFerien(QDate(2025, 2, 30)));
+    EXPECT_FALSE(Kalender::istFerien(QDate(2025, 2, 29)));
     EXPECT_TRUE(Kalender::setFerienAnTag(29, 2, 2028, true)) << "a leap year has it";
-    EXPECT_TRUE(Kalender::ferienAnTag(29, 2, 2028));
+    EXPECT_TRUE(Kalender::istFerien(QDate(2028, 2, 29)));
+}
+
+// The school days of the stored holiday calendar.
+QDate datumVor(const QDate& datum, int maximaleTage)
+{
+    return Schultage(maximaleTage, &Kalender::istFerien).vor(datum);
+}
+
+QDate datumNach(const QDate& datum, int maximaleTage)
+{
+    return Schultage(maximaleTage, &Kalender::istFerien).nach(datum);
 }
 
 struct Schritt {
@@ -126,26 +137,25 @@ TEST_F(KalenderTest, NextAndPreviousSchoolDay)
         {QDate(2025, 12, 31), 5, false, QDate(2026, 1, 1)},
     };
     for (const Schritt& s : schritte) {
-        const QDate ergebnis = s.vor ? Kalender::datumVor(s.von, s.maximaleTage)
-                                     : Kalender::datumNach(s.von, s.maximaleTage);
+        const QDate ergebnis = s.vor ? datumVor(s.von, s.maximaleTage) : datumNach(s.von, s.maximaleTage);
         EXPECT_EQ(ergebnis, s.erwartet) << s.von.toString(Qt::ISODate).toStdString();
     }
 
     Kalender::setFerienAnTag(12, 1, 2026, true);
-    EXPECT_EQ(Kalender::datumNach(freitag, 5), QDate(2026, 1, 13));
+    EXPECT_EQ(datumNach(freitag, 5), QDate(2026, 1, 13));
 }
 
 TEST_F(KalenderTest, WithoutAnySchoolDayTheSearchEndsOnTheStartDate)
 {
     const QDate start(2026, 5, 6);
-    EXPECT_EQ(Kalender::datumNach(start, 0), start);
-    EXPECT_EQ(Kalender::datumVor(start, -3), start);
+    EXPECT_EQ(datumNach(start, 0), start);
+    EXPECT_EQ(datumVor(start, -3), start);
 
     for (const TextSchluessel& maske : praef::ferienmasken)
         einstellungen().setze(maske, QStringLiteral("FFFFFFFF").repeated(12));
-    EXPECT_EQ(Kalender::datumNach(start, 5), start);
-    EXPECT_EQ(Kalender::datumVor(start, 7), start);
-    EXPECT_FALSE(Kalender::datumNach(QDate(), 5).isValid());
+    EXPECT_EQ(datumNach(start, 5), start);
+    EXPECT_EQ(datumVor(start, 7), start);
+    EXPECT_FALSE(datumNach(QDate(), 5).isValid());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Fensterschule.h"
 #include "Fenstermenge.h"
 #include "Kursfenster.h"
+#include "Regelhilfe.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -76,7 +77,7 @@ TEST_F(KursfensterTest, NextStepsThroughTheElementsCoursesInNewWindows)
 
 TEST_F(KursfensterTest, WeeklyLessonsInAllVersionsKeepThePlacedOnes)
 {
-    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, true);
+    setzeRegel(schule, &Regeln::gleichzeitig, true);
     Kurs* k = nullptr;
     for (Kurs* x : nachNr(schule->kurse()))
         if (!x->nichtVerplanen() && x->anzahlSetzungenInWoche(1) > 0)
@@ -87,7 +88,7 @@ TEST_F(KursfensterTest, WeeklyLessonsInAllVersionsKeepThePlacedOnes)
     EXPECT_EQ(ctx.undoName(), "Änderung der Stundenzahl");
     for (const Stunde* s : k->stunden())
         EXPECT_EQ(s->wert(), k->anzahlSetzungenInWoche(s->woche()));
-    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, false);
+    setzeRegel(schule, &Regeln::gleichzeitig, false);
 }
 
 TEST_F(KursfensterTest, ATypedNumberOfLessonsIsOneStepWhenEntered)

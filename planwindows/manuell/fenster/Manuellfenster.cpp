@@ -61,12 +61,30 @@ QStringList stundenTitel(const Schule& schule, int stunden)
     return t;
 }
 
+// The display choices from the preferences, the periods shown from the school's rules.
+Manuellvorgaben vorgaben(const Schule& schule)
+{
+    const Einstellungen& e = Einstellungen::instanz();
+    Manuellvorgaben v;
+    v.art = e.lies(praef::planManuellArt);
+    v.symbol = e.lies(praef::werkzeugDarstellung) != 0;
+    v.raumAnzeigen = e.lies(praef::raumAnzeigen);
+    v.untereinander = e.lies(praef::planUntereinander);
+    v.gekoppelteFett = e.lies(praef::gekoppelteKurseFett);
+    v.mehrereFett = e.lies(praef::kurseMitMehrerenFett);
+    v.planBreite = schule.planBreite();
+    v.planHoehe = schule.planHoehe();
+    v.tage = schule.maximaleTage();
+    v.stunden = schule.regeln().planStdProTag;
+    return Manuellvorgaben::begrenzt(v);
+}
+
 } // namespace
 
 Manuellfenster::Manuellfenster(const std::vector<Kurs*>& kurse, QWidget* parent)
     : Dokumentfenster(schuleVon(kurse), parent),
       sitzung_(kurse),
-      vorgaben_(Manuellvorgaben::lies(*schule(), Einstellungen::instanz())),
+      vorgaben_(vorgaben(*schule())),
       layout_(Manuelllayout::berechne(vorgaben_, zeitBreite(stundenTitel(*schule(), vorgaben_.stunden)),
                                       QGuiApplication::primaryScreen()
                                           ? QGuiApplication::primaryScreen()->availableGeometry().width()
@@ -314,7 +332,7 @@ void Manuellfenster::gedrueckt(int nr, int tag, int stunde, Qt::KeyboardModifier
 
 Planstand Manuellfenster::planstand() const
 {
-    return Planstand::von(schule(), Einstellungen::instanz().aktionenGleichzeitig());
+    return Planstand::von(schule(), schule()->gleichzeitig());
 }
 
 void Manuellfenster::baue()

@@ -5,6 +5,7 @@
 #include "Einstellungsseite.h"
 #include "Kalender.h"
 #include "Kalenderseite.h"
+#include "Praeferenzhilfe.h"
 #include "Fehlstundenfeld.h"
 #include "Vertretungsfenster.h"
 #include "Vertretungsseite.h"
@@ -254,7 +255,7 @@ TEST_F(EinstellungsfensterTest, CourseDefaultsAndCellWidthUndo)
 {
     Kurs* k = nullptr;
     aufbau([&] { k = kurs({element<Lehrer>("L")}, {}); });
-    Einstellungen::instanz().setze(praef::kursFaktor, 2);
+    setzeFuerSchule(schule, praef::kursFaktor, 2);
     auto* kurse = zeige<Einstellungsseite>("Kurse");
     auto* liste = kurse->findChild<QListWidget*>();
     ASSERT_EQ(liste->count(), 1);

@@ -302,7 +302,7 @@ TEST_F(WerkzeugfensterTest, TheConflictColumnPlacesARowsOpenCoursesAtAChosenPeri
     });
     Einstellungen::instanz().setze(praef::kombiZeilen, 1);
     Einstellungen::instanz().setze(praef::kombiSpalten, 1);
-    Einstellungen::instanz().setze(praef::planStdProTag, 8);
+    setzeRegel(schule, &Regeln::planStdProTag, 8);
     KombiFenster fenster(schule);
     fenster.setModus(KombiFenster::Setzen);
     fenster.setAuswahl([&](const std::vector<Element*>&) -> Element* { return x->kopplung(); });
