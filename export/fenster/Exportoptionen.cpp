@@ -2,6 +2,7 @@
 
 #include "Einstellungen.h"
 #include "Exportpraeferenzen.h"
+#include "Schule.h"
 #include "Stilvorlage.h"
 
 namespace exportoptionen {
@@ -11,7 +12,6 @@ const Optionstabelle<Planseitenoptionen>& planseitentabelle()
     using O = Planseitenoptionen;
     static const Optionstabelle<O> tabelle = {
         {praef::schulName, &O::schulName},
-        {praef::planStdProTag, &O::planStdProTag},
         {praef::htmlCSS, &O::mitCSS, QStringLiteral("Stylesheet „kavelo.css“ mit exportieren")},
         {praef::htmlMitSperrungen, &O::mitSperrungen, QStringLiteral("Sperrungen zeigen")},
         {praef::htmlMitInfos, &O::mitInfos, QStringLiteral("Kursinfos in den Plänen")},
@@ -57,9 +57,11 @@ const Optionstabelle<Vertretungsexport::Wahl>& vertretungstabelle()
     return tabelle;
 }
 
-Planseitenoptionen planseiten()
+Planseitenoptionen planseiten(const Schule& schule)
 {
-    return optionen::lies(planseitentabelle(), Einstellungen::instanz());
+    Planseitenoptionen optionen = optionen::lies(planseitentabelle(), Einstellungen::instanz());
+    optionen.planStdProTag = schule.regeln().planStdProTag;
+    return optionen;
 }
 
 Vertretungsseitenoptionen vertretungsseiten()

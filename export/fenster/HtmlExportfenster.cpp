@@ -45,7 +45,7 @@ HtmlExportfenster::HtmlExportfenster(Schule* schule, QWidget* parent)
 bool HtmlExportfenster::exportiereNach(const QString& ordner)
 {
     meldung()->clear();
-    const QString fehler = seitenexport::fuehreAus(*schule(), exportoptionen::planseiten(), ordner);
+    const QString fehler = seitenexport::fuehreAus(*schule(), exportoptionen::planseiten(*schule()), ordner);
     if (!fehler.isEmpty()) {
         QMessageBox::critical(this, QStringLiteral("Die HTML-Pläne wurden nicht vollständig gespeichert."), fehler);
         return false;

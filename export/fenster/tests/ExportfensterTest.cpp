@@ -239,8 +239,8 @@ TEST_F(Exportfenster, EachWindowBuildsTheControlsOfItsOptionsTable)
 {
     HtmlExportfenster html(dokument_->schule());
     pruefeRegler(&html, exportoptionen::planseitentabelle());
-    EXPECT_TRUE(exportoptionen::planseiten().mitSperrungen);
-    EXPECT_EQ(exportoptionen::planseiten().codierung, 1);
+    EXPECT_TRUE(exportoptionen::planseiten(*dokument_->schule()).mitSperrungen);
+    EXPECT_EQ(exportoptionen::planseiten(*dokument_->schule()).codierung, 1);
     HtmlVertretungsblatt blatt;
     pruefeRegler(&blatt, exportoptionen::vertretungsseitentabelle());
     EXPECT_EQ(exportoptionen::vertretungsseiten().millisekunden, 1);

@@ -8,6 +8,7 @@
 #include "Pdftext.h"
 #include "Planfenster.h"
 #include "Plangitter.h"
+#include "Regelwerte.h"
 #include "Stundenplanseiten.h"
 #include "Uebersichtsfenster.h"
 #include "Weitereeinstellungen.h"
@@ -127,6 +128,10 @@ TEST_F(WeitereseiteTest, TwelvePeriodsReachPlanWindowOverviewPrintAndWebSite)
         setzung(c, 1, 3, 11);
         setzung(c, 1, 4, 12);
     });
+    // The school follows the preference, as an open document makes it.
+    QObject dokument;
+    Einstellungen::instanz().beobachte(&dokument, praef::planStdProTag,
+                                       [this] { schule->setzeRegeln(Regelwerte::ausEinstellungen()); });
     {
         Einstellungsfenster fenster(schule, QString());
         fenster.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -160,7 +165,7 @@ TEST_F(WeitereseiteTest, TwelvePeriodsReachPlanWindowOverviewPrintAndWebSite)
     EXPECT_EQ(text.count(QStringLiteral("Q7x")), 2) << text.toStdString();
 
     OhneFortschritt still;
-    ASSERT_EQ(Stundenplanseiten::exportiere(*schule, exportoptionen::planseiten(), ordner.path(), still),
+    ASSERT_EQ(Stundenplanseiten::exportiere(*schule, exportoptionen::planseiten(*schule), ordner.path(), still),
               QString());
     QFile seite(ordner.filePath(QStringLiteral("lpl0.html")));
     ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
