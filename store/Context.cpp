@@ -101,6 +101,10 @@ bool matchesType(const Value& value, ValueType type)
 }
 
 const RecordSet emptySet;
+
+// Freeing a dead record costs ten times as much as walking a change (up to 50 ms for a full piece
+// under load): a piece frees a quarter as many.
+constexpr std::size_t freedPerPiece = 1024;
 } // namespace
 
 Context::Context(const Model& model) : model_(model)
@@ -562,7 +566,7 @@ void Context::freeDeadRecords()
 bool Context::freeDeadRecordsPiece()
 {
     std::unordered_set<Record*>& from = deadCandidates_.empty() && dirty_.empty() ? deadUnsaved_ : deadCandidates_;
-    for (std::size_t n = 0; n < pieceSize && !from.empty(); ++n) {
+    for (std::size_t n = 0; n < freedPerPiece && !from.empty(); ++n) {
         Record* record = from.extract(from.begin()).value();
         if (record->live_)
             continue;
