@@ -7,13 +7,27 @@
 #include "Fenstergedaechtnis.h"
 #include "Hintergrundarbeit.h"
 #include "Ladedurchgang.h"
-#include "Regelwerte.h"
 #include "Records.h"
+#include "Regelwerte.h"
+#include "Schrittfolge.h"
 
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <functional>
+
+namespace {
+
+// A save of a few records is over in its first piece, with no turn of the event loop; after an
+// import the rows are taken and told in pieces while the windows repaint.
+void inStuecken(const std::function<bool()>& stueck)
+{
+    if (stueck())
+        Schrittfolge::fuehreAus(stueck);
+}
+
+} // namespace
 
 std::unique_ptr<Dokument> Dokument::neu(const store::Model& model)
 {
@@ -117,14 +131,15 @@ void Dokument::sichere()
     }
     if (Einstellungen::instanz().lies(praef::speichernZeigen))
         emit sichertGleich();
-    const std::unique_ptr<store::SaveRows> zeilen = datei_->takeRows();
+    const QScopedValueRollback<bool> gerade(sichertGerade_, true);
+    std::unique_ptr<store::SaveRows> zeilen;
+    inStuecken(datei_->takeRowsInPieces(zeilen));
     if (!zeilen)
         return;
-    const QScopedValueRollback<bool> gerade(sichertGerade_, true);
     Hintergrundarbeit::fuehreAus(QStringLiteral("Die Daten werden gesichert …"),
                                  [this, &zeilen] { datei_->writeRows(*zeilen); }, zeilen->written,
                                  zeilen->rows.size());
-    datei_->rowsWritten(*zeilen);
+    inStuecken(datei_->rowsWrittenInPieces(*zeilen));
     autosaveGescheitert_ = false;
 }
 

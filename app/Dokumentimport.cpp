@@ -67,8 +67,7 @@ bool Dokumentimport::schritt()
         beende();
         return true;
     case Phase::Vergessen:
-        vergiss();
-        return false;
+        return vergiss();
     case Phase::Fertig:
         break;
     }
@@ -112,11 +111,15 @@ void Dokumentimport::beende()
     phase_ = Phase::Vergessen;
 }
 
-// The old school is gone for good, as the question before the import said, and the Edit menu hears
-// at once that nothing can be undone.
-void Dokumentimport::vergiss()
+// The old school is gone for good, as the question before the import said: nothing can be undone
+// from the first piece on, and the Edit menu hears so once the memory is let go.
+bool Dokumentimport::vergiss()
 {
-    context_.clearUndo();
+    if (!vergessen_)
+        vergessen_ = context_.clearUndoInPieces();
+    if (vergessen_())
+        return true;
     phase_ = Phase::Fertig;
     emit dokument_.geaendert();
+    return false;
 }

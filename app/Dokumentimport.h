@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QDate>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,7 +43,7 @@ private:
     void pruefe();
     void verwirf(const QString& grund);
     void beende();
-    void vergiss();
+    bool vergiss();
 
     Dokument& dokument_;
     store::Context& context_;
@@ -50,6 +51,7 @@ private:
     QDate heute_;
     std::unique_ptr<Importschritte> schritte_;
     std::optional<store::Context::Action> aktion_;
+    std::function<bool()> vergessen_;
     std::optional<Austauschfehler> fehler_;
     Phase phase_ = Phase::Aendern;
     // Where the check of the records stands: the kind, and the record of that kind.

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace store {
 
@@ -100,6 +101,10 @@ bool matchesType(const Value& value, ValueType type)
 }
 
 const RecordSet emptySet;
+
+// Freeing a dead record costs ten times as much as walking a change (up to 50 ms for a full piece
+// under load): a piece frees a quarter as many.
+constexpr std::size_t freedPerPiece = 1024;
 } // namespace
 
 Context::Context(const Model& model) : model_(model)
@@ -458,28 +463,53 @@ void Context::replay(Step& step, bool backwards, ChangeSet::Origin origin)
     announce(pending_);
 }
 
-QString Context::unsavableChange() const
-{
-    for (const auto& entry : dirty_)
-        if (entry.first->live_)
-            if (QString why = model_.problem(*entry.first); !why.isEmpty())
-                return why;
-    return {};
-}
-
 void Context::clearUndo()
 {
-    std::vector<Step> undone(std::make_move_iterator(undo_.begin()), std::make_move_iterator(undo_.end()));
+    const std::function<bool()> piece = clearUndoInPieces();
+    while (piece()) {
+    }
+}
+
+// The steps are taken out at once, then walked for the records that no step can bring back any
+// more, which are freed a piece at a time; the steps themselves go back on the worker.
+std::function<bool()> Context::clearUndoInPieces()
+{
+    struct Forgetting {
+        std::vector<Step> steps; // the undo side first: its deletions are final; the redo side's insertions are
+        std::size_t undoSide = 0;
+        std::size_t step = 0;
+        std::size_t change = 0;
+    };
+    auto forgetting = std::make_shared<Forgetting>();
+    forgetting->steps.assign(std::make_move_iterator(undo_.begin()), std::make_move_iterator(undo_.end()));
+    forgetting->undoSide = undo_.size();
+    std::move(redo_.begin(), redo_.end(), std::back_inserter(forgetting->steps));
     undo_.clear();
-    forgetSteps(undone, Change::Kind::Delete);
-    forgetSteps(redo_, Change::Kind::Insert);
-    std::move(redo_.begin(), redo_.end(), std::back_inserter(undone));
     redo_.clear();
-    std::size_t changes = 0;
-    for (const Step& step : undone)
-        changes += step.changes.size();
-    if (changes >= Disposal::inPlaceBelow)
-        Disposal::instance().dispose(std::move(undone));
+    return [this, forgetting] {
+        Forgetting& f = *forgetting;
+        for (std::size_t budget = pieceSize; f.step < f.steps.size() && budget > 0;) {
+            const std::deque<Change>& changes = f.steps[f.step].changes;
+            const Change::Kind finalKind = f.step < f.undoSide ? Change::Kind::Delete : Change::Kind::Insert;
+            for (; f.change < changes.size() && budget > 0; ++f.change, --budget)
+                if (changes[f.change].kind == finalKind && !changes[f.change].record->live_)
+                    deadCandidates_.insert(changes[f.change].record);
+            if (f.change == changes.size()) {
+                ++f.step;
+                f.change = 0;
+            }
+        }
+        if (f.step < f.steps.size() || freeDeadRecordsPiece())
+            return true;
+        std::size_t changes = 0;
+        for (const Step& step : f.steps)
+            changes += step.changes.size();
+        if (changes >= Disposal::inPlaceBelow)
+            Disposal::instance().dispose(std::move(f.steps));
+        f.steps.clear();
+        f.step = 0;
+        return false;
+    };
 }
 
 void Context::announce(ChangeSet& changes)
@@ -528,12 +558,16 @@ void Context::forgetSteps(std::vector<Step>& steps, Change::Kind finalKind)
 
 void Context::freeDeadRecords()
 {
-    // Nothing is left to write: the records that waited for the file can go too.
-    if (dirty_.empty()) {
-        deadCandidates_.merge(deadUnsaved_);
-        deadUnsaved_.clear();
+    while (freeDeadRecordsPiece()) {
     }
-    for (Record* record : deadCandidates_) {
+}
+
+// Once nothing is left to write, the records that waited for the file can go too.
+bool Context::freeDeadRecordsPiece()
+{
+    std::unordered_set<Record*>& from = deadCandidates_.empty() && dirty_.empty() ? deadUnsaved_ : deadCandidates_;
+    for (std::size_t n = 0; n < freedPerPiece && !from.empty(); ++n) {
+        Record* record = from.extract(from.begin()).value();
         if (record->live_)
             continue;
         if (dirty_.count(record))
@@ -541,7 +575,16 @@ void Context::freeDeadRecords()
         else
             byId_.erase(record->id_);
     }
-    deadCandidates_.clear();
+    return !deadCandidates_.empty() || (dirty_.empty() && !deadUnsaved_.empty());
+}
+
+// An import leaves hundreds of thousands of records to write; handing the map over costs nothing.
+void Context::allSaved()
+{
+    if (dirty_.size() >= Disposal::inPlaceBelow)
+        Disposal::instance().dispose(std::exchange(dirty_, {}));
+    else
+        dirty_.clear();
 }
 
 } // namespace store

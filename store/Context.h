@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -67,6 +68,10 @@ public:
     void undo();
     void redo();
     void clearUndo();
+    // The same a few milliseconds at a time, for a caller that keeps an event loop turning: each
+    // call does the next piece, false once it is done. Nothing can be undone or redone from the
+    // first piece on; an import's undo step takes a tenth of a second to walk.
+    [[nodiscard]] std::function<bool()> clearUndoInPieces();
     void setUndoLimit(std::size_t steps) { undoLimit_ = steps; }
 
     // --- announcements
@@ -95,9 +100,6 @@ public:
 
     // --- saving
     bool hasUnsavedChanges() const { return !dirty_.empty(); }
-    // Why a record changed since the last save cannot be written as it stands: its first value
-    // that opening would refuse, in German. Empty when every change can be saved.
-    QString unsavableChange() const;
     // Increases with every change applied, also by undo and redo.
     std::uint64_t revision() const { return revision_; }
 
@@ -140,7 +142,14 @@ private:
     Record* adopt(std::unique_ptr<Record> record, std::int64_t id);
     void forgetSteps(std::vector<Step>& steps, Change::Kind finalKind);
     void freeDeadRecords();
+    // The same a piece at a time; false once no dead record is left to free.
+    bool freeDeadRecordsPiece();
+    // A save wrote every change: nothing is left to write.
+    void allSaved();
     static std::size_t nextServiceSlot();
+
+    // Changes or records a piece of the work in pieces goes through: about a millisecond's worth.
+    static constexpr std::size_t pieceSize = 4096;
 
     const Model& model_;
     // Live and journalled dead records by id. A map, not a vector by id: a file's ids may lie far

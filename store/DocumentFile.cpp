@@ -260,7 +260,7 @@ std::unique_ptr<DocumentFile> DocumentFile::saveAs(const QString& path, Context&
         file->lock_ = std::move(lock.file);
         for (auto& entry : context.byId_)
             entry.second->persisted_ = entry.second->live_;
-        context.dirty_.clear();
+        context.allSaved();
         context.freeDeadRecords();
         return file;
     } catch (const DatabaseError& e) {
@@ -284,27 +284,61 @@ void DocumentFile::save()
 
 std::unique_ptr<SaveRows> DocumentFile::takeRows() const
 {
-    if (context_.dirty_.empty())
-        return nullptr;
-    if (isReadOnly())
-        throw FileError::notSaved(path_, readOnlyReason_);
-    // A value that opening would refuse is never written: the file would not open again.
-    if (QString why = context_.unsavableChange(); !why.isEmpty())
-        throw FileError::notSaved(path_, why);
-    auto rows = std::make_unique<SaveRows>();
-    rows->revision = context_.revision();
-    rows->rows.reserve(context_.dirty_.size());
-    std::unordered_map<const Entity*, TableLayout> layouts;
-    for (const auto& [record, joinKeys] : context_.dirty_) {
-        if (!record->live_ && !record->persisted_)
-            continue;
-        auto layout = layouts.find(&record->entity());
-        if (layout == layouts.end())
-            layout = layouts.emplace(&record->entity(), TableLayout::of(record->entity())).first;
-        rows->rows.push_back(rowOf(layout->second, record, joinKeys, !record->persisted_));
-        rows->persisted.emplace_back(record, record->live_);
+    std::unique_ptr<SaveRows> rows;
+    const std::function<bool()> piece = takeRowsInPieces(rows);
+    while (piece()) {
     }
     return rows;
+}
+
+std::function<bool()> DocumentFile::takeRowsInPieces(std::unique_ptr<SaveRows>& rows) const
+{
+    struct Taking {
+        std::unique_ptr<SaveRows> rows;
+        std::unordered_map<Record*, std::uint64_t>::const_iterator next;
+        std::unordered_map<const Entity*, TableLayout> layouts;
+    };
+    rows.reset();
+    auto taking = std::make_shared<Taking>();
+    return [this, &rows, taking] {
+        Taking& t = *taking;
+        // A change between two pieces may have moved the entries walked: the walk begins again.
+        if (!t.rows || t.rows->revision != context_.revision()) {
+            if (context_.dirty_.empty())
+                return false;
+            if (isReadOnly())
+                throw FileError::notSaved(path_, readOnlyReason_);
+            t.rows = std::make_unique<SaveRows>();
+            t.rows->revision = context_.revision();
+            t.rows->rows.reserve(context_.dirty_.size());
+            t.next = context_.dirty_.begin();
+        }
+        for (std::size_t n = 0; n < Context::pieceSize && t.next != context_.dirty_.end(); ++n, ++t.next)
+            takeRow(*t.next, *t.rows, t.layouts);
+        if (t.next != context_.dirty_.end())
+            return true;
+        rows = std::move(t.rows);
+        return false;
+    };
+}
+
+// A value that opening would refuse is never written: the file would not open again. The first
+// such value found refuses the whole save, before anything is written.
+void DocumentFile::takeRow(const std::pair<Record* const, std::uint64_t>& dirty, SaveRows& rows,
+                           std::unordered_map<const Entity*, TableLayout>& layouts) const
+{
+    Record* record = dirty.first;
+    if (record->live_) {
+        if (QString why = context_.model().problem(*record); !why.isEmpty())
+            throw FileError::notSaved(path_, why);
+    } else if (!record->persisted_) {
+        return;
+    }
+    auto layout = layouts.find(&record->entity());
+    if (layout == layouts.end())
+        layout = layouts.emplace(&record->entity(), TableLayout::of(record->entity())).first;
+    rows.rows.push_back(rowOf(layout->second, record, dirty.second, !record->persisted_));
+    rows.persisted.emplace_back(record, record->live_);
 }
 
 void DocumentFile::writeRows(SaveRows& rows)
@@ -321,6 +355,7 @@ void DocumentFile::writeRows(SaveRows& rows)
             rows.written.fetch_add(1, std::memory_order_relaxed);
         }
         db_.exec("COMMIT");
+        std::vector<SaveRow>().swap(rows.rows);
     } catch (const DatabaseError& e) {
         try {
             db_.exec("ROLLBACK");
@@ -333,14 +368,35 @@ void DocumentFile::writeRows(SaveRows& rows)
 
 void DocumentFile::rowsWritten(const SaveRows& rows)
 {
-    for (const auto& [record, state] : rows.persisted)
-        record->persisted_ = state;
-    // Rows are written as the records are when they are written, so a record changed meanwhile
-    // stays to be written again; only a save of the very state it took clears them all.
-    if (context_.revision() != rows.revision)
-        return;
-    context_.dirty_.clear();
-    context_.freeDeadRecords();
+    const std::function<bool()> piece = rowsWrittenInPieces(rows);
+    while (piece()) {
+    }
+}
+
+std::function<bool()> DocumentFile::rowsWrittenInPieces(const SaveRows& rows)
+{
+    struct Telling {
+        std::size_t next = 0;
+        bool told = false;
+    };
+    auto telling = std::make_shared<Telling>();
+    return [this, &rows, telling] {
+        Telling& t = *telling;
+        if (!t.told) {
+            const std::size_t end = std::min(rows.persisted.size(), t.next + Context::pieceSize);
+            for (; t.next < end; ++t.next)
+                rows.persisted[t.next].first->persisted_ = rows.persisted[t.next].second;
+            if (t.next < rows.persisted.size())
+                return true;
+            t.told = true;
+            // Rows are written as the records are when they are written, so a record changed
+            // meanwhile stays to be written again; only a save of the very state it took clears them all.
+            if (context_.revision() != rows.revision)
+                return false;
+            context_.allSaved();
+        }
+        return context_.freeDeadRecordsPiece();
+    };
 }
 
 DocumentFile::Statements& DocumentFile::statementsFor(const Entity& entity)

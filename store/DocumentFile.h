@@ -7,8 +7,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 class QLockFile;
 
@@ -16,6 +18,7 @@ namespace store {
 
 class Context;
 class Model;
+class Record;
 
 struct LoadedDocument;
 
@@ -44,9 +47,16 @@ public:
     // FileError as save does), written (on any thread, while the records are not changed and the
     // file is not touched otherwise; throws FileError and changes nothing then), and then told to
     // the records on their thread. A change made while the rows were written is saved next time.
+    // The written rows are let go on the writing thread.
     std::unique_ptr<SaveRows> takeRows() const;
     void writeRows(SaveRows& rows);
     void rowsWritten(const SaveRows& rows);
+    // The first and the last step a few milliseconds at a time, for a caller that keeps an event
+    // loop turning (after an import they take a tenth of a second each): each call does the next
+    // piece, false once it is done, when `rows` holds the rows taken. Nothing may change the
+    // records between two pieces, and `rows` must outlive them.
+    [[nodiscard]] std::function<bool()> takeRowsInPieces(std::unique_ptr<SaveRows>& rows) const;
+    [[nodiscard]] std::function<bool()> rowsWrittenInPieces(const SaveRows& rows);
 
     const QString& path() const { return path_; }
     // Why the file is open for reading only, in German for the user; empty when it is writable.
@@ -60,6 +70,8 @@ private:
 
     DocumentFile(QString path, Database db, Context& context);
     Statements& statementsFor(const Entity& entity);
+    void takeRow(const std::pair<Record* const, std::uint64_t>& dirty, SaveRows& rows,
+                 std::unordered_map<const Entity*, TableLayout>& layouts) const;
     static SaveRow rowOf(const TableLayout& layout, Record* record, std::uint64_t joinKeys, bool fresh);
     void writeRow(const SaveRow& row);
     void writeJoins(const SaveRow& row, Statements& statements, bool clear);

@@ -12,6 +12,9 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -157,6 +160,48 @@ TEST_F(DocumentFileTest, FailedSaveIsReportedAndLosesNothing)
     }
     file->save();
     EXPECT_EQ(graphDump(*reopen().context), graphDump(ctx));
+}
+
+// A save of many records takes and tells its rows in pieces: a change before the last piece is
+// taken too, one made once the rows are taken stays unsaved, and the records deleted for good go
+// once the file has heard of them.
+TEST_F(DocumentFileTest, ASaveInPiecesMarksSavedOnlyWhatItWrote)
+{
+    DocumentFile::saveAs(path, ctx);
+    auto doc = reopen();
+    Context& c = *doc.context;
+    auto* h = static_cast<Halter*>(c.all(Halter::entity()).front());
+    {
+        Context::Action action(c, "Viele");
+        for (store::Record* r : std::vector<store::Record*>(c.all(Teil::entity())))
+            c.remove(r);
+        for (int i = 0; i < 10000; ++i)
+            c.insert<Marke>()->setHalter(h);
+    }
+    c.clearUndo();
+    const auto change = [&](int zahl) {
+        Context::Action action(c, "Ändern");
+        h->setZahl(zahl);
+    };
+    std::unique_ptr<store::SaveRows> rows;
+    const std::function<bool()> take = doc.file->takeRowsInPieces(rows);
+    ASSERT_TRUE(take());
+    change(1);
+    while (take()) {
+    }
+    ASSERT_TRUE(rows);
+    doc.file->writeRows(*rows);
+    const std::function<bool()> tell = doc.file->rowsWrittenInPieces(*rows);
+    ASSERT_TRUE(tell());
+    change(2);
+    while (tell()) {
+    }
+    EXPECT_TRUE(c.hasUnsavedChanges());
+    EXPECT_EQ(static_cast<Halter*>(reopen().context->all(Halter::entity()).front())->zahl(), 1);
+
+    doc.file->save();
+    EXPECT_FALSE(c.hasUnsavedChanges());
+    EXPECT_EQ(graphDump(*reopen().context), graphDump(c));
 }
 
 TEST_F(DocumentFileTest, RefusedFilesAreLeftUntouched)
