@@ -5,27 +5,6 @@
 #include "Ladedurchgang.h"
 #include "Records.h"
 
-namespace {
-
-struct Zuruecknahme {};
-
-// An action takes back what it changed when it ends by an exception; the one held open across the
-// pieces is ended so.
-void nimmZurueck(std::optional<store::Context::Action>& aktion)
-{
-    struct Ende {
-        std::optional<store::Context::Action>& aktion;
-        ~Ende() { aktion.reset(); }
-    };
-    try {
-        const Ende ende{aktion};
-        throw Zuruecknahme{};
-    } catch (const Zuruecknahme&) {
-    }
-}
-
-} // namespace
-
 Dokumentimport::Dokumentimport(Dokument& dokument, const Importformat& format, QByteArrayView daten,
                                Austauschfortschritt& fortschritt, const QDate& heute)
     : dokument_(dokument), context_(dokument.context()), fehlertitel_(format.texte().fehler), heute_(heute)
@@ -43,7 +22,7 @@ Dokumentimport::Dokumentimport(Dokument& dokument, const Importformat& format, Q
 Dokumentimport::~Dokumentimport()
 {
     if (aktion_)
-        nimmZurueck(aktion_);
+        aktion_->takeBack();
 }
 
 bool Dokumentimport::schritt()
@@ -98,7 +77,8 @@ void Dokumentimport::pruefe()
 
 void Dokumentimport::verwirf(const QString& grund)
 {
-    nimmZurueck(aktion_);
+    aktion_->takeBack();
+    aktion_.reset();
     fehler_ = Austauschfehler{fehlertitel_, QStringLiteral("Die Datei bringt einen Wert, den das Dokument nicht halten "
                                                            "kann: %1. Es wurde nichts importiert.")
                                                 .arg(grund)};

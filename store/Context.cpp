@@ -374,10 +374,20 @@ Context::Action::Action(Context& context, const QString& name)
 
 Context::Action::~Action()
 {
+    if (over_)
+        return;
     if (std::uncaught_exceptions() > uncaught_)
         context_.abort();
     else
         context_.commit();
+}
+
+void Context::Action::takeBack()
+{
+    if (!over_) {
+        over_ = true;
+        context_.abort();
+    }
 }
 
 void Context::begin(const QString& name)

@@ -53,10 +53,14 @@ public:
         ~Action();
         Action(const Action&) = delete;
         Action& operator=(const Action&) = delete;
+        // Ends it now and takes back what it changed, as an exception leaving it does: for an
+        // action held open across turns of the event loop and given up between two.
+        void takeBack();
 
     private:
         Context& context_;
         int uncaught_;
+        bool over_ = false;
     };
     bool inAction() const { return !marks_.empty(); }
 

@@ -199,6 +199,22 @@ TEST_F(ContextTest, FailedActionLeavesNothingBehind)
     EXPECT_TRUE(b->isLive());
 }
 
+// An action held open across turns of the event loop and given up between two.
+TEST_F(ContextTest, ActionTakenBackLeavesNothingBehind)
+{
+    const QString before = graphDump(ctx);
+    {
+        Context::Action action(ctx, "Aufgegeben");
+        a->setText("halb");
+        ctx.remove(b);
+        action.takeBack();
+        EXPECT_FALSE(ctx.inAction());
+    }
+    EXPECT_EQ(graphDump(ctx), before);
+    EXPECT_EQ(ctx.undoName(), "Anlegen");
+    EXPECT_TRUE(b->isLive());
+}
+
 TEST_F(ContextTest, MisuseIsRefused)
 {
     EXPECT_THROW(a->setText("ohne Aktion"), std::logic_error);
