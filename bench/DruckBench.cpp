@@ -72,7 +72,7 @@ std::unique_ptr<Rasterdruck> lehreruebersicht()
 {
     const Schule& schule = *GrosseSchule::instanz().schule();
     Uebersichtsoptionen o;
-    o.felder = {true, true, true, false};
+    o.mitKl = o.mitFa = o.mitRa = true;
     o.mitFarbe = true;
     return Uebersichtsdruck::erstelle(1, lehrer(schule), {1, schule.maximaleTage(), 1, 10}, o, grundlage(schule));
 }

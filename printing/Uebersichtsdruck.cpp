@@ -22,6 +22,18 @@ std::array<Feld, 4> felder(int art)
     return {Feld::lehrer, Feld::klasse, Feld::fach, Feld::kopplung};
 }
 
+bool gezeigt(Feld f, const Uebersichtsoptionen& o)
+{
+    switch (f) {
+    case Feld::lehrer: return o.mitLe;
+    case Feld::klasse: return o.mitKl;
+    case Feld::fach: return o.mitFa;
+    case Feld::raum: return o.mitRa;
+    case Feld::kopplung: return o.mitKo;
+    }
+    return false;
+}
+
 // The field the coupling option puts the coupling into.
 Feld ersetzt(int art)
 {
@@ -67,7 +79,7 @@ std::vector<Druckfeld> zellFelder(int art, const Uebersichtsoptionen& o, const G
     const Kopplung* ko = s.kurs()->kopplung();
     std::vector<Druckfeld> ergebnis;
     for (std::size_t i = 0; i < f.size(); ++i) {
-        if (!o.felder[i])
+        if (!gezeigt(f[i], o))
             continue;
         const double w = breite(f[i], art, o, g);
         if (o.koStatt && ko && f[i] == ersetzt(art)) {
@@ -90,7 +102,7 @@ std::pair<double, double> Uebersichtsdruck::zellgroesse(int art, const Uebersich
     int k = 0;
     double summe = 0, groesste = eigeneBreite(art, g);
     for (std::size_t i = 0; i < f.size(); ++i)
-        if (o.felder[i]) {
+        if (gezeigt(f[i], o)) {
             ++k;
             summe += breite(f[i], art, o, g);
             groesste = std::max(groesste, breite(f[i], art, o, g));

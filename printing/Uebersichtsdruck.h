@@ -7,16 +7,19 @@
 
 #include <QString>
 
-#include <array>
 #include <memory>
 #include <vector>
 
-// The options of the grid overviews of teachers (element kind 1), classes (2) and rooms (5).
-// `felder` are the four fields of the kind in their order in a cell: teacher, subject, room,
+// The options of the grid overviews of teachers (element kind 1), classes (2) and rooms (5): the
+// fields a cell shows. Each kind offers four, in this order in a cell: teacher, subject, room,
 // coupling for classes; class, subject, room, coupling for teachers; teacher, class, subject,
 // coupling for rooms.
 struct Uebersichtsoptionen : Zellkopfoptionen {
-    std::array<bool, 4> felder{};
+    bool mitLe = false;
+    bool mitKl = false;
+    bool mitFa = false;
+    bool mitRa = false;
+    bool mitKo = false;
     bool koStatt = false;
     bool untereinander = false;
 

@@ -2,7 +2,6 @@
 
 #include "Deputatdruck.h"
 #include "Druckoptionen.h"
-#include "Einstellungen.h"
 #include "Elementwahl.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -20,28 +19,16 @@ std::vector<Element*> alleDerArt(const Schule* schule, int art)
     return art == 6 ? std::vector<Element*>{} : nachNr(Elementwahl::angebot(schule, art));
 }
 
-const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
+Druckoptionstabelle<Deputatoptionen> tabelle()
 {
-    static const std::vector<std::pair<opt::Option<bool>, const char*>> s = {
-        {opt::mitLeListe, "alle Lehrer eines Kurses"}, {opt::mitKlListe, "alle Klassen eines Kurses"},
-        {opt::mitRaListe, "alle Räume eines Kurses"},  {opt::mitFarbe, "mit Kursfarbe"},
-        {opt::mitZusatz, "Faktor, Std/Tag, Einzelstd., Tabelle"}, {opt::mitInfo, "mit Bemerkung des Kurses"},
-        {opt::mitStatistik, "mit Statistik"}};
-    return s;
-}
-
-Deputatoptionen liesOptionen(const Druckoptionen& d)
-{
-    Deputatoptionen o;
-    o.mitLe = d.lies(opt::mitLeListe);
-    o.mitKl = d.lies(opt::mitKlListe);
-    o.mitRa = d.lies(opt::mitRaListe);
-    o.mitFarbe = d.lies(opt::mitFarbe);
-    o.mitZusatz = d.lies(opt::mitZusatz);
-    o.mitInfo = d.lies(opt::mitInfo);
-    o.mitStatistik = d.lies(opt::mitStatistik);
-    o.bemerkung = d.lies(opt::bemerkung);
-    return o;
+    using O = Deputatoptionen;
+    return {{opt::mitLeListe, &O::mitLe, QStringLiteral("alle Lehrer eines Kurses")},
+            {opt::mitKlListe, &O::mitKl, QStringLiteral("alle Klassen eines Kurses")},
+            {opt::mitRaListe, &O::mitRa, QStringLiteral("alle Räume eines Kurses")},
+            {opt::mitFarbe, &O::mitFarbe, QStringLiteral("mit Kursfarbe")},
+            {opt::mitZusatz, &O::mitZusatz, QStringLiteral("Faktor, Std/Tag, Einzelstd., Tabelle")},
+            {opt::mitInfo, &O::mitInfo, QStringLiteral("mit Bemerkung des Kurses")},
+            {opt::mitStatistik, &O::mitStatistik, QStringLiteral("mit Statistik")}};
 }
 
 } // namespace
@@ -62,10 +49,7 @@ Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, Druckopt
     // An all-courses list has no elements; the chooser then offers teachers, as it is disabled.
     elementListe(art_ == 6 ? 1 : art_, {});
     wechsleArt(art_, element ? std::vector<Element*>{element} : alleDerArt(schule, art_));
-    const Druckoptionen& d = druckoptionen();
-    for (const auto& [o, titel] : optionsSchalter())
-        option(QString::fromUtf8(titel), d.schluessel(o));
-    bemerkung(d.schluessel(praef::druck::bemerkung));
+    optionsfelder(tabelle());
     zeigeArt();
 }
 
@@ -93,7 +77,7 @@ bool Deputatdialog::druckbar() const
 
 std::unique_ptr<Druck> Deputatdialog::erstelleDruck()
 {
-    Deputatoptionen o = liesOptionen(druckoptionen());
+    Deputatoptionen o = druckoptionen().lies(tabelle());
     o.eineSeite = art_ != 6 && eineSeite_->isChecked();
     o.nullAnzeige = schule()->regeln().depNullAnzeige;
     return Deputatdruck::erstelle(*schule(), art_, elemente(), o, grundlage(), textmass());

@@ -318,14 +318,13 @@ QCheckBox* Druckdialog::option(const QString& titel, const FlagSchluessel& schlu
     return box;
 }
 
-void Druckdialog::zellUndKopfOptionen(const Druckoptionen& optionen)
+void Druckdialog::optionsfeld(const QString& titel, opt::Option<bool> option, bool mitAbDatum)
 {
-    option(QStringLiteral("gekoppelte Kurse fett"), optionen.schluessel(opt::mitKoBold));
-    option(QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett"), optionen.schluessel(opt::mitMehreren));
-    option(QStringLiteral("mit Kursfarbe"), optionen.schluessel(opt::mitFarbe));
-    option(QStringLiteral("mit Sperrungen"), optionen.schluessel(opt::mitSperrungen));
-    option(QStringLiteral("mit Datum"), optionen.schluessel(opt::mitDatum));
-    option(QStringLiteral("mit Seitenzahl"), optionen.schluessel(opt::mitSeite));
+    const Druckoptionen& d = druckoptionen();
+    if (mitAbDatum)
+        allePlaene(titel, d.schluessel(option), d.schluessel(opt::abDatum));
+    else
+        this->option(titel, d.schluessel(option));
 }
 
 std::vector<Planelement*> Druckdialog::plaene() const
@@ -364,8 +363,11 @@ void Druckdialog::sichereBemerkungen()
             speichere(this, schluessel, feld->text());
 }
 
-void Druckdialog::exklusiv(const FlagSchluessel& erstes, const FlagSchluessel& ko, const FlagSchluessel& koStatt)
+void Druckdialog::exklusiv(opt::Option<bool> erstesOption, opt::Option<bool> koOption, opt::Option<bool> koStattOption)
 {
+    const Druckoptionen& d = druckoptionen();
+    const FlagSchluessel erstes = d.schluessel(erstesOption), ko = d.schluessel(koOption),
+                         koStatt = d.schluessel(koStattOption);
     auto setze = [this](const FlagSchluessel& s, bool an) {
         if (einstellungen().lies(s) != an)
             speichere(this, s, an);

@@ -32,8 +32,9 @@ class QVBoxLayout;
 // shared printer, and print, preview and PDF, all three from one snapshot made at the click.
 //
 // A dialog declares itself in its constructor: `elementListe` (or a list of its own), `zeitbereich`
-// for timetables, `option`/`bemerkung`/`allePlaene` for its preferences, `exklusiv` for the three
-// boxes of a coupling shown instead of a teacher or class; and answers `erstelleDruck`.
+// for timetables, `optionsfelder` with its options' table (`option` for a box outside one), `exklusiv`
+// for the three boxes of a coupling shown instead of a teacher or class; and answers
+// `erstelleDruck`, reading its options value from the same table.
 class Druckdialog : public Dokumentfenster {
     Q_OBJECT
 public:
@@ -78,18 +79,21 @@ protected:
     void zeigeArt(int art);
     void zeitbereich();
     QCheckBox* option(const QString& titel, const FlagSchluessel& schluessel);
-    void bemerkung(const TextSchluessel& schluessel);
-    // The options every timetable print ends with (bold, colour, blocking, head), then its remark.
-    void zellUndKopfOptionen(const Druckoptionen& optionen);
+    // A box for each row of the table, in its order, and the remark line where the print has one.
+    template <typename Wert>
+    void optionsfelder(const Druckoptionstabelle<Wert>& tabelle)
+    {
+        for (const Druckoption<Wert>& o : tabelle)
+            optionsfeld(o.titel, o.option, o.allePlaene);
+        if constexpr (requires(Wert w) { w.bemerkung; })
+            bemerkung(druckoptionen().schluessel(praef::druck::bemerkung));
+    }
     // The chosen elements that have a plan, in the list's order.
     std::vector<Planelement*> plaene() const;
-    // The all-plans box with the date of the changed plans.
-    void allePlaene(const QString& titel, const FlagSchluessel& allePlaeneSchluessel,
-                    const DatumSchluessel& abDatumSchluessel);
     // Coupling instead of the first kind, or the coupling field, brings the first kind with it;
     // the first kind off takes both along.
-    void exklusiv(const FlagSchluessel& erstesSchluessel, const FlagSchluessel& koSchluessel,
-                  const FlagSchluessel& koStattSchluessel);
+    void exklusiv(praef::druck::Option<bool> erstes, praef::druck::Option<bool> ko,
+                  praef::druck::Option<bool> koStatt);
     // A row of own controls above the options.
     QVBoxLayout* eigenerBereich() const { return eigen_; }
     // The list widget and its kind, for dialogs with a list of their own.
@@ -108,6 +112,11 @@ protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;
 
 private:
+    void optionsfeld(const QString& titel, praef::druck::Option<bool> option, bool allePlaene);
+    void bemerkung(const TextSchluessel& schluessel);
+    // The all-plans box with the date of the changed plans.
+    void allePlaene(const QString& titel, const FlagSchluessel& allePlaeneSchluessel,
+                    const DatumSchluessel& abDatumSchluessel);
     void waehle();
     void schriftAendern();
     void seiteEinrichten();

@@ -2,9 +2,29 @@
 
 #include "Druckpraeferenzen.h"
 #include "Einstellungen.h"
-#include "Zellkopfoptionen.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+// One box of a print dialog: the option it stores, the member of the print's options value it
+// sets and its label. The all-plans box, turned off, asks for the date since which only changed
+// plans print.
+template <typename Wert>
+struct Druckoption {
+    praef::druck::Option<bool> option;
+    bool Wert::*feld;
+    QString titel;
+    bool allePlaene = false;
+};
+
+// The boxes a print dialog offers, in their order: the dialog builds its controls from it and
+// reads the options value the print takes from it. A value with a `bemerkung` has the remark
+// line, one with an `abDatum` the date of the all-plans box.
+template <typename Wert>
+using Druckoptionstabelle = std::vector<Druckoption<Wert>>;
 
 // The options of one print, kept as preferences named "druck" + the print's short name + the
 // option ("druckKlPlnMitDatum"): read here once when the user prints, written by the dialog's
@@ -23,16 +43,19 @@ public:
         return Einstellungen::instanz().lies(schluessel(o));
     }
 
-    void liesZellUndKopf(Zellkopfoptionen& o) const
+    // The options value as the stored options hold it now: each row's member, and the date of the
+    // changed plans and the remark where the value has them; other members keep their defaults.
+    template <typename Wert>
+    Wert lies(const Druckoptionstabelle<Wert>& tabelle) const
     {
-        using namespace praef::druck;
-        o.koFett = lies(mitKoBold);
-        o.mehrereFett = lies(mitMehreren);
-        o.mitFarbe = lies(mitFarbe);
-        o.mitSperrung = lies(mitSperrungen);
-        o.mitDatum = lies(mitDatum);
-        o.mitSeite = lies(mitSeite);
-        o.bemerkung = lies(bemerkung);
+        Wert wert{};
+        for (const Druckoption<Wert>& o : tabelle)
+            wert.*o.feld = lies(o.option);
+        if constexpr (requires { wert.abDatum; })
+            wert.abDatum = lies(praef::druck::abDatum);
+        if constexpr (requires { wert.bemerkung; })
+            wert.bemerkung = lies(praef::druck::bemerkung);
+        return wert;
     }
 
 private:
@@ -41,3 +64,16 @@ private:
 
     praef::druck::Name name_;
 };
+
+// The boxes every timetable print ends with (bold, colour, blocking, head), in their order.
+template <typename Wert>
+std::vector<Druckoption<Wert>> zellUndKopfOptionen()
+{
+    namespace opt = praef::druck;
+    return {{opt::mitKoBold, &Wert::koFett, QStringLiteral("gekoppelte Kurse fett")},
+            {opt::mitMehreren, &Wert::mehrereFett, QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett")},
+            {opt::mitFarbe, &Wert::mitFarbe, QStringLiteral("mit Kursfarbe")},
+            {opt::mitSperrungen, &Wert::mitSperrung, QStringLiteral("mit Sperrungen")},
+            {opt::mitDatum, &Wert::mitDatum, QStringLiteral("mit Datum")},
+            {opt::mitSeite, &Wert::mitSeite, QStringLiteral("mit Seitenzahl")}};
+}

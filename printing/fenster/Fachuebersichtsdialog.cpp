@@ -15,30 +15,23 @@ namespace opt = praef::druck;
 
 namespace {
 
-const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
+Druckoptionstabelle<Fachuebersichtsoptionen> tabelle()
 {
-    static const std::vector<std::pair<opt::Option<bool>, const char*>> s = {
-        {opt::mitKl, "Klasse"}, {opt::mitKo, "Kopplung"},        {opt::koStattKl, "Kopplung statt Klasse"},
-        {opt::mitRa, "Raum"},   {opt::mitLeKue, "Lehrerkürzel"}, {opt::mitLeName, "Lehrername"},
-        {opt::mitFarbe, "mit Kursfarbe"}};
-    return s;
+    using O = Fachuebersichtsoptionen;
+    return {{opt::mitKl, &O::mitKl, QStringLiteral("Klasse")},
+            {opt::mitKo, &O::mitKo, QStringLiteral("Kopplung")},
+            {opt::koStattKl, &O::koStattKl, QStringLiteral("Kopplung statt Klasse")},
+            {opt::mitRa, &O::mitRa, QStringLiteral("Raum")},
+            {opt::mitLeKue, &O::mitLeKue, QStringLiteral("Lehrerkürzel")},
+            {opt::mitLeName, &O::mitLeName, QStringLiteral("Lehrername")},
+            {opt::mitFarbe, &O::mitFarbe, QStringLiteral("mit Kursfarbe")}};
 }
 
-Fachuebersichtsoptionen liesOptionen(const Druckoptionen& d)
+Fachuebersichtsoptionen::Ordnung ordnung()
 {
     using Ordnung = Fachuebersichtsoptionen::Ordnung;
-    Fachuebersichtsoptionen o;
-    o.mitLeKue = d.lies(opt::mitLeKue);
-    o.mitLeName = d.lies(opt::mitLeName);
-    o.mitKl = d.lies(opt::mitKl);
-    o.mitKo = d.lies(opt::mitKo);
-    o.koStattKl = d.lies(opt::koStattKl);
-    o.mitRa = d.lies(opt::mitRa);
-    o.mitFarbe = d.lies(opt::mitFarbe);
-    o.bemerkung = d.lies(opt::bemerkung);
     const int ordnung = Einstellungen::instanz().lies(praef::faUebDruckSort);
-    o.ordnung = ordnung == 0 ? Ordnung::nachLehrer : ordnung == 1 ? Ordnung::nachKlasse : Ordnung::nachZeit;
-    return o;
+    return ordnung == 0 ? Ordnung::nachLehrer : ordnung == 1 ? Ordnung::nachKlasse : Ordnung::nachZeit;
 }
 
 } // namespace
@@ -60,11 +53,8 @@ Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, Druckoptionen optio
     });
     zeile->addWidget(ordnung, 1);
     eigenerBereich()->addLayout(zeile);
-    const Druckoptionen& d = druckoptionen();
-    for (const auto& [o, titel] : optionsSchalter())
-        option(QString::fromUtf8(titel), d.schluessel(o));
-    exklusiv(d.schluessel(opt::mitKl), d.schluessel(opt::mitKo), d.schluessel(opt::koStattKl));
-    bemerkung(d.schluessel(opt::bemerkung));
+    optionsfelder(tabelle());
+    exklusiv(opt::mitKl, opt::mitKo, opt::koStattKl);
 }
 
 std::unique_ptr<Druck> Fachuebersichtsdialog::erstelleDruck()
@@ -73,6 +63,7 @@ std::unique_ptr<Druck> Fachuebersichtsdialog::erstelleDruck()
     for (Element* e : elemente())
         if (auto* f = dynamic_cast<Fach*>(e))
             faecher.push_back(f);
-    return Fachuebersichtsdruck::erstelle(*schule(), std::move(faecher), liesOptionen(druckoptionen()), grundlage(),
-                                          textmass());
+    Fachuebersichtsoptionen o = druckoptionen().lies(tabelle());
+    o.ordnung = ordnung();
+    return Fachuebersichtsdruck::erstelle(*schule(), std::move(faecher), o, grundlage(), textmass());
 }

@@ -24,19 +24,14 @@ int groesse(const ZahlSchluessel& schluessel)
     return n > 0 ? n : 2;
 }
 
-const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
+Druckoptionstabelle<Kombioptionen> tabelle()
 {
-    static const std::vector<std::pair<opt::Option<bool>, const char*>> s = {{opt::mitLe, "Lehrer der Kurse"},
-                                 {opt::mitFa, "Fächer der Kurse"},
-                                 {opt::mitKonfl, "Konflikte auflisten"},
-                                 {opt::mitDatum, "mit Datum"},
-                                 {opt::mitSeite, "mit Seitenzahl"}};
-    return s;
-}
-
-Kombioptionen liesOptionen(const Druckoptionen& d)
-{
-    return {d.lies(opt::mitLe), d.lies(opt::mitFa), d.lies(opt::mitKonfl), d.lies(opt::mitDatum), d.lies(opt::mitSeite)};
+    using O = Kombioptionen;
+    return {{opt::mitLe, &O::mitLe, QStringLiteral("Lehrer der Kurse")},
+            {opt::mitFa, &O::mitFa, QStringLiteral("Fächer der Kurse")},
+            {opt::mitKonfl, &O::mitKonfl, QStringLiteral("Konflikte auflisten")},
+            {opt::mitDatum, &O::mitDatum, QStringLiteral("mit Datum")},
+            {opt::mitSeite, &O::mitSeite, QStringLiteral("mit Seitenzahl")}};
 }
 
 } // namespace
@@ -45,15 +40,13 @@ Kombidialog::Kombidialog(Schule* schule, Druckoptionen optionen, QWidget* parent
     : Druckdialog(schule, QStringLiteral("Kombinationen"), optionen, parent)
 {
     liste()->hide();
-    const Druckoptionen& d = druckoptionen();
-    for (const auto& [o, titel] : optionsSchalter())
-        option(QString::fromUtf8(titel), d.schluessel(o));
+    optionsfelder(tabelle());
     druckEnable();
 }
 
 std::unique_ptr<Druck> Kombidialog::erstelleDruck()
 {
-    const Kombioptionen o = liesOptionen(druckoptionen());
+    const Kombioptionen o = druckoptionen().lies(tabelle());
     Druckgrundlage g = grundlage();
     const Schriftmass mass = textmass();
     // Only read: records outside the grid stay as they are.

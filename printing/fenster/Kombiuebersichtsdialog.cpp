@@ -13,18 +13,19 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace opt = praef::druck;
 
 namespace {
 
-Kombiuebersichtsoptionen liesOptionen(const Druckoptionen& d)
+Druckoptionstabelle<Kombiuebersichtsoptionen> tabelle()
 {
-    Kombiuebersichtsoptionen o;
-    o.untereinander = d.lies(opt::untereinander);
-    d.liesZellUndKopf(o);
-    return o;
+    using O = Kombiuebersichtsoptionen;
+    Druckoptionstabelle<O> t{{opt::untereinander, &O::untereinander, QStringLiteral("Angaben untereinander")}};
+    std::ranges::copy(zellUndKopfOptionen<O>(), std::back_inserter(t));
+    return t;
 }
 
 } // namespace
@@ -48,11 +49,8 @@ Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, Druckoptionen opt
             [this] { loeschen_->setEnabled(!liste()->selectedItems().isEmpty()); });
     loeschen_->setEnabled(false);
 
-    const Druckoptionen& d = druckoptionen();
     zeitbereich();
-    option(QStringLiteral("Angaben untereinander"), d.schluessel(opt::untereinander));
-    zellUndKopfOptionen(d);
-    bemerkung(d.schluessel(opt::bemerkung));
+    optionsfelder(tabelle());
     info(QStringLiteral(
         "Lehrer, Räume und Klassen stehen als Spalten nebeneinander, in der Reihenfolge der Liste; "
         "Zeilen lassen sich in der Liste verschieben, ein Element darf mehrfach vorkommen.\n\n"
@@ -101,5 +99,5 @@ void Kombiuebersichtsdialog::verschiebe(const std::vector<int>& zeilen, int ziel
 
 std::unique_ptr<Druck> Kombiuebersichtsdialog::erstelleDruck()
 {
-    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), liesOptionen(druckoptionen()), grundlage());
+    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), druckoptionen().lies(tabelle()), grundlage());
 }

@@ -8,22 +8,14 @@ namespace opt = praef::druck;
 
 namespace {
 
-std::vector<std::pair<opt::Option<bool>, const char*>> optionsSchalter(int art)
+Druckoptionstabelle<Konferenzoptionen> tabelle(int art)
 {
-    std::vector<std::pair<opt::Option<bool>, const char*>> s = {{opt::einzeln, "jede Konferenz auf eigener Seite"}, {opt::mitDatum, "mit Datum"}};
+    using O = Konferenzoptionen;
+    Druckoptionstabelle<O> t{{opt::einzeln, &O::einzeln, QStringLiteral("jede Konferenz auf eigener Seite")},
+                             {opt::mitDatum, &O::mitDatum, QStringLiteral("mit Datum")}};
     if (art != Element::KlasseArt)
-        s.insert(s.begin() + 1, {opt::eingesetzte, "nur eingesetzte Lehrer"});
-    return s;
-}
-
-Konferenzoptionen liesOptionen(int art, const Druckoptionen& d)
-{
-    Konferenzoptionen o;
-    o.einzeln = d.lies(opt::einzeln);
-    o.nurEingesetzte = art != Element::KlasseArt && d.lies(opt::eingesetzte);
-    o.mitDatum = d.lies(opt::mitDatum);
-    o.bemerkung = d.lies(opt::bemerkung);
-    return o;
+        t.insert(t.begin() + 1, {opt::eingesetzte, &O::nurEingesetzte, QStringLiteral("nur eingesetzte Lehrer")});
+    return t;
 }
 
 } // namespace
@@ -34,13 +26,10 @@ Konferenzdialog::Konferenzdialog(Schule* schule, int art, Druckoptionen optionen
       art_(art == Element::KlasseArt ? art : Element::FachArt)
 {
     elementListe(art_, {});
-    const Druckoptionen& d = druckoptionen();
-    for (const auto& [o, titel] : optionsSchalter(art_))
-        option(QString::fromUtf8(titel), d.schluessel(o));
-    bemerkung(d.schluessel(praef::druck::bemerkung));
+    optionsfelder(tabelle(art_));
 }
 
 std::unique_ptr<Druck> Konferenzdialog::erstelleDruck()
 {
-    return Konferenzdruck::erstelle(*schule(), art_, elemente(), liesOptionen(art_, druckoptionen()), grundlage(), textmass());
+    return Konferenzdruck::erstelle(*schule(), art_, elemente(), druckoptionen().lies(tabelle(art_)), grundlage(), textmass());
 }

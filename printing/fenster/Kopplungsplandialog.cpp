@@ -8,16 +8,22 @@ namespace opt = praef::druck;
 
 namespace {
 
-Kopplungsplanoptionen liesOptionen(int art, const Druckoptionen& d)
+// The boxes of the timetables with the coupling's own among them; the team only in a class's plan.
+Druckoptionstabelle<Kopplungsplanoptionen> tabelle(int art)
 {
-    Kopplungsplanoptionen o;
-    o.mitKoBez = d.lies(opt::mitKoBez);
-    o.mitInfo = d.lies(opt::mitKursInfo);
-    o.mitTeam = art == 2 && d.lies(opt::mitTeam);
-    o.allePlaene = d.lies(opt::allePlaene);
-    o.abDatum = d.lies(opt::abDatum);
-    d.liesZellUndKopf(o);
-    return o;
+    using O = Kopplungsplanoptionen;
+    Druckoptionstabelle<O> t{{opt::mitKoBez, &O::mitKoBez, QStringLiteral("Kopplung nennen")},
+                             {opt::mitKoBold, &O::koFett, QStringLiteral("gekoppelte Kurse fett")},
+                             {opt::mitMehreren, &O::mehrereFett, QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett")},
+                             {opt::mitFarbe, &O::mitFarbe, QStringLiteral("mit Kursfarbe")},
+                             {opt::mitKursInfo, &O::mitInfo, QStringLiteral("mit Kursinfo")}};
+    if (art == 2)
+        t.push_back({opt::mitTeam, &O::mitTeam, QStringLiteral("mit allen Lehrern eines Teams")});
+    t.push_back({opt::mitSperrungen, &O::mitSperrung, QStringLiteral("mit Sperrungen")});
+    t.push_back({opt::mitDatum, &O::mitDatum, QStringLiteral("mit Datum")});
+    t.push_back({opt::mitSeite, &O::mitSeite, QStringLiteral("mit Seitenzahl")});
+    t.push_back({opt::allePlaene, &O::allePlaene, QStringLiteral("alle Kopplungspläne"), true});
+    return t;
 }
 
 } // namespace
@@ -27,21 +33,9 @@ Kopplungsplandialog::Kopplungsplandialog(Schule* schule, int art, Druckoptionen 
                   optionen, parent),
       art_(art)
 {
-    const Druckoptionen& d = druckoptionen();
     elementListe(art, {});
     zeitbereich();
-    option(QStringLiteral("Kopplung nennen"), d.schluessel(opt::mitKoBez));
-    option(QStringLiteral("gekoppelte Kurse fett"), d.schluessel(opt::mitKoBold));
-    option(QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett"), d.schluessel(opt::mitMehreren));
-    option(QStringLiteral("mit Kursfarbe"), d.schluessel(opt::mitFarbe));
-    option(QStringLiteral("mit Kursinfo"), d.schluessel(opt::mitKursInfo));
-    if (art == 2)
-        option(QStringLiteral("mit allen Lehrern eines Teams"), d.schluessel(opt::mitTeam));
-    option(QStringLiteral("mit Sperrungen"), d.schluessel(opt::mitSperrungen));
-    option(QStringLiteral("mit Datum"), d.schluessel(opt::mitDatum));
-    option(QStringLiteral("mit Seitenzahl"), d.schluessel(opt::mitSeite));
-    allePlaene(QStringLiteral("alle Kopplungspläne"), d.schluessel(opt::allePlaene), d.schluessel(opt::abDatum));
-    bemerkung(d.schluessel(opt::bemerkung));
+    optionsfelder(tabelle(art));
     info(QStringLiteral(
         "Ein Kopplungsplan schreibt jede Stunde aus: eine Zeile je Klasse (im Klassenplan je Lehrer) "
         "mit Fach und Raum. Jede Stunde ist so hoch wie ihr vollstes Feld.\n\n"
@@ -61,6 +55,6 @@ std::unique_ptr<Druck> Kopplungsplandialog::erstelleDruck()
 {
     QFont fett = Druckgrundlage::druckSchrift(*schule());
     fett.setBold(true);
-    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen()), grundlage(),
+    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(tabelle(art_)), grundlage(),
                                         textmass(), Schriftmass(fett));
 }

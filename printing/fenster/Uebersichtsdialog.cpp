@@ -4,6 +4,9 @@
 #include "Records.h"
 #include "Uebersichtsdruck.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace opt = praef::druck;
 
 namespace {
@@ -14,38 +17,25 @@ QString druckTitel(int art)
                                                                           : QStringLiteral("Übersichten für Räume");
 }
 
-QString feldTitel(opt::Option<bool> option)
+// The four fields of a cell in their order: a class's overview names the teacher where the others
+// name the class, a room's has no room.
+Druckoptionstabelle<Uebersichtsoptionen> tabelle(int art)
 {
-    if (option.name == opt::mitLe.name)
-        return QStringLiteral("Lehrer");
-    if (option.name == opt::mitKl.name)
-        return QStringLiteral("Klasse");
-    if (option.name == opt::mitFa.name)
-        return QStringLiteral("Fach");
-    if (option.name == opt::mitRa.name)
-        return QStringLiteral("Raum");
-    return QStringLiteral("Kopplung");
-}
-
-std::array<opt::Option<bool>, 4> feldOptionen(int art)
-{
-    if (art == 2)
-        return {opt::mitLe, opt::mitFa, opt::mitRa, opt::mitKo};
-    if (art == 1)
-        return {opt::mitKl, opt::mitFa, opt::mitRa, opt::mitKo};
-    return {opt::mitLe, opt::mitKl, opt::mitFa, opt::mitKo};
-}
-
-Uebersichtsoptionen liesOptionen(int art, const Druckoptionen& d)
-{
-    Uebersichtsoptionen o;
-    const auto namen = feldOptionen(art);
-    for (std::size_t i = 0; i < namen.size(); ++i)
-        o.felder[i] = d.lies(namen[i]);
-    o.koStatt = d.lies(art == 2 ? opt::koStattLe : opt::koStattKl);
-    o.untereinander = d.lies(opt::untereinander);
-    d.liesZellUndKopf(o);
-    return o;
+    using O = Uebersichtsoptionen;
+    using Zeile = Druckoption<O>;
+    const Zeile lehrer{opt::mitLe, &O::mitLe, QStringLiteral("Lehrer")};
+    const Zeile klasse{opt::mitKl, &O::mitKl, QStringLiteral("Klasse")};
+    const Zeile fach{opt::mitFa, &O::mitFa, QStringLiteral("Fach")};
+    const Zeile raum{opt::mitRa, &O::mitRa, QStringLiteral("Raum")};
+    const Zeile kopplung{opt::mitKo, &O::mitKo, QStringLiteral("Kopplung")};
+    Druckoptionstabelle<O> t = art == 2   ? std::vector<Zeile>{lehrer, fach, raum, kopplung}
+                             : art == 1 ? std::vector<Zeile>{klasse, fach, raum, kopplung}
+                                        : std::vector<Zeile>{lehrer, klasse, fach, kopplung};
+    t.push_back(art == 2 ? Zeile{opt::koStattLe, &O::koStatt, QStringLiteral("Kopplung statt Lehrer")}
+                         : Zeile{opt::koStattKl, &O::koStatt, QStringLiteral("Kopplung statt Klasse")});
+    t.push_back({opt::untereinander, &O::untereinander, QStringLiteral("Angaben untereinander")});
+    std::ranges::copy(zellUndKopfOptionen<O>(), std::back_inserter(t));
+    return t;
 }
 
 } // namespace
@@ -53,20 +43,13 @@ Uebersichtsoptionen liesOptionen(int art, const Druckoptionen& d)
 Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
     : Druckdialog(schule, druckTitel(art), optionen, parent), art_(art)
 {
-    const Druckoptionen& d = druckoptionen();
     elementListe(art, {});
     zeitbereich();
-    for (const auto feld : feldOptionen(art))
-        option(feldTitel(feld), d.schluessel(feld));
-    const auto koStatt = d.schluessel(art == 2 ? opt::koStattLe : opt::koStattKl);
-    option(art == 2 ? QStringLiteral("Kopplung statt Lehrer") : QStringLiteral("Kopplung statt Klasse"), koStatt);
-    exklusiv(d.schluessel(art == 2 ? opt::mitLe : opt::mitKl), d.schluessel(opt::mitKo), koStatt);
-    option(QStringLiteral("Angaben untereinander"), d.schluessel(opt::untereinander));
-    zellUndKopfOptionen(d);
-    bemerkung(d.schluessel(opt::bemerkung));
+    optionsfelder(tabelle(art));
+    exklusiv(art == 2 ? opt::mitLe : opt::mitKl, opt::mitKo, art == 2 ? opt::koStattLe : opt::koStattKl);
 }
 
 std::unique_ptr<Druck> Uebersichtsdialog::erstelleDruck()
 {
-    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen()), grundlage());
+    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(tabelle(art_)), grundlage());
 }

@@ -10,18 +10,13 @@ namespace opt = praef::druck;
 
 namespace {
 
-const std::vector<std::pair<opt::Option<bool>, const char*>>& optionsSchalter()
+Druckoptionstabelle<Verteilungsoptionen> tabelle()
 {
-    static const std::vector<std::pair<opt::Option<bool>, const char*>> s = {{opt::mitSperrungen, "mit Sperrungen"},
-                                 {opt::mitHohlstunden, "mit Hohlstunden"},
-                                 {opt::mitKursfarbe, "mit Kursfarbe"},
-                                 {opt::mitDatum, "mit Datum"}};
-    return s;
-}
-
-Verteilungsoptionen liesOptionen(const Druckoptionen& d)
-{
-    return {d.lies(opt::mitSperrungen), d.lies(opt::mitHohlstunden), d.lies(opt::mitDatum), d.lies(opt::mitKursfarbe)};
+    using O = Verteilungsoptionen;
+    return {{opt::mitSperrungen, &O::mitSperrungen, QStringLiteral("mit Sperrungen")},
+            {opt::mitHohlstunden, &O::mitHohlstunden, QStringLiteral("mit Hohlstunden")},
+            {opt::mitKursfarbe, &O::mitKursfarbe, QStringLiteral("mit Kursfarbe")},
+            {opt::mitDatum, &O::mitDatum, QStringLiteral("mit Datum")}};
 }
 
 } // namespace
@@ -37,9 +32,7 @@ Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, Druckoptionen opti
                {5, QStringLiteral("Räumen")}});
     elementListe(art_, {});
     zeigeArt(art_);
-    const Druckoptionen& d = druckoptionen();
-    for (const auto& [o, titel] : optionsSchalter())
-        option(QString::fromUtf8(titel), d.schluessel(o));
+    optionsfelder(tabelle());
 }
 
 void Verteilungsdialog::waehleArt(int art)
@@ -53,5 +46,5 @@ void Verteilungsdialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Verteilungsdialog::erstelleDruck()
 {
-    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), liesOptionen(druckoptionen()), grundlage(), textmass());
+    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), druckoptionen().lies(tabelle()), grundlage(), textmass());
 }

@@ -4,6 +4,9 @@
 #include "Records.h"
 #include "Wochenplandruck.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace opt = praef::druck;
 
 namespace {
@@ -13,20 +16,28 @@ QString druckTitel(int art)
     return art == 1 ? QStringLiteral("Lehrerpläne") : art == 2 ? QStringLiteral("Klassenpläne") : QStringLiteral("Raumpläne");
 }
 
-Wochenplanoptionen liesOptionen(int art, const Druckoptionen& d)
+// A class's plan names the teacher where the others name the class, and a room's plan has no room
+// but the teacher as its second field, first among its boxes.
+Druckoptionstabelle<Wochenplanoptionen> tabelle(int art)
 {
-    Wochenplanoptionen o;
-    o.mitPartner = d.lies(art == 2 ? opt::mitLe : opt::mitKl);
-    o.mitZweitem = d.lies(art == 5 ? opt::mitLe : opt::mitRa);
-    o.mitFa = d.lies(opt::mitFa);
-    o.mitKo = d.lies(opt::mitKo);
-    o.koStatt = d.lies(art == 2 ? opt::koStattLe : opt::koStattKl);
-    o.nebeneinander = d.lies(opt::nebeneinander);
-    o.eineSeite = d.lies(opt::eineSeite);
-    o.allePlaene = d.lies(opt::allePlaene);
-    o.abDatum = d.lies(opt::abDatum);
-    d.liesZellUndKopf(o);
-    return o;
+    using O = Wochenplanoptionen;
+    using Zeile = Druckoption<O>;
+    const bool klasse = art == 2;
+    Druckoptionstabelle<O> t{klasse ? Zeile{opt::mitLe, &O::mitPartner, QStringLiteral("Lehrer")}
+                                    : Zeile{opt::mitKl, &O::mitPartner, QStringLiteral("Klasse")},
+                             {opt::mitFa, &O::mitFa, QStringLiteral("Fach")}};
+    if (art == 5)
+        t.insert(t.begin(), {opt::mitLe, &O::mitZweitem, QStringLiteral("Lehrer")});
+    else
+        t.push_back({opt::mitRa, &O::mitZweitem, QStringLiteral("Raum")});
+    t.push_back({opt::mitKo, &O::mitKo, QStringLiteral("Kopplung")});
+    t.push_back(klasse ? Zeile{opt::koStattLe, &O::koStatt, QStringLiteral("Kopplung statt Lehrer")}
+                       : Zeile{opt::koStattKl, &O::koStatt, QStringLiteral("Kopplung statt Klasse")});
+    t.push_back({opt::nebeneinander, &O::nebeneinander, QStringLiteral("Angaben nebeneinander")});
+    t.push_back({opt::eineSeite, &O::eineSeite, QStringLiteral("jeder Plan auf eigener Seite")});
+    std::ranges::copy(zellUndKopfOptionen<O>(), std::back_inserter(t));
+    t.push_back({opt::allePlaene, &O::allePlaene, QStringLiteral("alle ") + druckTitel(art), true});
+    return t;
 }
 
 } // namespace
@@ -34,25 +45,10 @@ Wochenplanoptionen liesOptionen(int art, const Druckoptionen& d)
 Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, Druckoptionen optionen, QWidget* parent)
     : Druckdialog(schule, druckTitel(art), optionen, parent), art_(art)
 {
-    const Druckoptionen& d = druckoptionen();
     elementListe(art, start ? std::vector<Element*>{start} : std::vector<Element*>{});
     zeitbereich();
-    const auto erstes = d.schluessel(art == 2 ? opt::mitLe : opt::mitKl);
-    const auto koStatt = d.schluessel(art == 2 ? opt::koStattLe : opt::koStattKl);
-    if (art == 5)
-        option(QStringLiteral("Lehrer"), d.schluessel(opt::mitLe));
-    option(art == 2 ? QStringLiteral("Lehrer") : QStringLiteral("Klasse"), erstes);
-    option(QStringLiteral("Fach"), d.schluessel(opt::mitFa));
-    if (art != 5)
-        option(QStringLiteral("Raum"), d.schluessel(opt::mitRa));
-    option(QStringLiteral("Kopplung"), d.schluessel(opt::mitKo));
-    option(art == 2 ? QStringLiteral("Kopplung statt Lehrer") : QStringLiteral("Kopplung statt Klasse"), koStatt);
-    exklusiv(erstes, d.schluessel(opt::mitKo), koStatt);
-    option(QStringLiteral("Angaben nebeneinander"), d.schluessel(opt::nebeneinander));
-    option(QStringLiteral("jeder Plan auf eigener Seite"), d.schluessel(opt::eineSeite));
-    zellUndKopfOptionen(d);
-    allePlaene(QStringLiteral("alle ") + druckTitel(art), d.schluessel(opt::allePlaene), d.schluessel(opt::abDatum));
-    bemerkung(d.schluessel(opt::bemerkung));
+    optionsfelder(tabelle(art));
+    exklusiv(art == 2 ? opt::mitLe : opt::mitKl, opt::mitKo, art == 2 ? opt::koStattLe : opt::koStattKl);
     info(QStringLiteral(
         "Die Kästchen Lehrer, Klasse, Fach, Raum und Kopplung legen fest, was in jeder Stunde steht. "
         "„Kopplung statt …“ nennt bei gekoppelten Kursen die Kopplung an dieser Stelle; es schaltet "
@@ -69,5 +65,5 @@ Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, Druc
 
 std::unique_ptr<Druck> Wochenplandialog::erstelleDruck()
 {
-    return Wochenplandruck::erstelle(art_, plaene(), bereich(), liesOptionen(art_, druckoptionen()), grundlage());
+    return Wochenplandruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(tabelle(art_)), grundlage());
 }

@@ -77,7 +77,7 @@ TEST_F(Druckschule, UebersichtenAlsPdf)
     Kurs* k = *ma->kurse().begin();
     Kopplung* ko = koppeln({k});
     Uebersichtsoptionen o;
-    o.felder = {true, true, true, false}; // teacher, subject, room
+    o.mitLe = o.mitKl = o.mitFa = o.mitRa = true; // the class overview names teachers, the teachers' classes
     o.koStatt = true;
     auto d = Uebersichtsdruck::erstelle(2, {k5a}, woche, o, grundlage());
     // The class overview names a coupled lesson by its coupling alone.

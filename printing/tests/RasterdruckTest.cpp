@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -84,19 +85,21 @@ TEST(Rasterseiten, TagHoeherAlsDieSeiteGehtWeiter)
 TEST(Rasterseiten, Zellgroessen)
 {
     const Druckgrundlage g = festeGrundlage();
+    using O = Uebersichtsoptionen;
     struct Fall {
         int art;
-        std::array<bool, 4> felder;
+        std::vector<bool O::*> felder;
         bool untereinander;
         double breite, hoehe;
     };
     // Every width is 12 + 5; a class overview's own width too.
-    for (const Fall& f : {Fall{2, {false, false, false, false}, false, 21, 12},
-                          Fall{2, {true, false, true, false}, false, 17 + 17 + 5 + 4, 12},
-                          Fall{2, {true, true, true, false}, true, 21, 36},
-                          Fall{1, {false, false, false, false}, true, 21, 12}}) {
+    for (const Fall& f : {Fall{2, {}, false, 21, 12},
+                          Fall{2, {&O::mitLe, &O::mitRa}, false, 17 + 17 + 5 + 4, 12},
+                          Fall{2, {&O::mitLe, &O::mitFa, &O::mitRa}, true, 21, 36},
+                          Fall{1, {}, true, 21, 12}}) {
         Uebersichtsoptionen o;
-        o.felder = f.felder;
+        for (bool O::*feld : f.felder)
+            o.*feld = true;
         o.untereinander = f.untereinander;
         const auto [b, h] = Uebersichtsdruck::zellgroesse(f.art, o, g);
         EXPECT_DOUBLE_EQ(b, f.breite);
@@ -137,7 +140,7 @@ TEST_F(Druckschule, JedeStundeAufKleinerSeiteInGrosserSchrift)
     Wochenplanoptionen nebeneinander = gestapelt;
     nebeneinander.mitKo = nebeneinander.nebeneinander = true;
     Uebersichtsoptionen ueber;
-    ueber.felder = {true, true, true, true};
+    ueber.mitLe = ueber.mitKl = ueber.mitFa = ueber.mitRa = ueber.mitKo = true;
     Uebersichtsoptionen ueberGestapelt = ueber;
     ueberGestapelt.untereinander = true;
     Kombiuebersichtsoptionen kombi;
@@ -184,7 +187,7 @@ TEST_F(Druckschule, SpaltenkoepfeGanz)
         lehrer.push_back(this->lehrer(qPrintable(kuerzel.back()), i));
     }
     Uebersichtsoptionen o;
-    o.felder = {false, true, false, false}; // the subject alone
+    o.mitFa = true; // the subject alone
     auto d = Uebersichtsdruck::erstelle(1, lehrer, {1, 5, 1, 8}, o, grundlage());
     std::map<QString, int> woerter;
     for (const pdftext::Wort& w : pdftext::woerter(pdf(*d, "koepfe.pdf")))

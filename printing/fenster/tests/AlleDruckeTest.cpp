@@ -353,7 +353,7 @@ std::vector<Druckfall> druckfaelle()
         {fk::leUebDruck, "Uebersicht Lehrer",
          [](Schulfall& s) {
              Uebersichtsoptionen o;
-             o.felder = {true, true, true, false};
+             o.mitKl = o.mitFa = o.mitRa = true;
              o.mitFarbe = o.mitSeite = true;
              return Uebersichtsdruck::erstelle(1, s.plaene(s.schule->lehrer(), 40), s.woche(), o, s.grundlage());
          },
@@ -361,7 +361,7 @@ std::vector<Druckfall> druckfaelle()
         {fk::klUebDruck, "Uebersicht Klassen untereinander",
          [](Schulfall& s) {
              Uebersichtsoptionen o;
-             o.felder = {true, true, true, true};
+             o.mitLe = o.mitKl = o.mitFa = o.mitRa = o.mitKo = true;
              o.untereinander = true;
              return Uebersichtsdruck::erstelle(2, s.plaene(s.schule->klassen(), 20), s.woche(), o, s.grundlage());
          },
@@ -369,7 +369,7 @@ std::vector<Druckfall> druckfaelle()
         {fk::raUebDruck, "Uebersicht Raeume untereinander",
          [](Schulfall& s) {
              Uebersichtsoptionen o;
-             o.felder = {true, true, true, true};
+             o.mitLe = o.mitKl = o.mitFa = o.mitRa = o.mitKo = true;
              o.untereinander = true;
              return Uebersichtsdruck::erstelle(5, s.plaene(s.schule->raeume(), 20), s.woche(), o, s.grundlage());
          },
