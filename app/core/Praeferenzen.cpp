@@ -1,9 +1,11 @@
 #include "Praeferenzen.h"
 
-const QList<const Praeferenz*>& Praeferenzen::mitStartwert()
+namespace {
+
+QList<const Praeferenz*>& startliste()
 {
     using namespace praef;
-    static const QList<const Praeferenz*> liste = [] {
+    static QList<const Praeferenz*> liste = [] {
         QList<const Praeferenz*> l = {&laeufe,      &fensterArt, &vDauer,      &planStdProTag, &autoStunden,
                                       &autoProzente, &kursEinzel, &kursFaktor,  &kursSpT,       &kursStunden,
                                       &schulName,    &kursTabelle, &kursFarbe};
@@ -11,14 +13,24 @@ const QList<const Praeferenz*>& Praeferenzen::mitStartwert()
             l.append(&s);
         for (const auto& s : kennwortTeile)
             l.append(&s);
-        l.append({&vertrExportVon, &vertrExportBis, &vertrUebLeVon, &vertrUebLeBis, &vertrUebKlVon, &vertrUebKlBis,
-                  &druckVertrUebLeVon, &druckVertrUebLeBis, &druckVertrUebKlVon, &druckVertrUebKlBis,
-                  &depStatistikVon, &depStatistikBis, &depSpaltenAnzeige, &htmlCSS, &kombiZeilen, &kombiSpalten,
-                  &fehlZeiten});
-        for (const auto& s : htmlFarben)
-            l.append(&s);
+        l.append({&vertrUebLeVon, &vertrUebLeBis, &vertrUebKlVon, &vertrUebKlBis, &depStatistikVon, &depStatistikBis,
+                  &depSpaltenAnzeige, &kombiZeilen, &kombiSpalten, &fehlZeiten});
         l.append({&feedbackName, &feedbackAdresse});
         return l;
     }();
     return liste;
+}
+
+} // namespace
+
+const QList<const Praeferenz*>& Praeferenzen::mitStartwert()
+{
+    return startliste();
+}
+
+void Praeferenzen::meldeStartwerte(const QList<const Praeferenz*>& praeferenzen)
+{
+    for (const Praeferenz* p : praeferenzen)
+        if (!startliste().contains(p))
+            startliste().append(p);
 }

@@ -163,17 +163,11 @@ inline constexpr auto depNullAnzeige = bau::zahl("depNullAnzeige");
 // Substitutions
 inline constexpr auto vDauer = bau::zahl("vDauer", S::UnterEins, 100, 1);
 inline constexpr auto fehlZeiten = bau::maske16("fehlZeiten", S::Null, 0xFFFF);
-// The days of the substitution export, written at launch.
-inline constexpr auto vertrExportVon = bau::datum("vertrExportVon", S::DatumFehlt);
-inline constexpr auto vertrExportBis = bau::datum("vertrExportBis", S::DatumFehlt);
+// The days of the substitution overviews, written at launch when missing.
 inline constexpr auto vertrUebLeVon = bau::datum("vertrUebLeVon", S::DatumFehlt);
 inline constexpr auto vertrUebLeBis = bau::datum("vertrUebLeBis", S::DatumFehlt);
 inline constexpr auto vertrUebKlVon = bau::datum("vertrUebKlVon", S::DatumFehlt);
 inline constexpr auto vertrUebKlBis = bau::datum("vertrUebKlBis", S::DatumFehlt);
-inline constexpr auto druckVertrUebLeVon = bau::datum("druckVertrUebLeVon", S::DatumFehlt);
-inline constexpr auto druckVertrUebLeBis = bau::datum("druckVertrUebLeBis", S::DatumFehlt);
-inline constexpr auto druckVertrUebKlVon = bau::datum("druckVertrUebKlVon", S::DatumFehlt);
-inline constexpr auto druckVertrUebKlBis = bau::datum("druckVertrUebKlBis", S::DatumFehlt);
 inline constexpr auto vKeinTeam = bau::flag("vKeinTeam");
 inline constexpr auto vBemAuto = bau::flag("vBemAuto");
 inline constexpr auto vFreiEintrag = bau::flag("vFreiEintrag");
@@ -193,19 +187,7 @@ inline constexpr auto vwElemAnzeigeArt = bau::zahl("vwElemAnzeigeArt");
 inline constexpr auto bereitschaftAnrechnen = bau::flag("bereitschaftAnrechnen");
 inline constexpr auto eMailAdHoc = bau::flag("eMailAdHoc");
 
-// Printing, exports and exchange
-inline constexpr auto druckKueMitLe = bau::flag("druckKueMitLe", S::Registriert, true);
-inline constexpr auto druckVertMitKursfarbe = bau::flag("druckVertMitKursfarbe");
-// The order of the subject overview's lessons: 0 by teacher, 1 by class, any other by time.
-inline constexpr auto faUebDruckSort = bau::zahl("faUebDruckSort");
-// The export windows' own preferences are in Exportpraeferenzen.h beside them; launch writes the
-// start values of these, the HTML site's style-sheet switch and colours.
-inline constexpr auto htmlCSS = bau::flag("htmlCSS", S::Negativ, true);
-inline constexpr std::array<TextSchluessel, 8> htmlFarben = {
-    bau::text("htmlFarbe1", S::TextFehlt, "E6E6E6"), bau::text("htmlFarbe2", S::TextFehlt, "FF0000"),
-    bau::text("htmlFarbe3", S::TextFehlt, "0000FF"), bau::text("htmlFarbe4", S::TextFehlt, "800080"),
-    bau::text("htmlFarbe5", S::TextFehlt, "FFFFFF"), bau::text("htmlFarbe6", S::TextFehlt, "0000FF"),
-    bau::text("htmlFarbe7", S::TextFehlt, "FFFFFF"), bau::text("htmlFarbe8", S::TextFehlt, "BABABA")};
+// The exchange windows (the prints' and the exports' preferences are declared beside them)
 inline constexpr auto GPCFerienVon = bau::datum("GPCFerienVon");
 inline constexpr auto GPCFerienBis = bau::datum("GPCFerienBis");
 
@@ -220,6 +202,9 @@ inline constexpr auto SUScheduledCheckInterval = bau::zahl("SUScheduledCheckInte
 
 class Praeferenzen {
 public:
-    // The preferences with a launch default, in the order launch writes them.
+    // The preferences with a launch default, in the order launch writes them: the core's own, then
+    // those each feature reported when it registered its windows.
     static const QList<const Praeferenz*>& mitStartwert();
+    // A feature's own preferences with a launch default; one reported again is listed once.
+    static void meldeStartwerte(const QList<const Praeferenz*>& praeferenzen);
 };

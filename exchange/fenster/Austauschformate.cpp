@@ -1,6 +1,7 @@
 #include "Austauschformate.h"
 
 #include "Austauschregister.h"
+#include "Exportpraeferenzen.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "GpcExporte.h"
@@ -78,6 +79,7 @@ void registriereAustauschformate()
     r.registriere(std::make_shared<const SchulNetzExport>());
 
     // The web and list exports stand apart from the administration program's files.
+    praef::meldeExportStartwerte();
     const int web = 1;
     const QString site = QStringLiteral("HTML-Stundenpläne …");
     const QString kurse = QStringLiteral("Kurse …");

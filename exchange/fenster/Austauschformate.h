@@ -7,5 +7,6 @@
 
 // The three CSV files for the other administration program, each in a window of its own.
 void registriereVerwaltungsexporte();
-// The exchange and school-administration files, and the web and list exports with their windows.
+// The exchange and school-administration files, and the web and list exports with their windows
+// (whose preferences' start values it reports to launch).
 void registriereAustauschformate();

@@ -2,6 +2,7 @@
 
 #include "Einstellungen.h"
 #include "Exportoptionen.h"
+#include "Exportpraeferenzen.h"
 #include "Stilvorlage.h"
 
 #include <QColorDialog>

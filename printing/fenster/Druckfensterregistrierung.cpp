@@ -159,4 +159,6 @@ void registriereDruckfenster()
     int rang = 0;
     for (const Druckart& d : druckarten())
         Fensterarten::registriere(alsFensterart(d, rang++));
+    Praeferenzen::meldeStartwerte({&praef::druckVertrUebLeVon, &praef::druckVertrUebLeBis, &praef::druckVertrUebKlVon,
+                                   &praef::druckVertrUebKlBis});
 }

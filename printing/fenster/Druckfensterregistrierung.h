@@ -31,6 +31,6 @@ const std::vector<Druckart>& druckarten();
 
 // Registers every print under its window identifier, as a window kind with its entry in the print
 // menu and as a window the shell can make: the print menu and the print buttons of the plan,
-// overview and distribution windows open them. A print whose tag another has is refused
-// (`std::logic_error`).
+// overview and distribution windows open them; and reports the start values of the prints'
+// dates to launch. A print whose tag another has is refused (`std::logic_error`).
 void registriereDruckfenster();

@@ -37,6 +37,16 @@ inline constexpr std::array<std::array<ZahlSchluessel, 4>, vplan::anzahl> vPlan 
 inline constexpr std::array<FlagSchluessel, 4> druckVPln = {bau::flag("druckVPln1"), bau::flag("druckVPln2"),
                                                             bau::flag("druckVPln3"), bau::flag("druckVPln4")};
 
+// The first box of the abbreviations print, the one option of the prints that starts on.
+inline constexpr auto druckKueMitLe = bau::flag("druckKueMitLe", S::Registriert, true);
+// The order of the subject overview's lessons: 0 by teacher, 1 by class, any other by time.
+inline constexpr auto faUebDruckSort = bau::zahl("faUebDruckSort");
+// The days of the substitution overviews' prints, written at launch when missing.
+inline constexpr auto druckVertrUebLeVon = bau::datum("druckVertrUebLeVon", S::DatumFehlt);
+inline constexpr auto druckVertrUebLeBis = bau::datum("druckVertrUebLeBis", S::DatumFehlt);
+inline constexpr auto druckVertrUebKlVon = bau::datum("druckVertrUebKlVon", S::DatumFehlt);
+inline constexpr auto druckVertrUebKlBis = bau::datum("druckVertrUebKlBis", S::DatumFehlt);
+
 // The options of the prints, stored as "druck" + the print's short name + the option
 // ("druckKlPlnMitFa"); Druckoptionen puts the two together. An option never set is off, a remark
 // never typed empty.

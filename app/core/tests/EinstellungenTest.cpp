@@ -17,7 +17,7 @@ TEST_F(EinstellungenTest, EveryKindOfValueSurvivesTheNextRun)
     e.setze(praef::planStdProTag, 8);
     e.setze(praef::aktionenGleichzeitig, true);
     e.setze(praef::schulName, QStringLiteral("Gymnasium Süd"));
-    e.setze(praef::vertrExportVon, QDate(2025, 3, 14));
+    e.setze(praef::vertrUebLeVon, QDate(2025, 3, 14));
     e.setze(praef::kursFarbe, QColor(10, 20, 30, 128));
     e.setze(praef::feedbackName, QStringLiteral(""));
     e.setze(praef::zuletztGeoeffnet, {QStringLiteral("/a.tavo"), QStringLiteral("/b.tavo")});
@@ -28,7 +28,7 @@ TEST_F(EinstellungenTest, EveryKindOfValueSurvivesTheNextRun)
     EXPECT_EQ(e.lies(praef::planStdProTag), 8);
     EXPECT_TRUE(e.lies(praef::aktionenGleichzeitig));
     EXPECT_EQ(e.lies(praef::schulName), QStringLiteral("Gymnasium Süd"));
-    EXPECT_EQ(e.lies(praef::vertrExportVon), QDate(2025, 3, 14));
+    EXPECT_EQ(e.lies(praef::vertrUebLeVon), QDate(2025, 3, 14));
     EXPECT_EQ(e.lies(praef::kursFarbe), QColor(10, 20, 30, 128));
     EXPECT_EQ(e.lies(praef::zuletztGeoeffnet), QStringList({QStringLiteral("/a.tavo"), QStringLiteral("/b.tavo")}));
     const QString leer = e.lies(praef::feedbackName);
@@ -58,19 +58,20 @@ TEST_F(EinstellungenTest, MissingAndWrongTypesReadAsNothing)
 
 TEST_F(EinstellungenTest, RegisteredDefaultIsReadButNeverWritten)
 {
+    static constexpr auto registriert = praef::bau::flag("testRegistriert", Praeferenz::Start::Registriert, true);
     Einstellungen& e = einstellungen();
-    EXPECT_TRUE(e.lies(praef::druckKueMitLe));
-    EXPECT_FALSE(e.enthaelt(praef::druckKueMitLe));
+    EXPECT_TRUE(e.lies(registriert));
+    EXPECT_FALSE(e.enthaelt(registriert));
     ASSERT_TRUE(e.schreibeStartwerte());
-    EXPECT_FALSE(QSettings(pfad(), QSettings::IniFormat).contains(QStringLiteral("druckKueMitLe")));
+    EXPECT_FALSE(QSettings(pfad(), QSettings::IniFormat).contains(QStringLiteral("testRegistriert")));
 
-    e.setze(praef::druckKueMitLe, false);
+    e.setze(registriert, false);
     neuLesen();
-    EXPECT_FALSE(e.lies(praef::druckKueMitLe));
+    EXPECT_FALSE(e.lies(registriert));
 
-    e.entferne(praef::druckKueMitLe);
+    e.entferne(registriert);
     neuLesen();
-    EXPECT_TRUE(e.lies(praef::druckKueMitLe));
+    EXPECT_TRUE(e.lies(registriert));
 }
 
 TEST_F(EinstellungenTest, FailedWriteIsReported)

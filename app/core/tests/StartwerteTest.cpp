@@ -30,18 +30,24 @@ TEST_F(StartwerteTest, FirstLaunchWritesEveryDefault)
         EXPECT_EQ(e.lies(maske), QStringLiteral("80000000").repeated(12));
     for (const TextSchluessel& teil : praef::kennwortTeile)
         EXPECT_TRUE(e.enthaelt(teil));
-    for (const DatumSchluessel* s : {&praef::vertrExportVon, &praef::vertrUebKlBis, &praef::druckVertrUebLeVon,
-                                     &praef::depStatistikBis})
+    for (const DatumSchluessel* s : {&praef::vertrUebLeVon, &praef::vertrUebKlBis, &praef::depStatistikBis})
         EXPECT_EQ(e.lies(*s), Kalender::heute()) << s->name;
-    const char* html[] = {"E6E6E6", "FF0000", "0000FF", "800080", "FFFFFF", "0000FF", "FFFFFF", "BABABA"};
-    for (std::size_t i = 0; i < 8; ++i)
-        EXPECT_EQ(e.lies(praef::htmlFarben[i]), QLatin1String(html[i]));
 
     // Only their negative values are replaced, so a fresh installation leaves them out.
-    for (const Praeferenz* s : {static_cast<const Praeferenz*>(&praef::fensterArt), static_cast<const Praeferenz*>(&praef::depSpaltenAnzeige),
-                                static_cast<const Praeferenz*>(&praef::htmlCSS)})
+    for (const Praeferenz* s : {static_cast<const Praeferenz*>(&praef::fensterArt), static_cast<const Praeferenz*>(&praef::depSpaltenAnzeige)})
         EXPECT_FALSE(e.enthaelt(*s)) << s->name;
-    EXPECT_FALSE(e.lies(praef::htmlCSS));
+}
+
+// A feature's preferences reported when it registers are written at launch as the core's are.
+TEST_F(StartwerteTest, ReportedPreferencesAreWrittenToo)
+{
+    static constexpr auto gemeldet = praef::bau::datum("testGemeldetVon", Praeferenz::Start::DatumFehlt);
+    Praeferenzen::meldeStartwerte({&gemeldet, &praef::vDauer});
+    Praeferenzen::meldeStartwerte({&gemeldet});
+    EXPECT_EQ(Praeferenzen::mitStartwert().count(&gemeldet), 1);
+    EXPECT_EQ(Praeferenzen::mitStartwert().count(&praef::vDauer), 1);
+    ASSERT_TRUE(einstellungen().schreibeStartwerte());
+    EXPECT_EQ(einstellungen().lies(gemeldet), Kalender::heute());
 }
 
 struct Fall {
@@ -64,10 +70,7 @@ TEST_F(StartwerteTest, EachRowWritesOnlyOnItsCondition)
         {&praef::kombiSpalten, 0, 2},
         {&praef::fehlZeiten, 5, 5},
         {&praef::fensterArt, -2, 0},
-        {&praef::htmlCSS, -1, true},
-        {&praef::htmlCSS, 0, 0},
         {&praef::schulName, QStringLiteral("Realschule"), QStringLiteral("Realschule")},
-        {&praef::htmlFarben[2], QStringLiteral(""), QStringLiteral("")},
         {&praef::ferienmasken[2], QStringLiteral("kaputt"), QStringLiteral("kaputt")},
         {&praef::ferienmasken[3], QStringLiteral(""), Ferienmaske::leer()},
         {&praef::depStatistikVon, frueher, frueher},

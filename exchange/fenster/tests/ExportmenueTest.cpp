@@ -6,6 +6,7 @@
 #include "Dokumentmenues.h"
 #include "Dokumentverwaltung.h"
 #include "Einstellungen.h"
+#include "Exportpraeferenzen.h"
 #include "Ferienmaske.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
@@ -14,6 +15,7 @@
 #include "Hauptfenster.h"
 #include "Kalender.h"
 #include "Schule.h"
+#include "Startwerte.h"
 #include "Windows1252.h"
 
 #include <QFile>
@@ -101,6 +103,32 @@ TEST_F(Exportmenue, EachAdministrationRowWritesItsOwnFile)
         QFile datei(pfad);
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
         EXPECT_TRUE(Windows1252::dekodiere(datei.readAll()).startsWith(kopf));
+    }
+}
+
+// The export windows' registration reports their start values: a first launch writes the site's
+// colours and today as the substitution export's days; the style-sheet switch only replaces a
+// negative value, and a colour emptied by the planner stays empty.
+TEST_F(Exportmenue, LaunchWritesTheExportStartValues)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    ASSERT_TRUE(e.schreibeStartwerte());
+    const char* farben[] = {"E6E6E6", "FF0000", "0000FF", "800080", "FFFFFF", "0000FF", "FFFFFF", "BABABA"};
+    for (std::size_t i = 0; i < praef::htmlFarben.size(); ++i)
+        EXPECT_EQ(e.lies(praef::htmlFarben[i]), QLatin1String(farben[i]));
+    EXPECT_EQ(e.lies(praef::vertrExportVon), Kalender::heute());
+    EXPECT_EQ(e.lies(praef::vertrExportBis), Kalender::heute());
+    EXPECT_FALSE(e.enthaelt(praef::htmlCSS));
+
+    const std::tuple<const Praeferenz*, QVariant, QVariant> faelle[] = {
+        {&praef::htmlCSS, -1, true},
+        {&praef::htmlCSS, 0, 0},
+        {&praef::htmlFarben[2], QStringLiteral(""), QStringLiteral("")},
+    };
+    for (const auto& [schluessel, vorher, nachher] : faelle) {
+        e.schreibeGespeichert(*schluessel, vorher);
+        Startwerte::schreibe(e, Kalender::heute());
+        EXPECT_EQ(e.gespeichert(*schluessel), nachher) << schluessel->name;
     }
 }
 

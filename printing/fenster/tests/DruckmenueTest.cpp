@@ -3,6 +3,7 @@
 #include "Dokumentbefehle.h"
 #include "Druckdialoge.h"
 #include "Druckfensterregistrierung.h"
+#include "Einstellungen.h"
 #include "Fensterarten.h"
 #include "Kalender.h"
 
@@ -132,6 +133,20 @@ TEST_F(Druckmenue, JederDruckHatSeineOptionenUndSeinenTag)
     registriereDruckfenster();
     EXPECT_EQ(Fensterarten::alle().size(), vorher) << "the same prints again replace their rows";
     EXPECT_EQ(Druckdialoge::kennung(1), fk::kuerzelDruck);
+}
+
+// The substitution overviews' prints start on the day of launch: their registration reports those
+// dates, which a first launch writes.
+TEST_F(Druckmenue, DieVertretungsuebersichtenBeginnenAmTagDesStarts)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    const DatumSchluessel* tage[] = {&praef::druckVertrUebLeVon, &praef::druckVertrUebLeBis, &praef::druckVertrUebKlVon,
+                                     &praef::druckVertrUebKlBis};
+    for (const DatumSchluessel* s : tage)
+        e.entferne(*s);
+    e.schreibeStartwerte();
+    for (const DatumSchluessel* s : tage)
+        EXPECT_EQ(e.lies(*s), Kalender::heute()) << s->name;
 }
 
 } // namespace
