@@ -4,24 +4,25 @@
 #include "Kopplungsplandruck.h"
 #include "Records.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace opt = praef::druck;
 
 namespace {
 
-// The boxes of the timetables with the coupling's own among them; the team only in a class's plan.
+// The timetables' shared boxes with the coupling's own among them: its name first, the course info
+// (and in a class's plan the team) after the colour, the all-plans box last.
 Druckoptionstabelle<Kopplungsplanoptionen> tabelle(int art)
 {
     using O = Kopplungsplanoptionen;
-    Druckoptionstabelle<O> t{{opt::mitKoBez, &O::mitKoBez, QStringLiteral("Kopplung nennen")},
-                             {opt::mitKoBold, &O::koFett, QStringLiteral("gekoppelte Kurse fett")},
-                             {opt::mitMehreren, &O::mehrereFett, QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett")},
-                             {opt::mitFarbe, &O::mitFarbe, QStringLiteral("mit Kursfarbe")},
-                             {opt::mitKursInfo, &O::mitInfo, QStringLiteral("mit Kursinfo")}};
+    Druckoptionstabelle<O> t = zellUndKopfOptionen<O>();
+    Druckoptionstabelle<O> eigene{{opt::mitKursInfo, &O::mitInfo, QStringLiteral("mit Kursinfo")}};
     if (art == 2)
-        t.push_back({opt::mitTeam, &O::mitTeam, QStringLiteral("mit allen Lehrern eines Teams")});
-    t.push_back({opt::mitSperrungen, &O::mitSperrung, QStringLiteral("mit Sperrungen")});
-    t.push_back({opt::mitDatum, &O::mitDatum, QStringLiteral("mit Datum")});
-    t.push_back({opt::mitSeite, &O::mitSeite, QStringLiteral("mit Seitenzahl")});
+        eigene.push_back({opt::mitTeam, &O::mitTeam, QStringLiteral("mit allen Lehrern eines Teams")});
+    const auto farbe = std::ranges::find(t, opt::mitFarbe.name, [](const Druckoption<O>& o) { return o.option.name; });
+    t.insert(std::next(farbe), eigene.begin(), eigene.end());
+    t.insert(t.begin(), {opt::mitKoBez, &O::mitKoBez, QStringLiteral("Kopplung nennen")});
     t.push_back({opt::allePlaene, &O::allePlaene, QStringLiteral("alle Kopplungspläne"), true});
     return t;
 }
