@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The plans show the periods up to "Stunden pro Tag" (`Regeln::planStdProTag`). A lesson placed
 // after them stays in the school, and shows again once the plans show its period, but no window,
 // print or export shows it meanwhile: the planner is told how many such lessons there are.
@@ -11,6 +13,11 @@ namespace stundengrenze {
 
 // The placed lessons of every plan version after period `stunden`.
 int dahinter(const Schule& schule, int stunden);
+
+// The placed lessons the plans of `elemente` hold on days `vonTag` to `bisTag` after period
+// `stunden`, as those plans read them (a teacher's, class's or room's cell, a coupling's lessons),
+// each once however many of the elements share it.
+int dahinter(const std::vector<Element*>& elemente, int vonTag, int bisTag, int stunden);
 
 // "3 Stunden liegen nach der 8. Stunde und werden nicht angezeigt.", of lessons just placed
 // "3 gesetzte Stunden …"; empty for none.

@@ -1,11 +1,15 @@
 #include "HtmlExportfenster.h"
 
+#include "Elementwahl.h"
 #include "Exportoptionen.h"
 #include "Exportpraeferenzen.h"
 #include "Exportregler.h"
 #include "Farbendialog.h"
+#include "Records.h"
 #include "Stilvorlagendialog.h"
 #include "Seitenexport.h"
+#include "Stundengrenze.h"
+#include "Stundengrenzfrage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +21,25 @@
 #include <QVBoxLayout>
 
 using namespace exportregler;
+
+namespace {
+
+// The site shows every teacher's, class's, room's and coupling's week up to the periods the plans
+// show; their lessons after those are told before it is written.
+bool stundenDahinterBestaetigt(QWidget* fenster, const Schule& schule, int stunden)
+{
+    std::vector<Element*> elemente;
+    for (int art : {Element::LehrerArt, Element::KlasseArt, Element::RaumArt, Element::KopplungArt})
+        for (Element* e : Elementwahl::angebot(&schule, art))
+            elemente.push_back(e);
+    return stundengrenzeBestaetigt(fenster, QStringLiteral("HTML-Pläne exportieren"),
+                                   stundengrenze::dahinter(elemente, 1, schule.maximaleTage(), stunden), stunden,
+                                   QStringLiteral("Sie fehlen in den HTML-Plänen; die Einstellungen zeigen unter "
+                                                  "„Stunden pro Tag“ mehr Stunden."),
+                                   QStringLiteral("Trotzdem exportieren"));
+}
+
+} // namespace
 
 HtmlExportfenster::HtmlExportfenster(Schule* schule, QWidget* parent)
     : Exportstartfenster(schule, QStringLiteral("HTML-Pläne exportieren"),
@@ -45,7 +68,10 @@ HtmlExportfenster::HtmlExportfenster(Schule* schule, QWidget* parent)
 bool HtmlExportfenster::exportiereNach(const QString& ordner)
 {
     meldung()->clear();
-    const QString fehler = seitenexport::fuehreAus(*schule(), exportoptionen::planseiten(*schule()), ordner);
+    const Planseitenoptionen optionen = exportoptionen::planseiten(*schule());
+    if (!stundenDahinterBestaetigt(this, *schule(), optionen.planStdProTag))
+        return false;
+    const QString fehler = seitenexport::fuehreAus(*schule(), optionen, ordner);
     if (!fehler.isEmpty()) {
         QMessageBox::critical(this, QStringLiteral("Die HTML-Pläne wurden nicht vollständig gespeichert."), fehler);
         return false;

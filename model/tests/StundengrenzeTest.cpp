@@ -23,3 +23,30 @@ TEST_F(StundengrenzeTest, CountsTheLessonsAfterTheLastPeriodShownInEveryVersion)
 }
 
 } // namespace
+
+// What a plan of chosen elements holds after its last period: the version being edited, the days
+// asked, a lesson shared by two chosen elements once, a room by its own lessons.
+TEST_F(StundengrenzeTest, CountsTheLessonsOfTheChosenPlansAfterTheirLastPeriod)
+{
+    Lehrer* a = lehrer("A");
+    Klasse* k5a = klasse("5a");
+    Raum* r1 = raum("R1");
+    Kurs* c = kurs({a}, {k5a}, {});
+    Kurs* d = kurs({lehrer("B")}, {klasse("5b")}, {});
+    setzung(c, 1, 13);
+    setzung(c, 2, 14, r1);
+    setzung(c, 3, 12);
+    setzung(c, 4, 15, nullptr, 2);
+    setzung(d, 1, 16, r1);
+    struct Fall {
+        std::vector<Element*> elemente;
+        int vonTag, bisTag, stunden, dahinter;
+    };
+    const Fall faelle[] = {
+        {{a}, 1, 5, 12, 2},      {{a, k5a}, 1, 5, 12, 2}, {{a}, 1, 1, 12, 1}, {{a}, 1, 5, 11, 3},
+        {{a}, 1, 5, 16, 0},      {{r1}, 1, 5, 12, 2},     {{a, r1}, 1, 5, 12, 3}, {{}, 1, 5, 12, 0},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(stundengrenze::dahinter(f.elemente, f.vonTag, f.bisTag, f.stunden), f.dahinter)
+            << f.elemente.size() << ' ' << f.bisTag << ' ' << f.stunden;
+}

@@ -14,6 +14,8 @@
 #include "KuerzelWahlController.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Stundengrenze.h"
+#include "Stundengrenzfrage.h"
 #include "Textmass.h"
 
 #include <QButtonGroup>
@@ -482,8 +484,23 @@ void Druckdialog::seiteEinrichten()
     d.exec();
 }
 
+// A timetable prints the periods of its range: the chosen plans' lessons after them are told first.
+bool Druckdialog::stundenDahinterBestaetigt()
+{
+    if (!vonTag_)
+        return true;
+    const Planbereich b = bereich();
+    return stundengrenzeBestaetigt(this, QStringLiteral("Drucken"),
+                                   stundengrenze::dahinter(elemente_, b.vonTag, b.bisTag, b.bisStunde), b.bisStunde,
+                                   QStringLiteral("Sie fehlen im Druck; unter „Zeitraum“ lassen sich bis zu 16 Stunden "
+                                                  "drucken."),
+                                   QStringLiteral("Trotzdem drucken"));
+}
+
 void Druckdialog::drucken()
 {
+    if (!stundenDahinterBestaetigt())
+        return;
     sichereBemerkungen();
     const std::unique_ptr<Druck> druck = erstelleDruck();
     Druckvorschau::drucke(this, *druck, Druckeinrichtung::drucker());
@@ -491,6 +508,8 @@ void Druckdialog::drucken()
 
 void Druckdialog::vorschau()
 {
+    if (!stundenDahinterBestaetigt())
+        return;
     sichereBemerkungen();
     Druckvorschau d(erstelleDruck(), Druckeinrichtung::drucker(), this);
     d.setWindowTitle(windowTitle());
@@ -500,6 +519,8 @@ void Druckdialog::vorschau()
 
 void Druckdialog::pdf()
 {
+    if (!stundenDahinterBestaetigt())
+        return;
     const QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF sichern"),
                                                       context().service<Dokumentname>().text() + QStringLiteral(".pdf"),
                                                       QStringLiteral("PDF (*.pdf)"));

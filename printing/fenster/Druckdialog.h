@@ -120,6 +120,7 @@ private:
     void waehle();
     void schriftAendern();
     void seiteEinrichten();
+    bool stundenDahinterBestaetigt();
     void drucken();
     void vorschau();
     void pdf();

@@ -11,12 +11,16 @@
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Fortschrittsfenster.h"
+#include "Fragenbeantworter.h"
 #include "HtmlExportfenster.h"
 #include "HtmlVertretungsblatt.h"
 #include "HtmlVertretungsplan.h"
 #include "Kalender.h"
 #include "KursExportfenster.h"
 #include "Planseitenoptionen.h"
+#include "Datenmodell.h"
+#include "Records.h"
+#include "SchulGenerator.h"
 #include "Seitenexport.h"
 #include "TavoPicker.h"
 #include "VertretungsExportfenster.h"
@@ -440,3 +444,33 @@ TEST_F(Exportfenster, TheSiteIsSyncedWhileTheWindowsAnswer)
 }
 
 } // namespace
+
+// The site shows the periods the plans show: before it writes it says how many placed lessons of
+// the version being edited lie after them, in the settings' words; cancelled, it writes nothing.
+TEST_F(Exportfenster, TheSiteTellsTheLessonsAfterThePeriodsShownBeforeItWrites)
+{
+    store::Context ctx(datenmodell());
+    Schule* schule = SchulGenerator::erzeuge(ctx, SchulGroesse::klein());
+    Regeln regeln = schule->regeln();
+    regeln.planStdProTag = 4;
+    schule->setzeRegeln(regeln);
+    int dahinter = 0;
+    for (const Setzung* s : schule->setzungen())
+        dahinter += s->woche() == schule->aktuelleWoche() && s->stunde() > 4 && s->tag() <= schule->maximaleTage();
+    ASSERT_GT(dahinter, 1);
+    HtmlExportfenster html(schule);
+    const auto exportiere = [&](const QString& antwort, bool geschrieben) {
+        QStringList gesehen = beantworte(antwort, [&] { EXPECT_EQ(html.exportiereNach(ordner.path()), geschrieben); });
+        for (QString& text : gesehen)
+            text = text.section(QLatin1Char('\n'), 0, 0);
+        return gesehen;
+    };
+    const QStringList frage{QStringLiteral("%1 Stunden liegen nach der 4. Stunde und werden nicht angezeigt.").arg(dahinter)};
+    EXPECT_EQ(exportiere(QStringLiteral("Abbrechen"), false), frage);
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("index.html"))));
+    EXPECT_EQ(exportiere(QStringLiteral("Trotzdem exportieren"), true), frage);
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("index.html"))));
+    regeln.planStdProTag = 16;
+    schule->setzeRegeln(regeln);
+    EXPECT_EQ(exportiere(QStringLiteral("Abbrechen"), true), QStringList{});
+}

@@ -5,6 +5,7 @@
 #include "Druckfensterregistrierung.h"
 #include "Deputatdialog.h"
 #include "Druckliste.h"
+#include "Fragenbeantworter.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "Infoblase.h"
@@ -30,6 +31,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -399,4 +401,48 @@ TEST_F(Dialoge, InformationZuDenOptionen)
     EXPECT_TRUE(blase->text().contains(QStringLiteral("„Kopplung nennen“")));
     Verteilungsdialog ohne(schule, 1, zeilenoptionen(fensterkennung::vertDruck));
     EXPECT_FALSE(ohne.findChild<QToolButton*>(QStringLiteral("info"))) << "the lesson distribution has none";
+}
+
+// A timetable's lessons after its last period are told before print, preview and PDF, in the
+// settings' words; cancelling prints nothing, a range that reaches them asks nothing.
+TEST_F(Dialoge, StundenNachDemZeitraumWerdenVorDemDruckGenannt)
+{
+    {
+        store::Context::Action schritt(ctx, "Test");
+        Kurs* k = kurs({a}, {klasse("5a")}, {});
+        setzung(k, 1, 11);
+        setzung(k, 2, 13);
+        setzung(k, 3, 9);
+        setzung(kurs({b}, {klasse("5b")}, {}), 1, 12);
+    }
+    Wochenplandialog d(schule, 1, a, zeilenoptionen(fensterkennung::lePlnDruck));
+    ASSERT_EQ(d.bereich().bisStunde, schule->regeln().planStdProTag);
+    QPushButton* vorschau = nullptr;
+    for (QPushButton* k : d.findChildren<QPushButton*>())
+        if (k->text() == QStringLiteral("Vorschau…"))
+            vorschau = k;
+    ASSERT_TRUE(vorschau);
+    // The first line of each question, then "Vorschau" where the preview opened.
+    const auto klicke = [&](const QString& antwort) {
+        bool geoeffnet = false;
+        QStringList gesehen = beantworte(antwort, [&] { vorschau->click(); }, [&](QWidget* aktiv) {
+            if (auto* v = qobject_cast<Druckvorschau*>(aktiv)) {
+                geoeffnet = true;
+                v->reject();
+            }
+        });
+        for (QString& text : gesehen)
+            text = text.section(QLatin1Char('\n'), 0, 0);
+        if (geoeffnet)
+            gesehen << QStringLiteral("Vorschau");
+        return gesehen;
+    };
+    const QString zwei = QStringLiteral("2 Stunden liegen nach der 10. Stunde und werden nicht angezeigt.");
+    EXPECT_EQ(klicke(QStringLiteral("Abbrechen")), QStringList{zwei});
+    EXPECT_EQ(klicke(QStringLiteral("Trotzdem drucken")), (QStringList{zwei, QStringLiteral("Vorschau")}));
+    d.setzeBereich({1, 5, 1, 11});
+    EXPECT_EQ(klicke(QStringLiteral("Abbrechen")),
+              QStringList{QStringLiteral("1 Stunde liegt nach der 11. Stunde und wird nicht angezeigt.")});
+    d.setzeBereich({1, 5, 1, 16});
+    EXPECT_EQ(klicke(QStringLiteral("Abbrechen")), QStringList{QStringLiteral("Vorschau")});
 }
