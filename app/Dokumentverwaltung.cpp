@@ -6,6 +6,7 @@
 #include "Fortschrittsfenster.h"
 #include "Hauptfenster.h"
 #include "Startfenster.h"
+#include "Uebergaben.h"
 #include "Zuletztgeoeffnet.h"
 
 #include <QFileDialog>
@@ -14,7 +15,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-Dokumentverwaltung::Dokumentverwaltung() = default;
+#include <utility>
+
+Dokumentverwaltung::Dokumentverwaltung()
+{
+    // After the answer that ended the last hand-over, never inside it.
+    connect(&Uebergaben::instanz(), &Uebergaben::alleErledigt, this, [this] {
+        if (std::exchange(wartetAufUebergaben_, false))
+            beende();
+    }, Qt::QueuedConnection);
+}
 
 // At the end of the program no event loop runs any more to delete what is left.
 Dokumentverwaltung::~Dokumentverwaltung()
@@ -160,7 +170,7 @@ void Dokumentverwaltung::sichernUnter()
 
 void Dokumentverwaltung::beende()
 {
-    if (endet_)
+    if (endet_ || !uebergabenErledigt())
         return;
     if (dokument_ && !darfSchliessen(true))
         return;
@@ -169,6 +179,35 @@ void Dokumentverwaltung::beende()
     if (startfenster_)
         startfenster_->hide();
     QTimer::singleShot(100, this, &Dokumentverwaltung::programmEndet);
+}
+
+// Mails still being handed over: waiting for them ends the program once they are through; without
+// waiting they stay unsent, and their log names each.
+bool Dokumentverwaltung::uebergabenErledigt()
+{
+    Uebergaben& uebergaben = Uebergaben::instanz();
+    const QStringList offen = uebergaben.offen();
+    if (offen.isEmpty())
+        return true;
+    QMessageBox frage(QMessageBox::Warning, QStringLiteral("Beenden"),
+                      offen.size() == 1 ? QStringLiteral("Eine Mail ist noch nicht übergeben.")
+                                        : QStringLiteral("%1 Mails sind noch nicht übergeben.").arg(offen.size()),
+                      QMessageBox::NoButton, aktivesFenster());
+    frage.setTextFormat(Qt::PlainText);
+    frage.setInformativeText(offen.join(QLatin1Char('\n')) +
+                             QStringLiteral("\n\nMit „Warten“ endet das Programm, sobald sie übergeben sind. Ohne "
+                                            "Warten werden sie nicht gesendet; das Protokoll nennt jede."));
+    QPushButton* warten = frage.addButton(QStringLiteral("Warten"), QMessageBox::AcceptRole);
+    QPushButton* ohne = frage.addButton(QStringLiteral("Beenden ohne Senden"), QMessageBox::DestructiveRole);
+    frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    frage.setDefaultButton(warten);
+    frage.exec();
+    if (frage.clickedButton() == ohne) {
+        uebergaben.gibAllesAuf();
+        return true;
+    }
+    wartetAufUebergaben_ = frage.clickedButton() == warten;
+    return false;
 }
 
 void Dokumentverwaltung::zeigeStartfenster()

@@ -39,8 +39,8 @@ public slots:
     bool schliesse();
     void sichern();
     void sichernUnter();
-    // The quit command: remembers the open windows in the school, saves, closes, and ends the
-    // program a moment later.
+    // The quit command: asks first while mails are still being handed over, then remembers the
+    // open windows in the school, saves, closes, and ends the program a moment later.
     void beende();
     void zeigeStartfenster();
 
@@ -50,6 +50,7 @@ signals:
     void programmEndet();
 
 private:
+    bool uebergabenErledigt();
     bool darfSchliessen(bool fensterMerken);
     // The document of the file, or null after telling the user why it cannot be opened.
     std::unique_ptr<Dokument> lies(const QString& pfad);
@@ -63,4 +64,5 @@ private:
     QPointer<Hauptfenster> hauptfenster_;
     QPointer<Startfenster> startfenster_;
     bool endet_ = false;
+    bool wartetAufUebergaben_ = false;
 };

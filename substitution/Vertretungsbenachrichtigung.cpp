@@ -4,6 +4,7 @@
 
 #include "Mailversand.h"
 #include "Mailvorlage.h"
+#include "Uebergaben.h"
 
 #include <QLocale>
 
@@ -29,10 +30,14 @@ Vertretungsbenachrichtigung::Vertretungsbenachrichtigung(const Schule* schule, M
     });
 }
 
+// Whatever ends the log's window (closed, its window closed, the program ended) ends the mails
+// not yet taken; the window goes with this, so the program's log keeps their names.
 Vertretungsbenachrichtigung::~Vertretungsbenachrichtigung()
 {
-    if (wartet_)
-        versand_.abbrechen();
+    if (fertig())
+        return;
+    blockSignals(true);
+    qWarning("%s", qPrintable(gibAuf(QStringLiteral("Das Protokoll wurde geschlossen"))));
 }
 
 QString Vertretungsbenachrichtigung::zeile(const Vertretung* v)
@@ -46,6 +51,10 @@ void Vertretungsbenachrichtigung::sende(const QDate& datum, bool nurKurzfristig,
                                         const QDateTime& jetzt)
 {
     verfasse(datum, nurKurzfristig, vorlage, jetzt);
+    if (!offen().isEmpty())
+        Uebergaben::instanz().melde(this, {[this] { return offen(); }, [this] {
+                                               qWarning("%s", qPrintable(gibAuf(QStringLiteral("Beim Beenden"))));
+                                           }});
     weiter();
 }
 
@@ -61,7 +70,7 @@ void Vertretungsbenachrichtigung::verfasse(const QDate& datum, bool nurKurzfrist
         if (v->lehrer() && (!nurKurzfristig || v->kurzfristig(jetzt)))
             liste.push_back(v);
     if (liste.empty()) {
-        teile_.push_back({text + QStringLiteral("Es sind keine Vertretungen mit Vertretungslehrern vorhanden.\n"), {}});
+        teile_.push_back({text + QStringLiteral("Es sind keine Vertretungen mit Vertretungslehrern vorhanden.\n"), {}, {}});
         return;
     }
     std::stable_sort(liste.begin(), liste.end(), [](const Vertretung* a, const Vertretung* b) {
@@ -89,7 +98,7 @@ void Vertretungsbenachrichtigung::verfasse(const QDate& datum, bool nurKurzfrist
     }
     verfasseAn(aktuell, text, zeilen, vorlage, tag);
     if (!text.isEmpty())
-        teile_.push_back({text, {}});
+        teile_.push_back({text, {}, {}});
 }
 
 void Vertretungsbenachrichtigung::verfasseAn(const Lehrer* lehrer, QString& text, const QString& zeilen,
@@ -102,7 +111,7 @@ void Vertretungsbenachrichtigung::verfasseAn(const Lehrer* lehrer, QString& text
     n.name = QStringLiteral("Vertretungsplan");
     n.betreff = QStringLiteral("Sie haben Vertretung");
     n.text = Mailvorlage::fuelle(vorlage, lehrer->info(), datum, zeilen) + QLatin1Char('\n');
-    teile_.push_back({text, n});
+    teile_.push_back({text, n, QStringLiteral("%1 <%2>").arg(lehrer->kuerzel(), n.adresse)});
     text.clear();
 }
 
@@ -121,8 +130,10 @@ void Vertretungsbenachrichtigung::weiter()
         versand_.sende(*teil.mail, [this](bool genommen, const QString& fehler) { beantwortet(genommen, fehler); });
         imSenden_ = false;
     }
-    if (fertig())
+    if (fertig()) {
+        Uebergaben::instanz().erledigt(this);
         emit beendet();
+    }
 }
 
 void Vertretungsbenachrichtigung::beantwortet(bool genommen, const QString& fehler)
@@ -144,16 +155,35 @@ void Vertretungsbenachrichtigung::beantwortet(bool genommen, const QString& fehl
 
 void Vertretungsbenachrichtigung::abbrechen()
 {
-    if (fertig())
-        return;
+    if (!fertig())
+        gibAuf(QStringLiteral("Abgebrochen"));
+}
+
+QStringList Vertretungsbenachrichtigung::offen() const
+{
+    QStringList an;
+    for (std::size_t i = wartet_ ? naechster_ - 1 : naechster_; i < teile_.size(); ++i)
+        if (teile_[i].mail)
+            an << QStringLiteral("Vertretungsmail an %1").arg(teile_[i].an);
+    return an;
+}
+
+QString Vertretungsbenachrichtigung::gibAuf(const QString& grund)
+{
+    const QStringList nichtGesendet = offen();
     if (wartet_) {
         frist_.stop();
         versand_.abbrechen();
         wartet_ = false;
     }
     naechster_ = teile_.size();
-    schreibe(QStringLiteral("\nAbgebrochen: die übrigen Mails wurden nicht gesendet.\n"));
+    QString text = QStringLiteral("\n%1: nicht gesendet\n").arg(grund);
+    for (const QString& zeile : nichtGesendet)
+        text += zeile + QLatin1Char('\n');
+    schreibe(text);
+    Uebergaben::instanz().erledigt(this);
     emit beendet();
+    return text;
 }
 
 void Vertretungsbenachrichtigung::schreibe(const QString& text)

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <optional>
@@ -31,7 +32,7 @@ public:
     // school now and returns before the first mail is answered.
     void sende(const QDate& datum, bool nurKurzfristig, const QString& vorlage,
                const QDateTime& jetzt = QDateTime::currentDateTime());
-    // Gives up the mails not yet handed over; the log says so.
+    // Gives up the mails not yet handed over; the log names each.
     void abbrechen();
 
     bool fertig() const { return naechster_ >= teile_.size() && !wartet_; }
@@ -47,10 +48,12 @@ signals:
     void beendet();
 
 private:
-    // The log's lines up to a mail, then the mail (none where a teacher has no valid address).
+    // The log's lines up to a mail, then the mail (none where a teacher has no valid address) with
+    // its addressee as the log names him.
     struct Teil {
         QString text;
         std::optional<Mailnachricht> mail;
+        QString an;
     };
 
     void verfasse(const QDate& datum, bool nurKurzfristig, const QString& vorlage, const QDateTime& jetzt);
@@ -59,6 +62,10 @@ private:
     void weiter();
     void beantwortet(bool genommen, const QString& fehler);
     void schreibe(const QString& text);
+    // The addressees of the mails not yet taken, the one being handed over first.
+    QStringList offen() const;
+    // Gives up what is not yet taken and returns the lines the log got for it.
+    QString gibAuf(const QString& grund);
 
     const Schule* schule_;
     Mailversand& versand_;

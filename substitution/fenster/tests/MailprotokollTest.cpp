@@ -1,11 +1,14 @@
 #include "Vertretungsschule.h"
 
+#include "Dokumentverwaltung.h"
+#include "Fragenbeantworter.h"
 #include "Mailnachricht.h"
 #include "Mailprotokoll.h"
 #include "Mailversand.h"
 #include "Vertretungsbenachrichtigung.h"
 #include "Zuweisung.h"
 
+#include <QDeadlineTimer>
 #include <QPushButton>
 
 namespace {
@@ -25,12 +28,10 @@ public:
     void abbrechen() override { offen = nullptr; }
 };
 
-class MailprotokollTest : public Vertretungsschule {};
-
-// The log window shows at once and returns to the event loop while the mail program has not
-// answered; each answer lands in the log as it comes, and only then does its button say "Fertig".
-TEST_F(MailprotokollTest, DasFensterWartetNichtAufDasMailprogramm)
-{
+class MailprotokollTest : public Vertretungsschule {
+protected:
+    // Two substitutes with an address, each to get a mail.
+    void zweiMails()
     {
         Context::Action aktion(ctx, "Test");
         k->setEmail(QStringLiteral("k@schule.de"));
@@ -43,6 +44,37 @@ TEST_F(MailprotokollTest, DasFensterWartetNichtAufDasMailprogramm)
         Zuweisung(v[0]).trageLehrerEin(k, {});
         Zuweisung(v[1]).trageLehrerEin(b, {});
     }
+};
+
+// Whether the quit came within a generous time (it follows from the event loop).
+bool endetBald(const bool& endet)
+{
+    QDeadlineTimer frist(10000);
+    while (!endet && !frist.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return endet;
+}
+
+// What the program's log receives while `tun` runs.
+QStringList warnungenWaehrend(const std::function<void()>& tun)
+{
+    static QStringList* gesammelt = nullptr;
+    QStringList warnungen;
+    gesammelt = &warnungen;
+    const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+        if (art == QtWarningMsg)
+            *gesammelt << text;
+    });
+    tun();
+    qInstallMessageHandler(vorher);
+    return warnungen;
+}
+
+// The log window shows at once and returns to the event loop while the mail program has not
+// answered; each answer lands in the log as it comes, and only then does its button say "Fertig".
+TEST_F(MailprotokollTest, DasFensterWartetNichtAufDasMailprogramm)
+{
+    zweiMails();
     auto* versand = new Haengend;
     Mailprotokoll protokoll(nullptr, schule, std::unique_ptr<Mailversand>(versand));
     protokoll.show();
@@ -60,6 +92,56 @@ TEST_F(MailprotokollTest, DasFensterWartetNichtAufDasMailprogramm)
     std::exchange(versand->offen, nullptr)(true, {});
     EXPECT_EQ(protokoll.text().count(QStringLiteral("\ngesendet")), 2);
     EXPECT_EQ(knopf->text(), QStringLiteral("Fertig"));
+}
+
+// Quitting while the mail program has not answered asks: waiting ends the program once the mails
+// are through; quitting without them leaves them unsent, and the log and the program's log name
+// each. Cancelling neither waits nor quits.
+TEST_F(MailprotokollTest, BeendenFragtNachOffenenMailsUndDasProtokollNenntSie)
+{
+    zweiMails();
+    for (const QString& antwort : {QStringLiteral("Abbrechen"), QStringLiteral("Warten"),
+                                  QStringLiteral("Beenden ohne Senden")}) {
+        SCOPED_TRACE(antwort.toStdString());
+        auto* versand = new Haengend;
+        Mailprotokoll protokoll(nullptr, schule, std::unique_ptr<Mailversand>(versand));
+        protokoll.show();
+        protokoll.sende(montag, false, QStringLiteral("<vvvv>"));
+        Dokumentverwaltung verwaltung;
+        bool endet = false;
+        QObject::connect(&verwaltung, &Dokumentverwaltung::programmEndet, [&endet] { endet = true; });
+        QStringList warnungen;
+        const QStringList fragen =
+            beantworte(antwort, [&] { warnungen = warnungenWaehrend([&] { verwaltung.beende(); }); });
+        ASSERT_EQ(fragen.size(), 1);
+        const QStringList an{QStringLiteral("\nVertretungsmail an K <k@schule.de>"),
+                             QStringLiteral("\nVertretungsmail an B <b@schule.de>")};
+        EXPECT_TRUE(fragen[0].startsWith(QStringLiteral("2 Mails sind noch nicht übergeben.\n")));
+        for (const QString& zeile : an)
+            EXPECT_TRUE(fragen[0].contains(zeile)) << fragen[0].toStdString();
+        if (antwort == QStringLiteral("Beenden ohne Senden")) {
+            const QString nicht = protokoll.text().section(QStringLiteral("\nBeim Beenden: nicht gesendet"), 1);
+            ASSERT_EQ(warnungen.size(), 1);
+            for (const QString& zeile : an) {
+                EXPECT_TRUE(nicht.contains(zeile)) << protokoll.text().toStdString();
+                EXPECT_TRUE(warnungen[0].contains(zeile)) << warnungen[0].toStdString();
+            }
+            EXPECT_FALSE(versand->offen);
+            EXPECT_TRUE(endetBald(endet));
+            continue;
+        }
+        // Nothing is given up: the mail program still holds the first mail, the second follows.
+        EXPECT_TRUE(warnungen.isEmpty());
+        EXPECT_FALSE(protokoll.text().contains(QStringLiteral("nicht gesendet")));
+        ASSERT_TRUE(versand->offen);
+        std::exchange(versand->offen, nullptr)(true, {});
+        ASSERT_TRUE(versand->offen);
+        std::exchange(versand->offen, nullptr)(true, {});
+        EXPECT_EQ(protokoll.text().count(QStringLiteral("\ngesendet")), 2);
+        if (antwort == QStringLiteral("Warten")) {
+            EXPECT_TRUE(endetBald(endet));
+        }
+    }
 }
 
 } // namespace
