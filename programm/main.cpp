@@ -8,11 +8,13 @@
 #include "Einstellungsfenster.h"
 #include "Vertretungsfenster.h"
 #include "Druckfensterregistrierung.h"
+#include "Gebietsschema.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    gebietsschema::stelleEin();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavo"));
     QApplication::setApplicationName(QStringLiteral("Tavo"));

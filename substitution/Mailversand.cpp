@@ -1,5 +1,6 @@
 #include "Mailversand.h"
 
+#include "Gebietsschema.h"
 #include "Mailnachricht.h"
 
 #include <QProcess>
@@ -30,6 +31,8 @@ void Programmversand::starte(const QString& programm, const QStringList& argumen
     abbrechen();
     prozess_ = std::make_unique<QProcess>();
     QProcess* p = prozess_.get();
+    // The program speaks German for itself alone; the mail program keeps the planner's locale.
+    p->setProcessEnvironment(gebietsschema::umgebungDesNutzers());
     // Ends the mail once: the process is let go before the answer, which may start the next one.
     const auto beende = [this, p, ende](bool genommen, const QString& fehler) {
         p->disconnect();

@@ -1,4 +1,5 @@
 #include "Einstellungen.h"
+#include "Gebietsschema.h"
 
 #include <QApplication>
 
@@ -17,6 +18,8 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         Einstellungen::verwendeDatei(QString());
+        // German whatever the test's locale, as the program starts.
+        gebietsschema::stelleEin();
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
