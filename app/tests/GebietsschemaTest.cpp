@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -48,15 +48,14 @@ QString englischeDaten()
     datei.close();
     QFileDialog dialog(nullptr, QString(), ordner.path());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* modell = dialog.findChild<QFileSystemModel*>();
-    QSignalSpy geladen(modell, &QFileSystemModel::directoryLoaded);
-    dialog.setDirectory(ordner.path());
-    const QModelIndex index = modell->index(datei.fileName(), 3);
-    if (modell->data(index).toString().isEmpty())
-        geladen.wait(10000);
-    const QString spalte = modell->data(modell->index(datei.fileName(), 3)).toString();
-    if (spalte != QLocale(QLocale::German, QLocale::Germany).toString(zeit, QLocale::ShortFormat))
-        fehler << QStringLiteral("Dateidialog: ") + spalte;
+    const auto* modell = dialog.findChild<QFileSystemModel*>();
+    const auto spalte = [&] { return modell->data(modell->index(datei.fileName(), 3)).toString(); };
+    // The model reads the folder on a thread of its own.
+    QDeadlineTimer frist(10000);
+    while (spalte().isEmpty() && !frist.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (spalte() != QLocale(QLocale::German, QLocale::Germany).toString(zeit, QLocale::ShortFormat))
+        fehler << QStringLiteral("Dateidialog: ") + spalte();
     return fehler.join(QStringLiteral("; "));
 }
 
