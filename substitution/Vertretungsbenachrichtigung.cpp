@@ -177,7 +177,8 @@ QString Vertretungsbenachrichtigung::gibAuf(const QString& grund)
         wartet_ = false;
     }
     naechster_ = teile_.size();
-    QString text = QStringLiteral("\n%1: nicht gesendet\n").arg(grund);
+    QString text = nichtGesendet.isEmpty() ? QStringLiteral("\n%1.\n").arg(grund)
+                                           : QStringLiteral("\n%1: nicht gesendet\n").arg(grund);
     for (const QString& zeile : nichtGesendet)
         text += zeile + QLatin1Char('\n');
     schreibe(text);
