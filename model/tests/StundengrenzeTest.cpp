@@ -25,7 +25,8 @@ TEST_F(StundengrenzeTest, CountsTheLessonsAfterTheLastPeriodShownInEveryVersion)
 } // namespace
 
 // What a plan of chosen elements holds after its last period: the version being edited, the days
-// asked, a lesson shared by two chosen elements once, a room by its own lessons.
+// asked, a lesson shared by two chosen elements once, a room by its own lessons, a coupling by
+// those of its courses.
 TEST_F(StundengrenzeTest, CountsTheLessonsOfTheChosenPlansAfterTheirLastPeriod)
 {
     Lehrer* a = lehrer("A");
@@ -38,6 +39,7 @@ TEST_F(StundengrenzeTest, CountsTheLessonsOfTheChosenPlansAfterTheirLastPeriod)
     setzung(c, 3, 12);
     setzung(c, 4, 15, nullptr, 2);
     setzung(d, 1, 16, r1);
+    Kopplung* ko = koppeln({c, d});
     struct Fall {
         std::vector<Element*> elemente;
         int vonTag, bisTag, stunden, dahinter;
@@ -45,6 +47,7 @@ TEST_F(StundengrenzeTest, CountsTheLessonsOfTheChosenPlansAfterTheirLastPeriod)
     const Fall faelle[] = {
         {{a}, 1, 5, 12, 2},      {{a, k5a}, 1, 5, 12, 2}, {{a}, 1, 1, 12, 1}, {{a}, 1, 5, 11, 3},
         {{a}, 1, 5, 16, 0},      {{r1}, 1, 5, 12, 2},     {{a, r1}, 1, 5, 12, 3}, {{}, 1, 5, 12, 0},
+        {{ko}, 1, 5, 12, 3},     {{ko, a, r1}, 1, 5, 12, 3},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(stundengrenze::dahinter(f.elemente, f.vonTag, f.bisTag, f.stunden), f.dahinter)
