@@ -16,6 +16,7 @@ int main(int argc, char* argv[])
 {
     gebietsschema::stelleEin();
     QApplication app(argc, argv);
+    gebietsschema::stelleUmgebungWiederHer();
     QApplication::setOrganizationName(QStringLiteral("Tavo"));
     QApplication::setApplicationName(QStringLiteral("Tavo"));
     registrierePlanfenster();

@@ -1,6 +1,5 @@
 #include "Mailversand.h"
 
-#include "Gebietsschema.h"
 #include "Mailnachricht.h"
 
 #include <QProcess>
@@ -31,8 +30,6 @@ void Programmversand::starte(const QString& programm, const QStringList& argumen
     abbrechen();
     prozess_ = std::make_unique<QProcess>();
     QProcess* p = prozess_.get();
-    // The program speaks German for itself alone; the mail program keeps the planner's locale.
-    p->setProcessEnvironment(gebietsschema::umgebungDesNutzers());
     // Ends the mail once: the process is let go before the answer, which may start the next one.
     const auto beende = [this, p, ende](bool genommen, const QString& fehler) {
         p->disconnect();

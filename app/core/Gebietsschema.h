@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QProcessEnvironment>
-
 // The program shows every date, month and weekday in German whatever locale its environment
 // names: its own texts, Qt's widgets that follow the default locale (calendars, date fields) and
 // those that ask the system's (the file dialogs' date column) alike.
 namespace gebietsschema {
 
-// Before the application object is made, which reads the environment's locale once.
+// Before the application object is made, which reads the system's locale from the environment.
 void stelleEin();
 
-// The program's environment with the locale's variables as the program was started, for the
-// programs it starts: they keep the planner's locale.
-QProcessEnvironment umgebungDesNutzers();
+// Once it is made: the environment is as it came, for the programs the program starts.
+void stelleUmgebungWiederHer();
 
 } // namespace gebietsschema

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QProcessEnvironment>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -18,10 +19,13 @@
 namespace {
 
 // What a planner under the test's locale sees of December: the calendar's month and first weekday,
-// a date field's long date, and a file dialog's date column; "" where it is German.
-QString englischeDaten()
+// a date field's long date, and a file dialog's date column; "" where it is German and the
+// programs started from here get the environment as it came (`gesetzt`, with "C").
+QString englischeDaten(const char* gesetzt)
 {
     QStringList fehler;
+    if (qgetenv(gesetzt) != "C" || qEnvironmentVariableIsSet("LC_TIME"))
+        fehler << QStringLiteral("Umgebung verändert");
     QCalendarWidget kalender;
     kalender.setSelectedDate(QDate(2026, 12, 7));
     kalender.setFirstDayOfWeek(Qt::Monday);
@@ -71,7 +75,7 @@ TEST(Gebietsschema, DatenSindDeutschUnterEinerCLocale)
         qputenv(variable, "C");
         EXPECT_EXIT(
             {
-                const QString fehler = englischeDaten();
+                const QString fehler = englischeDaten(variable);
                 std::fputs(qPrintable(fehler), stderr);
                 std::_Exit(fehler.isEmpty() ? 0 : 1);
             },

@@ -21,6 +21,7 @@ public:
         // German whatever the test's locale, as the program starts.
         gebietsschema::stelleEin();
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        gebietsschema::stelleUmgebungWiederHer();
     }
     void TearDown() override { app_.reset(); }
 
