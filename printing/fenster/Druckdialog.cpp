@@ -42,6 +42,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace opt = praef::druck;
 
 namespace {
@@ -484,14 +487,17 @@ void Druckdialog::seiteEinrichten()
     d.exec();
 }
 
-// A timetable prints the periods of its range: the chosen plans' lessons after them are told first.
+// A timetable prints the periods of its range: the lessons after them of the plans it prints (not
+// those greyed as unchanged) are told first.
 bool Druckdialog::stundenDahinterBestaetigt()
 {
     if (!vonTag_)
         return true;
     const Planbereich b = bereich();
+    std::vector<Element*> gedruckt;
+    std::ranges::copy_if(elemente_, std::back_inserter(gedruckt), [this](const Element* e) { return !ausgegraut(e); });
     return stundengrenzeBestaetigt(this, QStringLiteral("Drucken"),
-                                   stundengrenze::dahinter(elemente_, b.vonTag, b.bisTag, b.bisStunde), b.bisStunde,
+                                   stundengrenze::dahinter(gedruckt, b.vonTag, b.bisTag, b.bisStunde), b.bisStunde,
                                    QStringLiteral("Sie fehlen im Druck; unter „Zeitraum“ lassen sich bis zu 16 Stunden "
                                                   "drucken."),
                                    QStringLiteral("Trotzdem drucken"));
