@@ -69,8 +69,9 @@ TEST(Gebietsschema, DatenSindDeutschUnterEinerCLocale)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QProcessEnvironment vorher = QProcessEnvironment::systemEnvironment();
+    const char* const sprachvariablen[] = {"LC_ALL", "LANG", "LC_TIME", "LC_MESSAGES", "LANGUAGE"};
     for (const char* variable : {"LC_ALL", "LANG"}) {
-        for (const char* v : {"LC_ALL", "LANG", "LC_TIME", "LC_MESSAGES", "LANGUAGE"})
+        for (const char* v : sprachvariablen)
             qunsetenv(v);
         qputenv(variable, "C");
         EXPECT_EXIT(
@@ -82,7 +83,7 @@ TEST(Gebietsschema, DatenSindDeutschUnterEinerCLocale)
             ::testing::ExitedWithCode(0), "")
             << variable;
     }
-    for (const char* v : {"LC_ALL", "LANG", "LC_TIME", "LC_MESSAGES", "LANGUAGE"}) {
+    for (const char* v : sprachvariablen) {
         if (vorher.contains(QString::fromLatin1(v)))
             qputenv(v, vorher.value(QString::fromLatin1(v)).toLocal8Bit());
         else
