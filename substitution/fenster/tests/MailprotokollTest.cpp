@@ -55,14 +55,15 @@ bool endetBald(const bool& endet)
     return endet;
 }
 
-// What the program's log receives while `tun` runs.
+// What the program's log receives of the mails while `tun` runs (the offscreen platform warns of
+// its own).
 QStringList warnungenWaehrend(const std::function<void()>& tun)
 {
     static QStringList* gesammelt = nullptr;
     QStringList warnungen;
     gesammelt = &warnungen;
     const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
-        if (art == QtWarningMsg)
+        if (art == QtWarningMsg && text.contains(QStringLiteral("Vertretungsmail")))
             *gesammelt << text;
     });
     tun();
