@@ -26,7 +26,6 @@ bool isOurs(const QByteArray& entry)
     return entry.startsWith(prefix()) && files::isRandomDigits(entry.mid(prefix().size()));
 }
 
-
 // A folder whose lock can be had, or that has none yet (it is being made: it is empty then, and
 // its maker starts again when it is gone), belongs to no running write. The lock is held until
 // the folder is gone, so that its maker cannot take it meanwhile.
@@ -87,19 +86,22 @@ QString DraftFolder::make()
             return FileError::systemReason(errno);
         }
         dir_.reset(::open(name_.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat st {};
-        if (dir_.fd < 0 || ::fstat(dir_.fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-            continue;
-        lock_.reset(::openat(dir_.fd, lockName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (lock_.fd < 0 && errno != ENOENT) {
+        if (dir_.fd >= 0)
+            lock_.reset(::openat(dir_.fd, lockName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (dir_.fd < 0 || lock_.fd < 0) {
+            // Gone already: another program's write took it for a leftover.
+            if (errno == ENOENT)
+                continue;
             const QString reason = FileError::systemReason(errno);
             ::rmdir(name_.constData());
             dir_.reset();
             return reason;
         }
-        // Filesystems without locks: the files are written all the same, and never taken for leftovers.
-        const bool held =
-            lock_.fd >= 0 && (files::lockFirstByte(lock_.fd, F_WRLCK) || (errno != EAGAIN && errno != EACCES));
+        struct stat st {};
+        // Another user's folder put under the name meanwhile is not written into. On filesystems
+        // without locks the files are written all the same, and never taken for leftovers.
+        const bool held = ::fstat(dir_.fd, &st) == 0 && st.st_uid == ::geteuid() &&
+                          (files::lockFirstByte(lock_.fd, F_WRLCK) || (errno != EAGAIN && errno != EACCES));
         if (held && ::fstat(lock_.fd, &st) == 0 && st.st_nlink > 0)
             return {};
         lock_.reset();
