@@ -134,12 +134,13 @@ void Stundenplanseiten::Lauf::kurseUndIndex()
                                              "<br><br><a href=\"fa.html\">Fächer</a>\n<br><br>"
                                              "<a href=\"ko.html\">Kopplungen</a>\n<br><br><a href=\"ku.html\">Kurse</a>\n");
         const QString titel = QStringLiteral("Planinformationssystem");
-        ablage_.legeSeite(QStringLiteral("index.html"), rahmen(titel, titel, index));
+        // The index is the last name to change: a site it leads to is whole, style sheet included.
         if (o_.mitCSS && ablage_.ok()) {
             const std::optional<QString> css = Stilvorlage::lade();
             if (css)
                 ablage_.legeText(QStringLiteral("kavelo.css"), *css);
         }
+        ablage_.legeSeite(QStringLiteral("index.html"), rahmen(titel, titel, index));
     });
 }
 

@@ -11,12 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 
 #include <algorithm>
 #include <future>
 #include <optional>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace store {
@@ -66,11 +68,26 @@ bool takeOverUnreadable(QLockFile& lock, const QString& lockPath)
            lock.removeStaleLockFile() && lock.tryLock(0);
 }
 
-// Reading a pipe under a lock's name would wait for ever, and a link would be read and removed
-// wherever it leads: a lock name that holds anything but a regular file is not touched.
+// What stands under a lock's name that is no lock file of this program's, empty for a lock file or
+// nothing. Qt reads a lock file whole as one line, so a large file planted there would hold the
+// program for seconds and take as much memory: it is never read, nor is anything but a regular
+// file (a pipe would wait for ever, a link would be read and removed wherever it leads).
+QString notALock(const QString& lockPath)
+{
+    // Process id, program, computer and boot id: a few hundred bytes at most.
+    constexpr qint64 largestLock = 4096;
+    if (QString what = WriteRule::notRegular(lockPath); !what.isEmpty())
+        return what;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &st) != 0 || st.st_size <= largestLock)
+        return {};
+    return QStringLiteral("eine Datei von %1 Bytes, die keine Sperrdatei dieses Programms ist")
+        .arg(QLocale(QLocale::German).toString(qint64(st.st_size)));
+}
+
 QString lockObstacle(const QString& lockPath)
 {
-    const QString what = WriteRule::notRegular(lockPath);
+    const QString what = notALock(lockPath);
     return what.isEmpty() ? what
                           : QStringLiteral("unter dem Namen ihrer Sperrdatei „%1“ steht %2")
                                 .arg(FileError::printable(QFileInfo(lockPath).fileName()), what);

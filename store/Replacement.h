@@ -11,7 +11,9 @@ namespace store {
 // puts a file in place, so that a failed or interrupted write leaves the old file as it was. The
 // name is checked by the program's one rule (WriteRule) first. While it is written the new file is
 // private to its owner and holds a lock, so that a later write of the same name can tell what a
-// write cut off left (and remove it) from a write still at work in another program.
+// write cut off left (and remove it) from a write still at work in another program. Its name is
+// ".NAME.tavo-entwurf-" and eight hex digits, a mark no file of the planner's has: only names of
+// that mark are ever removed.
 class Replacement {
 public:
     // Checks the name, removes what interrupted writes left beside it and makes the new file;
@@ -26,6 +28,8 @@ public:
     // Open for writing; SQLite may open the file by its name beside it.
     int fd() const { return fd_; }
     QString temporaryPath() const;
+    // Writes all of `data` to the new file; empty when it did, else the German reason.
+    QString write(const QByteArray& data);
     // Gives the new file the permissions of the file it replaces, or those a new file gets under
     // the user's umask, and puts it under the name. Empty when it did, else the German reason; the
     // new file is gone then. The folder is not synced.

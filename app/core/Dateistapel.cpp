@@ -1,69 +1,58 @@
 #include "Dateistapel.h"
 
-#include "Replacement.h"
+#include "Dateischreiber.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-bool Dateistapel::syncfs(int ordnerFd, const std::vector<Dateischreiber::Entwurf>&)
+bool Dateistapel::syncfs(int entwurfsordnerFd, const std::vector<QByteArray>&)
 {
-    return ::syncfs(ordnerFd) == 0;
+    return ::syncfs(entwurfsordnerFd) == 0;
 }
 
-bool Dateistapel::jedeDatei(int, const std::vector<Dateischreiber::Entwurf>& entwuerfe)
+bool Dateistapel::jedeDatei(int entwurfsordnerFd, const std::vector<QByteArray>& entwuerfe)
 {
-    return std::all_of(entwuerfe.begin(), entwuerfe.end(), [](const Dateischreiber::Entwurf& e) {
-        return ::fdatasync(e.neu->fd()) == 0;
+    return std::all_of(entwuerfe.begin(), entwuerfe.end(), [entwurfsordnerFd](const QByteArray& name) {
+        const store::files::Fd datei{::openat(entwurfsordnerFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
+        return datei.fd >= 0 && ::fdatasync(datei.fd) == 0;
     });
 }
 
-Dateistapel::Dateistapel(QString ordner, Sync sync) : ordner_(std::move(ordner)), sync_(std::move(sync))
+Dateistapel::Dateistapel(QString ordner, Sync sync)
+    : ordner_(std::move(ordner)), sync_(std::move(sync)), entwuerfe_(ordner_)
 {
-}
-
-Dateistapel::~Dateistapel()
-{
-    verwirf();
 }
 
 QString Dateistapel::lege(const QString& name, const QByteArray& daten)
 {
-    Dateischreiber::Entwurf entwurf;
-    QString grund = Dateischreiber::entwirf(QDir(ordner_).filePath(name), daten, entwurf);
-    if (grund.isEmpty())
-        entwuerfe_.push_back(std::move(entwurf));
-    return grund;
+    const QString pfad = QDir(ordner_).filePath(name);
+    const QString grund = entwuerfe_.add(pfad, daten);
+    return grund.isEmpty() ? grund : Dateischreiber::nichtGeschrieben(pfad, grund);
 }
 
 QString Dateistapel::schliesse()
 {
-    const int fd = ::open(QFile::encodeName(ordner_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool sicher = fd >= 0 && sync_(fd, entwuerfe_);
-    if (fd >= 0)
-        ::close(fd);
-    if (!sicher) {
+    if (entwuerfe_.names().empty())
+        return {};
+    if (!sync_(entwuerfe_.fd(), entwuerfe_.names())) {
         verwirf();
         return QStringLiteral("Die Dateien im Ordner „%1“ konnten nicht auf die Platte geschrieben werden; schon "
                               "vorhandene Dateien dieser Namen sind unverändert.")
             .arg(QDir::toNativeSeparators(ordner_));
     }
     QString grund;
-    for (Dateischreiber::Entwurf& e : entwuerfe_) {
-        grund = Dateischreiber::setzeEin(e);
-        if (!grund.isEmpty())
-            break;
-    }
+    for (std::size_t i = 0; i < entwuerfe_.names().size() && grund.isEmpty(); ++i)
+        if (const QString nicht = entwuerfe_.takeName(i); !nicht.isEmpty())
+            grund = Dateischreiber::nichtGeschrieben(entwuerfe_.path(i), nicht);
     verwirf();
     return grund;
 }
 
 void Dateistapel::verwirf()
 {
-    // A draft not in place removes its file as it goes.
-    entwuerfe_.clear();
+    entwuerfe_.discard();
 }

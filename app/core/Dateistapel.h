@@ -1,28 +1,30 @@
 #pragma once
 
-#include "Dateischreiber.h"
+#include "DraftFolder.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
-// Many files of one folder, each written whole beside its name as the program's writer does, made
-// durable by one sync of the folder's file system and only then put in place, in the order they
-// were laid: hundreds of pages wait for the disk once, not once a page, and no name is replaced
-// before its new data is on disk. Drafts never put in place are removed with the stack.
+// Many files of one folder, each written whole and closed as a draft beside its name, made durable
+// by one sync and only then put in place, in the order they were laid: hundreds of pages wait for
+// the disk once, not once a page, no name is replaced before its new data is on disk, and a site
+// of any size is written with a few files open. Drafts never put in place are removed with the
+// stack, and what a stack cut off left is removed by the next one into the folder.
 class Dateistapel {
 public:
-    // Makes the drafts' data durable, given the open folder; true when it is on disk.
-    using Sync = std::function<bool(int ordnerFd, const std::vector<Dateischreiber::Entwurf>& entwuerfe)>;
+    // Makes the drafts' data durable, given their open folder and their names in it; true when
+    // it is on disk.
+    using Sync = std::function<bool(int entwurfsordnerFd, const std::vector<QByteArray>& entwuerfe)>;
     // One sync of the folder's file system: for many files, one wait for the disk. It also waits
     // for whatever else the file system holds, so it belongs off the window's thread.
-    static bool syncfs(int ordnerFd, const std::vector<Dateischreiber::Entwurf>& entwuerfe);
+    static bool syncfs(int entwurfsordnerFd, const std::vector<QByteArray>& entwuerfe);
     // Each draft on its own: for a few files written where the windows wait.
-    static bool jedeDatei(int ordnerFd, const std::vector<Dateischreiber::Entwurf>& entwuerfe);
+    static bool jedeDatei(int entwurfsordnerFd, const std::vector<QByteArray>& entwuerfe);
 
     explicit Dateistapel(QString ordner, Sync sync = &Dateistapel::syncfs);
-    ~Dateistapel();
     Dateistapel(const Dateistapel&) = delete;
     Dateistapel& operator=(const Dateistapel&) = delete;
 
@@ -41,5 +43,5 @@ public:
 private:
     QString ordner_;
     Sync sync_;
-    std::vector<Dateischreiber::Entwurf> entwuerfe_;
+    store::DraftFolder entwuerfe_;
 };

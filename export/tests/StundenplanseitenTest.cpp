@@ -1,4 +1,6 @@
+#include "ChildProcess.h"
 #include "Exportschule.h"
+#include "FolderEvents.h"
 
 #include "Planseitenoptionen.h"
 #include "Stundenplanseiten.h"
@@ -7,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -118,13 +122,15 @@ TEST_F(Stundenplanseiten_, OneSyncBeforeAnyPageTakesItsName)
         f.write("alt");
     }
     const auto seiten = [&] { return QDir(ordner.path()).entryList(QDir::Files); };
-    const auto entwuerfe = [&] { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size() - seiten().size(); };
+    const auto entwuerfe = [&] {
+        return QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size() - seiten().size();
+    };
     for (const bool gelingt : {false, true}) {
         int syncs = 0;
         qsizetype entwuerfeBeimSync = 0;
-        Stundenplanseiten lauf(*schule, o, ordner.path(), [&](int, const auto&) {
+        Stundenplanseiten lauf(*schule, o, ordner.path(), [&](int, const auto& namen) {
             ++syncs;
-            entwuerfeBeimSync = entwuerfe();
+            entwuerfeBeimSync = qsizetype(namen.size());
             EXPECT_EQ(seiten(), QStringList{QStringLiteral("lpl0.html")});
             return gelingt;
         });
@@ -146,6 +152,37 @@ TEST_F(Stundenplanseiten_, OneSyncBeforeAnyPageTakesItsName)
         EXPECT_TRUE(lies(QStringLiteral("lpl0.html")).startsWith(QStringLiteral("<html>")));
         EXPECT_TRUE(seiten().contains(QStringLiteral("index.html")));
     }
+}
+
+// A browser that follows the index while the site is written finds every page and the style sheet
+// it links: the index is the last name to change.
+TEST_F(Stundenplanseiten_, TheIndexIsTheLastNameToChange)
+{
+    o.mitCSS = true;
+    FolderEvents ereignisse(ordner.path());
+    ASSERT_EQ(exportiere(ordner.path()), QString());
+    ereignisse.read();
+    ASSERT_TRUE(ereignisse.movedIn.contains(QStringLiteral("kavelo.css")));
+    EXPECT_EQ(ereignisse.movedIn.back(), QStringLiteral("index.html"));
+}
+
+// Every page is written whole before any takes its name, yet a site of any size needs no more
+// open files than the usual limit allows: here several hundred pages under a limit of 64.
+TEST_F(Stundenplanseiten_, ASiteOfSeveralHundredPagesIsWrittenUnderALowOpenFileLimit)
+{
+    aktion([&] {
+        for (int nr = 3; nr < 403; ++nr)
+            neu<Lehrer>(QStringLiteral("L%1").arg(nr), nr);
+    });
+    const int code = inChild([&] {
+        const rlimit grenze{64, 64};
+        return ::setrlimit(RLIMIT_NOFILE, &grenze) == 0 && exportiere(ordner.path()).isEmpty() ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    const QStringList alle = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(alle.filter(QStringLiteral("lpl")).size(), 403);
+    EXPECT_TRUE(alle.contains(QStringLiteral("index.html")));
+    EXPECT_EQ(alle.filter(QRegularExpression(QStringLiteral("^\\."))), QStringList()) << "no draft is left";
 }
 
 // A web folder others may write into: a link under the name of a page is followed nowhere, and

@@ -162,43 +162,37 @@ TEST_F(WriteRuleTest, PermissionsFollowTheUmaskOrTheReplacedFile)
 
 // A write killed half-way leaves its new file (and a document's journal) beside the name: the next
 // write or opening of that name removes them, but never what a write still at work holds, nor any
-// other name, link, folder or another user's file.
+// other name, link, folder or another user's file, nor a planner's own file that only looks like one.
 TEST_F(WriteRuleTest, TheNextWriteRemovesWhatAKilledWriteLeft)
 {
     DocumentFile::saveAs(path, ctx);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t writer = ::fork();
-    if (writer == 0) {
-        Replacement replacement(path);
-        const bool written = replacement.ok() && ::write(replacement.fd(), "teil", 4) == 4;
-        if (::write(ready[1], written ? "1" : "0", 1) != 1 || !written)
-            ::_exit(1);
-        for (;;)
-            ::pause();
-    }
-    ::close(ready[1]);
-    char started = 0;
-    ASSERT_EQ(::read(ready[0], &started, 1), 1);
-    ::close(ready[0]);
-    ASSERT_EQ(started, '1');
-    const QStringList atWork = entries(dir.path()).filter(QRegularExpression("^\\.schule\\.tavo\\.[0-9a-f]{8}$"));
+    const pid_t writer = stoppedAfter([&] {
+        // Static: it stays while the child waits.
+        static Replacement replacement(path);
+        return replacement.ok() && ::write(replacement.fd(), "teil", 4) == 4;
+    });
+    ASSERT_GT(writer, 0);
+    const QStringList atWork =
+        entries(dir.path()).filter(QRegularExpression("^\\.schule\\.tavo\\.tavo-entwurf-[0-9a-f]{8}$"));
     ASSERT_EQ(atWork.size(), 1);
 
-    const QStringList killed = {".schule.tavo.89abcdef", ".schule.tavo.89abcdef-journal", ".schule.tavo.0123abcd-journal"};
+    const QString mark = QStringLiteral(".schule.tavo.tavo-entwurf-");
+    const QStringList killed = {mark + "89abcdef", mark + "89abcdef-journal", mark + "0123abcd-journal"};
     for (const QString& name : killed)
         plantFile(dir.filePath(name));
-    QStringList others = {".andere.tavo.0123abcd", ".schule.tavo.0123abcd.txt", ".schule.tavo.backup",
-                          "schule.tavo.0123abcd"};
+    // The planner's own: a dated hidden copy, and names of the pattern this program once used.
+    QStringList others = {".andere.tavo.tavo-entwurf-0123abcd", mark + "0123abcd.txt", ".schule.tavo.backup",
+                          "schule.tavo.tavo-entwurf-0123abcd", ".schule.tavo.20260302", ".schule.tavo.0123abcd",
+                          ".schule.tavo.0123abcd-journal"};
     for (const QString& name : others)
         plantFile(dir.filePath(name));
-    ASSERT_TRUE(QFile::link(dir.filePath("schule.tavo.0123abcd"), dir.filePath(".schule.tavo.0badcafe")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(".schule.tavo.deadbeef"));
-    others << ".schule.tavo.0badcafe" << ".schule.tavo.deadbeef";
+    ASSERT_TRUE(QFile::link(dir.filePath("schule.tavo.tavo-entwurf-0123abcd"), dir.filePath(mark + "0badcafe")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(mark + "deadbeef"));
+    others << mark + "0badcafe" << mark + "deadbeef";
     if (::geteuid() == 0) {
-        plantFile(dir.filePath(".schule.tavo.00c0ffee"));
-        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(".schule.tavo.00c0ffee")).constData(), nobodyId, nobodyId), 0);
-        others << ".schule.tavo.00c0ffee";
+        plantFile(dir.filePath(mark + "00c0ffee"));
+        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(mark + "00c0ffee")).constData(), nobodyId, nobodyId), 0);
+        others << mark + "00c0ffee";
     }
     others << "schule.tavo";
     others.sort();
@@ -221,23 +215,38 @@ TEST_F(WriteRuleTest, TheNextWriteRemovesWhatAKilledWriteLeft)
     EXPECT_EQ(entries(dir.path()), others) << "any write of the name removes them";
 }
 
-// A pipe under the name of a document's lock would stop the program for good when read: the
-// document opens for reading only and "Sichern unter" onto it is refused, both naming it.
-TEST_F(WriteRuleTest, APipeAsTheLockStopsNothing)
+// Under the name of a document's lock, a pipe would stop the program for good when read, and a
+// large file (it takes no room on the disk) for as long as it takes to read it whole: the document
+// opens for reading only at once and "Sichern unter" onto it is refused, both naming it.
+TEST_F(WriteRuleTest, NoPipeOrLargeFileAsTheLockStopsAnything)
 {
     DocumentFile::saveAs(path, ctx);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(".schule.tavo.lock")).constData(), 0600), 0);
-    const QString words = QStringLiteral("gesperrt werden: unter dem Namen ihrer Sperrdatei „.schule.tavo.lock“ "
-                                         "steht eine benannte Pipe");
-    const int code = inChild([&] {
-        auto loaded = DocumentFile::open(path, testModel());
-        if (!loaded.file->isReadOnly() || !loaded.file->readOnlyReason().contains(words))
-            return 1;
-        if (!refusal([&] { DocumentFile::saveAs(path, *loaded.context, loaded.file.get()); }).contains(words))
-            return 2;
-        return refusal([&] { DocumentFile::saveAs(path, ctx); }).contains(words) ? 0 : 3;
-    });
-    EXPECT_EQ(code, 0) << (code == -1 ? "the program waited for ever" : "");
+    const QString lockPath = dir.filePath(".schule.tavo.lock");
+    const std::pair<std::function<bool()>, QString> cases[] = {
+        {[&] { return ::mkfifo(QFile::encodeName(lockPath).constData(), 0600) == 0; },
+         QStringLiteral("steht eine benannte Pipe")},
+        {[&] {
+             QFile::remove(lockPath);
+             QFile lock(lockPath);
+             return lock.open(QIODevice::WriteOnly) && lock.resize(qint64(1) << 30);
+         },
+         QStringLiteral("steht eine Datei von 1.073.741.824 Bytes, die keine Sperrdatei dieses Programms ist")},
+    };
+    for (const auto& [plant, what] : cases) {
+        SCOPED_TRACE(what.toStdString());
+        ASSERT_TRUE(plant());
+        const QString words = QStringLiteral("gesperrt werden: unter dem Namen ihrer Sperrdatei „.schule.tavo.lock“ ") + what;
+        const int code = inChild([&] {
+            auto loaded = DocumentFile::open(path, testModel());
+            if (!loaded.file->isReadOnly() || !loaded.file->readOnlyReason().contains(words))
+                return 1;
+            if (!refusal([&] { DocumentFile::saveAs(path, *loaded.context, loaded.file.get()); }).contains(words))
+                return 2;
+            return refusal([&] { DocumentFile::saveAs(path, ctx); }).contains(words) ? 0 : 3;
+        });
+        EXPECT_EQ(code, 0) << (code == -1 ? "the program waited for ever" : "");
+        EXPECT_TRUE(QFileInfo::exists(lockPath)) << "what stands there is left as it was";
+    }
 }
 
 } // namespace

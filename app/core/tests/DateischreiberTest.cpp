@@ -81,7 +81,7 @@ TEST(Dateischreiber, KeepsAReadOnlyFileAndRemovesWhatAKilledWriteLeft)
     EXPECT_EQ(inhalt(pfad), "alt");
 
     ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner));
-    QFile rest(ordner.filePath(QStringLiteral(".vertretung.csv.0000beef")));
+    QFile rest(ordner.filePath(QStringLiteral(".vertretung.csv.tavo-entwurf-0000beef")));
     ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
     rest.write(QByteArray(4096, 'x'));
     rest.close();
