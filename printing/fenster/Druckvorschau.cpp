@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -33,7 +34,7 @@ namespace {
 constexpr double pixelProPunkt = 96.0 / 72.0;
 constexpr int abstand = 12;
 constexpr double zoomSchritt = 1.25;
-constexpr double kleinsterZoom = 0.1;
+constexpr double kleinsterZoom = 0.05;
 constexpr double groessterZoom = 4;
 constexpr int zoomStufen[] = {10, 25, 50, 75, 100, 125, 150, 200, 400};
 
@@ -58,6 +59,10 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
+        if (vorschau_.zeichnetSchonLange()) {
+            QTimer::singleShot(0, this, [this] { update(); });
+            return;
+        }
         painter.setRenderHint(QPainter::Antialiasing);
         const double s = vorschau_.zoom_ * pixelProPunkt;
         painter.scale(s, s);
@@ -140,18 +145,21 @@ void Druckvorschau::baueLeiste()
         knopf(QString(), tipp, ziel)->setIcon(style()->standardIcon(bild));
     };
     blaettern(QStyle::SP_MediaSkipBackward, QStringLiteral("Erste Seite"), [this] { zeigeSeite(1); });
-    blaettern(QStyle::SP_MediaSeekBackward, QStringLiteral("Vorherige Seite"), [this] { zeigeSeite(aktuelle_ - (gegenueber_ ? 2 : 1)); });
+    const auto schritt = [this] { return ansicht_ == Ansicht::gegenueber ? 2 : 1; };
+    blaettern(QStyle::SP_MediaSeekBackward, QStringLiteral("Vorherige Seite"), [this, schritt] { zeigeSeite(aktuelle_ - schritt()); });
     nummer_->setToolTip(QStringLiteral("Aktuelle Seite"));
     nummer_->setKeyboardTracking(false);
     connect(nummer_, &QSpinBox::valueChanged, this, &Druckvorschau::zeigeSeite);
     leiste->addWidget(nummer_);
     leiste->addWidget(von_);
-    blaettern(QStyle::SP_MediaSeekForward, QStringLiteral("Nächste Seite"), [this] { zeigeSeite(aktuelle_ + (gegenueber_ ? 2 : 1)); });
+    blaettern(QStyle::SP_MediaSeekForward, QStringLiteral("Nächste Seite"), [this, schritt] { zeigeSeite(aktuelle_ + schritt()); });
     blaettern(QStyle::SP_MediaSkipForward, QStringLiteral("Letzte Seite"), [this] { zeigeSeite(seiten()); });
     leiste->addSeparator();
-    QActionGroup* ansicht = gruppe({knopf(QStringLiteral("Einzelseite"), QStringLiteral("Einzelne Seiten anzeigen"), [this] { setzeGegenueber(false); }),
-                                    knopf(QStringLiteral("Gegenüberliegende Seiten"), QStringLiteral("Gegenüberliegende Seiten anzeigen"),
-                                          [this] { setzeGegenueber(true); })});
+    QActionGroup* ansicht =
+        gruppe({knopf(QStringLiteral("Einzelseite"), QStringLiteral("Einzelne Seiten anzeigen"), [this] { setzeAnsicht(Ansicht::einzeln); }),
+                knopf(QStringLiteral("Gegenüberliegende Seiten"), QStringLiteral("Gegenüberliegende Seiten anzeigen"),
+                      [this] { setzeAnsicht(Ansicht::gegenueber); }),
+                knopf(QStringLiteral("Alle Seiten"), QStringLiteral("Alle Seiten anzeigen"), [this] { setzeAnsicht(Ansicht::alle); })});
     ansicht->actions().front()->setChecked(true);
     leiste->addSeparator();
     knopf(QStringLiteral("Seite einrichten…"), QStringLiteral("Seite einrichten"), [this] { richteSeiteEin(); });
@@ -183,18 +191,31 @@ void Druckvorschau::baueSeiten()
     aktuelle_ = std::clamp(aktuelle_, 1, seiten());
 }
 
-// One column, or two with the first page on the right as in a bound book.
+// Facing pages begin with the first on the right, as in a bound book; all pages stand in a square.
+int Druckvorschau::spalten() const
+{
+    switch (ansicht_) {
+    case Ansicht::einzeln:
+        return 1;
+    case Ansicht::gegenueber:
+        return 2;
+    case Ansicht::alle:
+        break;
+    }
+    return static_cast<int>(std::ceil(std::sqrt(seiten())));
+}
+
 void Druckvorschau::ordneSeiten()
 {
     delete raster_;
     raster_ = new QGridLayout(seitenfeld_);
     raster_->setSpacing(abstand);
     raster_->setContentsMargins(abstand, abstand, abstand, abstand);
-    const int spalten = gegenueber_ ? 2 : 1;
+    const int breit = spalten();
     for (std::size_t i = 0; i < seiten_.size(); ++i) {
         seiten_[i]->passeAn();
-        const int platz = static_cast<int>(i) + (gegenueber_ ? 1 : 0);
-        raster_->addWidget(seiten_[i], platz / spalten, platz % spalten, Qt::AlignCenter);
+        const int platz = static_cast<int>(i) + (ansicht_ == Ansicht::gegenueber ? 1 : 0);
+        raster_->addWidget(seiten_[i], platz / breit, platz % breit, Qt::AlignCenter);
         seiten_[i]->show();
     }
     seitenfeld_->adjustSize();
@@ -221,13 +242,15 @@ void Druckvorschau::wendeZoomAn(double zoom)
 double Druckvorschau::passenderZoom() const
 {
     const QSizeF seite = QSizeF(seite_.fullRectPoints().size()) * pixelProPunkt;
-    const int spalten = gegenueber_ ? 2 : 1;
+    const int breit = spalten();
+    // All pages at once fit their whole square into view.
+    const int hoch = ansicht_ == Ansicht::alle ? (seiten() + breit - 1) / breit : 1;
     const QSize platz = flaeche_->contentsRect().size();
-    const double breite = platz.width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - (spalten + 1) * abstand;
-    const double nachBreite = breite / (spalten * seite.width());
+    const double breite = platz.width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - (breit + 1) * abstand;
+    const double nachBreite = breite / (breit * seite.width());
     if (art_ == Anpassung::breite)
         return nachBreite;
-    return std::min(nachBreite, (platz.height() - 2 * abstand) / seite.height());
+    return std::min(nachBreite, (platz.height() - (hoch + 1) * abstand) / (hoch * seite.height()));
 }
 
 void Druckvorschau::scrolleZu(int nummer, double anteil)
@@ -305,9 +328,11 @@ void Druckvorschau::passeAn(Anpassung anpassung)
     wendeZoomAn(passenderZoom());
 }
 
-void Druckvorschau::setzeGegenueber(bool gegenueber)
+void Druckvorschau::setzeAnsicht(Ansicht ansicht)
 {
-    gegenueber_ = gegenueber;
+    ansicht_ = ansicht;
+    if (ansicht == Ansicht::alle)
+        return passeAn(Anpassung::seite);
     wendeZoomAn(art_ == Anpassung::frei ? zoom_ : passenderZoom());
 }
 
@@ -327,6 +352,21 @@ void Druckvorschau::seiteGeaendert()
     ordneSeiten();
     scrolleZu(aktuelle_, anteil);
     zeigeStand();
+}
+
+// Many pages in view at a small zoom are drawn over several turns of the event loop, so that the
+// window never stands still for long: a page that comes when this turn's drawing has taken its
+// time waits white for the next.
+bool Druckvorschau::zeichnetSchonLange()
+{
+    constexpr int rundeMs = 30;
+    if (!zeichnetInDieserRunde_) {
+        zeichnetInDieserRunde_ = true;
+        zeichenzeit_.start();
+        QTimer::singleShot(0, this, [this] { zeichnetInDieserRunde_ = false; });
+        return false;
+    }
+    return zeichenzeit_.elapsed() > rundeMs;
 }
 
 bool Druckvorschau::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPageLayout>
 
 #include <algorithm>
@@ -21,12 +22,14 @@ class QWidget;
 // view, so the first shows at once however many follow. The planner turns the page (portrait or
 // landscape, or the whole page set-up) and sees the pages redrawn at once, zooms or fits the page
 // to the width or whole into view, keeping the page he is at, steps through the pages, shows them
-// one under another or facing, and prints from here.
+// one under another, facing or all at once, and prints from here.
 class Druckvorschau : public QDialog {
     Q_OBJECT
 public:
     // How the zoom follows the window's size.
     enum class Anpassung { frei, breite, seite };
+    // One page under another, two facing, or every page at once in rows.
+    enum class Ansicht { einzeln, gegenueber, alle };
 
     Druckvorschau(std::unique_ptr<Druck> druck, QPrinter& drucker, QWidget* parent = nullptr);
     ~Druckvorschau() override;
@@ -39,7 +42,7 @@ public:
     // Page `nummer` (from 1) as it stands in the preview.
     QWidget* seite(int nummer) const;
     double zoom() const { return zoom_; }
-    bool gegenueber() const { return gegenueber_; }
+    Ansicht ansicht() const { return ansicht_; }
 
     // The print dialog of the shared printer, then the print; told when it could not be printed.
     static void drucke(QWidget* eltern, Druck& druck, QPrinter& drucker);
@@ -49,7 +52,7 @@ public slots:
     void setzeZoom(double zoom);
     void zoome(double faktor);
     void passeAn(Anpassung anpassung);
-    void setzeGegenueber(bool gegenueber);
+    void setzeAnsicht(Ansicht ansicht);
     void setzeAusrichtung(QPageLayout::Orientation ausrichtung);
     // The printer's page set-up changed (its dialog, or the print dialog): the pages are planned
     // and drawn anew for it.
@@ -68,6 +71,8 @@ private:
     void baueLeiste();
     void baueSeiten();
     void ordneSeiten();
+    int spalten() const;
+    bool zeichnetSchonLange();
     double stellung() const;
     void wendeZoomAn(double zoom);
     double passenderZoom() const;
@@ -92,9 +97,12 @@ private:
     QActionGroup* anpassung_ = nullptr;
     double zoom_ = 1;
     Anpassung art_ = Anpassung::frei;
-    bool gegenueber_ = false;
+    Ansicht ansicht_ = Ansicht::einzeln;
     int aktuelle_ = 1;
     // Set while the preview scrolls itself: the page it went to stays the current one.
     bool scrolltSelbst_ = false;
     std::vector<bool> gezeichnet_;
+    // The time the pages drawn in this turn of the event loop took so far.
+    QElapsedTimer zeichenzeit_;
+    bool zeichnetInDieserRunde_ = false;
 };

@@ -64,10 +64,10 @@ protected:
         }
         return seite;
     }
-    void warteAufGezeichnet()
+    void warteAufGezeichnet(int seiten = 1)
     {
         QDeadlineTimer frist(30000);
-        while (vorschau->gezeichnet() == 0 && !frist.hasExpired())
+        while (vorschau->gezeichnet() < seiten && !frist.hasExpired())
             QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     QAction* knopf(const QString& tipp) const
@@ -202,4 +202,15 @@ TEST_F(Vorschau, BlaetternZeigtDieSeite)
     EXPECT_EQ(vorschau->aktuelleSeite(), meistGesehen());
     EXPECT_EQ(feld->value(), meistGesehen());
     EXPECT_GE(meistGesehen(), letzte - 1);
+}
+
+// All pages at once: every page in view and drawn, over as many turns of the event loop as the
+// drawing takes.
+TEST_F(Vorschau, AlleSeitenZeigtJedeSeite)
+{
+    knopf(QStringLiteral("Alle Seiten anzeigen"))->trigger();
+    warteAufGezeichnet(vorschau->seiten());
+    EXPECT_EQ(vorschau->gezeichnet(), vorschau->seiten());
+    for (int n = 1; n <= vorschau->seiten(); ++n)
+        EXPECT_FALSE(vorschau->seite(n)->visibleRegion().isEmpty()) << n;
 }
