@@ -88,7 +88,7 @@ Druckvorschau::Druckvorschau(std::unique_ptr<Druck> druck, QPrinter& drucker, QW
     flaeche_->viewport()->installEventFilter(this);
     baueSeiten();
     auto* layout = new QVBoxLayout(this);
-    baueLeiste();
+    baueLeisten();
     layout->addWidget(flaeche_);
     connect(flaeche_->verticalScrollBar(), &QScrollBar::valueChanged, this, &Druckvorschau::folgeDemBlick);
     passeAn(Anpassung::seite);
@@ -96,25 +96,71 @@ Druckvorschau::Druckvorschau(std::unique_ptr<Druck> druck, QPrinter& drucker, QW
 
 Druckvorschau::~Druckvorschau() = default;
 
-void Druckvorschau::baueLeiste()
+namespace {
+
+template <typename Slot>
+QAction* knopf(QToolBar* leiste, QObject* ziel, const QString& text, const QString& tipp, Slot slot)
 {
-    auto* leiste = new QToolBar(this);
-    const auto knopf = [&](const QString& text, const QString& tipp, auto slot) {
-        QAction* a = leiste->addAction(text, this, slot);
-        a->setToolTip(tipp);
-        return a;
-    };
-    const auto gruppe = [this](std::initializer_list<QAction*> aktionen) {
-        auto* g = new QActionGroup(this);
-        for (QAction* a : aktionen) {
-            a->setCheckable(true);
-            g->addAction(a);
-        }
-        return g;
-    };
-    anpassung_ = gruppe({knopf(QStringLiteral("Seitenbreite"), QStringLiteral("An die Seitenbreite anpassen"), [this] { passeAn(Anpassung::breite); }),
-                         knopf(QStringLiteral("Ganze Seite"), QStringLiteral("Ganze Seite anzeigen"), [this] { passeAn(Anpassung::seite); })});
+    QAction* a = leiste->addAction(text, ziel, slot);
+    a->setToolTip(tipp);
+    return a;
+}
+
+QActionGroup* gruppe(QObject* eltern, std::initializer_list<QAction*> aktionen)
+{
+    auto* g = new QActionGroup(eltern);
+    for (QAction* a : aktionen) {
+        a->setCheckable(true);
+        g->addAction(a);
+    }
+    return g;
+}
+
+} // namespace
+
+// Two rows: how the pages are shown, and the page itself with its printing.
+void Druckvorschau::baueLeisten()
+{
+    auto* ansicht = new QToolBar(this);
+    anpassung_ = gruppe(this, {knopf(ansicht, this, QStringLiteral("Seitenbreite"), QStringLiteral("An die Seitenbreite anpassen"),
+                                     [this] { passeAn(Anpassung::breite); }),
+                               knopf(ansicht, this, QStringLiteral("Ganze Seite"), QStringLiteral("Ganze Seite anzeigen"),
+                                     [this] { passeAn(Anpassung::seite); })});
     anpassung_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    baueZoomfeld();
+    ansicht->addWidget(zoomfeld_);
+    knopf(ansicht, this, QStringLiteral("Vergrößern"), QStringLiteral("Vergrößern"), [this] { zoome(zoomSchritt); });
+    knopf(ansicht, this, QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern"), [this] { zoome(1 / zoomSchritt); });
+    ansicht->addSeparator();
+    gruppe(this, {knopf(ansicht, this, QStringLiteral("Einzelseite"), QStringLiteral("Einzelne Seiten anzeigen"),
+                        [this] { setzeAnsicht(Ansicht::einzeln); }),
+                  knopf(ansicht, this, QStringLiteral("Gegenüberliegende Seiten"), QStringLiteral("Gegenüberliegende Seiten anzeigen"),
+                        [this] { setzeAnsicht(Ansicht::gegenueber); }),
+                  knopf(ansicht, this, QStringLiteral("Alle Seiten"), QStringLiteral("Alle Seiten anzeigen"),
+                        [this] { setzeAnsicht(Ansicht::alle); })})
+        ->actions()
+        .front()
+        ->setChecked(true);
+    layout()->addWidget(ansicht);
+
+    auto* seite = new QToolBar(this);
+    ausrichtung_ = gruppe(this, {knopf(seite, this, QStringLiteral("Hochformat"), QStringLiteral("Hochformat"),
+                                       [this] { setzeAusrichtung(QPageLayout::Portrait); }),
+                                 knopf(seite, this, QStringLiteral("Querformat"), QStringLiteral("Querformat"),
+                                       [this] { setzeAusrichtung(QPageLayout::Landscape); })});
+    seite->addSeparator();
+    baueBlaettern(seite);
+    seite->addSeparator();
+    knopf(seite, this, QStringLiteral("Seite einrichten…"), QStringLiteral("Seite einrichten"), [this] { richteSeiteEin(); });
+    knopf(seite, this, QStringLiteral("Drucken…"), QStringLiteral("Drucken"), [this] { drucken(); });
+    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
+    seite->addWidget(schliessen);
+    layout()->addWidget(seite);
+}
+
+void Druckvorschau::baueZoomfeld()
+{
     for (int stufe : zoomStufen)
         zoomfeld_->addItem(QStringLiteral("%1 %").arg(stufe));
     zoomfeld_->setEditable(true);
@@ -134,18 +180,15 @@ void Druckvorschau::baueLeiste()
     };
     connect(zoomfeld_->lineEdit(), &QLineEdit::editingFinished, this, zoomAusFeld);
     connect(zoomfeld_, &QComboBox::textActivated, this, zoomAusFeld);
-    leiste->addWidget(zoomfeld_);
-    knopf(QStringLiteral("Vergrößern"), QStringLiteral("Vergrößern"), [this] { zoome(zoomSchritt); });
-    knopf(QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern"), [this] { zoome(1 / zoomSchritt); });
-    leiste->addSeparator();
-    ausrichtung_ = gruppe({knopf(QStringLiteral("Hochformat"), QStringLiteral("Hochformat"), [this] { setzeAusrichtung(QPageLayout::Portrait); }),
-                           knopf(QStringLiteral("Querformat"), QStringLiteral("Querformat"), [this] { setzeAusrichtung(QPageLayout::Landscape); })});
-    leiste->addSeparator();
+}
+
+void Druckvorschau::baueBlaettern(QToolBar* leiste)
+{
     const auto blaettern = [&](QStyle::StandardPixmap bild, const QString& tipp, auto ziel) {
-        knopf(QString(), tipp, ziel)->setIcon(style()->standardIcon(bild));
+        knopf(leiste, this, QString(), tipp, ziel)->setIcon(style()->standardIcon(bild));
     };
-    blaettern(QStyle::SP_MediaSkipBackward, QStringLiteral("Erste Seite"), [this] { zeigeSeite(1); });
     const auto schritt = [this] { return ansicht_ == Ansicht::gegenueber ? 2 : 1; };
+    blaettern(QStyle::SP_MediaSkipBackward, QStringLiteral("Erste Seite"), [this] { zeigeSeite(1); });
     blaettern(QStyle::SP_MediaSeekBackward, QStringLiteral("Vorherige Seite"), [this, schritt] { zeigeSeite(aktuelle_ - schritt()); });
     nummer_->setToolTip(QStringLiteral("Aktuelle Seite"));
     nummer_->setKeyboardTracking(false);
@@ -154,20 +197,6 @@ void Druckvorschau::baueLeiste()
     leiste->addWidget(von_);
     blaettern(QStyle::SP_MediaSeekForward, QStringLiteral("Nächste Seite"), [this, schritt] { zeigeSeite(aktuelle_ + schritt()); });
     blaettern(QStyle::SP_MediaSkipForward, QStringLiteral("Letzte Seite"), [this] { zeigeSeite(seiten()); });
-    leiste->addSeparator();
-    QActionGroup* ansicht =
-        gruppe({knopf(QStringLiteral("Einzelseite"), QStringLiteral("Einzelne Seiten anzeigen"), [this] { setzeAnsicht(Ansicht::einzeln); }),
-                knopf(QStringLiteral("Gegenüberliegende Seiten"), QStringLiteral("Gegenüberliegende Seiten anzeigen"),
-                      [this] { setzeAnsicht(Ansicht::gegenueber); }),
-                knopf(QStringLiteral("Alle Seiten"), QStringLiteral("Alle Seiten anzeigen"), [this] { setzeAnsicht(Ansicht::alle); })});
-    ansicht->actions().front()->setChecked(true);
-    leiste->addSeparator();
-    knopf(QStringLiteral("Seite einrichten…"), QStringLiteral("Seite einrichten"), [this] { richteSeiteEin(); });
-    knopf(QStringLiteral("Drucken…"), QStringLiteral("Drucken"), [this] { drucken(); });
-    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
-    connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
-    leiste->addWidget(schliessen);
-    layout()->addWidget(leiste);
 }
 
 int Druckvorschau::seiten() const

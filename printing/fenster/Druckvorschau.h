@@ -16,6 +16,7 @@ class QLabel;
 class QPrinter;
 class QScrollArea;
 class QSpinBox;
+class QToolBar;
 class QWidget;
 
 // The preview of one print on the shared printer's pages. A page is drawn only when it comes into
@@ -68,7 +69,9 @@ protected:
 
 private:
     class Seite;
-    void baueLeiste();
+    void baueLeisten();
+    void baueZoomfeld();
+    void baueBlaettern(QToolBar* leiste);
     void baueSeiten();
     void ordneSeiten();
     int spalten() const;
