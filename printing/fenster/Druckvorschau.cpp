@@ -234,8 +234,10 @@ int Druckvorschau::spalten() const
     return static_cast<int>(std::ceil(std::sqrt(seiten())));
 }
 
+// The scroll bars move while the pages are placed anew: the page the planner is at stays current.
 void Druckvorschau::ordneSeiten()
 {
+    scrolltSelbst_ = true;
     delete raster_;
     raster_ = new QGridLayout(seitenfeld_);
     raster_->setSpacing(abstand);
@@ -249,6 +251,7 @@ void Druckvorschau::ordneSeiten()
     }
     seitenfeld_->adjustSize();
     raster_->activate();
+    scrolltSelbst_ = false;
 }
 
 // Where the top of the view stands in the current page, as a share of its height. A page that lay

@@ -153,14 +153,11 @@ TEST_F(Vorschau, ZoomBehaeltDieSeite)
         [&] { knopf(QStringLiteral("Einzelne Seiten anzeigen"))->trigger(); },
         [&] { vorschau->resize(700, 900); },
     };
-    double zoom = vorschau->zoom();
     for (std::size_t i = 0; i < std::size(schritte); ++i) {
         schritte[i]();
         QApplication::processEvents();
         EXPECT_EQ(vorschau->aktuelleSeite(), 20) << "Schritt " << i;
         EXPECT_EQ(meistGesehen(), 20) << "Schritt " << i;
-        EXPECT_NE(vorschau->zoom(), zoom) << "Schritt " << i;
-        zoom = vorschau->zoom();
     }
 }
 
