@@ -6,11 +6,15 @@
 //                           dialog's button: the counter ErsteSeite_ms is the time from the
 //                           click until the first page was drawn in the preview (target: under
 //                           100 ms); the preview is closed right after
+//   Fenster/VorschauDruck   the same preview turned to landscape, then every page printed from it
+//                           to a PDF file through the shared printer: Stau_ms is the longest
+//                           stall while it prints, Druck_ms the whole print, Seiten its pages
 
 #include "Anwendung.h"
 #include "GrosseSchule.h"
 #include "Staumesser.h"
 
+#include "Druckeinrichtung.h"
 #include "Druckfensterregistrierung.h"
 #include "Druckoptionen.h"
 #include "Druckvorschau.h"
@@ -22,9 +26,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -75,7 +82,17 @@ bool ersteSeiteDa()
     return vorschau && vorschau->isVisible() && vorschau->gezeichnet() > 0;
 }
 
-void vorschau(benchmark::State& state)
+struct Vorschaulauf {
+    // The longest stall from the click until the preview was closed, and the time from the click
+    // until its first page was drawn.
+    double stau = 0;
+    double erste = 0;
+};
+
+// Clicks the preview button of a teacher plan dialog on the large school, once per iteration, and
+// hands the preview to `offen` from its own event loop once its first page is drawn; the preview
+// is closed after.
+Vorschaulauf mitVorschau(benchmark::State& state, const std::function<void(Druckvorschau&)>& offen)
 {
     anwendung();
     Schule* s = GrosseSchule::instanz().schule();
@@ -83,32 +100,69 @@ void vorschau(benchmark::State& state)
     dialog.show();
     QApplication::processEvents();
     QPushButton* vorschauKnopf = knopf(dialog, QStringLiteral("Vorschau…"));
+    Vorschaulauf lauf;
     if (!vorschauKnopf) {
         state.SkipWithError("no preview button");
-        return;
+        return lauf;
     }
-    double stau = 0, erste = 0;
     for (auto _ : state) {
         Staumesser messer;
         QElapsedTimer uhr;
         uhr.start();
-        // Polled from the preview's own event loop; it closes the preview once the first page is there.
+        // Polled from the preview's own event loop.
         QTimer pruefer;
         pruefer.setInterval(1);
         QObject::connect(&pruefer, &QTimer::timeout, [&] {
             if (!ersteSeiteDa())
                 return;
-            erste = std::max(erste, static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+            lauf.erste = std::max(lauf.erste, static_cast<double>(uhr.nsecsElapsed()) / 1e6);
             pruefer.stop();
-            QApplication::activeModalWidget()->close();
+            auto* vorschau = qobject_cast<Druckvorschau*>(QApplication::activeModalWidget());
+            offen(*vorschau);
+            vorschau->close();
         });
         pruefer.start();
         vorschauKnopf->click();
         QApplication::processEvents();
-        stau = std::max(stau, messer.laengsterMs());
+        lauf.stau = std::max(lauf.stau, messer.laengsterMs());
     }
+    return lauf;
+}
+
+void vorschau(benchmark::State& state)
+{
+    const Vorschaulauf lauf = mitVorschau(state, [](Druckvorschau&) {});
+    state.counters["Stau_ms"] = lauf.stau;
+    state.counters["ErsteSeite_ms"] = lauf.erste;
+}
+
+void vorschauDruck(benchmark::State& state)
+{
+    anwendung();
+    QPrinter& drucker = Druckeinrichtung::drucker();
+    const QPageLayout vorher = drucker.pageLayout();
+    QTemporaryDir ordner(GrosseSchule::instanz().pfad(QStringLiteral("druckXXXXXX")));
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath(QStringLiteral("vorschau.pdf")));
+    double stau = 0, dauer = 0;
+    int seiten = 0;
+    const Vorschaulauf lauf = mitVorschau(state, [&](Druckvorschau& vorschau) {
+        vorschau.setzeAusrichtung(QPageLayout::Landscape);
+        QElapsedTimer uhr;
+        uhr.start();
+        Staumesser messer;
+        vorschau.druckeJetzt();
+        stau = std::max(stau, messer.laengsterMs());
+        dauer = std::max(dauer, static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        seiten = vorschau.seiten();
+        vorschau.setzeAusrichtung(vorher.orientation());
+    });
+    drucker.setOutputFormat(QPrinter::NativeFormat);
+    drucker.setPageLayout(vorher);
     state.counters["Stau_ms"] = stau;
-    state.counters["ErsteSeite_ms"] = erste;
+    state.counters["Druck_ms"] = dauer;
+    state.counters["ErsteSeite_ms"] = lauf.erste;
+    state.counters["Seiten"] = seiten;
 }
 
 } // namespace
@@ -117,4 +171,5 @@ void registriereLangeArbeitBenchmarks()
 {
     benchmark::RegisterBenchmark("Fenster/HtmlSeite", htmlSeite)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Fenster/Vorschau", vorschau)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Fenster/VorschauDruck", vorschauDruck)->Unit(benchmark::kMillisecond)->Iterations(3);
 }

@@ -1,33 +1,17 @@
 #include "Druckausgabe.h"
 
 #include "Dateischreiber.h"
+#include "Druckauftrag.h"
 #include "Druck.h"
 
 #include <QBuffer>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
 
 bool Druckausgabe::drucke(Druck& druck, QPagedPaintDevice& geraet, int vonSeite, int bisSeite)
 {
-    druck.plane(druckbereich(geraet.pageLayout()));
-    const int erste = std::max(1, vonSeite);
-    const int letzte = bisSeite > 0 ? std::min(bisSeite, druck.seiten()) : druck.seiten();
-    QPainter painter;
-    if (!painter.begin(&geraet))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double faktor = geraet.logicalDpiX() / 72.0;
-    for (int seite = erste; seite <= letzte; ++seite) {
-        if (seite > erste)
-            geraet.newPage();
-        painter.save();
-        painter.scale(faktor, geraet.logicalDpiY() / 72.0);
-        druck.zeichne(painter, seite);
-        painter.restore();
-    }
-    return painter.end();
+    return Druckauftrag(druck, geraet, vonSeite, bisSeite).fuehreAus();
 }
 
 bool Druckausgabe::schreibePdf(Druck& druck, const QString& pfad, const QPageLayout& seite)

@@ -1,11 +1,11 @@
 #include "Druckerausgabe.h"
 
-#include "Druckausgabe.h"
+#include "Druckauftrag.h"
 
 #include <QPrinter>
 
-bool druckerausgabe::drucke(Druck& druck, QPrinter& drucker)
+std::unique_ptr<Druckauftrag> druckerausgabe::auftrag(Druck& druck, QPrinter& drucker)
 {
     const bool bereich = drucker.printRange() == QPrinter::PageRange;
-    return Druckausgabe::drucke(druck, drucker, bereich ? drucker.fromPage() : 1, bereich ? drucker.toPage() : 0);
+    return std::make_unique<Druckauftrag>(druck, drucker, bereich ? drucker.fromPage() : 1, bereich ? drucker.toPage() : 0);
 }

@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QFontDialog>
@@ -169,7 +168,7 @@ TEST_F(Dialoge, VorschauZeichnetSeitenErstWennSieZuSehenSind)
     flaeche->verticalScrollBar()->setValue(flaeche->verticalScrollBar()->maximum());
     warteAuf(2, vorschau);
     EXPECT_EQ(vorschau.gezeichnet(), 2);
-    EXPECT_TRUE(vorschau.findChild<QLabel*>()->text().startsWith(QStringLiteral("Seite 2 von 2")));
+    EXPECT_EQ(vorschau.aktuelleSeite(), 2);
 }
 
 // The print takes the school's name as a value: the dialog hands over what the preferences hold.

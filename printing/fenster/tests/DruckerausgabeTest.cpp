@@ -1,4 +1,5 @@
 #include "Druck.h"
+#include "Druckauftrag.h"
 #include "Druckerausgabe.h"
 #include "Druckmaler.h"
 #include "Pdftext.h"
@@ -49,7 +50,7 @@ TEST(Druckerausgabe, DruecktDenSeitenbereichDesDruckers)
             drucker.setFromTo(2, 3);
         }
         Seitenzahldruck druck;
-        ASSERT_TRUE(druckerausgabe::drucke(druck, drucker));
+        ASSERT_TRUE(druckerausgabe::auftrag(druck, drucker)->fuehreAus());
         QStringList gedruckt;
         for (const QString& seite : pdftext::seiten(pfad))
             gedruckt << seite.trimmed();
