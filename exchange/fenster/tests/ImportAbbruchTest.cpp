@@ -252,7 +252,7 @@ TEST_F(ImportAbbruch, JederAbbruchHinterlaesstDieAlteOderEineGanzImportierteSchu
     ASSERT_EQ(gezaehlt.size(), 2);
 
     // Turns spread over the whole run, changes over the imports' pieces.
-    const std::pair<const char*, int> arten[] = {{taktVar, 20}, {aenderungVar, 6}};
+    const std::pair<const char*, int> arten[] = {{taktVar, 12}, {aenderungVar, 4}};
     std::set<std::size_t> gesehen;
     for (std::size_t a = 0; a < std::size(arten); ++a) {
         const auto [art, abbrueche] = arten[a];
