@@ -193,7 +193,7 @@ public:
 
 private:
     // A few milliseconds' worth.
-    static constexpr std::size_t jeSchritt = 500;
+    static constexpr std::size_t jeSchritt = 200;
 
     Vertretungsexport::Auswahl a_;
     int kodierung_;
