@@ -1,8 +1,8 @@
 #include "Exportstartfenster.h"
 
 #include "Austauschformat.h"
-#include "Exportdateien.h"
 #include "Dateischreiber.h"
+#include "Exportdateien.h"
 #include "Fortschrittsanzeige.h"
 #include "Hintergrundarbeit.h"
 #include "Schrittfolge.h"
