@@ -64,7 +64,19 @@ void Datenaustausch::importiere(std::shared_ptr<const Importformat> format)
     const std::optional<QByteArray> daten = leseImportdatei(format->texte());
     if (!daten)
         return;
-    QTimer::singleShot(importVerzoegerungMs, this, [this, format, d = *daten] { fuehreImportAus(*format, d); });
+    starteImport(format, *daten);
+}
+
+// A save whose event loop turns (an autosave that was due) ends before the import begins: its
+// pieces and the import's must not run inside each other.
+void Datenaustausch::starteImport(const std::shared_ptr<const Importformat>& format, const QByteArray& daten)
+{
+    QTimer::singleShot(importVerzoegerungMs, this, [this, format, daten] {
+        if (dokument_.sichertGerade())
+            starteImport(format, daten);
+        else
+            fuehreImportAus(*format, daten);
+    });
 }
 
 // The import's pieces run from the event loop under a progress window over all windows; no input

@@ -35,6 +35,7 @@ public:
 
 private:
     bool importBestaetigt(const Austauschtexte& texte);
+    void starteImport(const std::shared_ptr<const Importformat>& format, const QByteArray& daten);
     void fuehreImportAus(const Importformat& format, const QByteArray& daten);
     // The chosen file's bytes; none when the choice was cancelled or the file could not be read.
     std::optional<QByteArray> leseImportdatei(const Austauschtexte& texte);

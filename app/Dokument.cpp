@@ -123,6 +123,12 @@ void Dokument::sichere()
     autosaveTimer_.stop();
     if (brauchtNamen() || !context_->hasUnsavedChanges())
         return;
+    // A long run keeps its undo step open across turns of the event loop; half of it is never
+    // saved, whatever asks for the save (a quit, too): the save follows once it is over.
+    if (context_->inAction()) {
+        autosaveTimer_.start();
+        return;
+    }
     // The rows are written on another thread while the windows repaint; a save asked for meanwhile
     // (only a timer can, since no input reaches the windows) follows it.
     if (sichertGerade_) {
@@ -174,11 +180,6 @@ void Dokument::gehoert()
 
 void Dokument::autosave()
 {
-    // A long run keeps its undo step open across turns of the event loop; half of it is never saved.
-    if (context_->inAction()) {
-        autosaveTimer_.start();
-        return;
-    }
     try {
         sichere();
     } catch (const store::FileError& fehler) {

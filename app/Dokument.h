@@ -60,10 +60,13 @@ public:
     QString sicherungskopie() const;
     // Whether something the user did is held by no file yet.
     bool hatAenderungen() const;
+    // A save is writing, its event loop turning.
+    bool sichertGerade() const { return sichertGerade_; }
 
     // Saves what changed since the last save; does nothing for an untitled or read-only document. Throws
     // store::FileError; nothing is lost then and the next save tries again. The windows repaint while
     // the file is written, and a long save shows its progress; the user's input waits for its end.
+    // Inside an open action (an import's pieces) it saves nothing: the save follows the action.
     void sichere();
     // Writes the whole school into a new file, which the document keeps from then on. Throws
     // store::FileError; the document stays as it was then.

@@ -11,4 +11,8 @@ class Exportschreiber {
 public:
     static bool schreibe(Austauschdialoge& dialoge, const QString& fehlerTitel, const QString& pfad,
                          const Exportdatei& datei);
+    // What the write of `datei` to `pfad` came to, told as `schreibe` tells it, for a file that was
+    // written elsewhere (on a worker): `schreibfehler` is the writer's answer, empty when written.
+    static bool melde(Austauschdialoge& dialoge, const QString& fehlerTitel, const QString& pfad,
+                      const Exportdatei& datei, const QString& schreibfehler);
 };

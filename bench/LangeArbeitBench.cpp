@@ -2,6 +2,12 @@
 // stall of the event loop as the counter Stau_ms (target: under 100 ms):
 //   Fenster/HtmlSeite       the HTML site from its export window's button command, every page
 //                           written and in place, the progress window closed
+//   Fenster/Vertretungsexport
+//                           every substitution of the school's history to CSV from the substitution
+//                           export's window: the lines read in slices from the event loop, the file
+//                           made and written on a worker, the progress window closed
+//   Fenster/Vertretungsexport/Ganz
+//                           the same file made whole on the window's thread and written there
 //   Fenster/Vorschau        the print preview of every teacher's week plan from its print
 //                           dialog's button: the counter ErsteSeite_ms is the time from the
 //                           click until the first page was drawn in the preview (target: under
@@ -22,10 +28,12 @@
 #include "Exportpraeferenzen.h"
 #include "Fensterkennung.h"
 #include "HtmlExportfenster.h"
+#include "VertretungsExportfenster.h"
 #include "Wochenplandialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -57,6 +65,41 @@ void htmlSeite(benchmark::State& state)
     }
     state.counters["Stau_ms"] = stau;
     state.counters["Seiten"] = static_cast<double>(QDir(ordner.path()).entryList(QDir::Files).size());
+}
+
+// The window with the CSV row alone; made whole at once on the window's thread without its steps.
+void vertretungsexport(benchmark::State& state, bool inSchritten)
+{
+    anwendung();
+    const auto [erster, letzter] = GrosseSchule::instanz().geschichte();
+    Einstellungen& e = Einstellungen::instanz();
+    e.speichere(praef::vertrExportDateiArt, 0);
+    e.speichere(praef::vertrExportCodierung, 0);
+    e.speichere(praef::vertrExportEinTag, 1);
+    e.speichere(praef::vertrExportVon, erster);
+    e.speichere(praef::vertrExportBis, letzter);
+    VertretungsExportfenster::Format csv{{.name = QStringLiteral("Vertretungen als CSV"),
+                                          .dateiart = QStringLiteral("CSV"),
+                                          .endung = QStringLiteral("csv"),
+                                          .fenster = fensterkennung::vertretungsExport},
+                                         &Vertretungsexport::csvDatei};
+    if (inSchritten)
+        csv.schritte = &Vertretungsexport::csvSchritte;
+    VertretungsExportfenster fenster(GrosseSchule::instanz().schule(), {csv});
+    fenster.show();
+    QApplication::processEvents();
+    const QString pfad = GrosseSchule::instanz().pfad(QStringLiteral("vertretungen.csv"));
+    double stau = 0;
+    for (auto _ : state) {
+        Staumesser messer;
+        if (!fenster.exportiereNach(pfad))
+            state.SkipWithError("the file was not written");
+        QApplication::processEvents();
+        stau = std::max(stau, messer.laengsterMs());
+    }
+    QFile datei(pfad);
+    state.counters["Stau_ms"] = stau;
+    state.counters["Zeilen"] = datei.open(QIODevice::ReadOnly) ? static_cast<double>(datei.readAll().count('\n')) : 0;
 }
 
 Druckoptionen lehrerplanOptionen()
@@ -170,6 +213,12 @@ void vorschauDruck(benchmark::State& state)
 void registriereLangeArbeitBenchmarks()
 {
     benchmark::RegisterBenchmark("Fenster/HtmlSeite", htmlSeite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Fenster/Vertretungsexport", vertretungsexport, true)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("Fenster/Vertretungsexport/Ganz", vertretungsexport, false)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
     benchmark::RegisterBenchmark("Fenster/Vorschau", vorschau)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Fenster/VorschauDruck", vorschauDruck)->Unit(benchmark::kMillisecond)->Iterations(3);
 }

@@ -136,6 +136,71 @@ bool hatBemerkung(const Schule& schule, const QDate& tag)
                        [&](const VBemAllg* b) { return b->datum() == tag; });
 }
 
+// The lines of the absences, after those of the substitutions: per day the abbreviations of those
+// absent, teachers who only supervise left out.
+QString fehlzeilen(const Vertretungsexport::Auswahl& a)
+{
+    QString s;
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const auto zeilen = [&](const std::vector<Fehl*>& alle, const char* code, bool ohneAufsicht) {
+        for (QDate tag = a.von; a.von.isValid() && tag <= a.bis; tag = tag.addDays(1)) {
+            std::vector<Fehl*> f = amTag(alle, tag);
+            if (ohneAufsicht)
+                std::erase_if(f, istAufsicht);
+            if (f.empty())
+                continue;
+            QStringList kuerzel;
+            for (const Fehl* e : f)
+                kuerzel << Feldtext::sauber(e->planelement()->kuerzel(), QLatin1Char(';')).replace(QLatin1Char(','), QLatin1Char(' '));
+            const QStringList felder{tag.toString(QStringLiteral("yyyyMMdd")), deutsch.toString(tag, QStringLiteral("dddd")),
+                                     QLatin1String(code), kuerzel.join(QLatin1Char(','))};
+            s += Feldtext::zeile(felder, QLatin1Char(';')) + QLatin1String("\r\n");
+        }
+    };
+    if (a.mitLe)
+        zeilen(a.fehlLe, "100", true);
+    if (a.mitKl)
+        zeilen(a.fehlKl, "102", false);
+    if (a.mitRa)
+        zeilen(a.fehlRa, "101", false);
+    return s;
+}
+
+// The CSV text read from the records a slice of substitutions at a time; the bytes are made of it
+// on any thread.
+class CsvSchritte : public Exportschritte {
+public:
+    CsvSchritte(Vertretungsexport::Auswahl auswahl, int kodierung, Austauschfortschritt& fortschritt)
+        : a_(std::move(auswahl)), kodierung_(kodierung), fortschritt_(fortschritt)
+    {
+        fortschritt_.stufe(QStringLiteral("%1 Vertretungen werden exportiert.").arg(a_.vertretungen.size()));
+    }
+
+    bool schritt() override
+    {
+        const std::size_t ende = std::min(a_.vertretungen.size(), naechste_ + jeSchritt);
+        for (; naechste_ < ende; ++naechste_)
+            text_ += a_.vertretungen[naechste_]->exportStringCSV();
+        fortschritt_.stand(static_cast<int>(naechste_), static_cast<int>(a_.vertretungen.size()));
+        if (naechste_ < a_.vertretungen.size())
+            return true;
+        text_ += fehlzeilen(a_);
+        return false;
+    }
+
+    Exportdatei datei() override { return Textkodierung(kodierung_).datei(text_, false); }
+    const QString& text() const { return text_; }
+
+private:
+    // A few milliseconds' worth.
+    static constexpr std::size_t jeSchritt = 200;
+
+    Vertretungsexport::Auswahl a_;
+    int kodierung_;
+    Austauschfortschritt& fortschritt_;
+    std::size_t naechste_ = 0;
+    QString text_;
+};
 
 } // namespace
 
@@ -203,35 +268,12 @@ QString Vertretungsexport::xml(const Schule& schule, const Auswahl& a, const QSt
     return s;
 }
 
-QString Vertretungsexport::csv(const Auswahl& a, Austauschfortschritt& fortschritt)
+QString Vertretungsexport::csv(const Auswahl& auswahl, Austauschfortschritt& fortschritt)
 {
-    fortschritt.stufe(QStringLiteral("%1 Vertretungen werden exportiert.").arg(a.vertretungen.size()));
-    QString s;
-    for (const Vertretung* v : a.vertretungen)
-        s += v->exportStringCSV();
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    const auto zeilen = [&](const std::vector<Fehl*>& alle, const char* code, bool ohneAufsicht) {
-        for (QDate tag = a.von; a.von.isValid() && tag <= a.bis; tag = tag.addDays(1)) {
-            std::vector<Fehl*> f = amTag(alle, tag);
-            if (ohneAufsicht)
-                std::erase_if(f, istAufsicht);
-            if (f.empty())
-                continue;
-            QStringList kuerzel;
-            for (const Fehl* e : f)
-                kuerzel << Feldtext::sauber(e->planelement()->kuerzel(), QLatin1Char(';')).replace(QLatin1Char(','), QLatin1Char(' '));
-            const QStringList felder{tag.toString(QStringLiteral("yyyyMMdd")), deutsch.toString(tag, QStringLiteral("dddd")),
-                                     QLatin1String(code), kuerzel.join(QLatin1Char(','))};
-            s += Feldtext::zeile(felder, QLatin1Char(';')) + QLatin1String("\r\n");
-        }
-    };
-    if (a.mitLe)
-        zeilen(a.fehlLe, "100", true);
-    if (a.mitKl)
-        zeilen(a.fehlKl, "102", false);
-    if (a.mitRa)
-        zeilen(a.fehlRa, "101", false);
-    return s;
+    CsvSchritte schritte(auswahl, 0, fortschritt);
+    while (schritte.schritt()) {
+    }
+    return schritte.text();
 }
 
 namespace {
@@ -252,5 +294,14 @@ Exportdatei Vertretungsexport::xmlDatei(const Schule& schule, const Wahl& wahl, 
 
 Exportdatei Vertretungsexport::csvDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt)
 {
-    return Textkodierung(wahl.kodierung).datei(csv(auswahlVon(schule, wahl), fortschritt), false);
+    const std::unique_ptr<Exportschritte> schritte = csvSchritte(schule, wahl, fortschritt);
+    while (schritte->schritt()) {
+    }
+    return schritte->datei();
+}
+
+std::unique_ptr<Exportschritte> Vertretungsexport::csvSchritte(const Schule& schule, const Wahl& wahl,
+                                                               Austauschfortschritt& fortschritt)
+{
+    return std::make_unique<CsvSchritte>(auswahlVon(schule, wahl), wahl.kodierung, fortschritt);
 }

@@ -5,10 +5,12 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class Austauschfortschritt;
 struct Exportdatei;
+class Exportschritte;
 class Fehl;
 class Schule;
 class Vertretung;
@@ -46,4 +48,7 @@ public:
     // character as a reference.
     static Exportdatei xmlDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt);
     static Exportdatei csvDatei(const Schule& schule, const Wahl& wahl, Austauschfortschritt& fortschritt);
+    // The CSV file in two steps, for the window: a school year holds thousands of substitutions.
+    static std::unique_ptr<Exportschritte> csvSchritte(const Schule& schule, const Wahl& wahl,
+                                                       Austauschfortschritt& fortschritt);
 };

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <future>
 #include <optional>
+#include <stdexcept>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -301,6 +302,8 @@ void DocumentFile::save()
 
 std::unique_ptr<SaveRows> DocumentFile::takeRows() const
 {
+    if (context_.inAction())
+        throw std::logic_error("a save inside an open action");
     std::unique_ptr<SaveRows> rows;
     const std::function<bool()> piece = takeRowsInPieces(rows);
     while (piece()) {
@@ -319,6 +322,12 @@ std::function<bool()> DocumentFile::takeRowsInPieces(std::unique_ptr<SaveRows>& 
     auto taking = std::make_shared<Taking>();
     return [this, &rows, taking] {
         Taking& t = *taking;
+        // Half an action is never written: an action held open across turns of the event loop (an
+        // import started while the save waited between two pieces) has the walk wait for its end.
+        if (context_.inAction()) {
+            t.rows.reset();
+            return true;
+        }
         // A change between two pieces may have moved the entries walked: the walk begins again.
         if (!t.rows || t.rows->revision != context_.revision()) {
             if (context_.dirty_.empty())

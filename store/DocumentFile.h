@@ -54,7 +54,8 @@ public:
     // The first and the last step a few milliseconds at a time, for a caller that keeps an event
     // loop turning (after an import they take a tenth of a second each): each call does the next
     // piece, false once it is done, when `rows` holds the rows taken. Nothing may change the
-    // records between two pieces, and `rows` must outlive them.
+    // records between two pieces, and `rows` must outlive them. No row is taken while an action is
+    // open: the pieces wait for its end and take the rows then (`takeRows` inside one is a fault).
     [[nodiscard]] std::function<bool()> takeRowsInPieces(std::unique_ptr<SaveRows>& rows) const;
     [[nodiscard]] std::function<bool()> rowsWrittenInPieces(const SaveRows& rows);
 

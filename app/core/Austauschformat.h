@@ -97,6 +97,18 @@ struct Exportdatei {
     QString kodierung = QStringLiteral("Windows-1252");
 };
 
+// An export file made in two steps, so that the window's thread reads the school no longer than it
+// must: the records read into plain values a slice at a time on that thread, then the file made
+// of those values on a worker.
+class Exportschritte {
+public:
+    virtual ~Exportschritte() = default;
+    // Reads the next slice of records; false once all are read.
+    virtual bool schritt() = 0;
+    // The file of what was read; reads no record, on any thread.
+    virtual Exportdatei datei() = 0;
+};
+
 // A file format the school is written to; the school is only read.
 class Exportformat {
 public:
@@ -129,7 +141,12 @@ struct Fensterexport {
 template <class Wahl>
 struct Dateiexport {
     using Schreiber = std::function<Exportdatei(const Schule&, const Wahl&, Austauschfortschritt&)>;
+    using Schrittmacher =
+        std::function<std::unique_ptr<Exportschritte>(const Schule&, const Wahl&, Austauschfortschritt&)>;
 
     Fensterexport zeile;
     Schreiber schreibe;
+    // The same file in two steps, for one large enough that making it whole would hold the windows:
+    // when set, the window makes and writes the file through it.
+    Schrittmacher schritte{};
 };

@@ -196,6 +196,28 @@ TEST_F(DokumentTest, BeimSichernLaeuftDieEreignisschleifeWeiter)
     EXPECT_EQ(wieder->findeSchule()->lehrer().size(), 2u);
 }
 
+// Inside an action held open across turns of the event loop (an import) nothing is saved, whatever
+// asks for it (the end of the program too): the file keeps the school before the action, and the
+// save follows once the action is over.
+TEST_F(DokumentTest, InEinerOffenenAktionWirdNichtGesichert)
+{
+    const QString pfad = datei(QStringLiteral("schule.tavo"));
+    auto dokument = neueSchule();
+    dokument->sichereUnter(pfad);
+    const QByteArray vorher = inhalt(pfad);
+    {
+        store::Context::Action offen(dokument->context(), QStringLiteral("Import"));
+        auto* l = dokument->context().insert<Lehrer>();
+        l->setSchule(dokument->schule());
+        dokument->sichere();
+        EXPECT_EQ(inhalt(pfad), vorher);
+    }
+    EXPECT_TRUE(dokument->hatAenderungen());
+    EXPECT_TRUE(warteBis([&] { return !dokument->hatAenderungen(); }));
+    dokument->gibDateiFrei();
+    EXPECT_EQ(Dokument::oeffne(pfad)->findeSchule()->lehrer().size(), 1u);
+}
+
 TEST_F(DokumentTest, EineAeltereDateiWirdNachEinerSicherungskopieUmgestellt)
 {
     const QString pfad = datei(QStringLiteral("alt.tavo"));

@@ -100,7 +100,7 @@ void registriereAustauschformate()
                                              .dateiart = QStringLiteral("CSV"), .endung = QStringLiteral("csv"),
                                              .fenster = fk::vertretungsExport, .menuetitel = vertretungen,
                                              .menuegruppe = web},
-                                            &Vertretungsexport::csvDatei},
+                                            &Vertretungsexport::csvDatei, &Vertretungsexport::csvSchritte},
                                            {{.name = QStringLiteral("Vertretungen als XML"),
                                              .dateiart = QStringLiteral("XML"), .endung = QStringLiteral("xml"),
                                              .fenster = fk::vertretungsExport, .menuetitel = vertretungen,

@@ -29,6 +29,10 @@ public:
     {
         const Wahl gesetzt = wahl();
         const Format& f = format();
+        if (f.schritte)
+            return schreibeInSchritten(
+                pfad, [&](Austauschfortschritt& fortschritt) { return f.schritte(*schule(), gesetzt, fortschritt); },
+                fehlerTitel_);
         return schreibeDatei(
             pfad, [&](Austauschfortschritt& fortschritt) { return f.schreibe(*schule(), gesetzt, fortschritt); },
             fehlerTitel_);

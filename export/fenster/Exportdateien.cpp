@@ -30,14 +30,29 @@ QString waehleOrdner(QWidget* fenster, const QString& titel)
                                                                                  : QString();
 }
 
+namespace {
+
+bool fertig(QLabel* meldung, bool geschrieben)
+{
+    if (geschrieben)
+        meldung->setText(QStringLiteral("Fertig. Die Daten sind gespeichert."));
+    return geschrieben;
+}
+
+} // namespace
+
 bool schreibe(QWidget* fenster, QLabel* meldung, const QString& fehlerTitel, const QString& pfad,
               const Exportdatei& datei)
 {
     StandardAustauschdialoge dialoge(fenster);
-    if (!Exportschreiber::schreibe(dialoge, fehlerTitel, pfad, datei))
-        return false;
-    meldung->setText(QStringLiteral("Fertig. Die Daten sind gespeichert."));
-    return true;
+    return fertig(meldung, Exportschreiber::schreibe(dialoge, fehlerTitel, pfad, datei));
+}
+
+bool melde(QWidget* fenster, QLabel* meldung, const QString& fehlerTitel, const QString& pfad,
+           const Exportdatei& datei, const QString& schreibfehler)
+{
+    StandardAustauschdialoge dialoge(fenster);
+    return fertig(meldung, Exportschreiber::melde(dialoge, fehlerTitel, pfad, datei, schreibfehler));
 }
 
 } // namespace exportdateien

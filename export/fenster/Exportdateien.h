@@ -17,5 +17,8 @@ QString waehle(QWidget* fenster, const QString& titel, const QString& endung);
 QString waehleOrdner(QWidget* fenster, const QString& titel);
 bool schreibe(QWidget* fenster, QLabel* meldung, const QString& fehlerTitel, const QString& pfad,
               const Exportdatei& datei);
+// The same for a file written on a worker, whose writer answered `schreibfehler`.
+bool melde(QWidget* fenster, QLabel* meldung, const QString& fehlerTitel, const QString& pfad,
+           const Exportdatei& datei, const QString& schreibfehler);
 
 } // namespace exportdateien

@@ -1,10 +1,15 @@
 #include "Exportstartfenster.h"
 
 #include "Austauschformat.h"
+#include "Dateischreiber.h"
 #include "Exportdateien.h"
 #include "Fortschrittsanzeige.h"
+#include "Hintergrundarbeit.h"
+#include "Schrittfolge.h"
 
 #include <QLabel>
+
+#include <atomic>
 
 Exportstartfenster::Exportstartfenster(Schule* schule, const QString& titel, const QString& wahltitel,
                                        QWidget* parent)
@@ -41,4 +46,29 @@ bool Exportstartfenster::schreibeDatei(const QString& pfad,
         datei = erzeuge(fortschritt);
     }
     return exportdateien::schreibe(this, meldung_, fehlerTitel, pfad, datei);
+}
+
+bool Exportstartfenster::schreibeInSchritten(
+    const QString& pfad, const std::function<std::unique_ptr<Exportschritte>(Austauschfortschritt&)>& beginne,
+    const QString& fehlerTitel)
+{
+    meldung_->clear();
+    std::unique_ptr<Exportschritte> schritte;
+    {
+        Fortschrittsanzeige fortschritt(true);
+        schritte = beginne(fortschritt);
+        Schrittfolge::fuehreAus([&schritte] { return schritte->schritt(); });
+    }
+    Exportdatei datei;
+    QString schreibfehler;
+    const std::atomic<std::size_t> ohneStand{0};
+    Hintergrundarbeit::fuehreAus(
+        QStringLiteral("Die Datei wird geschrieben …"),
+        [&] {
+            datei = schritte->datei();
+            if (!datei.fehler)
+                schreibfehler = Dateischreiber::schreibe(pfad, datei.daten);
+        },
+        ohneStand, 0);
+    return exportdateien::melde(this, meldung_, fehlerTitel, pfad, datei, schreibfehler);
 }

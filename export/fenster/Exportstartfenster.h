@@ -3,9 +3,11 @@
 #include "Dokumentfenster.h"
 
 #include <functional>
+#include <memory>
 
 class Austauschfortschritt;
 struct Exportdatei;
+class Exportschritte;
 class QLabel;
 
 // The base of the start windows of the web and list exports: the planner chooses the folder or
@@ -31,6 +33,11 @@ protected:
     // Writes the file `erzeuge` makes, under a progress window while it is made.
     bool schreibeDatei(const QString& pfad, const std::function<Exportdatei(Austauschfortschritt&)>& erzeuge,
                        const QString& fehlerTitel);
+    // The same for a file made in two steps: the records read in slices from the event loop under
+    // a progress window over all windows, then the file made and written on a worker.
+    bool schreibeInSchritten(const QString& pfad,
+                             const std::function<std::unique_ptr<Exportschritte>(Austauschfortschritt&)>& beginne,
+                             const QString& fehlerTitel);
     QLabel* meldung() const { return meldung_; }
 
 private:

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,43 @@ TEST_F(DocumentFileTest, ASaveInPiecesMarksSavedOnlyWhatItWrote)
     EXPECT_EQ(static_cast<Halter*>(reopen().context->all(Halter::entity()).front())->zahl(), 1);
 
     doc.file->save();
+    EXPECT_FALSE(c.hasUnsavedChanges());
+    EXPECT_EQ(graphDump(*reopen().context), graphDump(c));
+}
+
+// An action held open across the pieces of a save (an import that began while the save waited
+// between two of them) is never written in half: the pieces take nothing until it is over and then
+// take all of it. A save asked for inside an action is a fault.
+TEST_F(DocumentFileTest, ASaveInPiecesWaitsForAnOpenActionToEnd)
+{
+    DocumentFile::saveAs(path, ctx);
+    auto doc = reopen();
+    Context& c = *doc.context;
+    auto* h = static_cast<Halter*>(c.all(Halter::entity()).front());
+    {
+        Context::Action action(c, "Viele");
+        for (int i = 0; i < 10000; ++i)
+            c.insert<Marke>()->setHalter(h);
+    }
+    std::unique_ptr<store::SaveRows> rows;
+    const std::function<bool()> take = doc.file->takeRowsInPieces(rows);
+    ASSERT_TRUE(take());
+    {
+        Context::Action offen(c, "Import");
+        for (store::Record* r : std::vector<store::Record*>(c.all(Marke::entity())))
+            c.remove(r);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(take()) << "rows taken inside the open action";
+        EXPECT_FALSE(rows);
+        h->setName("halb");
+        EXPECT_THROW(doc.file->save(), std::logic_error);
+        h->setName("ganz");
+    }
+    while (take()) {
+    }
+    ASSERT_TRUE(rows);
+    doc.file->writeRows(*rows);
+    doc.file->rowsWritten(*rows);
     EXPECT_FALSE(c.hasUnsavedChanges());
     EXPECT_EQ(graphDump(*reopen().context), graphDump(c));
 }

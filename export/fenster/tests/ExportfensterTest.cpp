@@ -23,7 +23,10 @@
 #include "SchulGenerator.h"
 #include "Seitenexport.h"
 #include "TavoPicker.h"
+#include "Records.h"
+#include "SchulGenerator.h"
 #include "VertretungsExportfenster.h"
+#include "Vertretungsexport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -40,6 +44,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -441,6 +446,100 @@ TEST_F(Exportfenster, TheSiteIsSyncedWhileTheWindowsAnswer)
     EXPECT_TRUE(getickt);
     EXPECT_FALSE(seitenBeimSync);
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("index.html"))));
+}
+
+// A file made in two steps is made and written on a worker while the window's thread turns: its
+// making waits here for a tick of a timer of that thread, which comes only if the thread is free.
+TEST_F(Exportfenster, AFileInStepsIsMadeWhileTheWindowsAnswer)
+{
+    struct Wartend : Exportschritte {
+        QTimer* takt;
+        std::atomic<bool>* getickt;
+        bool schritt() override { return false; }
+        Exportdatei datei() override
+        {
+            QMetaObject::invokeMethod(takt, [t = takt] { t->start(1); });
+            QDeadlineTimer frist(30000);
+            while (!*getickt && !frist.hasExpired())
+                QThread::msleep(1);
+            return {QByteArray("gemacht"), {}, {}, {}};
+        }
+    };
+    std::atomic<bool> getickt = false;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] { getickt = true; });
+    VertretungsExportfenster::Format zeile{{.name = QStringLiteral("Vertretungen als CSV"),
+                                            .dateiart = QStringLiteral("CSV"),
+                                            .endung = QStringLiteral("csv"),
+                                            .fenster = fensterkennung::vertretungsExport},
+                                           {},
+                                           [&](const Schule&, const Vertretungsexport::Wahl&, Austauschfortschritt&) {
+                                               auto w = std::make_unique<Wartend>();
+                                               w->takt = &takt;
+                                               w->getickt = &getickt;
+                                               return std::unique_ptr<Exportschritte>(std::move(w));
+                                           }};
+    VertretungsExportfenster fenster(dokument_->schule(), {zeile});
+    const QString ziel = ordner.filePath(QStringLiteral("gemacht.csv"));
+    ASSERT_TRUE(fenster.exportiereNach(ziel));
+    EXPECT_TRUE(getickt);
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("gemacht"));
+}
+
+// A school year's substitutions to CSV through the window's steps: the file is the one the writer
+// makes whole, and one that cannot be written is told in German, nothing written.
+TEST_F(Exportfenster, TheSubstitutionCsvInStepsIsTheWholeFileAndFailuresAreTold)
+{
+    store::Context context(datenmodell());
+    const SchulGroesse g{.lehrer = 20, .klassen = 8, .raeume = 10, .faecher = 10, .kurse = 160, .kopplungen = 4,
+                         .uvs = 2, .wochen = 1, .fehlTage = 60, .fehlProTag = 3};
+    Schule* schule = SchulGenerator::erzeuge(context, g);
+    QDate von = QDate(2100, 1, 1), bis = QDate(1900, 1, 1);
+    for (const Vertretung* v : schule->vertretung()) {
+        von = std::min(von, v->datum());
+        bis = std::max(bis, v->datum());
+    }
+    Einstellungen& e = Einstellungen::instanz();
+    e.setze(praef::vertrExportDateiArt, 0);
+    e.setze(praef::vertrExportEinTag, 1);
+    e.setze(praef::vertrExpoMitFehlLe, true);
+    e.setze(praef::vertrExportVon, von);
+    e.setze(praef::vertrExportBis, bis);
+    const auto fenster = oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, schule);
+    ASSERT_NE(fenster, nullptr);
+    OhneFortschritt still;
+    Vertretungsexport::Wahl wahl = exportoptionen::vertretungen();
+    wahl.istFerien = schule->regeln().istFerien;
+    const QByteArray ganz = Vertretungsexport::csvDatei(*schule, wahl, still).daten;
+    ASSERT_GT(ganz.count('\n'), 500);
+
+    const QString ziel = ordner.filePath(QStringLiteral("vertretungen.csv"));
+    ASSERT_TRUE(fenster->exportiereNach(ziel));
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), ganz);
+    const QList<QLabel*> texte = fenster->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [](const QLabel* l) {
+        return l->text() == QStringLiteral("Fertig. Die Daten sind gespeichert.");
+    }));
+
+    QString titel, grund;
+    bedieneModal([&](QWidget* w) {
+        auto* m = qobject_cast<QMessageBox*>(w);
+        if (!m)
+            return true;
+        titel = m->text();
+        grund = m->informativeText();
+        m->accept();
+        return false;
+    });
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt"));
+    EXPECT_FALSE(fenster->exportiereNach(QDir(fehlt).filePath(QStringLiteral("vertretungen.csv"))));
+    EXPECT_EQ(titel, QStringLiteral("Vertretungs-Exportfehler"));
+    EXPECT_TRUE(grund.contains(QStringLiteral("den Ordner"))) << grund.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(fehlt));
 }
 
 } // namespace
