@@ -1,9 +1,15 @@
 #include "Stundengrenze.h"
 
+#include "Rastergrenzen.h"
 #include "Schule.h"
 #include "Setzung.h"
 
 namespace stundengrenze {
+
+int gezeigt(const Schule& schule)
+{
+    return rastergrenzen::stunden(schule.regeln().planStdProTag);
+}
 
 int dahinter(const Schule& schule, int stunden)
 {
