@@ -1,12 +1,12 @@
 #include "Anwendung.h"
 #include "Manuellregistrierung.h"
 #include "Planfensterregistrierung.h"
-#include "Werkzeugfenster.h"
-#include "Grunddatenregister.h"
-#include "Datenaustauschfenster.h"
-#include "Kursregister.h"
-#include "Einstellungsfenster.h"
-#include "Vertretungsfenster.h"
+#include "Werkzeugregistrierung.h"
+#include "Grunddatenregistrierung.h"
+#include "Datenaustauschregistrierung.h"
+#include "Kursregistrierung.h"
+#include "Einstellungsregistrierung.h"
+#include "Vertretungsregistrierung.h"
 #include "Druckfensterregistrierung.h"
 
 #include <QApplication>
