@@ -27,7 +27,7 @@ TEST_F(StundengrenzeTest, CountsTheLessonsAfterTheLastPeriodShownInEveryVersion)
 // week grid, nor below its first period.
 TEST_F(StundengrenzeTest, ThePeriodsShownStayInsideTheWeekGrid)
 {
-    for (const auto [regel, gezeigt] : {std::pair{-3, 1}, {0, 1}, {1, 1}, {10, 10}, {16, 16}, {17, 16}, {400, 16}}) {
+    for (const auto& [regel, gezeigt] : {std::pair{-3, 1}, {0, 1}, {1, 1}, {10, 10}, {16, 16}, {17, 16}, {400, 16}}) {
         setzeRegel(schule, &Regeln::planStdProTag, regel);
         EXPECT_EQ(stundengrenze::gezeigt(*schule), gezeigt) << regel;
     }
