@@ -63,11 +63,13 @@ template <typename Wert>
 Optionstabelle<Wert> zellUndKopfOptionen(const Druckoptionen& d)
 {
     namespace opt = praef::druck;
-    return {{d.schluessel(opt::mitKoBold), &Wert::koFett, QStringLiteral("gekoppelte Kurse fett")},
-            {d.schluessel(opt::mitMehreren), &Wert::mehrereFett,
+    // The members are those of the prints' shared base, taken as the value's own.
+    const auto feld = [](bool Wert::*f) { return f; };
+    return {{d.schluessel(opt::mitKoBold), feld(&Wert::koFett), QStringLiteral("gekoppelte Kurse fett")},
+            {d.schluessel(opt::mitMehreren), feld(&Wert::mehrereFett),
              QStringLiteral("Kurse mit mehreren Klassen oder Lehrern fett")},
-            {d.schluessel(opt::mitFarbe), &Wert::mitFarbe, QStringLiteral("mit Kursfarbe")},
-            {d.schluessel(opt::mitSperrungen), &Wert::mitSperrung, QStringLiteral("mit Sperrungen")},
-            {d.schluessel(opt::mitDatum), &Wert::mitDatum, QStringLiteral("mit Datum")},
-            {d.schluessel(opt::mitSeite), &Wert::mitSeite, QStringLiteral("mit Seitenzahl")}};
+            {d.schluessel(opt::mitFarbe), feld(&Wert::mitFarbe), QStringLiteral("mit Kursfarbe")},
+            {d.schluessel(opt::mitSperrungen), feld(&Wert::mitSperrung), QStringLiteral("mit Sperrungen")},
+            {d.schluessel(opt::mitDatum), feld(&Wert::mitDatum), QStringLiteral("mit Datum")},
+            {d.schluessel(opt::mitSeite), feld(&Wert::mitSeite), QStringLiteral("mit Seitenzahl")}};
 }
