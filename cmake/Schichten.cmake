@@ -2,12 +2,12 @@
 #
 # The rules of every feature build and test without a display: no rule library may reach Qt's
 # widget libraries, the shell or a library of windows, however many libraries lie between. A
-# library of windows is named so (`…windows`, `…fenster`).
+# library of windows is named so (`…fenster`, as its folder).
 set(tavo_regelbibliotheken tavo_store tavo_model tavo_appcore tavo_drawing tavo_testdata tavo_planbearbeitung
     tavo_manuell tavo_printing tavo_tools tavo_basicdata tavo_courses tavo_settings tavo_substitution tavo_export
     tavo_exchange)
 set(tavo_widgetbibliotheken Qt6::Widgets Qt6::PrintSupport tavo_app tavo_controls)
-set(tavo_fenstermuster "^tavo_.*(windows|fenster)$")
+set(tavo_fenstermuster "^tavo_.*fenster$")
 
 # The shell and its controls build on the records, the shared helpers and the drawing; the
 # features hang their windows into it by identifier, so it reaches none of them, neither their

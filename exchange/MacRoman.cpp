@@ -1,6 +1,6 @@
 #include "MacRoman.h"
 
-#include <QList>
+#include "Einbytekodierung.h"
 
 #include <array>
 #include <unordered_map>
@@ -42,13 +42,7 @@ const std::unordered_map<char32_t, int>& rueckwaerts()
 
 QString MacRoman::dekodiere(QByteArrayView daten)
 {
-    QString text(daten.size(), Qt::Uninitialized);
-    QChar* ziel = text.data();
-    for (const char c : daten) {
-        const auto b = static_cast<unsigned char>(c);
-        *ziel++ = QChar(b < 0x80 ? char16_t(b) : oberhalb7F[b - 0x80]);
-    }
-    return text;
+    return einbytekodierung::dekodiere(daten, [](unsigned char b) { return b < 0x80 ? char16_t(b) : oberhalb7F[b - 0x80]; });
 }
 
 int MacRoman::byteVon(char32_t zeichen)
@@ -62,18 +56,7 @@ int MacRoman::byteVon(char32_t zeichen)
 
 QByteArray MacRoman::kodiere(QStringView text, QString* fehlend)
 {
-    QByteArray daten;
-    daten.reserve(text.size());
-    for (const char32_t zeichen : text.toUcs4()) {
-        const int b = byteVon(zeichen);
-        daten.append(b < 0 ? '?' : static_cast<char>(b));
-        if (b < 0 && fehlend) {
-            const QString einzeln = QString::fromUcs4(&zeichen, 1);
-            if (!fehlend->contains(einzeln))
-                fehlend->append(einzeln);
-        }
-    }
-    return daten;
+    return einbytekodierung::kodiere(text, fehlend, &MacRoman::byteVon);
 }
 
 const QString& MacRoman::nichtDarstellbar()

@@ -2,6 +2,7 @@
 
 #include "Belegung.h"
 #include "NachNr.h"
+#include "Stundengrenze.h"
 
 #include <algorithm>
 
@@ -105,7 +106,7 @@ int Planelement::hohlStunden() const
     const Sperrung* g = aktuelleSperrung();
     if (!g)
         return 0;
-    const int shown = std::clamp(schule()->regeln().planStdProTag, 0, zelle::stunden);
+    const int shown = stundengrenze::gezeigt(*schule());
     int gaps = 0;
     for (int tag = 1; tag <= zelle::tage; ++tag) {
         int first = 0, last = 0;

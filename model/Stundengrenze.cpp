@@ -3,6 +3,7 @@
 #include "Kopplung.h"
 #include "Kurs.h"
 #include "Planelement.h"
+#include "Rastergrenzen.h"
 #include "Schule.h"
 #include "Setzung.h"
 #include "Zelle.h"
@@ -10,6 +11,11 @@
 #include <unordered_set>
 
 namespace stundengrenze {
+
+int gezeigt(const Schule& schule)
+{
+    return rastergrenzen::stunden(schule.regeln().planStdProTag);
+}
 
 int dahinter(const Schule& schule, int stunden)
 {

@@ -11,6 +11,11 @@
 // print or export shows it meanwhile: the planner is told how many such lessons there are.
 namespace stundengrenze {
 
+// The periods the plans show: "Stunden pro Tag" brought into the week grid (1 to 16), whatever a
+// damaged file or a test handed over. Every window, print, export and rule that stops at the
+// periods shown asks here.
+int gezeigt(const Schule& schule);
+
 // The placed lessons of every plan version after period `stunden`.
 int dahinter(const Schule& schule, int stunden);
 

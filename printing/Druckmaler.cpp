@@ -1,7 +1,6 @@
 #include "Druckmaler.h"
 
 #include "Textkuerzung.h"
-#include "Zeilenumbruch.h"
 #include "Zellzeichner.h"
 
 #include <QDateTime>
@@ -80,19 +79,6 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
     const double platz = ausrichtung == Ausrichtung::buendig ? r.right() - mass_.druckbereich.left() : r.width();
     const Papiermass& mass = schrift(schnitt);
     mass.zeichne(painter_, r, static_cast<int>(a) | weiter, textkuerzung::zeile(text, mass, platz));
-}
-
-void Druckmaler::absatz(const QRectF& rahmen, const QString& text, Schnitt schnitt)
-{
-    const double L = mass_.zeilenHoehe;
-    const int zeilen = std::max(1, static_cast<int>(rahmen.height() / L + 0.01));
-    const Papiermass& mass = schrift(schnitt);
-    const QStringList teile =
-        Zeilenumbruch(text, [&mass](const QString& t) { return mass.breite(t); }, {0, rahmen.width(), zeilen})
-            .zeilen(rahmen.width(), zeilen);
-    for (qsizetype i = 0; i < teile.size(); ++i)
-        this->text(QRectF(rahmen.x(), rahmen.y() + static_cast<double>(i) * L, rahmen.width(), L), teile[i],
-                   Ausrichtung::links, schnitt);
 }
 
 Druckmaler::Schnitt Druckmaler::schnitt(bool fett, bool kursiv)

@@ -38,9 +38,6 @@ public:
               const QColor& farbe = Qt::black);
     void text(const QRectF& rahmen, const QString& text, Ausrichtung ausrichtung, Schnitt schnitt,
               const QColor& farbe = Qt::black);
-    // The text broken into the lines of its rectangle (each a line high, from its top); a word
-    // that does not fit, and the last line when the text goes on, are cut with "…".
-    void absatz(const QRectF& rahmen, const QString& text, Schnitt schnitt = Schnitt::normal);
     // The width of the text as drawn on paper, in points.
     double breite(const QString& text, bool fett = false) const;
     // No line of a print is thinner than this: a thinner one does not print.

@@ -286,7 +286,7 @@ void Automatiklauf::beende()
     phase_ = Phase::Fertig;
     fortschritt_ = fortschrittMax_;
     info_ = QStringLiteral("%1 Kurse konnten nicht vollständig verplant werden.").arg(nichtSetzbar_.size());
-    const int gezeigt = schule_->regeln().planStdProTag;
+    const int gezeigt = stundengrenze::gezeigt(*schule_);
     nachDenGezeigten_ = gesetztNach(gezeigt);
     if (nachDenGezeigten_ > 0)
         info_ += u'\n' + stundengrenze::text(nachDenGezeigten_, gezeigt, true);

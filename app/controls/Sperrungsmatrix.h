@@ -60,7 +60,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void wendeAn(const std::vector<int>& auswahl);
     QColor kursFarbe(int index) const;
 
     Sperrung* sperrung_ = nullptr;

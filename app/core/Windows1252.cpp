@@ -1,6 +1,6 @@
 #include "Windows1252.h"
 
-#include <QList>
+#include "Einbytekodierung.h"
 
 #include <array>
 
@@ -18,13 +18,8 @@ constexpr std::array<char16_t, 32> oberhalb7F = {
 
 QString Windows1252::dekodiere(QByteArrayView daten)
 {
-    QString text(daten.size(), Qt::Uninitialized);
-    QChar* ziel = text.data();
-    for (const char c : daten) {
-        const auto b = static_cast<unsigned char>(c);
-        *ziel++ = QChar(b >= 0x80 && b < 0xA0 ? oberhalb7F[b - 0x80] : char16_t(b));
-    }
-    return text;
+    return einbytekodierung::dekodiere(
+        daten, [](unsigned char b) { return b >= 0x80 && b < 0xA0 ? oberhalb7F[b - 0x80] : char16_t(b); });
 }
 
 int Windows1252::byteVon(char32_t zeichen)
@@ -40,18 +35,7 @@ int Windows1252::byteVon(char32_t zeichen)
 
 QByteArray Windows1252::kodiere(QStringView text, QString* fehlend)
 {
-    QByteArray daten;
-    daten.reserve(text.size());
-    for (const char32_t zeichen : text.toUcs4()) {
-        const int b = byteVon(zeichen);
-        daten.append(b < 0 ? '?' : static_cast<char>(b));
-        if (b < 0 && fehlend) {
-            const QString einzeln = QString::fromUcs4(&zeichen, 1);
-            if (!fehlend->contains(einzeln))
-                fehlend->append(einzeln);
-        }
-    }
-    return daten;
+    return einbytekodierung::kodiere(text, fehlend, &Windows1252::byteVon);
 }
 
 const QString& Windows1252::nichtDarstellbar()

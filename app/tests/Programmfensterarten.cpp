@@ -1,11 +1,11 @@
-#include "Einstellungsfenster.h"
+#include "Einstellungsregistrierung.h"
 #include "Fensterfabrik.h"
-#include "Grunddatenregister.h"
-#include "Kursregister.h"
+#include "Grunddatenregistrierung.h"
+#include "Kursregistrierung.h"
 #include "Manuellregistrierung.h"
 #include "Planfensterregistrierung.h"
-#include "Vertretungsfenster.h"
-#include "Werkzeugfenster.h"
+#include "Vertretungsregistrierung.h"
+#include "Werkzeugregistrierung.h"
 
 #include <QApplication>
 

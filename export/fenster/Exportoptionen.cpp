@@ -4,6 +4,7 @@
 #include "Exportpraeferenzen.h"
 #include "Schule.h"
 #include "Stilvorlage.h"
+#include "Stundengrenze.h"
 
 namespace exportoptionen {
 
@@ -60,7 +61,7 @@ const Optionstabelle<Vertretungsexport::Wahl>& vertretungstabelle()
 Planseitenoptionen planseiten(const Schule& schule)
 {
     Planseitenoptionen optionen = optionen::lies(planseitentabelle(), Einstellungen::instanz());
-    optionen.planStdProTag = schule.regeln().planStdProTag;
+    optionen.planStdProTag = stundengrenze::gezeigt(schule);
     return optionen;
 }
 

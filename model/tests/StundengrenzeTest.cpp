@@ -1,3 +1,4 @@
+#include "Regelhilfe.h"
 #include "Setzschule.h"
 #include "Stundengrenze.h"
 
@@ -20,6 +21,16 @@ TEST_F(StundengrenzeTest, CountsTheLessonsAfterTheLastPeriodShownInEveryVersion)
     };
     for (const Fall& f : {Fall{16, 0}, Fall{9, 1}, Fall{8, 2}, Fall{6, 3}, Fall{5, 4}, Fall{1, 4}})
         EXPECT_EQ(stundengrenze::dahinter(*schule, f.stunden), f.dahinter) << f.stunden;
+}
+
+// A number no window could set (a damaged file, a rule handed over by hand) never reaches past the
+// week grid, nor below its first period.
+TEST_F(StundengrenzeTest, ThePeriodsShownStayInsideTheWeekGrid)
+{
+    for (const auto& [regel, gezeigt] : {std::pair{-3, 1}, {0, 1}, {1, 1}, {10, 10}, {16, 16}, {17, 16}, {400, 16}}) {
+        setzeRegel(schule, &Regeln::planStdProTag, regel);
+        EXPECT_EQ(stundengrenze::gezeigt(*schule), gezeigt) << regel;
+    }
 }
 
 } // namespace

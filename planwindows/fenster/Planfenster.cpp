@@ -8,6 +8,7 @@
 #include "Planelemente.h"
 #include "Records.h"
 #include "Schriften.h"
+#include "Stundengrenze.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@
 
 Planfenster::Planfenster(Planelement* element, QWidget* parent)
     : Plangitterfenster(element->schule(), Plangitter::Form::woche, parent),
-      raster_(element, element->schule()->maximaleTage(), element->schule()->regeln().planStdProTag)
+      raster_(element, element->schule()->maximaleTage(), stundengrenze::gezeigt(*element->schule()))
 {
     setzeTitel(QStringLiteral("Plan %1").arg(element->kuerzel()));
     raster_.fuelle();

@@ -7,6 +7,7 @@
 #include "Planelemente.h"
 #include "Rastergrenzen.h"
 #include "Records.h"
+#include "Stundengrenze.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -57,7 +58,7 @@ Fensterangaben Uebersichtsfenster::fensterangaben() const
 void Uebersichtsfenster::baueSpalten()
 {
     const int tage = rastergrenzen::tage(schule()->maximaleTage());
-    const int stunden = rastergrenzen::stunden(schule()->regeln().planStdProTag);
+    const int stunden = stundengrenze::gezeigt(*schule());
     std::vector<std::unique_ptr<Planraster>> neu;
     std::vector<Planraster*> zeiger;
     for (Planelement* e : planelemente(schule(), art_)) {

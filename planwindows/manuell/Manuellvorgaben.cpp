@@ -7,7 +7,7 @@
 
 namespace {
 
-double zelle(double wert)
+double zellmass(double wert)
 {
     return std::isfinite(wert) ? std::clamp(wert, 0.0, Manuellvorgaben::groessteZelle) : 0.0;
 }
@@ -17,8 +17,8 @@ double zelle(double wert)
 Manuellvorgaben Manuellvorgaben::begrenzt(Manuellvorgaben roh)
 {
     roh.art = roh.art == 0 || roh.art == 1 ? roh.art : 2;
-    roh.planBreite = zelle(roh.planBreite);
-    roh.planHoehe = zelle(roh.planHoehe);
+    roh.planBreite = zellmass(roh.planBreite);
+    roh.planHoehe = zellmass(roh.planHoehe);
     roh.tage = rastergrenzen::tage(roh.tage);
     roh.stunden = rastergrenzen::stunden(roh.stunden);
     return roh;

@@ -19,16 +19,16 @@ std::vector<Element*> alleDerArt(const Schule* schule, int art)
     return art == 6 ? std::vector<Element*>{} : nachNr(Elementwahl::angebot(schule, art));
 }
 
-Druckoptionstabelle<Deputatoptionen> tabelle()
+Optionstabelle<Deputatoptionen> tabelle(const Druckoptionen& d)
 {
     using O = Deputatoptionen;
-    return {{opt::mitLeListe, &O::mitLe, QStringLiteral("alle Lehrer eines Kurses")},
-            {opt::mitKlListe, &O::mitKl, QStringLiteral("alle Klassen eines Kurses")},
-            {opt::mitRaListe, &O::mitRa, QStringLiteral("alle Räume eines Kurses")},
-            {opt::mitFarbe, &O::mitFarbe, QStringLiteral("mit Kursfarbe")},
-            {opt::mitZusatz, &O::mitZusatz, QStringLiteral("Faktor, Std/Tag, Einzelstd., Tabelle")},
-            {opt::mitInfo, &O::mitInfo, QStringLiteral("mit Bemerkung des Kurses")},
-            {opt::mitStatistik, &O::mitStatistik, QStringLiteral("mit Statistik")}};
+    return {{d.schluessel(opt::mitLeListe), &O::mitLe, QStringLiteral("alle Lehrer eines Kurses")},
+            {d.schluessel(opt::mitKlListe), &O::mitKl, QStringLiteral("alle Klassen eines Kurses")},
+            {d.schluessel(opt::mitRaListe), &O::mitRa, QStringLiteral("alle Räume eines Kurses")},
+            {d.schluessel(opt::mitFarbe), &O::mitFarbe, QStringLiteral("mit Kursfarbe")},
+            {d.schluessel(opt::mitZusatz), &O::mitZusatz, QStringLiteral("Faktor, Std/Tag, Einzelstd., Tabelle")},
+            {d.schluessel(opt::mitInfo), &O::mitInfo, QStringLiteral("mit Bemerkung des Kurses")},
+            {d.schluessel(opt::mitStatistik), &O::mitStatistik, QStringLiteral("mit Statistik")}};
 }
 
 } // namespace
@@ -49,7 +49,7 @@ Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, Druckopt
     // An all-courses list has no elements; the chooser then offers teachers, as it is disabled.
     elementListe(art_ == 6 ? 1 : art_, {});
     wechsleArt(art_, element ? std::vector<Element*>{element} : alleDerArt(schule, art_));
-    optionsfelder(tabelle());
+    optionsfelder(tabelle(druckoptionen()));
     zeigeArt();
 }
 
@@ -77,7 +77,7 @@ bool Deputatdialog::druckbar() const
 
 std::unique_ptr<Druck> Deputatdialog::erstelleDruck()
 {
-    Deputatoptionen o = druckoptionen().lies(tabelle());
+    Deputatoptionen o = druckoptionen().lies(tabelle(druckoptionen()));
     o.eineSeite = art_ != 6 && eineSeite_->isChecked();
     o.nullAnzeige = schule()->regeln().depNullAnzeige;
     return Deputatdruck::erstelle(*schule(), art_, elemente(), o, grundlage(), textmass());

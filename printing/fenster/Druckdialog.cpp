@@ -260,7 +260,7 @@ void Druckdialog::zeitbereich()
     g->addWidget(vonStunde_, 2, 1);
     g->addWidget(bisStunde_, 2, 2);
     eigen_->addWidget(box);
-    setzeBereich({1, schule()->maximaleTage(), 1, schule()->regeln().planStdProTag});
+    setzeBereich({1, schule()->maximaleTage(), 1, stundengrenze::gezeigt(*schule())});
     // The print expects each range in order: moving one end past the other takes it along.
     connect(vonTag_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (bisTag_->currentIndex() < i)
@@ -323,13 +323,14 @@ QCheckBox* Druckdialog::option(const QString& titel, const FlagSchluessel& schlu
     return box;
 }
 
-void Druckdialog::optionsfeld(const QString& titel, opt::Option<bool> option, bool mitAbDatum)
+void Druckdialog::optionsfeld(const QString& titel, const Optionsschluessel& schluessel)
 {
+    const FlagSchluessel& flag = *std::get<const FlagSchluessel*>(schluessel);
     const Druckoptionen& d = druckoptionen();
-    if (mitAbDatum)
-        allePlaene(titel, d.schluessel(option), d.schluessel(opt::abDatum));
+    if (d.istAllePlaene(flag))
+        allePlaene(titel, flag, d.schluessel(opt::abDatum));
     else
-        this->option(titel, d.schluessel(option));
+        option(titel, flag);
 }
 
 std::vector<Planelement*> Druckdialog::plaene() const

@@ -81,10 +81,10 @@ protected:
     QCheckBox* option(const QString& titel, const FlagSchluessel& schluessel);
     // A box for each row of the table, in its order, and the remark line where the print has one.
     template <typename Wert>
-    void optionsfelder(const Druckoptionstabelle<Wert>& tabelle)
+    void optionsfelder(const Optionstabelle<Wert>& tabelle)
     {
-        for (const Druckoption<Wert>& o : tabelle)
-            optionsfeld(o.titel, o.option, o.allePlaene);
+        for (const Option<Wert>& o : tabelle)
+            optionsfeld(o.text(), o.schluessel());
         if constexpr (requires(Wert w) { w.bemerkung; })
             bemerkung(druckoptionen().schluessel(praef::druck::bemerkung));
     }
@@ -112,7 +112,8 @@ protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;
 
 private:
-    void optionsfeld(const QString& titel, praef::druck::Option<bool> option, bool allePlaene);
+    // A print's options are boxes.
+    void optionsfeld(const QString& titel, const Optionsschluessel& schluessel);
     void bemerkung(const TextSchluessel& schluessel);
     // The all-plans box with the date of the changed plans.
     void allePlaene(const QString& titel, const FlagSchluessel& allePlaeneSchluessel,

@@ -15,16 +15,16 @@ namespace opt = praef::druck;
 
 namespace {
 
-Druckoptionstabelle<Fachuebersichtsoptionen> tabelle()
+Optionstabelle<Fachuebersichtsoptionen> tabelle(const Druckoptionen& d)
 {
     using O = Fachuebersichtsoptionen;
-    return {{opt::mitKl, &O::mitKl, QStringLiteral("Klasse")},
-            {opt::mitKo, &O::mitKo, QStringLiteral("Kopplung")},
-            {opt::koStattKl, &O::koStattKl, QStringLiteral("Kopplung statt Klasse")},
-            {opt::mitRa, &O::mitRa, QStringLiteral("Raum")},
-            {opt::mitLeKue, &O::mitLeKue, QStringLiteral("Lehrerkürzel")},
-            {opt::mitLeName, &O::mitLeName, QStringLiteral("Lehrername")},
-            {opt::mitFarbe, &O::mitFarbe, QStringLiteral("mit Kursfarbe")}};
+    return {{d.schluessel(opt::mitKl), &O::mitKl, QStringLiteral("Klasse")},
+            {d.schluessel(opt::mitKo), &O::mitKo, QStringLiteral("Kopplung")},
+            {d.schluessel(opt::koStattKl), &O::koStattKl, QStringLiteral("Kopplung statt Klasse")},
+            {d.schluessel(opt::mitRa), &O::mitRa, QStringLiteral("Raum")},
+            {d.schluessel(opt::mitLeKue), &O::mitLeKue, QStringLiteral("Lehrerkürzel")},
+            {d.schluessel(opt::mitLeName), &O::mitLeName, QStringLiteral("Lehrername")},
+            {d.schluessel(opt::mitFarbe), &O::mitFarbe, QStringLiteral("mit Kursfarbe")}};
 }
 
 Fachuebersichtsoptionen::Ordnung ordnung()
@@ -53,7 +53,7 @@ Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, Druckoptionen optio
     });
     zeile->addWidget(ordnung, 1);
     eigenerBereich()->addLayout(zeile);
-    optionsfelder(tabelle());
+    optionsfelder(tabelle(druckoptionen()));
     exklusiv(opt::mitKl, opt::mitKo, opt::koStattKl);
 }
 
@@ -63,7 +63,7 @@ std::unique_ptr<Druck> Fachuebersichtsdialog::erstelleDruck()
     for (Element* e : elemente())
         if (auto* f = dynamic_cast<Fach*>(e))
             faecher.push_back(f);
-    Fachuebersichtsoptionen o = druckoptionen().lies(tabelle());
+    Fachuebersichtsoptionen o = druckoptionen().lies(tabelle(druckoptionen()));
     o.ordnung = ordnung();
     return Fachuebersichtsdruck::erstelle(*schule(), std::move(faecher), o, grundlage(), textmass());
 }

@@ -24,14 +24,14 @@ int groesse(const ZahlSchluessel& schluessel)
     return n > 0 ? n : 2;
 }
 
-Druckoptionstabelle<Kombioptionen> tabelle()
+Optionstabelle<Kombioptionen> tabelle(const Druckoptionen& d)
 {
     using O = Kombioptionen;
-    return {{opt::mitLe, &O::mitLe, QStringLiteral("Lehrer der Kurse")},
-            {opt::mitFa, &O::mitFa, QStringLiteral("Fächer der Kurse")},
-            {opt::mitKonfl, &O::mitKonfl, QStringLiteral("Konflikte auflisten")},
-            {opt::mitDatum, &O::mitDatum, QStringLiteral("mit Datum")},
-            {opt::mitSeite, &O::mitSeite, QStringLiteral("mit Seitenzahl")}};
+    return {{d.schluessel(opt::mitLe), &O::mitLe, QStringLiteral("Lehrer der Kurse")},
+            {d.schluessel(opt::mitFa), &O::mitFa, QStringLiteral("Fächer der Kurse")},
+            {d.schluessel(opt::mitKonfl), &O::mitKonfl, QStringLiteral("Konflikte auflisten")},
+            {d.schluessel(opt::mitDatum), &O::mitDatum, QStringLiteral("mit Datum")},
+            {d.schluessel(opt::mitSeite), &O::mitSeite, QStringLiteral("mit Seitenzahl")}};
 }
 
 } // namespace
@@ -40,13 +40,13 @@ Kombidialog::Kombidialog(Schule* schule, Druckoptionen optionen, QWidget* parent
     : Druckdialog(schule, QStringLiteral("Kombinationen"), optionen, parent)
 {
     liste()->hide();
-    optionsfelder(tabelle());
+    optionsfelder(tabelle(druckoptionen()));
     druckEnable();
 }
 
 std::unique_ptr<Druck> Kombidialog::erstelleDruck()
 {
-    const Kombioptionen o = druckoptionen().lies(tabelle());
+    const Kombioptionen o = druckoptionen().lies(tabelle(druckoptionen()));
     Druckgrundlage g = grundlage();
     const Schriftmass mass = textmass();
     // Only read: records outside the grid stay as they are.

@@ -20,11 +20,11 @@ namespace opt = praef::druck;
 
 namespace {
 
-Druckoptionstabelle<Kombiuebersichtsoptionen> tabelle()
+Optionstabelle<Kombiuebersichtsoptionen> tabelle(const Druckoptionen& d)
 {
     using O = Kombiuebersichtsoptionen;
-    Druckoptionstabelle<O> t{{opt::untereinander, &O::untereinander, QStringLiteral("Angaben untereinander")}};
-    std::ranges::copy(zellUndKopfOptionen<O>(), std::back_inserter(t));
+    Optionstabelle<O> t{{d.schluessel(opt::untereinander), &O::untereinander, QStringLiteral("Angaben untereinander")}};
+    std::ranges::copy(zellUndKopfOptionen<O>(d), std::back_inserter(t));
     return t;
 }
 
@@ -50,7 +50,7 @@ Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, Druckoptionen opt
     loeschen_->setEnabled(false);
 
     zeitbereich();
-    optionsfelder(tabelle());
+    optionsfelder(tabelle(druckoptionen()));
     info(QStringLiteral(
         "Lehrer, Räume und Klassen stehen als Spalten nebeneinander, in der Reihenfolge der Liste; "
         "Zeilen lassen sich in der Liste verschieben, ein Element darf mehrfach vorkommen.\n\n"
@@ -99,5 +99,5 @@ void Kombiuebersichtsdialog::verschiebe(const std::vector<int>& zeilen, int ziel
 
 std::unique_ptr<Druck> Kombiuebersichtsdialog::erstelleDruck()
 {
-    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), druckoptionen().lies(tabelle()), grundlage());
+    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), druckoptionen().lies(tabelle(druckoptionen())), grundlage());
 }

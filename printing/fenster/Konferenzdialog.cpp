@@ -8,13 +8,13 @@ namespace opt = praef::druck;
 
 namespace {
 
-Druckoptionstabelle<Konferenzoptionen> tabelle(int art)
+Optionstabelle<Konferenzoptionen> tabelle(const Druckoptionen& d, int art)
 {
     using O = Konferenzoptionen;
-    Druckoptionstabelle<O> t{{opt::einzeln, &O::einzeln, QStringLiteral("jede Konferenz auf eigener Seite")},
-                             {opt::mitDatum, &O::mitDatum, QStringLiteral("mit Datum")}};
+    Optionstabelle<O> t{{d.schluessel(opt::einzeln), &O::einzeln, QStringLiteral("jede Konferenz auf eigener Seite")},
+                             {d.schluessel(opt::mitDatum), &O::mitDatum, QStringLiteral("mit Datum")}};
     if (art != Element::KlasseArt)
-        t.insert(t.begin() + 1, {opt::eingesetzte, &O::nurEingesetzte, QStringLiteral("nur eingesetzte Lehrer")});
+        t.insert(t.begin() + 1, {d.schluessel(opt::eingesetzte), &O::nurEingesetzte, QStringLiteral("nur eingesetzte Lehrer")});
     return t;
 }
 
@@ -26,10 +26,10 @@ Konferenzdialog::Konferenzdialog(Schule* schule, int art, Druckoptionen optionen
       art_(art == Element::KlasseArt ? art : Element::FachArt)
 {
     elementListe(art_, {});
-    optionsfelder(tabelle(art_));
+    optionsfelder(tabelle(druckoptionen(), art_));
 }
 
 std::unique_ptr<Druck> Konferenzdialog::erstelleDruck()
 {
-    return Konferenzdruck::erstelle(*schule(), art_, elemente(), druckoptionen().lies(tabelle(art_)), grundlage(), textmass());
+    return Konferenzdruck::erstelle(*schule(), art_, elemente(), druckoptionen().lies(tabelle(druckoptionen(), art_)), grundlage(), textmass());
 }

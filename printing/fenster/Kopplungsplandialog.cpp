@@ -13,17 +13,18 @@ namespace {
 
 // The timetables' shared boxes with the coupling's own among them: its name first, the course info
 // (and in a class's plan the team) after the colour, the all-plans box last.
-Druckoptionstabelle<Kopplungsplanoptionen> tabelle(int art)
+Optionstabelle<Kopplungsplanoptionen> tabelle(const Druckoptionen& d, int art)
 {
     using O = Kopplungsplanoptionen;
-    Druckoptionstabelle<O> t = zellUndKopfOptionen<O>();
-    Druckoptionstabelle<O> eigene{{opt::mitKursInfo, &O::mitInfo, QStringLiteral("mit Kursinfo")}};
+    Optionstabelle<O> t = zellUndKopfOptionen<O>(d);
+    Optionstabelle<O> eigene{{d.schluessel(opt::mitKursInfo), &O::mitInfo, QStringLiteral("mit Kursinfo")}};
     if (art == 2)
-        eigene.push_back({opt::mitTeam, &O::mitTeam, QStringLiteral("mit allen Lehrern eines Teams")});
-    const auto farbe = std::ranges::find(t, opt::mitFarbe.name, [](const Druckoption<O>& o) { return o.option.name; });
-    t.insert(std::next(farbe), eigene.begin(), eigene.end());
-    t.insert(t.begin(), {opt::mitKoBez, &O::mitKoBez, QStringLiteral("Kopplung nennen")});
-    t.push_back({opt::allePlaene, &O::allePlaene, QStringLiteral("alle Kopplungspläne"), true});
+        eigene.push_back({d.schluessel(opt::mitTeam), &O::mitTeam, QStringLiteral("mit allen Lehrern eines Teams")});
+    const Praeferenz* farbe = &d.schluessel(opt::mitFarbe);
+    const auto nachFarbe = std::ranges::find(t, farbe, [](const Option<O>& o) { return &o.praeferenz(); });
+    t.insert(std::next(nachFarbe), eigene.begin(), eigene.end());
+    t.insert(t.begin(), {d.schluessel(opt::mitKoBez), &O::mitKoBez, QStringLiteral("Kopplung nennen")});
+    t.push_back({d.schluessel(opt::allePlaene), &O::allePlaene, QStringLiteral("alle Kopplungspläne")});
     return t;
 }
 
@@ -36,7 +37,7 @@ Kopplungsplandialog::Kopplungsplandialog(Schule* schule, int art, Druckoptionen 
 {
     elementListe(art, {});
     zeitbereich();
-    optionsfelder(tabelle(art));
+    optionsfelder(tabelle(druckoptionen(), art));
     info(QStringLiteral(
         "Ein Kopplungsplan schreibt jede Stunde aus: eine Zeile je Klasse (im Klassenplan je Lehrer) "
         "mit Fach und Raum. Jede Stunde ist so hoch wie ihr vollstes Feld.\n\n"
@@ -56,6 +57,6 @@ std::unique_ptr<Druck> Kopplungsplandialog::erstelleDruck()
 {
     QFont fett = Druckgrundlage::druckSchrift(*schule());
     fett.setBold(true);
-    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(tabelle(art_)), grundlage(),
+    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(tabelle(druckoptionen(), art_)), grundlage(),
                                         textmass(), Schriftmass(fett));
 }

@@ -15,9 +15,9 @@ int elementArt(int art)
     return art == 1 ? Element::LehrerArt : art == 2 ? Element::KlasseArt : Element::FachArt;
 }
 
-Druckoptionstabelle<Reststundenoptionen> tabelle()
+Optionstabelle<Reststundenoptionen> tabelle(const Druckoptionen& d)
 {
-    return {{opt::mitDatum, &Reststundenoptionen::mitDatum, QStringLiteral("mit Datum")}};
+    return {{d.schluessel(opt::mitDatum), &Reststundenoptionen::mitDatum, QStringLiteral("mit Datum")}};
 }
 
 } // namespace
@@ -29,7 +29,7 @@ Reststundendialog::Reststundendialog(Schule* schule, int art, Druckoptionen opti
               {{1, QStringLiteral("Lehrern")}, {2, QStringLiteral("Klassen")}, {3, QStringLiteral("Fächern")}});
     elementListe(elementArt(art_), {});
     zeigeArt(art_);
-    optionsfelder(tabelle());
+    optionsfelder(tabelle(druckoptionen()));
 }
 
 void Reststundendialog::waehleArt(int art)
@@ -43,5 +43,5 @@ void Reststundendialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Reststundendialog::erstelleDruck()
 {
-    return Reststundendruck::erstelle(art_, elemente(), druckoptionen().lies(tabelle()), grundlage(), textmass());
+    return Reststundendruck::erstelle(art_, elemente(), druckoptionen().lies(tabelle(druckoptionen())), grundlage(), textmass());
 }

@@ -8,14 +8,14 @@ namespace opt = praef::druck;
 
 namespace {
 
-Druckoptionstabelle<UVTabellenoptionen> optionstabelle()
+Optionstabelle<UVTabellenoptionen> optionstabelle(const Druckoptionen& d)
 {
     using O = UVTabellenoptionen;
-    return {{opt::koStattLeFa, &O::koStattLeFa, QStringLiteral("Kopplung statt Lehrer oder Fach")},
-            {opt::mitKoBold, &O::koFett, QStringLiteral("gekoppelte Kurse fett")},
-            {opt::mitFarbe, &O::mitFarbe, QStringLiteral("mit Kursfarbe")},
-            {opt::mitDatum, &O::mitDatum, QStringLiteral("mit Datum")},
-            {opt::mitSeite, &O::mitSeite, QStringLiteral("mit Seitenzahl")}};
+    return {{d.schluessel(opt::koStattLeFa), &O::koStattLeFa, QStringLiteral("Kopplung statt Lehrer oder Fach")},
+            {d.schluessel(opt::mitKoBold), &O::koFett, QStringLiteral("gekoppelte Kurse fett")},
+            {d.schluessel(opt::mitFarbe), &O::mitFarbe, QStringLiteral("mit Kursfarbe")},
+            {d.schluessel(opt::mitDatum), &O::mitDatum, QStringLiteral("mit Datum")},
+            {d.schluessel(opt::mitSeite), &O::mitSeite, QStringLiteral("mit Seitenzahl")}};
 }
 
 } // namespace
@@ -24,7 +24,7 @@ UVTabellendialog::UVTabellendialog(Schule* schule, Element* tabelle, Druckoption
     : Druckdialog(schule, QStringLiteral("UV-Tabellen"), optionen, parent)
 {
     elementListe(Element::AndereArt, tabelle ? std::vector<Element*>{tabelle} : std::vector<Element*>{});
-    optionsfelder(optionstabelle());
+    optionsfelder(optionstabelle(druckoptionen()));
 }
 
 std::unique_ptr<Druck> UVTabellendialog::erstelleDruck()
@@ -33,5 +33,5 @@ std::unique_ptr<Druck> UVTabellendialog::erstelleDruck()
     for (Element* e : elemente())
         if (auto* uv = dynamic_cast<UV*>(e))
             tabellen.push_back(uv);
-    return UVTabellendruck::erstelle(std::move(tabellen), druckoptionen().lies(optionstabelle()), grundlage());
+    return UVTabellendruck::erstelle(std::move(tabellen), druckoptionen().lies(optionstabelle(druckoptionen())), grundlage());
 }

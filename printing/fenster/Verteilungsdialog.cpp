@@ -10,13 +10,13 @@ namespace opt = praef::druck;
 
 namespace {
 
-Druckoptionstabelle<Verteilungsoptionen> tabelle()
+Optionstabelle<Verteilungsoptionen> tabelle(const Druckoptionen& d)
 {
     using O = Verteilungsoptionen;
-    return {{opt::mitSperrungen, &O::mitSperrungen, QStringLiteral("mit Sperrungen")},
-            {opt::mitHohlstunden, &O::mitHohlstunden, QStringLiteral("mit Hohlstunden")},
-            {opt::mitKursfarbe, &O::mitKursfarbe, QStringLiteral("mit Kursfarbe")},
-            {opt::mitDatum, &O::mitDatum, QStringLiteral("mit Datum")}};
+    return {{d.schluessel(opt::mitSperrungen), &O::mitSperrungen, QStringLiteral("mit Sperrungen")},
+            {d.schluessel(opt::mitHohlstunden), &O::mitHohlstunden, QStringLiteral("mit Hohlstunden")},
+            {d.schluessel(opt::mitKursfarbe), &O::mitKursfarbe, QStringLiteral("mit Kursfarbe")},
+            {d.schluessel(opt::mitDatum), &O::mitDatum, QStringLiteral("mit Datum")}};
 }
 
 } // namespace
@@ -32,7 +32,7 @@ Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, Druckoptionen opti
                {5, QStringLiteral("Räumen")}});
     elementListe(art_, {});
     zeigeArt(art_);
-    optionsfelder(tabelle());
+    optionsfelder(tabelle(druckoptionen()));
 }
 
 void Verteilungsdialog::waehleArt(int art)
@@ -46,5 +46,5 @@ void Verteilungsdialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Verteilungsdialog::erstelleDruck()
 {
-    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), druckoptionen().lies(tabelle()), grundlage(), textmass());
+    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), druckoptionen().lies(tabelle(druckoptionen())), grundlage(), textmass());
 }

@@ -18,25 +18,25 @@ QString druckTitel(int art)
 
 // A class's plan names the teacher where the others name the class, and a room's plan has no room
 // but the teacher as its second field, first among its boxes.
-Druckoptionstabelle<Wochenplanoptionen> tabelle(int art)
+Optionstabelle<Wochenplanoptionen> tabelle(const Druckoptionen& d, int art)
 {
     using O = Wochenplanoptionen;
-    using Zeile = Druckoption<O>;
+    using Zeile = Option<O>;
     const bool klasse = art == 2;
-    Druckoptionstabelle<O> t{klasse ? Zeile{opt::mitLe, &O::mitPartner, QStringLiteral("Lehrer")}
-                                    : Zeile{opt::mitKl, &O::mitPartner, QStringLiteral("Klasse")},
-                             {opt::mitFa, &O::mitFa, QStringLiteral("Fach")}};
+    Optionstabelle<O> t{klasse ? Zeile{d.schluessel(opt::mitLe), &O::mitPartner, QStringLiteral("Lehrer")}
+                                    : Zeile{d.schluessel(opt::mitKl), &O::mitPartner, QStringLiteral("Klasse")},
+                             {d.schluessel(opt::mitFa), &O::mitFa, QStringLiteral("Fach")}};
     if (art == 5)
-        t.insert(t.begin(), {opt::mitLe, &O::mitZweitem, QStringLiteral("Lehrer")});
+        t.insert(t.begin(), {d.schluessel(opt::mitLe), &O::mitZweitem, QStringLiteral("Lehrer")});
     else
-        t.push_back({opt::mitRa, &O::mitZweitem, QStringLiteral("Raum")});
-    t.push_back({opt::mitKo, &O::mitKo, QStringLiteral("Kopplung")});
-    t.push_back(klasse ? Zeile{opt::koStattLe, &O::koStatt, QStringLiteral("Kopplung statt Lehrer")}
-                       : Zeile{opt::koStattKl, &O::koStatt, QStringLiteral("Kopplung statt Klasse")});
-    t.push_back({opt::nebeneinander, &O::nebeneinander, QStringLiteral("Angaben nebeneinander")});
-    t.push_back({opt::eineSeite, &O::eineSeite, QStringLiteral("jeder Plan auf eigener Seite")});
-    std::ranges::copy(zellUndKopfOptionen<O>(), std::back_inserter(t));
-    t.push_back({opt::allePlaene, &O::allePlaene, QStringLiteral("alle ") + druckTitel(art), true});
+        t.push_back({d.schluessel(opt::mitRa), &O::mitZweitem, QStringLiteral("Raum")});
+    t.push_back({d.schluessel(opt::mitKo), &O::mitKo, QStringLiteral("Kopplung")});
+    t.push_back(klasse ? Zeile{d.schluessel(opt::koStattLe), &O::koStatt, QStringLiteral("Kopplung statt Lehrer")}
+                       : Zeile{d.schluessel(opt::koStattKl), &O::koStatt, QStringLiteral("Kopplung statt Klasse")});
+    t.push_back({d.schluessel(opt::nebeneinander), &O::nebeneinander, QStringLiteral("Angaben nebeneinander")});
+    t.push_back({d.schluessel(opt::eineSeite), &O::eineSeite, QStringLiteral("jeder Plan auf eigener Seite")});
+    std::ranges::copy(zellUndKopfOptionen<O>(d), std::back_inserter(t));
+    t.push_back({d.schluessel(opt::allePlaene), &O::allePlaene, QStringLiteral("alle ") + druckTitel(art)});
     return t;
 }
 
@@ -47,7 +47,7 @@ Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, Druc
 {
     elementListe(art, start ? std::vector<Element*>{start} : std::vector<Element*>{});
     zeitbereich();
-    optionsfelder(tabelle(art));
+    optionsfelder(tabelle(druckoptionen(), art));
     exklusiv(art == 2 ? opt::mitLe : opt::mitKl, opt::mitKo, art == 2 ? opt::koStattLe : opt::koStattKl);
     info(QStringLiteral(
         "Die Kästchen Lehrer, Klasse, Fach, Raum und Kopplung legen fest, was in jeder Stunde steht. "
@@ -65,5 +65,5 @@ Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, Druc
 
 std::unique_ptr<Druck> Wochenplandialog::erstelleDruck()
 {
-    return Wochenplandruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(tabelle(art_)), grundlage());
+    return Wochenplandruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(tabelle(druckoptionen(), art_)), grundlage());
 }

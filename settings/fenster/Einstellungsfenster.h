@@ -38,7 +38,3 @@ private:
     std::vector<Einstellungsseite*> seiten_;
     QString bereich_;
 };
-
-// Registers the settings window's kinds: its menu entry and one remembered kind per pane, with its
-// maker.
-void registriereEinstellungen();

@@ -13,6 +13,7 @@
 #include "Records.h"
 #include "Schulfenster.h"
 #include "Schriften.h"
+#include "Stundengrenze.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -355,7 +356,7 @@ std::unique_ptr<QMenu> KombiFenster::stundenMenue(int zeile)
         return nullptr;
     auto menue = std::make_unique<QMenu>(QStringLiteral("Kombi Tagemenu"));
     const std::vector<Zeit*> zeiten = nachNr(schule()->aktuelleZeiten());
-    const int stunden = std::clamp(schule()->regeln().planStdProTag, 1, zelle::stunden);
+    const int stunden = stundengrenze::gezeigt(*schule());
     const int tage = std::clamp(schule()->maximaleTage(), 1, zelle::tage);
     for (int tag = 1; tag <= tage; ++tag) {
         QMenu* stundenmenue = menue->addMenu(QLocale(QLocale::German).dayName(tag));

@@ -9,7 +9,6 @@
 #include "Sperrungsmatrix.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +18,6 @@
 
 namespace {
 
-constexpr int scheibeMs = 15;
 constexpr const auto& mitBrueckenSchluessel = praef::kompriMitBruecken;
 constexpr const auto& zerreissenSchluessel = praef::kompriZerreissen;
 
@@ -75,8 +73,8 @@ KomprimierDialog::KomprimierDialog(Schule* schule, QWidget* parent)
     connect(anhalten_, &QPushButton::clicked, this, &KomprimierDialog::anhalten);
     connect(naechste, &QPushButton::clicked, this, &KomprimierDialog::naechsteKlasse);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    takt_.setInterval(0);
-    connect(&takt_, &QTimer::timeout, this, &KomprimierDialog::arbeite);
+    connect(&folge_, &Schrittfolge::rundeBeginnt, this, &KomprimierDialog::zeigeStand);
+    connect(&folge_, &Schrittfolge::fertig, this, &KomprimierDialog::beende);
     if (!klassen_.empty())
         zeigeKlasse(klassen_.front());
 }
@@ -104,7 +102,7 @@ void KomprimierDialog::starte()
     start_->setEnabled(false);
     ok_->setEnabled(false);
     anhalten_->setEnabled(true);
-    takt_.start();
+    folge_.starte([this] { return job_->schritt(); });
 }
 
 void KomprimierDialog::anhalten()
@@ -126,20 +124,6 @@ void KomprimierDialog::naechsteKlasse()
     zeigeKlasse(*danach);
 }
 
-void KomprimierDialog::arbeite()
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    bool weiter = true;
-    while (weiter && uhr.elapsed() < scheibeMs)
-        weiter = job_->schritt();
-    if (!weiter) {
-        beende();
-        return;
-    }
-    zeigeStand();
-}
-
 void KomprimierDialog::zeigeStand()
 {
     if (job_->klasse() != klasse_)
@@ -155,7 +139,6 @@ void KomprimierDialog::zeigeStand()
 
 void KomprimierDialog::beende()
 {
-    takt_.stop();
     Klasse* zuletzt = job_->klasse();
     job_.reset();
     zeigeKlasse(zuletzt);
@@ -167,11 +150,7 @@ void KomprimierDialog::beende()
 
 void KomprimierDialog::laufeZuEnde()
 {
-    if (!job_)
-        return;
-    while (job_->schritt()) {
-    }
-    beende();
+    folge_.laufeZuEnde();
 }
 
 void KomprimierDialog::reject()

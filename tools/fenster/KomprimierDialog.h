@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Komprimierung.h"
+#include "Schrittfolge.h"
 
 #include <QDialog>
-#include <QTimer>
 
 #include <memory>
 
@@ -32,7 +32,6 @@ public:
 
 private:
     void zeigeKlasse(Klasse* klasse);
-    void arbeite();
     void zeigeStand();
     void beende();
 
@@ -40,7 +39,7 @@ private:
     std::vector<Klasse*> klassen_;
     Klasse* klasse_ = nullptr;
     std::unique_ptr<Komprimierung> job_;
-    QTimer takt_;
+    Schrittfolge folge_;
     QLabel* klassenText_ = nullptr;
     QLabel* versionText_ = nullptr;
     QLabel* hohlText_ = nullptr;

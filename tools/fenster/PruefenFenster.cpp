@@ -1,7 +1,6 @@
 #include "PruefenFenster.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -12,8 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// A slice leaves the event loop free within a frame or two.
-constexpr int scheibeMs = 15;
 constexpr int startVerzugMs = 100;
 } // namespace
 
@@ -41,8 +38,8 @@ PruefenFenster::PruefenFenster(Schule* schule, int pruefArt, QWidget* parent)
 
     connect(neu_, &QPushButton::clicked, this, &PruefenFenster::starte);
     connect(drucken, &QPushButton::clicked, this, &PruefenFenster::drucke);
-    takt_.setInterval(0);
-    connect(&takt_, &QTimer::timeout, this, &PruefenFenster::arbeite);
+    connect(&folge_, &Schrittfolge::rundeBeginnt, this, &PruefenFenster::zeigeStand);
+    connect(&folge_, &Schrittfolge::fertig, this, &PruefenFenster::beende);
     start_.setSingleShot(true);
     start_.setInterval(startVerzugMs);
     connect(&start_, &QTimer::timeout, this, &PruefenFenster::starte);
@@ -59,21 +56,29 @@ void PruefenFenster::starte()
     fortschritt_->setRange(0, std::max(1, pruefung_->anzahl()));
     fortschritt_->setValue(0);
     fortschritt_->setStyleSheet(QString());
-    takt_.start();
+    folge_.starte([this] { return pruefe(); });
 }
 
 void PruefenFenster::arbeite()
 {
-    if (!pruefung_)
-        return;
-    QElapsedTimer uhr;
-    uhr.start();
-    schreibe(zeilenJeSchritt);
-    while (!pruefung_->fertig() && uhr.elapsed() < scheibeMs)
+    folge_.runde();
+}
+
+bool PruefenFenster::pruefe()
+{
+    if (!pruefung_->fertig()) {
         pruefung_->naechster(wartend_);
+        return true;
+    }
+    // The check is over; the lines it found still go on a batch a turn.
+    folge_.gibAb();
+    return !wartend_.isEmpty();
+}
+
+void PruefenFenster::zeigeStand()
+{
+    schreibe(zeilenJeSchritt);
     fortschritt_->setValue(pruefung_->erledigt());
-    if (pruefung_->fertig() && wartend_.isEmpty())
-        beende();
 }
 
 // One edit for the whole batch, at the end, leaving the view where the planner has it.
@@ -93,7 +98,7 @@ void PruefenFenster::schreibe(qsizetype anzahl)
 
 void PruefenFenster::beende()
 {
-    takt_.stop();
+    fortschritt_->setValue(pruefung_->erledigt());
     if (!pruefung_->fehlerGefunden())
         text_->appendPlainText(Planpruefung::schlusszeile(art_));
     pruefung_.reset();
@@ -104,10 +109,7 @@ void PruefenFenster::laufeZuEnde()
 {
     if (!pruefung_)
         starte();
-    while (!pruefung_->fertig())
-        pruefung_->naechster(wartend_);
-    schreibe(wartend_.size());
-    beende();
+    folge_.laufeZuEnde();
 }
 
 QString PruefenFenster::ergebnis() const
@@ -131,7 +133,7 @@ void PruefenFenster::aktualisiere(const store::ChangeSet& aenderungen)
 
 void PruefenFenster::closeEvent(QCloseEvent* event)
 {
-    takt_.stop();
+    folge_.halte();
     start_.stop();
     pruefung_.reset();
     wartend_.clear();

@@ -3,6 +3,7 @@
 #include "Dokumentfenster.h"
 #include "Fensterzustand.h"
 #include "Planpruefung.h"
+#include "Schrittfolge.h"
 
 #include <QTimer>
 
@@ -41,6 +42,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool pruefe();
+    void zeigeStand();
     void schreibe(qsizetype anzahl);
     void beende();
     void drucke();
@@ -48,7 +51,7 @@ private:
     int art_;
     std::unique_ptr<Planpruefung> pruefung_;
     QStringList wartend_;
-    QTimer takt_;
+    Schrittfolge folge_;
     QTimer start_;
     QPlainTextEdit* text_ = nullptr;
     QProgressBar* fortschritt_ = nullptr;

@@ -1,16 +1,10 @@
 #include "RechenBogen.h"
 
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-// Well inside a frame: the sheet redraws and "Abbrechen" is heard between slices.
-constexpr int scheibeMs = 20;
-} // namespace
 
 RechenBogen::RechenBogen(Schule* schule, std::vector<Kurs*> kurse, Automatiklauf::Optionen optionen, QWidget* parent)
     : QDialog(parent), lauf_(std::make_unique<Automatiklauf>(schule, std::move(kurse), optionen))
@@ -38,22 +32,11 @@ RechenBogen::RechenBogen(Schule* schule, std::vector<Kurs*> kurse, Automatiklauf
     connect(abbrechen, &QPushButton::clicked, this, &RechenBogen::reject);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(zeigen_, &QPushButton::clicked, this, [this] { done(zeigen); });
-    takt_.setInterval(0);
-    connect(&takt_, &QTimer::timeout, this, &RechenBogen::arbeite);
+    // The sheet redraws and "Abbrechen" is heard between two slices.
+    connect(&folge_, &Schrittfolge::rundeBeginnt, this, &RechenBogen::zeigeStand);
+    connect(&folge_, &Schrittfolge::fertig, this, &RechenBogen::beende);
     zeigeStand();
-    takt_.start();
-}
-
-void RechenBogen::arbeite()
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    bool weiter = true;
-    while (weiter && uhr.elapsed() < scheibeMs)
-        weiter = lauf_->schritt();
-    zeigeStand();
-    if (!weiter)
-        beende();
+    folge_.starte([this] { return lauf_->schritt(); });
 }
 
 void RechenBogen::zeigeStand()
@@ -65,11 +48,11 @@ void RechenBogen::zeigeStand()
 
 void RechenBogen::beende()
 {
-    takt_.stop();
     if (abgebrochen_) {
         QDialog::reject();
         return;
     }
+    zeigeStand();
     ok_->setVisible(true);
     ok_->setDefault(true);
     zeigen_->setEnabled(!lauf_->nichtSetzbar().empty());
@@ -79,10 +62,7 @@ void RechenBogen::beende()
 
 void RechenBogen::laufeZuEnde()
 {
-    while (lauf_->schritt()) {
-    }
-    zeigeStand();
-    beende();
+    folge_.laufeZuEnde();
 }
 
 void RechenBogen::reject()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Automatiklauf.h"
+#include "Schrittfolge.h"
 
 #include <QDialog>
-#include <QTimer>
 
 #include <memory>
 
@@ -31,12 +31,11 @@ protected:
     void reject() override;
 
 private:
-    void arbeite();
     void zeigeStand();
     void beende();
 
     std::unique_ptr<Automatiklauf> lauf_;
-    QTimer takt_;
+    Schrittfolge folge_;
     bool abgebrochen_ = false;
     QLabel* info_ = nullptr;
     QProgressBar* balken_ = nullptr;

@@ -3,7 +3,7 @@
 #include "Fensterkennung.h"
 #include "Elementfenster.h"
 #include "Fenstermenge.h"
-#include "Grunddatenregister.h"
+#include "Grunddatenregistrierung.h"
 #include "Grunddatenschule.h"
 #include "KlassenGrunddatenfenster.h"
 #include "KopplungsGrunddatenfenster.h"

@@ -5,7 +5,7 @@
 #include "Einstellungen.h"
 #include "Fensterfabrik.h"
 #include "Kursdialoge.h"
-#include "Kursregister.h"
+#include "Kursregistrierung.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "SchulGenerator.h"

@@ -3,7 +3,7 @@
 // so that a save and a reopening give the same school and the load pass repairs nothing.
 //
 // The suite runs a short series; a longer one, by hand:
-//   TAVO_MUTATIONEN=3000 TAVO_MUTATIONEN_SAAT=7 build/release/exchange/fenster/tavo_exchangewindows_tests --gtest_filter='BeschaedigteImporte*'
+//   TAVO_MUTATIONEN=3000 TAVO_MUTATIONEN_SAAT=7 build/release/exchange/fenster/tavo_exchangefenster_tests --gtest_filter='BeschaedigteImporte*'
 #include "AppUmgebung.h"
 
 #include "Dokument.h"

@@ -1,7 +1,7 @@
 #include "AppUmgebung.h"
 
 #include "Austauschregister.h"
-#include "Datenaustauschfenster.h"
+#include "Datenaustauschregistrierung.h"
 #include "Dokument.h"
 #include "Fensterkennung.h"
 #include "GpcStartfenster.h"

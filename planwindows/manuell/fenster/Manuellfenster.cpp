@@ -8,6 +8,7 @@
 #include "NachNr.h"
 #include "Records.h"
 #include "Schriften.h"
+#include "Stundengrenze.h"
 #include "Zeiger.h"
 
 #include <QAction>
@@ -75,7 +76,7 @@ Manuellvorgaben vorgaben(const Schule& schule)
     v.planBreite = schule.planBreite();
     v.planHoehe = schule.planHoehe();
     v.tage = schule.maximaleTage();
-    v.stunden = schule.regeln().planStdProTag;
+    v.stunden = stundengrenze::gezeigt(schule);
     return Manuellvorgaben::begrenzt(v);
 }
 

@@ -78,10 +78,10 @@ TEST_F(Druckoptionsfelder, DerWertKommtAusDerTabelle)
         QString bemerkung;
     };
     namespace opt = praef::druck;
-    const Druckoptionstabelle<Wert> tabelle{{opt::mitLe, &Wert::a, QStringLiteral("A")},
-                                            {opt::mitKl, &Wert::b, QStringLiteral("B")},
-                                            {opt::allePlaene, &Wert::alle, QStringLiteral("alle"), true}};
     const Druckoptionen d(opt::kombi);
+    const Optionstabelle<Wert> tabelle{{d.schluessel(opt::mitLe), &Wert::a, QStringLiteral("A")},
+                                       {d.schluessel(opt::mitKl), &Wert::b, QStringLiteral("B")},
+                                       {d.schluessel(opt::allePlaene), &Wert::alle, QStringLiteral("alle")}};
     Einstellungen& e = Einstellungen::instanz();
     e.setze(d.schluessel(opt::mitKl), true);
     e.setze(d.schluessel(opt::abDatum), QDate(2026, 3, 2));

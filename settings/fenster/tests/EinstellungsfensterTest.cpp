@@ -7,7 +7,7 @@
 #include "Kalenderseite.h"
 #include "Praeferenzhilfe.h"
 #include "Fehlstundenfeld.h"
-#include "Vertretungsfenster.h"
+#include "Vertretungsregistrierung.h"
 #include "Vertretungsseite.h"
 #include "Vorgabenansicht.h"
 #include "Zeitenseite.h"

@@ -7,7 +7,7 @@
 #include "Fenstermenge.h"
 #include "Fensteroeffner.h"
 #include "Legende.h"
-#include "Vertretungsfenster.h"
+#include "Vertretungsregistrierung.h"
 #include "UebersichtFenster.h"
 #include "VertretungenFenster.h"
 #include "TerminFenster.h"

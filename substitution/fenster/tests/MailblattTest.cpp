@@ -2,7 +2,7 @@
 
 #include "Mailblatt.h"
 #include "Mailprotokoll.h"
-#include "Vertretungsfenster.h"
+#include "Vertretungsregistrierung.h"
 #include "VertretungenFenster.h"
 
 #include <QApplication>

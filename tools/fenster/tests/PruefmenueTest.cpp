@@ -3,7 +3,7 @@
 #include "Fensterarten.h"
 #include "Fenstertyp.h"
 #include "Planpruefung.h"
-#include "Werkzeugfenster.h"
+#include "Werkzeugregistrierung.h"
 
 #include <set>
 #include <stdexcept>

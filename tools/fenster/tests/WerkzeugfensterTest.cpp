@@ -2,7 +2,7 @@
 #include "Einstellungen.h"
 #include "Fensterkennung.h"
 #include "Schulfenster.h"
-#include "Werkzeugfenster.h"
+#include "Werkzeugregistrierung.h"
 #include "KombiFenster.h"
 #include "KombiLoesBogen.h"
 #include "KomprimierDialog.h"

@@ -1,4 +1,4 @@
-#include "Datenaustauschfenster.h"
+#include "Datenaustauschregistrierung.h"
 
 #include "Austauschformate.h"
 

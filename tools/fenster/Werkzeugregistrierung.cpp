@@ -1,4 +1,4 @@
-#include "Werkzeugfenster.h"
+#include "Werkzeugregistrierung.h"
 
 #include "AutomatikFenster.h"
 #include "Fensterarten.h"

@@ -1,4 +1,4 @@
-#include "Kursregister.h"
+#include "Kursregistrierung.h"
 
 #include "AlleKurseFenster.h"
 #include "Context.h"

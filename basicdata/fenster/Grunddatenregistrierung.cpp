@@ -1,4 +1,4 @@
-#include "Grunddatenregister.h"
+#include "Grunddatenregistrierung.h"
 
 #include "FachGrunddatenfenster.h"
 #include "Fensterarten.h"

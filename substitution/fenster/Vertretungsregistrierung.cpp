@@ -1,4 +1,4 @@
-#include "Vertretungsfenster.h"
+#include "Vertretungsregistrierung.h"
 
 #include "Bereinigungsblatt.h"
 #include "FehlFenster.h"
