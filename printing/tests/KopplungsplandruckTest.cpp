@@ -49,6 +49,29 @@ TEST_F(Druckschule, KopplungsplanEinesLehrersMitKlassenKopplungUndInfo)
         EXPECT_TRUE(seiten[0].contains(QString::fromUtf8(t))) << t;
 }
 
+// With "Info" ticked, a course without info adds no line to its cell: a teacher's cell holds its
+// classes alone, a class's cell its two parallel lessons and the one remark.
+TEST_F(Druckschule, KopplungsplanOhneInfoKeineLeereZeile)
+{
+    Kurs* mit = kurs({de}, {k5a}, {r101});
+    mit->setInfo(QStringLiteral("Reli ök"));
+    setzung(mit, 1, 1, r101);
+    Kopplungsplanoptionen o;
+    o.allePlaene = o.mitInfo = true;
+    const auto zeilen = [&](int art, Planelement* e) {
+        auto d = Kopplungsplandruck::erstelle(art, {e}, woche, o, grundlage(), mass(*schule), mass(*schule, true));
+        QStringList texte;
+        for (const Druckzeile& z : d->plaene().at(0).zellen[static_cast<std::size_t>(woche.index(1, 1))].zeilen)
+            texte.append(z.felder.front().text);
+        return texte;
+    };
+    EXPECT_EQ(zeilen(1, ma), QStringList{QStringLiteral("5a")});
+    const QStringList klasse = zeilen(2, k5a);
+    EXPECT_EQ(klasse.size(), 3) << klasse.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(klasse.contains(QString()));
+    EXPECT_TRUE(klasse.contains(QStringLiteral("Reli ök")));
+}
+
 TEST_F(Druckschule, KopplungsplanSeitenNachTagenUndStunden)
 {
     Kopplungsplanoptionen o;
