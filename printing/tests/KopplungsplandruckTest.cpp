@@ -159,8 +159,9 @@ TEST_F(Druckschule, KursinfoUmbrochenImFeld)
     EXPECT_GE(lang, 0) << woerter.join(' ').toStdString();
 }
 
-// A row taller than a page goes on over pages of its own, its period label above each part (in
-// brackets where it goes on): every line of its cells is printed once, in order.
+// A row taller than a page fills the rest of its page and goes on over the next ones, its period
+// label above each part (in brackets where it goes on): every line of its cells is printed once,
+// in order.
 TEST_F(Druckschule, ZeileHoeherAlsDieSeiteGehtWeiter)
 {
     Kurs* reli = kurs({de}, {k5a}, {r101});
@@ -185,15 +186,16 @@ TEST_F(Druckschule, ZeileHoeherAlsDieSeiteGehtWeiter)
     EXPECT_EQ(gedruckt, woerter);
     EXPECT_EQ(dritte, 1);
     EXPECT_GE(weiter, 2);
-    // Its lines in parts, the rows before and after it on pages of their own.
+    // Its lines in parts, below the rows before it and above those after it.
     using S = Kopplungsplandruck::Seite;
     const auto& p = d->seitenplan();
-    ASSERT_GE(p.size(), 5u);
-    EXPECT_EQ(p[0], (S{0, 1, 5, 1, 2}));
-    EXPECT_EQ(p[1].vonStunde, 3);
-    EXPECT_EQ(p[1].ersteZeile, 0);
-    EXPECT_EQ(p[2].ersteZeile, p[1].zeilen);
-    EXPECT_EQ(p.back(), (S{0, 1, 5, 4, 8}));
+    ASSERT_GE(p.size(), 3u);
+    EXPECT_EQ(p[0].vonStunde, 1);
+    EXPECT_EQ(p[0].bisStunde, 3);
+    EXPECT_GT(p[0].bisLinie, 0);
+    for (std::size_t i = 1; i < p.size(); ++i)
+        EXPECT_EQ(p[i].vonLinie, p[i - 1].bisLinie) << i;
+    EXPECT_EQ(p.back(), (S{0, 1, 5, 3, 8, p[p.size() - 2].bisLinie, 0}));
 }
 
 // With several parallel lessons in a class's cell, the first by its teacher (K1) decides the bold
