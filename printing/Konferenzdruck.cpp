@@ -74,7 +74,8 @@ std::unique_ptr<Konferenzdruck> Konferenzdruck::erstelle(const Schule& schule, i
 Konferenzdruck::Konferenzdruck(Druckgrundlage grundlage, Konferenzoptionen optionen, double linksBreite,
                                double kursBreite, std::vector<Block> bloecke)
     : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerSeite, optionen.mitDatum}),
-      optionen_(std::move(optionen)), linksBreite_(linksBreite), links_(linksBreite), kursBreite_(kursBreite), bloecke_(std::move(bloecke))
+      optionen_(std::move(optionen)), linksBreite_(linksBreite), links_(linksBreite), kursBreite_(kursBreite),
+      kurs_(kursBreite), bloecke_(std::move(bloecke))
 {
 }
 
@@ -105,8 +106,13 @@ double Konferenzdruck::breiteFuer(double verfuegbar)
 int Konferenzdruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
+    // The teachers' column and one entry always fit the page, however narrow.
+    std::vector<double> breiten{links_, kursBreite_};
+    spaltenausgleich::passeEin(breiten, mass.nutzbareBreite());
+    links_ = breiten[0];
+    kurs_ = breiten[1];
     // Entries fill the line up to the printable area's right edge, no further.
-    kurseJeZeile_ = Seitenmass::passen(mass.druckbereich.right() - mass.x0() - links_, kursBreite_);
+    kurseJeZeile_ = Seitenmass::passen(mass.nutzbareBreite() - links_, kurs_);
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 4);
     const double platz = std::max(1, mass.zeilenProSeite() - start + 1);
     std::vector<blockfolge::Block> folge;
@@ -160,8 +166,8 @@ void Konferenzdruck::zeichneBlock(Druckmaler& maler, double& y, const Block& b, 
             if (t == 0 || zeile == ab)
                 maler.text(QRectF(m.x0(), y, links_, L), l.name, Druckmaler::Ausrichtung::links);
             for (int i = t * kurseJeZeile_; i < std::min(n, (t + 1) * kurseJeZeile_); ++i) {
-                const double x = m.x0() + links_ + (i - t * kurseJeZeile_) * kursBreite_;
-                maler.text(QRectF(x, y, kursBreite_, L), l.kurse[i], Druckmaler::Ausrichtung::links);
+                const double x = m.x0() + links_ + (i - t * kurseJeZeile_) * kurs_;
+                maler.text(QRectF(x, y, kurs_, L), l.kurse[i], Druckmaler::Ausrichtung::links);
             }
         }
     }

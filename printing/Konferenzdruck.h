@@ -72,6 +72,7 @@ private:
     double linksBreite_;
     double links_; // the teachers' column as the page has it
     double kursBreite_;
+    double kurs_; // an entry's column as the page has it
     std::vector<Block> bloecke_;
     int kurseJeZeile_ = 1;
     std::vector<Seite> seitenplan_;

@@ -5,6 +5,7 @@
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Spaltenausgleich.h"
 #include "Textmass.h"
 
 
@@ -47,34 +48,11 @@ struct Umbruch {
     const Textmass& fett;
 };
 
-// The longest start of the word that fits with "…" after it; at least its first character. No
-// printed character is narrower than a point, so a start longer than the width has no chance.
-QString gekuerzt(const QString& wort, double breite, const Textmass& mass)
-{
-    const QString ellipse(QChar(0x2026));
-    qsizetype passt = 1;
-    qsizetype zuLang = std::min<qsizetype>(wort.size(), static_cast<qsizetype>(breite) + 2);
-    while (zuLang - passt > 1) {
-        const qsizetype n = (passt + zuLang) / 2;
-        (mass.breite(wort.left(n) + ellipse) <= breite ? passt : zuLang) = n;
-    }
-    return wort.left(passt) + ellipse;
-}
-
-// The text in lines no wider than `breite`, broken between words; a word wider than a line alone
-// is cut, so that a line always begins as the text does.
-QStringList umbrochen(const QString& text, double breite, const Textmass& mass)
-{
-    QStringList zeilen = mass.umbruch(text).zeilen(breite);
-    for (QString& zeile : zeilen)
-        if (mass.breite(zeile) > breite)
-            zeile = gekuerzt(zeile, breite, mass);
-    return zeilen;
-}
-
+// The info in lines of the cell, broken between words; a word wider than a line alone is cut with
+// "…" where the cell is drawn, so that a line always begins as the text does.
 void infoZeilen(Druckzelle& z, const QString& info, const Umbruch& u)
 {
-    for (const QString& zeile : umbrochen(info, u.breite, z.fett ? u.fett : u.normal))
+    for (const QString& zeile : (z.fett ? u.fett : u.normal).umbruch(info).zeilen(u.breite))
         z.zeilen.push_back(ganz(zeile));
 }
 
@@ -228,10 +206,14 @@ double Kopplungsplandruck::breiteFuer(double)
 int Kopplungsplandruck::planeSeiten(const Seitenmass& m)
 {
     seitenplan_.clear();
+    std::vector<double> breiten{zeitBreite(), stundenBreite()};
+    spaltenausgleich::passeEin(breiten, m.nutzbareBreite());
+    zeit_ = breiten[0];
+    spalte_ = breiten[1];
     // Day columns that fit strictly inside the page; at least one.
-    const double frei = m.druckbereich.right() - m.x0() - zeitBreite();
-    int tageProSeite = Seitenmass::passen(frei, stundenBreite());
-    if (tageProSeite > 1 && tageProSeite * stundenBreite() >= frei)
+    const double frei = m.nutzbareBreite() - zeit_;
+    int tageProSeite = Seitenmass::passen(frei, spalte_);
+    if (tageProSeite > 1 && tageProSeite * spalte_ >= frei)
         --tageProSeite;
     const int start = static_cast<int>(m.obenPunkte() / m.zeilenHoehe + 3);
     const double platz = std::max(1, m.zeilenProSeite() - start - 4);
@@ -273,7 +255,7 @@ void Kopplungsplandruck::zeichneSeite(Druckmaler& maler, int seite) const
     maler.kopf(seite, bemerkung_, 3);
     const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
     const Plan& plan = plaene_[static_cast<std::size_t>(s.plan)];
-    const double sb = stundenBreite(), zb = zeitBreite();
+    const double sb = spalte_, zb = zeit_;
     maler.zeile(x0, m.zeile(4), plan.titel);
     maler.rahmen(QRectF(x0, m.zeile(5), zb, L));
     for (int d = s.vonTag; d <= s.bisTag; ++d) {

@@ -61,6 +61,8 @@ public:
 
     const std::vector<Plan>& plaene() const { return plaene_; }
     const std::vector<Seite>& seitenplan() const { return seitenplan_; }
+    // A day's column as the snapshot lays it out; a page narrower than the period labels and one
+    // day narrows both to it, their texts cut.
     double stundenBreite() const;
 
 protected:
@@ -79,4 +81,7 @@ private:
     QString bemerkung_;
     std::vector<Plan> plaene_;
     std::vector<Seite> seitenplan_;
+    // The period labels' and a day's column as the last planned page has them.
+    double zeit_ = 0;
+    double spalte_ = 0;
 };

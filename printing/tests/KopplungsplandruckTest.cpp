@@ -128,7 +128,8 @@ TEST_F(Druckschule, UebersichtenAlsPdf)
 }
 
 // A course info wider than its cell goes on in further lines of the cell, broken between words; a
-// word still too wide is cut with "…", so that the text is read from its start.
+// word still too wide keeps a line of its own and is cut with "…" on paper, so that the text is read
+// from its start.
 TEST_F(Druckschule, KursinfoUmbrochenImFeld)
 {
     Kurs* reli = kurs({de}, {k5a}, {r101});
@@ -144,7 +145,7 @@ TEST_F(Druckschule, KursinfoUmbrochenImFeld)
     QStringList zeilen;
     for (const Druckzeile& zeile : z.zeilen)
         zeilen << zeile.felder[0].text;
-    EXPECT_EQ(zeilen, (QStringList{"5a", "ein", "sehr", "langen", QStringLiteral("Bemer…")}));
+    EXPECT_EQ(zeilen, (QStringList{"5a", "ein", "sehr", "langen", "Bemerkungstext"}));
     EXPECT_EQ(plan.zeilen[2], 5) << "the row takes every line of the info";
 
     reli->setInfo(QStringLiteral("Ein sehr langer Bemerkungstext zum Kurs Donaudampfschifffahrtsgesellschaftskapitän"));

@@ -91,7 +91,10 @@ TEST_F(Druckschule, TagesbilderStehenInIhrerSpalteAufJedemGeraet)
     // One school day: nothing may stand right of Monday's column, whatever the device's resolution.
     schule->setMaximaleTage(1);
     FestesTextmass mass;
-    auto d = Verteilungsdruck::erstelle(*schule, 1, {ma, de}, {}, festeGrundlage(), mass);
+    // The fixed measure's characters are 6 points wide, as a 12-point font's might be.
+    Druckgrundlage g = festeGrundlage();
+    g.schrift.setPointSizeF(12);
+    auto d = Verteilungsdruck::erstelle(*schule, 1, {ma, de}, {}, g, mass);
     d->plane(QRectF(0, 0, 595, 842));
     QImage bild(1240, 1754, QImage::Format_RGB32); // A4 at 150 dpi
     bild.setDotsPerMeterX(5906);
@@ -150,4 +153,33 @@ TEST_F(Druckschule, SummeUndFragezeichenLesbar)
         fragezeichen += w.text == "???" ? 1 : 0;
     }
     EXPECT_EQ(fragezeichen, 2);
+}
+
+// The sum's digits stand under their periods at 6 points or larger on paper, with a print font of 6
+// points too, and each apart from the next.
+TEST_F(Druckschule, SummenziffernNieUnterSechsPunkt)
+{
+    for (double punkte : {6.0, 7.0, 9.0}) {
+        QFont schrift = Druckgrundlage::druckSchrift(*schule);
+        schrift.setPointSizeF(punkte);
+        schule->setDruckSchrift(schrift.toString());
+        auto d = Verteilungsdruck::erstelle(*schule, 1, {ma, de}, {}, grundlage(), Schriftmass(schrift));
+        const std::vector<pdftext::Wort> w = pdftext::woerter(pdf(*d, "ziffern.pdf"));
+        const auto summe = std::find_if(w.begin(), w.end(), [](const auto& x) { return x.text == "Summe"; });
+        ASSERT_NE(summe, w.end());
+        std::vector<pdftext::Wort> ziffern;
+        for (const pdftext::Wort& x : w)
+            if (x.seite == summe->seite && std::abs(x.y - summe->y) < 4 && x.x > summe->x)
+                ziffern.push_back(x);
+        std::sort(ziffern.begin(), ziffern.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        ASSERT_EQ(ziffern.size(), 5u * 16) << punkte << " pt";
+        const double jePunkt = pdftext::hoeheJePunkt(schrift);
+        for (std::size_t i = 0; i < ziffern.size(); ++i) {
+            // The font's box in the PDF and its measure here differ by up to 2 %.
+            EXPECT_GE((ziffern[i].yMax - ziffern[i].y) / jePunkt, 5.8) << punkte << " pt, count " << i;
+            if (i > 0) {
+                EXPECT_GT(ziffern[i].x - ziffern[i - 1].xMax, 0.5) << punkte << " pt, counts " << i - 1 << " and " << i;
+            }
+        }
+    }
 }
