@@ -35,8 +35,9 @@ struct Deputatoptionen {
 
 // The courses of chosen teachers, classes, couplings, subjects or rooms (element kinds 1 to 5),
 // one block per element, or every course of the school in one list (kind 6). A block shows its
-// remark, title, load line and column titles on every page it spans. Columns that do not fit the
-// page's width even at the smallest scale go below, onto further lines of each course.
+// remark, title, load line and column titles on every page it spans, and a course taller than a
+// page goes on line by line under them. Columns that do not fit the page's width even at the
+// smallest scale go below, onto further lines of each course.
 class Deputatdruck : public Druck {
 public:
     // One course: its texts as printed and the lines it takes.
