@@ -63,7 +63,9 @@ protected:
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
-    int lehrerZeilen(const Block& b) const;
+    // The lines of a teacher's entries, at least one; the first line of teacher `lehrer` in `b`.
+    int zeilenVon(const Lehrer& l) const;
+    int ersteZeile(const Block& b, int lehrer) const;
     void zeichneBlock(Druckmaler& maler, double& y, const Block& b, int ab, int bis) const;
 
     Konferenzoptionen optionen_;

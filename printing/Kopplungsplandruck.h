@@ -28,7 +28,7 @@ struct Kopplungsplanoptionen : Zellkopfoptionen {
 // or per parallel lesson of a class (with its team), subject and room, and the course's info.
 // Every period row is as tall as its fullest cell; a plan too large for a page is cut into
 // groups of days and runs of periods, each page showing one element, and a row taller than a page
-// goes on over the next pages.
+// fills the rest of its page and goes on over the next ones.
 class Kopplungsplandruck : public Druck {
 public:
     struct Plan {
@@ -42,10 +42,10 @@ public:
         int bisTag = 1;
         int vonStunde = 1;
         int bisStunde = 1;
-        // Of a row taller than a page (`vonStunde` alone), the lines from `ersteZeile` on, `zeilen`
-        // of them; 0 lines for whole rows.
-        int ersteZeile = 0;
-        int zeilen = 0;
+        // Of a row taller than a page, its lines on this one: of row `vonStunde` those from
+        // `vonLinie` on, of row `bisStunde` those up to, not including, `bisLinie` (0: to its end).
+        int vonLinie = 0;
+        int bisLinie = 0;
         bool operator==(const Seite&) const = default;
     };
 
@@ -73,9 +73,8 @@ protected:
 private:
     double zeitBreite() const { return grundlage().zeitBreite + 5; }
     int zeilenDerStunde(const Plan& plan, int stunde) const;
-    QString zeitText(int stunde, const Seite& seite) const;
-    // The page of each part of the row `stunde` of plan `plan`, `hoechstens` lines each.
-    void teileZeile(int plan, int vonTag, int bisTag, int stunde, int hoechstens);
+    // The label of a period, in brackets where its row goes on from the page before.
+    QString zeitText(int stunde, bool weiter) const;
 
     int art_;
     Planbereich bereich_;
