@@ -3,7 +3,8 @@
 #include <algorithm>
 
 Zeilenumbruch::Zeilenumbruch(const QString& text, const Mass& mass, Grenzen grenzen)
-    : text_(text), ganz_(mass(text)), mehrzeilig_(text.contains(QLatin1Char('\n')))
+    : text_(text), ganz_(mass(text)), mehrzeilig_(text.contains(QLatin1Char('\n'))),
+      ohneWort_(std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }))
 {
     if (ganz_ <= grenzen.schmalste && !mehrzeilig_)
         return;
@@ -34,6 +35,8 @@ Zeilenumbruch::Zeilenumbruch(const QString& text, const Mass& mass, Grenzen gren
 
 QStringList Zeilenumbruch::zeilen(double breite, int hoechstens) const
 {
+    if (ohneWort_)
+        return {};
     if ((ganz_ <= breite + 0.01 && !mehrzeilig_) || woerter_.empty())
         return {text_};
     const double platz = breite - leer_;

@@ -18,6 +18,16 @@ void grund(QPainter& painter, const QRectF& rahmen, bool hervorgehoben)
     painter.fillRect(rahmen, hervorgehoben ? Qt::black : Qt::white);
 }
 
+// The share of its width each box of the line keeps: boxes wider together than the cell (a column
+// narrowed to its page) narrow alike, their texts then cut, rather than run past the cell's edge.
+double feldAnteil(const Druckzeile& zeile, double zellbreite)
+{
+    double summe = 0;
+    for (const Druckfeld& feld : zeile.felder)
+        summe += feld.breite;
+    return summe > zellbreite ? std::max(0.0, zellbreite) / summe : 1.0;
+}
+
 } // namespace
 
 QPointF Zellzeichner::textStelle(int i, const Zellstil& stil)
@@ -97,8 +107,9 @@ void Zellzeichner::zeichneDruckzelle(QPainter& painter, const QRectF& rahmen, co
         if (zeile.fuellung.isValid())
             painter.fillRect(QRectF(rahmen.left(), y, rahmen.width(), zeilenHoehe), zeile.fuellung);
         double x = rahmen.left();
+        const double anteil = feldAnteil(zeile, rahmen.width());
         for (const Druckfeld& feld : zeile.felder) {
-            const double breite = feld.breite > 0 ? feld.breite : rahmen.width();
+            const double breite = feld.breite > 0 ? feld.breite * anteil : rahmen.width();
             if (!feld.text.isEmpty())
                 mass.zeichne(painter, QRectF(x, y, breite, zeilenHoehe), Qt::AlignCenter | Qt::TextSingleLine,
                              textkuerzung::zeile(feld.text, mass, breite));

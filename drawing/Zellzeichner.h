@@ -15,8 +15,8 @@ class Papiermass;
 class QPainter;
 
 // A printed cell, laid out by its print: lines from the top, each one line high, of boxes side by
-// side whose texts are centred in them. A box of width 0 spans the cell; an empty text leaves its
-// box blank. The cell and each line may be filled; the cell is always outlined.
+// side whose texts are centred in them. A box of width 0 spans the cell; boxes wider together than
+// the cell narrow alike to fit it; an empty text leaves its box blank. The cell and each line may be filled; the cell is always outlined.
 struct Druckfeld {
     QString text;
     double breite = 0;

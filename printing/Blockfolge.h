@@ -2,22 +2,31 @@
 
 #include <vector>
 
-// Blocks of rows under a head of their own (a plan's title and day heads, a day of an overview)
-// laid down the pages in reading order: a block that fits a page is never split; one taller than a
-// page goes on over the next pages, its head repeated above each part.
+// Blocks of rows under a head of their own (a plan's title and day heads, a day of an overview, an
+// element's courses) laid down the pages in reading order: a block that fits a page is never split;
+// one taller than a page goes on over the next pages, its head repeated above each part, and a head
+// never ends a page without its first row. A row of lines (a course with its lists) taller than a
+// page fills the rest of the page it starts on and goes on over the next, line by line, under the
+// head again.
 namespace blockfolge {
 
 struct Block {
     double kopf = 0;            // drawn above every part, gaps included
     std::vector<double> zeilen; // the rows' heights, top down
     bool neueSeite = false;     // starts a page of its own
+    // The height of a row's lines, where a row taller than a page may go on line by line; 0 where
+    // rows are never split (such a row gets a page of its own).
+    double linie = 0;
 };
 
-// Rows `von` up to, not including, `bis` of block `block`.
+// Rows `von` up to, not including, `bis` of block `block`: of row `von` the lines from `vonLinie`
+// on, of row `bis - 1` those up to, not including, `bisLinie` (0: to its end).
 struct Stueck {
     int block = 0;
     int von = 0;
     int bis = 0;
+    int vonLinie = 0;
+    int bisLinie = 0;
     bool operator==(const Stueck&) const = default;
 };
 using Seite = std::vector<Stueck>;
@@ -32,8 +41,8 @@ struct Platz {
     bool geteiltOben = false;
 };
 
-// Every block's rows, each on exactly one page; every page at least one row (a row taller than a
-// page gets one of its own). No blocks, no pages.
+// Every block's rows, each on exactly one page or, split into lines, on pages one after another;
+// every page at least one row or line. No blocks, no pages.
 std::vector<Seite> lege(const std::vector<Block>& bloecke, const Platz& platz);
 
 } // namespace blockfolge

@@ -1,5 +1,6 @@
 #include "Deputatdruck.h"
 
+#include "Blockfolge.h"
 #include "Druckmaler.h"
 #include "Druckzellen.h"
 #include "NachNr.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 
@@ -169,26 +171,9 @@ int Deputatdruck::kopfZeilen(const Block& b) const
     return static_cast<int>(b.kopf.size()) + lage_.zeilen() + 1;
 }
 
-int Deputatdruck::zeilenAb(const Block& b, int ab) const
-{
-    int z = 0;
-    for (std::size_t i = static_cast<std::size_t>(std::max(ab, 0)); i < b.reihen.size(); ++i)
-        z += hoehe(b.reihen[i]);
-    return z;
-}
-
-int Deputatdruck::bisKurs(const Block& b, int ab, int frei) const
-{
-    const int n = static_cast<int>(b.reihen.size());
-    int z = 0;
-    for (int i = ab; i < n; ++i) {
-        z += hoehe(b.reihen[static_cast<std::size_t>(i)]);
-        if (z > frei)
-            return std::max(i - 1, ab);
-    }
-    return n - 1;
-}
-
+// In lines below the page's head: an element's block takes its head lines with the blank line
+// closing it and keeps the page's last line free; the list of all courses has its column titles
+// alone above its courses and fills the page. A course taller than a page goes on line by line.
 int Deputatdruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
@@ -196,69 +181,21 @@ int Deputatdruck::planeSeiten(const Seitenmass& mass)
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
     if (optionen_.mitInfo)
         brichBemerkungen(mass.zeilenProSeite() - start);
-    if (alleKurse())
-        planeKurse(start, mass.zeilenProSeite());
-    else
-        planeBloecke(start, mass.zeilenProSeite());
+    const double platz = std::max(1, mass.zeilenProSeite() - start - (alleKurse() ? 0 : 1));
+    std::vector<blockfolge::Block> bloecke;
+    for (const Block& b : bloecke_) {
+        blockfolge::Block f{static_cast<double>(alleKurse() ? lage_.zeilen() : kopfZeilen(b)), {},
+                            optionen_.eineSeite, 1};
+        for (const Reihe& r : b.reihen)
+            f.zeilen.push_back(hoehe(r));
+        bloecke.push_back(std::move(f));
+    }
+    for (const blockfolge::Seite& s : blockfolge::lege(bloecke, {platz, platz})) {
+        const blockfolge::Stueck &erstes = s.front(), &letztes = s.back();
+        seitenplan_.push_back({{erstes.block, erstes.von}, {letztes.block, letztes.bis - 1}, erstes.vonLinie,
+                               letztes.bisLinie});
+    }
     return std::max(1, static_cast<int>(seitenplan_.size()));
-}
-
-void Deputatdruck::planeBloecke(int start, int zeilen)
-{
-    int zeile = start;
-    bool offen = false;
-    const int n = static_cast<int>(bloecke_.size());
-    for (int g = 0; g < n; ++g) {
-        const Block& b = bloecke_[static_cast<std::size_t>(g)];
-        const int h = kopfZeilen(b);
-        const int kurse = static_cast<int>(b.reihen.size());
-        if (!offen)
-            seitenplan_.push_back({{g, 0}, {g, -1}});
-        offen = true;
-        // An element longer than the rest of the page is split; every piece takes at least one
-        // course, so the split ends whatever the font and the margins.
-        int u = 0;
-        bool voll = false;
-        while (u < kurse && zeile + h + zeilenAb(b, u) >= zeilen) {
-            const int v = bisKurs(b, u, zeilen - (zeile + h) - 1);
-            seitenplan_.back().bis = {g, v};
-            u = v + 1;
-            if (u >= kurse) {
-                voll = true;
-                break;
-            }
-            seitenplan_.push_back({{g, u}, {g, u}});
-            zeile = start;
-        }
-        seitenplan_.back().bis = {g, kurse - 1};
-        zeile = voll ? zeilen : zeile + h + zeilenAb(b, u);
-        if (g + 1 < n) {
-            const Block& naechster = bloecke_[static_cast<std::size_t>(g + 1)];
-            if (optionen_.eineSeite || zeile + kopfZeilen(naechster) + zeilenAb(naechster, 0) >= zeilen) {
-                offen = false;
-                zeile = start;
-            }
-        }
-    }
-}
-
-void Deputatdruck::planeKurse(int start, int zeilen)
-{
-    const Block& b = bloecke_.front();
-    const int n = static_cast<int>(b.reihen.size());
-    int zeile = start;
-    bool offen = false;
-    for (int c = 0; c < n; ++c) {
-        if (!offen)
-            seitenplan_.push_back({{0, c}, {0, c}});
-        offen = true;
-        zeile += hoehe(b.reihen[static_cast<std::size_t>(c)]);
-        seitenplan_.back().bis = {0, c};
-        if (c + 1 < n && zeile + hoehe(b.reihen[static_cast<std::size_t>(c + 1)]) >= zeilen) {
-            offen = false;
-            zeile = start;
-        }
-    }
 }
 
 double Deputatdruck::breiteFuer(double verfuegbar)
@@ -342,44 +279,54 @@ double Deputatdruck::titelzeile(Druckmaler& maler, const Positionen& p, double y
     return y + lage_.zeilen() * L;
 }
 
-double Deputatdruck::reihe(Druckmaler& maler, const Positionen& p, const Reihe& r, double y) const
+// Of a course taller than a page, its lines from `von` up to, not including, `bis`; a part going on
+// from the page before names the course's subject and coupling again on its first line.
+double Deputatdruck::reihe(Druckmaler& maler, const Positionen& p, const Reihe& r, double y, int von, int bis) const
 {
     using A = Druckmaler::Ausrichtung;
     using S = Druckmaler::Schnitt;
     const double L = maler.mass().zeilenHoehe;
     const S schnitt = r.kursiv ? S::kursiv : S::normal;
-    // The top of each line of the layout within the course.
+    bis = std::min(bis, hoehe(r));
+    // The first line of each line of the layout within the course, and its lines.
     const std::vector<int> h = baender(r);
-    std::vector<double> band(h.size(), y);
+    std::vector<int> band(h.size(), 0);
     for (std::size_t b = 1; b < h.size(); ++b)
-        band[b] = band[b - 1] + h[b - 1] * L;
-    const auto an = [&](int spalte) { return band[static_cast<std::size_t>(p.zeile[static_cast<std::size_t>(spalte)])]; };
-    if (r.farbe.isValid())
-        maler.fuelle(QRectF(p.wert, y, lage_.breite(), L), r.farbe);
-    // Each text in its column and the 5 points after it: a longer one is cut before the next column.
-    const auto zelle = [&](double x, double breite, double oben, const QString& text) {
-        maler.text(QRectF(x, oben, breite + 5, L), text, A::links, schnitt);
+        band[b] = band[b - 1] + h[b - 1];
+    const auto lagenZeile = [&](int spalte) { return static_cast<std::size_t>(p.zeile[static_cast<std::size_t>(spalte)]); };
+    const auto an = [&](int spalte) { return band[lagenZeile(spalte)]; };
+    const auto erneut = [&](int spalte) {
+        const std::size_t b = lagenZeile(spalte);
+        return von > band[b] && von < band[b] + h[b] ? von : band[b];
     };
-    maler.text(QRectF(p.wert, an(0), spalten_.wert - 5, L), r.wert, A::buendig, schnitt);
-    maler.text(QRectF(p.stunden, an(1), spalten_.stunden - 5, L), r.stunden, A::buendig, schnitt);
-    zelle(p.fa, spalten_.fa, an(3), r.fach);
-    zelle(p.ko, spalten_.ko, an(5), r.kopplung);
+    // Each text on its line of the course, where this part shows that line.
+    const auto text = [&](double x, int zeile, double breite, const QString& t, A a) {
+        if (zeile >= von && zeile < bis)
+            maler.text(QRectF(x, y + (zeile - von) * L, breite, L), t, a, schnitt);
+    };
+    // A text in its column and the 5 points after it: a longer one is cut before the next column.
+    const auto zelle = [&](double x, double breite, int zeile, const QString& t) { text(x, zeile, breite + 5, t, A::links); };
+    if (r.farbe.isValid() && von == 0)
+        maler.fuelle(QRectF(p.wert, y, lage_.breite(), L), r.farbe);
+    text(p.wert, an(0), spalten_.wert - 5, r.wert, A::buendig);
+    text(p.stunden, an(1), spalten_.stunden - 5, r.stunden, A::buendig);
+    zelle(p.fa, spalten_.fa, erneut(3), r.fach);
+    zelle(p.ko, spalten_.ko, erneut(5), r.kopplung);
     if (optionen_.mitZusatz) {
         int i = 0;
         for (const QString* t : {&r.faktor, &r.spt, &r.einz, &r.tab})
             zelle(p.zusatz + spalten_.zusatz * i++, spalten_.zusatz - 5, an(7), *t);
     }
-    for (qsizetype i = 0; i < r.infoZeilen.size(); ++i)
-        maler.text(QRectF(p.info, an(8) + static_cast<double>(i) * L, spalten_.info, L), r.infoZeilen[i], A::links,
-                   schnitt);
+    for (int i = 0; i < static_cast<int>(r.infoZeilen.size()); ++i)
+        text(p.info, an(8) + i, spalten_.info, r.infoZeilen[i], A::links);
     if (optionen_.mitStatistik)
-        maler.text(QRectF(p.statistik, an(9), spalten_.statistik, L), r.statistik, A::buendig, schnitt);
+        text(p.statistik, an(9), spalten_.statistik, r.statistik, A::buendig);
     const std::tuple<double, double, int, const QStringList*> listen[] = {
         {p.le, spalten_.le, 2, &r.lehrer}, {p.kl, spalten_.kl, 4, &r.klassen}, {p.ra, spalten_.ra, 6, &r.raeume}};
     for (const auto& [x, breite, spalte, texte] : listen)
-        for (qsizetype i = 0; i < texte->size(); ++i)
-            zelle(x, breite, an(spalte) + static_cast<double>(i) * L, (*texte)[i]);
-    return y + hoehe(r) * L;
+        for (int i = 0; i < static_cast<int>(texte->size()); ++i)
+            zelle(x, breite, an(spalte) + i, (*texte)[i]);
+    return y + std::max(0, bis - von) * L;
 }
 
 void Deputatdruck::zeichneSeite(Druckmaler& maler, int seite) const
@@ -388,11 +335,8 @@ void Deputatdruck::zeichneSeite(Druckmaler& maler, int seite) const
     maler.kopf(seite);
     const Positionen p = positionen(m.x0());
     double y = m.zeile(3);
-    if (seitenplan_.empty() || seite < 1 || seite > static_cast<int>(seitenplan_.size())) {
-        if (alleKurse())
-            titelzeile(maler, p, y);
+    if (seite < 1 || seite > static_cast<int>(seitenplan_.size()))
         return;
-    }
     const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
     for (int g = s.von.element; g <= s.bis.element; ++g) {
         const Block& b = bloecke_[static_cast<std::size_t>(g)];
@@ -403,8 +347,12 @@ void Deputatdruck::zeichneSeite(Druckmaler& maler, int seite) const
         y = titelzeile(maler, p, y);
         const int von = g == s.von.element ? s.von.posten : 0;
         const int bis = g == s.bis.element ? s.bis.posten : static_cast<int>(b.reihen.size()) - 1;
-        for (int c = std::max(von, 0); c <= bis && c < static_cast<int>(b.reihen.size()); ++c)
-            y = reihe(maler, p, b.reihen[static_cast<std::size_t>(c)], y);
+        for (int c = std::max(von, 0); c <= bis && c < static_cast<int>(b.reihen.size()); ++c) {
+            const bool erster = g == s.von.element && c == s.von.posten;
+            const bool letzter = g == s.bis.element && c == s.bis.posten && s.bisLinie > 0;
+            y = reihe(maler, p, b.reihen[static_cast<std::size_t>(c)], y, erster ? s.vonLinie : 0,
+                      letzter ? s.bisLinie : std::numeric_limits<int>::max());
+        }
         y += m.zeilenHoehe;
     }
 }

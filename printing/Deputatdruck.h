@@ -35,8 +35,9 @@ struct Deputatoptionen {
 
 // The courses of chosen teachers, classes, couplings, subjects or rooms (element kinds 1 to 5),
 // one block per element, or every course of the school in one list (kind 6). A block shows its
-// remark, title, load line and column titles on every page it spans. Columns that do not fit the
-// page's width even at the smallest scale go below, onto further lines of each course.
+// remark, title, load line and column titles on every page it spans, and a course taller than a
+// page goes on line by line under them. Columns that do not fit the page's width even at the
+// smallest scale go below, onto further lines of each course.
 class Deputatdruck : public Druck {
 public:
     // One course: its texts as printed and the lines it takes.
@@ -94,17 +95,12 @@ private:
     std::vector<int> baender(const Reihe& r) const;
     int hoehe(const Reihe& r) const;
     bool alleKurse() const { return art_ == 6; }
-    // Lines of a block before its courses and after them, as the pagination counts them.
+    // Lines of an element's block before its courses and after them, as the pagination counts them.
     int kopfZeilen(const Block& b) const;
-    int zeilenAb(const Block& b, int ab) const;
-    // The last course from `ab` on whose lines fit into `frei` lines; at least `ab`.
-    int bisKurs(const Block& b, int ab, int frei) const;
     void brichBemerkungen(int proSeite);
-    void planeBloecke(int start, int zeilen);
-    void planeKurse(int start, int zeilen);
     Positionen positionen(double x0) const;
     double titelzeile(Druckmaler& maler, const Positionen& p, double y) const;
-    double reihe(Druckmaler& maler, const Positionen& p, const Reihe& r, double y) const;
+    double reihe(Druckmaler& maler, const Positionen& p, const Reihe& r, double y, int von, int bis) const;
 
     int art_;
     Deputatoptionen optionen_;

@@ -28,7 +28,9 @@ class QPainter;
 // more with the width at the floor (the print's state follows its last answer). `planeSeiten` then
 // gets the page at that factor, and `mass().nutzbareBreite()` (in the print's own units) may be
 // smaller than what `breiteFuer` answered: the print continues what does not fit on following
-// pages in reading order, its heads repeated on each.
+// pages in reading order, its heads repeated on each. What a page must hold side by side (a grid's
+// labels and one element's or day's column) narrows to the page (`spaltenausgleich::passeEin`), its
+// texts cut with "…": no column is wider than the page less its margins.
 class Druck {
 public:
     Druck(Druckgrundlage grundlage, Druckkopf kopf);

@@ -78,7 +78,12 @@ void Druckmaler::text(const QRectF& rahmen, const QString& text, Ausrichtung aus
     // A right-aligned number may reach left of its column, but not out of the printable area.
     const double platz = ausrichtung == Ausrichtung::buendig ? r.right() - mass_.druckbereich.left() : r.width();
     const Papiermass& mass = schrift(schnitt);
-    mass.zeichne(painter_, r, static_cast<int>(a) | weiter, textkuerzung::zeile(text, mass, platz));
+    const QString zeile = textkuerzung::zeile(text, mass, platz);
+    // A lone "…" in a box narrower than itself ends at the box's right edge where it would else
+    // run past the printable area.
+    if (r.left() + mass.breite(zeile) > mass_.druckbereich.right())
+        a = (a & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
+    mass.zeichne(painter_, r, static_cast<int>(a) | weiter, zeile);
 }
 
 Druckmaler::Schnitt Druckmaler::schnitt(bool fett, bool kursiv)

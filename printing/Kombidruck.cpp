@@ -1,8 +1,10 @@
 #include "Kombidruck.h"
 
+#include "Blockfolge.h"
 #include "Druckmaler.h"
 
 #include <algorithm>
+#include <tuple>
 
 
 QString Kombidruck::kurszeile(const QString& lehrer, const QString& fach, const Kombioptionen& o)
@@ -30,6 +32,8 @@ std::vector<int> Kombidruck::konfliktZeilen() const
     return z;
 }
 
+// Grid rows from line 3, then the list: a blank line and its title, then per row a blank line and
+// its conflicts; on a new page the title again.
 int Kombidruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
@@ -37,43 +41,25 @@ int Kombidruck::planeSeiten(const Seitenmass& mass)
         return 1;
     lage_ = Spaltenlage(breiten(), mass.nutzbareBreite());
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
-    const int L = mass.zeilenProSeite();
-    int line = start;
-    seitenplan_.push_back({});
-    // Grid rows, whole, at least one a page.
-    for (int r = 0; r < raster_.zeilen; ++r) {
-        Seite& s = seitenplan_.back();
-        if (s.bisZeile >= s.vonZeile && line + zeilenHoehe() > L) {
-            seitenplan_.push_back({r, r - 1});
-            line = start;
+    const double platz = std::max(1, mass.zeilenProSeite() - start);
+    blockfolge::Block raster{0, std::vector<double>(static_cast<std::size_t>(raster_.zeilen), zeilenHoehe()), false, 1};
+    blockfolge::Block liste{2, {}, false, 1};
+    for (const int r : konfliktZeilen())
+        liste.zeilen.push_back(1 + static_cast<double>(raster_.konflikte[static_cast<std::size_t>(r)].size()));
+    std::vector<blockfolge::Block> bloecke{raster};
+    if (!liste.zeilen.empty())
+        bloecke.push_back(std::move(liste));
+    for (const blockfolge::Seite& stuecke : blockfolge::lege(bloecke, {platz, platz})) {
+        Seite& s = seitenplan_.emplace_back();
+        for (const blockfolge::Stueck& t : stuecke) {
+            if (t.block == 0)
+                std::tie(s.vonZeile, s.bisZeile, s.vonLinie, s.bisLinie) = std::tuple(t.von, t.bis - 1, t.vonLinie, t.bisLinie);
+            else
+                std::tie(s.vonKonflikt, s.bisKonflikt, s.vonKonfliktLinie, s.bisKonfliktLinie) =
+                    std::tuple(t.von, t.bis - 1, t.vonLinie, t.bisLinie);
         }
-        if (seitenplan_.back().bisZeile < seitenplan_.back().vonZeile)
-            seitenplan_.back().vonZeile = r;
-        seitenplan_.back().bisZeile = r;
-        line += zeilenHoehe();
     }
-    // The list: a blank line and its title, then per row a blank line and its conflicts; on a new
-    // page the title again. A row's conflicts stay together, at least one row a page.
-    const std::vector<int> zeilen = konfliktZeilen();
-    bool offen = false;
-    for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
-        const int n = 1 + static_cast<int>(raster_.konflikte[static_cast<std::size_t>(zeilen[static_cast<std::size_t>(i)])].size());
-        if (!offen) {
-            if (line + 2 + n > L && line > start) {
-                seitenplan_.push_back({0, -1});
-                line = start;
-            }
-            line += (line > start ? 1 : 0) + 1;
-            seitenplan_.back().vonKonflikt = i;
-            offen = true;
-        } else if (line + n > L) {
-            seitenplan_.push_back({0, -1, i, i - 1});
-            line = start + 1;
-        }
-        seitenplan_.back().bisKonflikt = i;
-        line += n;
-    }
-    return static_cast<int>(seitenplan_.size());
+    return std::max(1, static_cast<int>(seitenplan_.size()));
 }
 
 std::vector<double> Kombidruck::breiten() const
@@ -90,28 +76,55 @@ double Kombidruck::breiteFuer(double)
 
 double Kombidruck::zeichneRaster(Druckmaler& maler, const Seite& s) const
 {
-    using A = Druckmaler::Ausrichtung;
-    const Seitenmass& m = maler.mass();
-    const double L = m.zeilenHoehe, x0 = m.x0(), w = masse_.nummer, hoehe = masse_.zeilenProZelle * L;
-    double y = m.zeile(3);
-    for (int r = s.vonZeile; r <= s.bisZeile; ++r, y += zeilenHoehe() * L) {
-        maler.zeile(x0, y, QStringLiteral("%1:").arg(r + 1));
-        maler.rahmen(QRectF(x0 + 2 * w, y, 2 * w, hoehe));
-        maler.text(QRectF(x0 + 2 * w, y, 2 * w, L),
-                   QString::number(raster_.konflikte[static_cast<std::size_t>(r)].size()), A::zentriert);
-        for (int sp = 0; sp < raster_.spalten; ++sp) {
-            const Spaltenlage::Platz& p = lage_.platz(static_cast<std::size_t>(sp) + 1);
-            const double x = x0 + p.x, oben = y + p.zeile * hoehe;
-            maler.rahmen(QRectF(x, oben, p.breite, hoehe));
-            const Zelle& z = raster_.zellen[static_cast<std::size_t>(r * raster_.spalten + sp)];
-            maler.text(QRectF(x, oben, p.breite, L), z.kopplung, A::zentriert);
-            for (int n = 0; n < static_cast<int>(z.kurse.size()); ++n)
-                maler.text(QRectF(x, oben + (n + 1) * L, p.breite, L), z.kurse[n], A::zentriert);
-        }
+    const double L = maler.mass().zeilenHoehe;
+    double y = maler.mass().zeile(3);
+    for (int r = s.vonZeile; r <= s.bisZeile; ++r) {
+        const int von = r == s.vonZeile ? s.vonLinie : 0;
+        const int bis = r == s.bisZeile && s.bisLinie > 0 ? s.bisLinie : zeilenHoehe();
+        zeichneZeile(maler, r, y, von, bis);
+        y += (bis - von) * L;
     }
     return s.bisZeile >= s.vonZeile ? y + L : y;
 }
 
+// Each cell's frame around its lines on this page; the row's number and count stand again on the
+// first line of a part going on from the page before.
+void Kombidruck::zeichneZeile(Druckmaler& maler, int r, double y, int von, int bis) const
+{
+    using A = Druckmaler::Ausrichtung;
+    const double L = maler.mass().zeilenHoehe, x0 = maler.mass().x0(), w = masse_.nummer;
+    const int hoehe = masse_.zeilenProZelle;
+    // The part of lines `oben` to `oben + hoehe` of the row this page shows, at its place.
+    const auto teil = [&](double x, double breite, int oben) {
+        const int a = std::max(oben, von), b = std::min(oben + hoehe, bis);
+        return a < b ? QRectF(x, y + (a - von) * L, breite, (b - a) * L) : QRectF();
+    };
+    const auto text = [&](double x, double breite, int linie, const QString& t) {
+        if (linie >= von && linie < bis)
+            maler.text(QRectF(x, y + (linie - von) * L, breite, L), t, A::zentriert);
+    };
+    const QRectF nummer = teil(x0 + 2 * w, 2 * w, 0);
+    if (!nummer.isNull()) {
+        maler.zeile(x0, nummer.y(), QStringLiteral("%1:").arg(r + 1));
+        maler.rahmen(nummer);
+        maler.text(QRectF(nummer.x(), nummer.y(), nummer.width(), L),
+                   QString::number(raster_.konflikte[static_cast<std::size_t>(r)].size()), A::zentriert);
+    }
+    for (int sp = 0; sp < raster_.spalten; ++sp) {
+        const Spaltenlage::Platz& p = lage_.platz(static_cast<std::size_t>(sp) + 1);
+        const int oben = p.zeile * hoehe;
+        const QRectF rahmen = teil(x0 + p.x, p.breite, oben);
+        if (rahmen.isNull())
+            continue;
+        maler.rahmen(rahmen);
+        const Zelle& z = raster_.zellen[static_cast<std::size_t>(r * raster_.spalten + sp)];
+        text(rahmen.x(), p.breite, oben, z.kopplung);
+        for (int n = 0; n < static_cast<int>(z.kurse.size()); ++n)
+            text(rahmen.x(), p.breite, oben + n + 1, z.kurse[n]);
+    }
+}
+
+// A row's conflicts under "Zeile n:", which stands again where a row goes on from the page before.
 void Kombidruck::zeichneKonflikte(Druckmaler& maler, const Seite& s, double y) const
 {
     const Seitenmass& m = maler.mass();
@@ -121,10 +134,17 @@ void Kombidruck::zeichneKonflikte(Druckmaler& maler, const Seite& s, double y) c
     y += L;
     for (int i = s.vonKonflikt; i <= s.bisKonflikt; ++i) {
         const int r = zeilen[static_cast<std::size_t>(i)];
-        y += L;
-        maler.zeile(m.x0(), y, QStringLiteral("Zeile %1:").arg(r + 1));
-        for (const QString& k : raster_.konflikte[static_cast<std::size_t>(r)]) {
-            maler.zeile(m.x0() + masse_.einzug, y, k);
+        const QStringList& konflikte = raster_.konflikte[static_cast<std::size_t>(r)];
+        // Line 0 is the blank line above the row, line k its k-th conflict.
+        const int von = i == s.vonKonflikt ? s.vonKonfliktLinie : 0;
+        const int bis = i == s.bisKonflikt && s.bisKonfliktLinie > 0 ? s.bisKonfliktLinie
+                                                                      : 1 + static_cast<int>(konflikte.size());
+        if (von == 0)
+            y += L;
+        if (bis > std::max(1, von))
+            maler.zeile(m.x0(), y, QStringLiteral("Zeile %1:").arg(r + 1));
+        for (int k = std::max(1, von); k < bis; ++k) {
+            maler.zeile(m.x0() + masse_.einzug, y, konflikte[k - 1]);
             y += L;
         }
     }

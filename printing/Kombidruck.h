@@ -21,7 +21,8 @@ struct Kombioptionen {
 
 // The coupling-combination grid: per row its number, its count of teacher conflicts and a cell per
 // column with the coupling (and, as chosen, a line per course), then the list of the conflicts row
-// by row. Without any combination the one page says so.
+// by row. A row taller than a page goes on over the next pages, line by line. Without any
+// combination the one page says so.
 class Kombidruck : public Druck {
 public:
     struct Zelle {
@@ -36,10 +37,14 @@ public:
         std::vector<Zelle> zellen; // row by row
         std::vector<QStringList> konflikte; // per row, "AB[K1 K2]"
     };
-    // The grid rows and the rows with conflicts (indexes among those rows) a page shows.
+    // The grid rows and the rows with conflicts (indexes among those rows) a page shows; of a row
+    // taller than a page its lines on this one: of the first row those from `vonLinie` on, of the
+    // last those up to, not including, `bisLinie` (0: to its end).
     struct Seite {
         int vonZeile = 0, bisZeile = -1;
         int vonKonflikt = 0, bisKonflikt = -1;
+        int vonLinie = 0, bisLinie = 0;
+        int vonKonfliktLinie = 0, bisKonfliktLinie = 0;
         bool operator==(const Seite&) const = default;
     };
     struct Masse {
@@ -69,6 +74,8 @@ private:
     // The rows with conflicts, in order.
     std::vector<int> konfliktZeilen() const;
     double zeichneRaster(Druckmaler& maler, const Seite& s) const;
+    // Lines `von` up to, not including, `bis` of grid row `r`, the first at `y`.
+    void zeichneZeile(Druckmaler& maler, int r, double y, int von, int bis) const;
     void zeichneKonflikte(Druckmaler& maler, const Seite& s, double y) const;
 
     Kombioptionen optionen_;

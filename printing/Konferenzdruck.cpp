@@ -1,5 +1,6 @@
 #include "Konferenzdruck.h"
 
+#include "Blockfolge.h"
 #include "Druckmaler.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -7,6 +8,7 @@
 #include "Textmass.h"
 
 #include <algorithm>
+#include <limits>
 
 
 namespace {
@@ -72,15 +74,21 @@ std::unique_ptr<Konferenzdruck> Konferenzdruck::erstelle(const Schule& schule, i
 Konferenzdruck::Konferenzdruck(Druckgrundlage grundlage, Konferenzoptionen optionen, double linksBreite,
                                double kursBreite, std::vector<Block> bloecke)
     : Druck(std::move(grundlage), Druckkopf{Druckkopf::Variante::immerSeite, optionen.mitDatum}),
-      optionen_(std::move(optionen)), linksBreite_(linksBreite), links_(linksBreite), kursBreite_(kursBreite), bloecke_(std::move(bloecke))
+      optionen_(std::move(optionen)), linksBreite_(linksBreite), links_(linksBreite), kursBreite_(kursBreite),
+      kurs_(kursBreite), bloecke_(std::move(bloecke))
 {
 }
 
-int Konferenzdruck::lehrerZeilen(const Block& b) const
+int Konferenzdruck::zeilenVon(const Lehrer& l) const
+{
+    return std::max(1, (static_cast<int>(l.kurse.size()) + kurseJeZeile_ - 1) / kurseJeZeile_);
+}
+
+int Konferenzdruck::ersteZeile(const Block& b, int lehrer) const
 {
     int n = 0;
-    for (const Lehrer& l : b.lehrer)
-        n += std::max(1, (static_cast<int>(l.kurse.size()) + kurseJeZeile_ - 1) / kurseJeZeile_);
+    for (int i = 0; i < lehrer; ++i)
+        n += zeilenVon(b.lehrer[static_cast<std::size_t>(i)]);
     return n;
 }
 
@@ -92,38 +100,37 @@ double Konferenzdruck::breiteFuer(double verfuegbar)
     return links_ + kursBreite_;
 }
 
+// A block takes its title, its teachers' lines and a blank line, the first title on line 4; the
+// blank line of a page's last block may fall below its foot. A teacher's lines stay together
+// unless they are more than a page holds.
 int Konferenzdruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
+    // The teachers' column and one entry always fit the page, however narrow.
+    std::vector<double> breiten{links_, kursBreite_};
+    spaltenausgleich::passeEin(breiten, mass.nutzbareBreite());
+    links_ = breiten[0];
+    kurs_ = breiten[1];
     // Entries fill the line up to the printable area's right edge, no further.
-    kurseJeZeile_ = Seitenmass::passen(mass.druckbereich.right() - mass.x0() - links_, kursBreite_);
+    kurseJeZeile_ = Seitenmass::passen(mass.nutzbareBreite() - links_, kurs_);
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 4);
-    const int zeilen = mass.zeilenProSeite();
-    int s = start;
-    bool offen = false;
-    const int n = static_cast<int>(bloecke_.size());
-    for (int g = 0; g < n; ++g) {
-        if (!offen)
-            seitenplan_.push_back({g, g});
-        offen = true;
-        seitenplan_.back().bis = g;
-        const int lz = lehrerZeilen(bloecke_[static_cast<std::size_t>(g)]);
-        // The title on line s, the teachers' lines below it, the last above the page's end.
-        int ab = 0;
-        while (ab < lz && s + lz - ab >= zeilen) {
-            const int bis = std::min(lz, ab + std::max(1, zeilen - s - 1));
-            seitenplan_.back().zeilenBis = bis;
-            seitenplan_.push_back({g, g, bis, -1});
-            ab = bis;
-            s = start;
-        }
-        s += lz - ab + 2;
-        // The next block goes on when its teachers' lines stay above the page's end.
-        if (g + 1 < n &&
-            (optionen_.einzeln || lehrerZeilen(bloecke_[static_cast<std::size_t>(g + 1)]) + s >= zeilen)) {
-            offen = false;
-            s = start;
-        }
+    const double platz = std::max(1, mass.zeilenProSeite() - start + 1);
+    std::vector<blockfolge::Block> folge;
+    for (const Block& b : bloecke_) {
+        blockfolge::Block f{2, {}, optionen_.einzeln, 1};
+        for (const Lehrer& l : b.lehrer)
+            f.zeilen.push_back(zeilenVon(l));
+        folge.push_back(std::move(f));
+    }
+    for (const blockfolge::Seite& stuecke : blockfolge::lege(folge, {platz, platz})) {
+        const blockfolge::Stueck &erstes = stuecke.front(), &letztes = stuecke.back();
+        const Block& ende = bloecke_[static_cast<std::size_t>(letztes.block)];
+        const bool ganz = letztes.bis == static_cast<int>(ende.lehrer.size()) && letztes.bisLinie == 0;
+        const int bis = letztes.bisLinie > 0 ? ersteZeile(ende, letztes.bis - 1) + letztes.bisLinie
+                                             : ersteZeile(ende, letztes.bis);
+        seitenplan_.push_back({erstes.block, letztes.block,
+                               ersteZeile(bloecke_[static_cast<std::size_t>(erstes.block)], erstes.von) + erstes.vonLinie,
+                               ganz ? -1 : bis});
     }
     return std::max(1, static_cast<int>(seitenplan_.size()));
 }
@@ -138,7 +145,7 @@ void Konferenzdruck::zeichneSeite(Druckmaler& maler, int seite) const
     double y = m.zeile(4);
     for (int g = s.von; g <= s.bis; ++g)
         zeichneBlock(maler, y, bloecke_[static_cast<std::size_t>(g)], g == s.von ? s.abZeile : 0,
-                     g == s.bis && s.zeilenBis >= 0 ? s.zeilenBis : lehrerZeilen(bloecke_[static_cast<std::size_t>(g)]));
+                     g == s.bis && s.zeilenBis >= 0 ? s.zeilenBis : std::numeric_limits<int>::max());
 }
 
 // The block's title, then its teacher lines `ab` to `bis` (exclusive); a teacher whose lines go on
@@ -159,8 +166,8 @@ void Konferenzdruck::zeichneBlock(Druckmaler& maler, double& y, const Block& b, 
             if (t == 0 || zeile == ab)
                 maler.text(QRectF(m.x0(), y, links_, L), l.name, Druckmaler::Ausrichtung::links);
             for (int i = t * kurseJeZeile_; i < std::min(n, (t + 1) * kurseJeZeile_); ++i) {
-                const double x = m.x0() + links_ + (i - t * kurseJeZeile_) * kursBreite_;
-                maler.text(QRectF(x, y, kursBreite_, L), l.kurse[i], Druckmaler::Ausrichtung::links);
+                const double x = m.x0() + links_ + (i - t * kurseJeZeile_) * kurs_;
+                maler.text(QRectF(x, y, kurs_, L), l.kurse[i], Druckmaler::Ausrichtung::links);
             }
         }
     }

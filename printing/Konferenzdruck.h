@@ -63,13 +63,16 @@ protected:
     void zeichneSeite(Druckmaler& maler, int seite) const override;
 
 private:
-    int lehrerZeilen(const Block& b) const;
+    // The lines of a teacher's entries, at least one; the first line of teacher `lehrer` in `b`.
+    int zeilenVon(const Lehrer& l) const;
+    int ersteZeile(const Block& b, int lehrer) const;
     void zeichneBlock(Druckmaler& maler, double& y, const Block& b, int ab, int bis) const;
 
     Konferenzoptionen optionen_;
     double linksBreite_;
     double links_; // the teachers' column as the page has it
     double kursBreite_;
+    double kurs_; // an entry's column as the page has it
     std::vector<Block> bloecke_;
     int kurseJeZeile_ = 1;
     std::vector<Seite> seitenplan_;

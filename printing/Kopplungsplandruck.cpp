@@ -1,9 +1,11 @@
 #include "Kopplungsplandruck.h"
 
+#include "Blockfolge.h"
 #include "Druckmaler.h"
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Spaltenausgleich.h"
 #include "Textmass.h"
 
 
@@ -46,34 +48,11 @@ struct Umbruch {
     const Textmass& fett;
 };
 
-// The longest start of the word that fits with "…" after it; at least its first character. No
-// printed character is narrower than a point, so a start longer than the width has no chance.
-QString gekuerzt(const QString& wort, double breite, const Textmass& mass)
-{
-    const QString ellipse(QChar(0x2026));
-    qsizetype passt = 1;
-    qsizetype zuLang = std::min<qsizetype>(wort.size(), static_cast<qsizetype>(breite) + 2);
-    while (zuLang - passt > 1) {
-        const qsizetype n = (passt + zuLang) / 2;
-        (mass.breite(wort.left(n) + ellipse) <= breite ? passt : zuLang) = n;
-    }
-    return wort.left(passt) + ellipse;
-}
-
-// The text in lines no wider than `breite`, broken between words; a word wider than a line alone
-// is cut, so that a line always begins as the text does.
-QStringList umbrochen(const QString& text, double breite, const Textmass& mass)
-{
-    QStringList zeilen = mass.umbruch(text).zeilen(breite);
-    for (QString& zeile : zeilen)
-        if (mass.breite(zeile) > breite)
-            zeile = gekuerzt(zeile, breite, mass);
-    return zeilen;
-}
-
+// The info in lines of the cell, broken between words; a word wider than a line alone is cut with
+// "…" where the cell is drawn, so that a line always begins as the text does.
 void infoZeilen(Druckzelle& z, const QString& info, const Umbruch& u)
 {
-    for (const QString& zeile : umbrochen(info, u.breite, z.fett ? u.fett : u.normal))
+    for (const QString& zeile : (z.fett ? u.fett : u.normal).umbruch(info).zeilen(u.breite))
         z.zeilen.push_back(ganz(zeile));
 }
 
@@ -145,12 +124,11 @@ Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const B
     return z;
 }
 
-// The lines of a cell a page shows of a row taller than a page.
-Druckzelle teil(const Druckzelle& z, const Kopplungsplandruck::Seite& s)
+// The lines `von` up to, not including, `bis` of a cell whose row is taller than a page.
+Druckzelle teil(const Druckzelle& z, int von, int bis)
 {
     Druckzelle t{z.fuellung, z.fett, {}};
-    const auto n = static_cast<int>(z.zeilen.size());
-    for (int i = s.ersteZeile; i < std::min(n, s.ersteZeile + s.zeilen); ++i)
+    for (int i = von; i < std::min(static_cast<int>(z.zeilen.size()), bis); ++i)
         t.zeilen.push_back(z.zeilen[static_cast<std::size_t>(i)]);
     return t;
 }
@@ -200,11 +178,10 @@ Kopplungsplandruck::Kopplungsplandruck(Druckgrundlage grundlage, Druckkopf kopf,
 {
 }
 
-QString Kopplungsplandruck::zeitText(int stunde, const Seite& seite) const
+QString Kopplungsplandruck::zeitText(int stunde, bool weiter) const
 {
     const QString text = grundlage().zeitTexte.value(stunde - 1);
-    // A row going on from the page before names its period in brackets.
-    return seite.ersteZeile > 0 && !text.isEmpty() ? QStringLiteral("(%1)").arg(text) : text;
+    return weiter && !text.isEmpty() ? QStringLiteral("(%1)").arg(text) : text;
 }
 
 double Kopplungsplandruck::stundenBreite() const
@@ -218,60 +195,48 @@ int Kopplungsplandruck::zeilenDerStunde(const Plan& plan, int stunde) const
     return plan.zeilen[static_cast<std::size_t>(stunde - bereich_.vonStunde)];
 }
 
-void Kopplungsplandruck::teileZeile(int plan, int vonTag, int bisTag, int stunde, int hoechstens)
-{
-    const int zeilen = zeilenDerStunde(plaene_[static_cast<std::size_t>(plan)], stunde);
-    for (int erste = 0; erste < zeilen; erste += hoechstens)
-        seitenplan_.push_back({plan, vonTag, bisTag, stunde, stunde, erste, std::min(hoechstens, zeilen - erste)});
-}
-
 // At least the period labels and one day.
 double Kopplungsplandruck::breiteFuer(double)
 {
     return zeitBreite() + stundenBreite();
 }
 
+// Each element and group of days on pages of its own, its rows from line 6 on; three lines stay
+// free at the foot.
 int Kopplungsplandruck::planeSeiten(const Seitenmass& m)
 {
     seitenplan_.clear();
+    std::vector<double> breiten{zeitBreite(), stundenBreite()};
+    spaltenausgleich::passeEin(breiten, m.nutzbareBreite());
+    zeit_ = breiten[0];
+    spalte_ = breiten[1];
     // Day columns that fit strictly inside the page; at least one.
-    const double frei = m.druckbereich.right() - m.x0() - zeitBreite();
-    int tageProSeite = Seitenmass::passen(frei, stundenBreite());
-    if (tageProSeite > 1 && tageProSeite * stundenBreite() >= frei)
+    const double frei = m.nutzbareBreite() - zeit_;
+    int tageProSeite = Seitenmass::passen(frei, spalte_);
+    if (tageProSeite > 1 && tageProSeite * spalte_ >= frei)
         --tageProSeite;
     const int start = static_cast<int>(m.obenPunkte() / m.zeilenHoehe + 3);
-    const int zeilenProSeite = m.zeilenProSeite();
-    // A row of more lines than a page holds goes on over pages of its own.
-    const int hoechste = std::max(1, zeilenProSeite - start - 4);
+    const double platz = std::max(1, m.zeilenProSeite() - start - 4);
     const Planbereich& b = bereich_;
-    for (int i = 0; i < static_cast<int>(plaene_.size()); ++i) {
-        const Plan& plan = plaene_[static_cast<std::size_t>(i)];
-        auto hoehe = [&](int stunde) { return zeilenDerStunde(plan, stunde); };
+    std::vector<blockfolge::Block> bloecke;
+    std::vector<Seite> teile; // the element and days of each block
+    for (int i = 0; i < static_cast<int>(plaene_.size()); ++i)
         for (int tag = b.vonTag; tag <= b.bisTag; tag += tageProSeite) {
-            const int bisTag = std::min(b.bisTag, tag + tageProSeite - 1);
-            int benutzt = start;
-            bool offen = false;
-            for (int p = b.vonStunde; p <= b.bisStunde; ++p) {
-                if (hoehe(p) > hoechste) {
-                    teileZeile(i, tag, bisTag, p, hoechste);
-                    offen = false;
-                    benutzt = start;
-                    continue;
-                }
-                if (!offen) {
-                    seitenplan_.push_back({i, tag, bisTag, p, p});
-                    offen = true;
-                }
-                benutzt += hoehe(p);
-                seitenplan_.back().bisStunde = p;
-                // Close the page when the next row and three lines would not fit below this one.
-                if (p < b.bisStunde && benutzt + hoehe(p + 1) + 3 >= zeilenProSeite) {
-                    offen = false;
-                    benutzt = start;
-                }
-            }
+            blockfolge::Block f{0, {}, true, 1};
+            for (int p = b.vonStunde; p <= b.bisStunde; ++p)
+                f.zeilen.push_back(zeilenDerStunde(plaene_[static_cast<std::size_t>(i)], p));
+            bloecke.push_back(std::move(f));
+            teile.push_back({i, tag, std::min(b.bisTag, tag + tageProSeite - 1)});
         }
-    }
+    for (const blockfolge::Seite& seite : blockfolge::lege(bloecke, {platz, platz}))
+        for (const blockfolge::Stueck& s : seite) {
+            Seite z = teile[static_cast<std::size_t>(s.block)];
+            z.vonStunde = b.vonStunde + s.von;
+            z.bisStunde = b.vonStunde + s.bis - 1;
+            z.vonLinie = s.vonLinie;
+            z.bisLinie = s.bisLinie;
+            seitenplan_.push_back(z);
+        }
     return std::max(1, static_cast<int>(seitenplan_.size()));
 }
 
@@ -290,7 +255,7 @@ void Kopplungsplandruck::zeichneSeite(Druckmaler& maler, int seite) const
     maler.kopf(seite, bemerkung_, 3);
     const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
     const Plan& plan = plaene_[static_cast<std::size_t>(s.plan)];
-    const double sb = stundenBreite(), zb = zeitBreite();
+    const double sb = spalte_, zb = zeit_;
     maler.zeile(x0, m.zeile(4), plan.titel);
     maler.rahmen(QRectF(x0, m.zeile(5), zb, L));
     for (int d = s.vonTag; d <= s.bisTag; ++d) {
@@ -300,15 +265,16 @@ void Kopplungsplandruck::zeichneSeite(Druckmaler& maler, int seite) const
     }
     double y = m.zeile(6);
     for (int p = s.vonStunde; p <= s.bisStunde; ++p) {
-        const double h = (s.zeilen > 0 ? s.zeilen : zeilenDerStunde(plan, p)) * L;
-        const QRectF zeit(x0, y, zb, h);
-        maler.rahmen(zeit);
-        maler.text(QRectF(x0, y, zb, L), zeitText(p, s), Druckmaler::Ausrichtung::rechts);
+        const int von = p == s.vonStunde ? s.vonLinie : 0;
+        const int bis = p == s.bisStunde && s.bisLinie > 0 ? s.bisLinie : zeilenDerStunde(plan, p);
+        const double h = (bis - von) * L;
+        maler.rahmen(QRectF(x0, y, zb, h));
+        maler.text(QRectF(x0, y, zb, L), zeitText(p, von > 0), Druckmaler::Ausrichtung::rechts);
         for (int d = s.vonTag; d <= s.bisTag; ++d) {
             const QRectF r(x0 + zb + (d - s.vonTag) * sb, y, sb, h);
             const Druckzelle& z = plan.zellen[static_cast<std::size_t>(bereich_.index(d, p))];
-            if (s.zeilen > 0)
-                maler.zelle(r, teil(z, s));
+            if (von > 0 || bis < zeilenDerStunde(plan, p))
+                maler.zelle(r, teil(z, von, bis));
             else
                 maler.zelle(r, z);
         }

@@ -28,7 +28,7 @@ struct Kopplungsplanoptionen : Zellkopfoptionen {
 // or per parallel lesson of a class (with its team), subject and room, and the course's info.
 // Every period row is as tall as its fullest cell; a plan too large for a page is cut into
 // groups of days and runs of periods, each page showing one element, and a row taller than a page
-// goes on over the next pages.
+// fills the rest of its page and goes on over the next ones.
 class Kopplungsplandruck : public Druck {
 public:
     struct Plan {
@@ -42,10 +42,10 @@ public:
         int bisTag = 1;
         int vonStunde = 1;
         int bisStunde = 1;
-        // Of a row taller than a page (`vonStunde` alone), the lines from `ersteZeile` on, `zeilen`
-        // of them; 0 lines for whole rows.
-        int ersteZeile = 0;
-        int zeilen = 0;
+        // Of a row taller than a page, its lines on this one: of row `vonStunde` those from
+        // `vonLinie` on, of row `bisStunde` those up to, not including, `bisLinie` (0: to its end).
+        int vonLinie = 0;
+        int bisLinie = 0;
         bool operator==(const Seite&) const = default;
     };
 
@@ -61,6 +61,8 @@ public:
 
     const std::vector<Plan>& plaene() const { return plaene_; }
     const std::vector<Seite>& seitenplan() const { return seitenplan_; }
+    // A day's column as the snapshot lays it out; a page narrower than the period labels and one
+    // day narrows both to it, their texts cut.
     double stundenBreite() const;
 
 protected:
@@ -71,13 +73,15 @@ protected:
 private:
     double zeitBreite() const { return grundlage().zeitBreite + 5; }
     int zeilenDerStunde(const Plan& plan, int stunde) const;
-    QString zeitText(int stunde, const Seite& seite) const;
-    // The page of each part of the row `stunde` of plan `plan`, `hoechstens` lines each.
-    void teileZeile(int plan, int vonTag, int bisTag, int stunde, int hoechstens);
+    // The label of a period, in brackets where its row goes on from the page before.
+    QString zeitText(int stunde, bool weiter) const;
 
     int art_;
     Planbereich bereich_;
     QString bemerkung_;
     std::vector<Plan> plaene_;
     std::vector<Seite> seitenplan_;
+    // The period labels' and a day's column as the last planned page has them.
+    double zeit_ = 0;
+    double spalte_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "Kuerzeldruck.h"
 
+#include "Blockfolge.h"
 #include "Druckmaler.h"
 #include "NachNr.h"
 #include "Records.h"
@@ -70,35 +71,31 @@ double Kuerzeldruck::breiteFuer(double)
     return b;
 }
 
+// A group takes its title, its rows of as many abbreviations as fit across and a blank line, the
+// first title on line 3; the blank line of a page's last group may fall below its foot.
 int Kuerzeldruck::planeSeiten(const Seitenmass& mass)
 {
-    seitenplan_.assign(1, {});
-    const int L = mass.zeilenProSeite();
-    // Every block has at least one row, so that a group always moves on.
-    const auto frei = [L](int u) { return std::max(1, L - 1 - u); };
-    int u = 3;
-    for (int i = 0; i < static_cast<int>(gruppen_.size()); ++i) {
-        const Gruppe& g = gruppen_[static_cast<std::size_t>(i)];
-        const int spalten = Seitenmass::passen(mass.nutzbareBreite(), g.kueBreite + 5 + g.infoBreite);
-        const int n = static_cast<int>(g.elemente.size());
-        int von = 0;
-        int r = (n + spalten - 1) / spalten;
-        if (i > 0 && r + u > L) {
-            seitenplan_.emplace_back();
-            u = 3;
-        }
-        while (r > frei(u)) {
-            const int a = frei(u);
-            seitenplan_.back().push_back({i, von, a * spalten, a, u});
-            von += a * spalten;
-            r = (n - von + spalten - 1) / spalten;
-            seitenplan_.emplace_back();
-            u = 3;
-        }
-        seitenplan_.back().push_back({i, von, n - von, r, u});
-        u += r + 2;
+    seitenplan_.clear();
+    std::vector<int> spalten;
+    std::vector<blockfolge::Block> bloecke;
+    for (const Gruppe& g : gruppen_) {
+        spalten.push_back(Seitenmass::passen(mass.nutzbareBreite(), g.kueBreite + 5 + g.infoBreite));
+        const auto n = static_cast<int>(g.elemente.size());
+        bloecke.push_back({2, std::vector<double>(static_cast<std::size_t>((n + spalten.back() - 1) / spalten.back()), 1)});
     }
-    return static_cast<int>(seitenplan_.size());
+    const double platz = std::max(1, mass.zeilenProSeite() - 2);
+    for (const blockfolge::Seite& seite : blockfolge::lege(bloecke, {platz, platz})) {
+        seitenplan_.emplace_back();
+        int zeile = 3;
+        for (const blockfolge::Stueck& s : seite) {
+            const int je = spalten[static_cast<std::size_t>(s.block)];
+            const auto n = static_cast<int>(gruppen_[static_cast<std::size_t>(s.block)].elemente.size());
+            const int von = s.von * je;
+            seitenplan_.back().push_back({s.block, von, std::min(n, s.bis * je) - von, s.bis - s.von, zeile});
+            zeile += s.bis - s.von + 2;
+        }
+    }
+    return std::max(1, static_cast<int>(seitenplan_.size()));
 }
 
 void Kuerzeldruck::zeichneSeite(Druckmaler& maler, int seite) const

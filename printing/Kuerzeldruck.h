@@ -23,7 +23,8 @@ struct Kuerzeloptionen {
 };
 
 // The chosen groups' abbreviations with their info texts, in as many columns as fit, filled top
-// to bottom; a group longer than the rest of a page continues on the next with its title again.
+// to bottom; a group longer than the rest of a page continues on the next with its title again,
+// and a title never ends a page without its first row.
 class Kuerzeldruck : public Druck {
 public:
     struct Gruppe {

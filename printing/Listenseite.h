@@ -12,5 +12,9 @@ struct Listenstelle {
 struct Listenseite {
     Listenstelle von;
     Listenstelle bis;
+    // Of an item taller than a page, its lines on this page: of item `von` those from `vonLinie`
+    // on, of item `bis` those up to, not including, `bisLinie` (0: to its end).
+    int vonLinie = 0;
+    int bisLinie = 0;
     bool operator==(const Listenseite&) const = default;
 };

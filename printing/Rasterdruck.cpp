@@ -2,6 +2,7 @@
 
 #include "Blockfolge.h"
 #include "Druckmaler.h"
+#include "Spaltenausgleich.h"
 
 #include <algorithm>
 #include <array>
@@ -18,32 +19,44 @@ Rasterdruck::Rasterdruck(Druckgrundlage grundlage, Druckkopf kopf, Aufbau aufbau
     aufbau_.bereich = aufbau_.bereich.geordnet();
 }
 
+Rasterdruck::Breiten Rasterdruck::voll() const
+{
+    return {grundlage().tagBreite + 5, grundlage().zeitBreite + 5, aufbau_.stundenBreite};
+}
+
 // At least the labels and one column.
 double Rasterdruck::breiteFuer(double)
 {
-    return tagBreite() + zeitBreite() + aufbau_.stundenBreite;
+    const Breiten b = voll();
+    return b.tag + b.zeit + b.spalte;
 }
 
 int Rasterdruck::planeSeiten(const Seitenmass& m)
 {
     seitenplan_.clear();
+    const Breiten v = voll();
+    std::vector<double> b{v.tag, v.zeit, v.spalte};
+    spaltenausgleich::passeEin(b, m.nutzbareBreite());
+    breiten_ = {b[0], b[1], b[2]};
     const int n = static_cast<int>(aufbau_.spalten.size());
     if (n == 0)
         return 1;
-    const Planbereich& b = aufbau_.bereich;
+    const Planbereich& bereich = aufbau_.bereich;
     // Below the day block a gap of 2 points.
-    std::vector<blockfolge::Block> tage(static_cast<std::size_t>(b.tage()),
-                                        {2, std::vector<double>(static_cast<std::size_t>(b.stunden()), aufbau_.stundenHoehe)});
+    std::vector<blockfolge::Block> tage(
+        static_cast<std::size_t>(bereich.tage()),
+        {2, std::vector<double>(static_cast<std::size_t>(bereich.stunden()), aufbau_.stundenHoehe)});
     const double hoehe = m.druckbereich.height() - m.obenPunkte();
     // Days share a page as they always have, a line spare; one alone reaches the foot of the page.
     const std::vector<blockfolge::Seite> zeilen =
         blockfolge::lege(tage, {hoehe - 6 * m.zeilenHoehe, hoehe - 5 * m.zeilenHoehe + 2});
     const int plaeneProSeite =
-        Seitenmass::passen(m.nutzbareBreite() - zeitBreite() - tagBreite(), aufbau_.stundenBreite);
+        Seitenmass::passen(m.nutzbareBreite() - breiten_.zeit - breiten_.tag, breiten_.spalte);
     for (int erste = 0; erste < n; erste += plaeneProSeite)
         for (const blockfolge::Seite& z : zeilen)
-            seitenplan_.push_back({erste, std::min(n, erste + plaeneProSeite), b.vonTag + z.front().block,
-                                   b.vonTag + z.back().block, b.vonStunde + z.front().von, b.vonStunde + z.back().bis - 1});
+            seitenplan_.push_back({erste, std::min(n, erste + plaeneProSeite), bereich.vonTag + z.front().block,
+                                   bereich.vonTag + z.back().block, bereich.vonStunde + z.front().von,
+                                   bereich.vonStunde + z.back().bis - 1});
     return static_cast<int>(seitenplan_.size());
 }
 
@@ -71,19 +84,19 @@ void Rasterdruck::zeichneSeite(Druckmaler& maler, int seite) const
     const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
     const Planbereich& b = aufbau_.bereich;
     const double L = m.zeilenHoehe, x0 = m.x0(), G = m.zeile(5);
-    const double h = aufbau_.stundenHoehe, w = aufbau_.stundenBreite;
+    const double h = aufbau_.stundenHoehe, w = breiten_.spalte, tag = breiten_.tag, zeit = breiten_.zeit;
     const std::vector<Zeile> reihen = zeilen(s, G);
     for (const Zeile& z : reihen) {
-        maler.text(QRectF(x0, z.y, tagBreite(), h), QLatin1String(tage[static_cast<std::size_t>(z.tag - 1)]),
+        maler.text(QRectF(x0, z.y, tag, h), QLatin1String(tage[static_cast<std::size_t>(z.tag - 1)]),
                    Druckmaler::Ausrichtung::links);
         // A period label too long for its column is cut before the day's.
-        maler.text(QRectF(x0 + tagBreite(), z.y, zeitBreite(), h), grundlage().zeitTexte.value(z.stunde - 1),
+        maler.text(QRectF(x0 + tag, z.y, zeit, h), grundlage().zeitTexte.value(z.stunde - 1),
                    Druckmaler::Ausrichtung::rechts);
-        maler.rahmen(QRectF(x0, z.y, tagBreite() + zeitBreite(), h));
+        maler.rahmen(QRectF(x0, z.y, tag + zeit, h));
     }
     for (int i = s.ersteSpalte; i < s.endeSpalte; ++i) {
         const Spalte& spalte = aufbau_.spalten[static_cast<std::size_t>(i)];
-        const double x = x0 + tagBreite() + zeitBreite() + (i - s.ersteSpalte) * w;
+        const double x = x0 + tag + zeit + (i - s.ersteSpalte) * w;
         maler.text(QRectF(x, G - L, w, L), spalte.kuerzel, Druckmaler::Ausrichtung::zentriert);
         for (const Zeile& z : reihen)
             maler.zelle(QRectF(x, z.y, w, h), spalte.zellen[static_cast<std::size_t>(b.index(z.tag, z.stunde))]);

@@ -56,9 +56,16 @@ private:
         double y;
     };
     std::vector<Zeile> zeilen(const Seite& seite, double oben) const;
-    double tagBreite() const { return grundlage().tagBreite + 5; }
-    double zeitBreite() const { return grundlage().zeitBreite + 5; }
+    // The day and period labels and one column as the page has them: where together they are
+    // wider than the page, they narrow to it, their texts cut.
+    struct Breiten {
+        double tag = 0;
+        double zeit = 0;
+        double spalte = 0;
+    };
+    Breiten voll() const;
 
     Aufbau aufbau_;
+    Breiten breiten_;
     std::vector<Seite> seitenplan_;
 };

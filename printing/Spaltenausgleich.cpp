@@ -32,3 +32,8 @@ double spaltenausgleich::gibNach(std::vector<double>& breiten, double verfuegbar
         b = std::min(b, unten);
     return summe(breiten, unten);
 }
+
+void spaltenausgleich::passeEin(std::vector<double>& breiten, double verfuegbar)
+{
+    gibNach(breiten, std::max(0.0, verfuegbar), 0);
+}

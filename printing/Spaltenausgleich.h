@@ -17,4 +17,9 @@ constexpr double kleinsterFaktor = 0.75;
 // fit `verfuegbar` where they can, none below `schmalste`; answers their whole width.
 double gibNach(std::vector<double>& breiten, double verfuegbar, double schmalste = breitesteSpalte);
 
+// Columns a page must hold side by side, however narrow that makes them (a grid's labels beside one
+// element's or day's column at the floor of the frame's factor): the widest give way to one common
+// width until all fit `verfuegbar`, so that none runs past the page.
+void passeEin(std::vector<double>& breiten, double verfuegbar);
+
 } // namespace spaltenausgleich

@@ -6,6 +6,7 @@
 #include "NachNr.h"
 #include "PlanelementBild.h"
 #include "Records.h"
+#include "Spaltenausgleich.h"
 #include "Spaltenlage.h"
 #include "Textmass.h"
 
@@ -83,7 +84,12 @@ std::unique_ptr<Verteilungsdruck> Verteilungsdruck::erstelle(const Schule& schul
 {
     Masse m;
     m.tage = std::clamp(schule.maximaleTage(), 1, 7);
-    m.bild = mass.zeilenHoehe() / 2;
+    // A period's slot is half a line wide, but never narrower than a digit and a blank at the
+    // smallest size text may have on paper: a sum's digits stand under their slots at that size or
+    // larger, and the frame's floor keeps them there at any factor.
+    const double punkte = g.schrift.pointSizeF() > 0 ? g.schrift.pointSizeF() : 10;
+    const double zifferMitLeerzeichen = mass.breite(QStringLiteral("0 "));
+    m.bild = std::max(mass.zeilenHoehe() / 2, zifferMitLeerzeichen * Druck::kleinsteSchriftPunkte / punkte);
     // Texts side by side keep a blank's room between them, whatever the font's size.
     const double abstand = Spaltenlage::abstand(mass);
     m.le = g.kuerzelBreite[G::lehrer] + abstand;
@@ -100,7 +106,7 @@ std::unique_ptr<Verteilungsdruck> Verteilungsdruck::erstelle(const Schule& schul
         // A block's head line starts with the coupling's or subject's abbreviation.
         m.kue = std::max({m.kue, m.le + m.zweites, g.kuerzelBreite[art == 3 ? G::kopplungen : G::faecher] + abstand});
     }
-    m.ziffern = std::min(1.0, m.bild / mass.breite(QStringLiteral("0 ")));
+    m.ziffern = std::min(1.0, m.bild / zifferMitLeerzeichen);
     m.hohl = g.stundenBreite;
     m.hohlTitel = mass.breite(QStringLiteral("Hohlstd."));
     const QSizeF bild(m.tagesBreite() - 4, m.bild);
@@ -250,12 +256,15 @@ void Verteilungsdruck::kopfzeile(Druckmaler& maler, double y, const QString& tit
 
 void Verteilungsdruck::zeile(Druckmaler& maler, double y, const Zeile& z, bool kurs) const
 {
-    const double x0 = maler.mass().x0(), L = maler.mass().zeilenHoehe;
+    const double x0 = maler.mass().x0(), L = maler.mass().zeilenHoehe, name = lage_.platz(0).breite;
     if (kurs) {
-        maler.text(QRectF(x0, y, masse_.le, L), z.erstes, Druckmaler::Ausrichtung::links);
-        maler.text(QRectF(x0 + masse_.le, y, masse_.zweites, L), z.zweites, Druckmaler::Ausrichtung::links);
+        // A course's two fields share the name column as the page has it.
+        std::vector<double> felder{masse_.le, masse_.zweites};
+        spaltenausgleich::passeEin(felder, name);
+        maler.text(QRectF(x0, y, felder[0], L), z.erstes, Druckmaler::Ausrichtung::links);
+        maler.text(QRectF(x0 + felder[0], y, felder[1], L), z.zweites, Druckmaler::Ausrichtung::links);
     } else {
-        maler.text(QRectF(x0, y, masse_.kue, L), z.erstes, Druckmaler::Ausrichtung::links);
+        maler.text(QRectF(x0, y, name, L), z.erstes, Druckmaler::Ausrichtung::links);
     }
     // A picture plays scaled from its own resolution to the device's; the page's painter already
     // counts in points, so that scaling is taken back.
@@ -272,14 +281,15 @@ void Verteilungsdruck::zeile(Druckmaler& maler, double y, const Zeile& z, bool k
     }
     if (mitHohlstunden() && !kurs) {
         const QPointF o = ort(masse_.tage, L);
-        maler.text(QRectF(x0 + o.x(), y + o.y(), masse_.hohl, L), z.hohl, Druckmaler::Ausrichtung::buendig);
+        maler.text(QRectF(x0 + o.x(), y + o.y(), std::min(masse_.hohl, lage_.platz(lage_.spalten() - 1).breite), L),
+                   z.hohl, Druckmaler::Ausrichtung::buendig);
     }
 }
 
 void Verteilungsdruck::summe(Druckmaler& maler, double y, const Summe& s, int zeilen) const
 {
     const double x0 = maler.mass().x0(), L = maler.mass().zeilenHoehe, w = (masse_.tagesBreite() - 4) / 16;
-    maler.text(QRectF(x0, y, masse_.kue, L), QStringLiteral("Summe"), Druckmaler::Ausrichtung::links);
+    maler.text(QRectF(x0, y, lage_.platz(0).breite, L), QStringLiteral("Summe"), Druckmaler::Ausrichtung::links);
     QPainter& p = maler.painter();
     p.save();
     p.setFont(ziffernSchrift(p, grundlage().schrift, masse_.ziffern));

@@ -59,7 +59,8 @@ public:
     struct Masse {
         double kue = 0, le = 0, zweites = 0, bild = 6, hohl = 0, hohlTitel = 0;
         // The sum's digits are set this much smaller than the print font, so that each stands
-        // under its period with a blank's room to the next.
+        // under its period with a blank's room to the next; never under 6 points on paper, as the
+        // slots are wide enough for that.
         double ziffern = 1;
         int tage = 5;
         double tagesBreite() const { return 16 * bild + 4; }

@@ -91,7 +91,8 @@ Vertretungsplandruck::Fehlsatz Vertretungsplandruck::setze(const Fehlliste& f, c
                                  : QStringList{f.eintraege[i].first};
         if (i % static_cast<std::size_t>(satz.proZeile) == 0)
             satz.hoehen.push_back(0);
-        const int hoehe = static_cast<int>(zeilen.size()) + (spalten.zeitDarunter ? 1 : 0);
+        // An entry without a word still holds its period times.
+        const int hoehe = std::max(1, static_cast<int>(zeilen.size()) + (spalten.zeitDarunter ? 1 : 0));
         satz.hoehen.back() = std::max(satz.hoehen.back(), hoehe);
         satz.eintraege.push_back(std::move(zeilen));
     }

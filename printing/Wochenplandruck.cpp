@@ -5,6 +5,7 @@
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Spaltenausgleich.h"
 
 #include <algorithm>
 #include <array>
@@ -135,13 +136,13 @@ Wochenplandruck::Wochenplandruck(Druckgrundlage grundlage, Druckkopf kopf, int a
                                  Wochenplanoptionen optionen, std::vector<Plan> plaene)
     : Druck(std::move(grundlage), kopf), art_(art), bereich_(bereich), optionen_(std::move(optionen)),
       plaene_(std::move(plaene)),
-      geometrie_(geometrie(art, optionen_, this->grundlage(), bereich_.stunden()))
+      voll_(geometrie(art, optionen_, this->grundlage(), bereich_.stunden())), geometrie_(voll_)
 {
 }
 
 double Wochenplandruck::breiteFuer(double)
 {
-    return geometrie_.zeitBreite + bereich_.tage() * geometrie_.stundenBreite;
+    return voll_.zeitBreite + bereich_.tage() * voll_.stundenBreite;
 }
 
 std::vector<std::pair<int, int>> Wochenplandruck::tagesgruppen(double breite) const
@@ -165,6 +166,10 @@ std::vector<std::pair<int, int>> Wochenplandruck::tagesgruppen(double breite) co
 int Wochenplandruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
+    std::vector<double> breiten{voll_.zeitBreite, voll_.stundenBreite};
+    spaltenausgleich::passeEin(breiten, mass.nutzbareBreite());
+    geometrie_.zeitBreite = breiten[0];
+    geometrie_.stundenBreite = breiten[1];
     const double L = mass.zeilenHoehe;
     const std::vector<std::pair<int, int>> gruppen = tagesgruppen(mass.nutzbareBreite());
     // Remark, title and day heads above the grid, a blank line below it.

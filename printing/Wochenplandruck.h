@@ -66,6 +66,8 @@ public:
 
     const std::vector<Plan>& plaene() const { return plaene_; }
     const std::vector<Seite>& seitenplan() const { return seitenplan_; }
+    // The grid's measures as the last planned page has them: a day column wider than the page
+    // narrows to it, its texts cut.
     const Geometrie& masse() const { return geometrie_; }
 
     Wochenplandruck(Druckgrundlage grundlage, Druckkopf kopf, int art, Planbereich bereich, Wochenplanoptionen optionen,
@@ -86,6 +88,7 @@ private:
     Planbereich bereich_;
     Wochenplanoptionen optionen_;
     std::vector<Plan> plaene_;
+    Geometrie voll_;
     Geometrie geometrie_;
     std::vector<Seite> seitenplan_;
 };

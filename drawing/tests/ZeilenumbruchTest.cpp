@@ -40,7 +40,8 @@ TEST(Zeilenumbruch, EinLeerzeichenVorDemRandLangeWoerterAllein)
                           Fall{"aaaa bbbb cccc", 59, 9, {"aaaa", "bbbb", "cccc"}},
                           Fall{"aa WWWWWWWWWWWWWWW bb", 60, 9, {"aa", "WWWWWWWWWWWWWWW", "bb"}},
                           Fall{"aa\nbb cc", 200, 9, {"aa", "bb cc"}}, Fall{"aa\n\nbb", 200, 9, {"aa", "bb"}},
-                          Fall{"aa bb cc dd ee ff", 36, 2, {"aa bb", "cc dd ee ff"}}, Fall{"", 10, 2, {""}}})
+                          Fall{"aa bb cc dd ee ff", 36, 2, {"aa bb", "cc dd ee ff"}}, Fall{"", 10, 2, {}},
+                          Fall{" \n  ", 10, 2, {}}})
         EXPECT_EQ(zeilen(f.text, f.breite, f.hoechstens), f.erwartet) << f.text << " in " << f.breite;
 }
 

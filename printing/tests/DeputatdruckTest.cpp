@@ -61,14 +61,20 @@ TEST(Deputatseiten, BloeckeTeilenUndEndenImmer)
          {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{2, 0}, {2, -1}}}},
         // 100 courses: 51 below the head of page 1 (lines 8 to 58), the rest on page 2.
         {"geteilt", 1, {block(3, gleiche(100))}, false, {{{0, 0}, {0, 50}}, {{0, 51}, {0, 99}}}},
-        // Courses taller than a page: one a page, and the pagination ends.
-        {"zu hohe Kurse", 1, {block(3, {80, 80})}, false, {{{0, 0}, {0, 0}}, {{0, 1}, {0, 1}}}},
+        // Courses taller than a page go on line by line: 51 lines below the head, the rest of the
+        // first and 22 of the second, then 51 more and the rest.
+        {"zu hohe Kurse", 1, {block(3, {80, 80})}, false,
+         {{{0, 0}, {0, 0}, 0, 51}, {{0, 0}, {0, 1}, 51, 22}, {{0, 1}, {0, 1}, 22, 73}, {{0, 1}, {0, 1}, 73, 0}}},
+        // All courses: 56 lines below the column titles; a course of 130 lines begins below the
+        // first course and ends above the last.
+        {"hoher Kurs in allen Kursen", 6, {block(0, {10, 130, 5})}, false,
+         {{{0, 0}, {0, 1}, 0, 46}, {{0, 1}, {0, 1}, 46, 102}, {{0, 1}, {0, 2}, 102, 0}}},
         // A head taller than the page: each course still gets a page of its own.
         {"zu hoher Kopf", 3, {block(70, gleiche(3)), block(70, {})}, false,
          {{{0, 0}, {0, 0}}, {{0, 1}, {0, 1}}, {{0, 2}, {0, 2}}, {{1, 0}, {1, -1}}}},
         // All courses: the column titles on line 3, courses from line 4 on, 56 to a page.
         {"alle Kurse", 6, {block(0, gleiche(100))}, true, {{{0, 0}, {0, 55}}, {{0, 56}, {0, 99}}}},
-        {"keine Kurse", 6, {block(0, {})}, false, {}},
+        {"keine Kurse: die Spaltentitel allein", 6, {block(0, {})}, false, {{{0, 0}, {0, -1}}}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(plane(f.art, f.bloecke, f.eineSeite), f.seiten) << f.was;
@@ -171,6 +177,38 @@ TEST_F(Deputatschule, ZeilenJeNachArtUndOptionen)
     EXPECT_EQ(druck(6, {}, o)->bloecke().front().reihen.size(), 3u);
     o.nullAnzeige = 1;
     EXPECT_EQ(druck(6, {}, o)->bloecke().front().reihen.size(), 2u);
+}
+
+// A course taught to 90 classes takes more lines than an A4 page holds: its classes go on over
+// the next pages under the column titles, each printed once and every line above the foot.
+TEST_F(Deputatschule, KursMitNeunzigKlassenGehtWeiter)
+{
+    Kurs* gross = kurs({ma}, {}, {r101}, 2, 3);
+    gross->setInfo(QStringLiteral("Orchester"));
+    QStringList klassen;
+    for (int i = 1; i <= 90; ++i) {
+        klassen.append(QStringLiteral("X%1").arg(i, 2, 10, QLatin1Char('0')));
+        gross->link(Kurs::Key::klassen, klasse(klassen.back().toUtf8().constData(), 10 + i));
+    }
+    Deputatoptionen o;
+    o.mitKl = o.mitInfo = o.mitStatistik = true;
+    auto d = druck(6, {}, o);
+    const std::vector<pdftext::Wort> woerter = pdftext::woerter(pdf(*d, "gross.pdf"));
+    const double fuss = Druckausgabe::standardSeite().fullRectPoints().height() - Druckausgabe::mindestRand;
+    QStringList gedruckt;
+    int seiten = 0, titel = 0;
+    for (const pdftext::Wort& w : woerter) {
+        EXPECT_LE(w.yMax, fuss) << w.text.toStdString() << " on page " << w.seite;
+        seiten = std::max(seiten, w.seite);
+        titel += w.text == QStringLiteral("Kl") ? 1 : 0;
+        if (w.text.startsWith(QLatin1Char('X')))
+            gedruckt.append(w.text);
+    }
+    gedruckt.sort();
+    EXPECT_EQ(gedruckt, klassen);
+    EXPECT_EQ(seiten, 2);
+    EXPECT_EQ(titel, seiten) << "the column titles on every page";
+    EXPECT_EQ(d->seitenplan().at(1).vonLinie, d->seitenplan().at(0).bisLinie);
 }
 
 TEST_F(Deputatschule, SpaltenUndSpaltentitel)

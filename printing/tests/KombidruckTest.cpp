@@ -44,8 +44,13 @@ TEST(Kombiseiten, ZeilenUndKonfliktliste)
     for (int r = 0; r < 10; ++r)
         viele.emplace_back(r, 5);
     EXPECT_EQ(plane(raster(10, viele), 1), (std::vector<Seite>{{0, 9, 0, 6}, {0, -1, 7, 9}}));
-    // A cell taller than the page: still a row a page.
-    EXPECT_EQ(plane(raster(2, {}), 80), (std::vector<Seite>{{0, 0, 0, -1}, {1, 1, 0, -1}}));
+    // Cells taller than the page go on line by line: 57 lines, then the rest of the first row
+    // and 34 of the second, then its rest.
+    EXPECT_EQ(plane(raster(2, {}), 80),
+              (std::vector<Seite>{{0, 0, 0, -1, 0, 57}, {0, 1, 0, -1, 57, 34}, {1, 1, 0, -1, 34, 0}}));
+    // So does a row of more conflicts than a page holds, "Zeile 1:" again above its rest.
+    EXPECT_EQ(plane(raster(1, {{0, 70}}), 1),
+              (std::vector<Seite>{{0, 0, 0, 0, 0, 0, 0, 54}, {0, -1, 0, 0, 0, 0, 54, 0}}));
     Kombidruck leer(festeGrundlage(), {}, {}, {});
     EXPECT_EQ(leer.plane(QRectF(0, 0, 500, 720)), 1);
 }
@@ -71,4 +76,30 @@ TEST(Kombiseiten, OhneKombinationNurDerHinweis)
     const QStringList seiten = pdftext::seiten(pfad);
     ASSERT_EQ(seiten.size(), 1);
     EXPECT_EQ(seiten.front().trimmed(), QStringLiteral("Es wurde noch keine Kopplungsparallelisierung durchgeführt."));
+}
+
+// A coupling of a hundred courses: its cell goes on over the next page, every course printed once
+// and above the foot.
+TEST_F(Druckschule, KombizelleUeberZweiSeiten)
+{
+    Kombidruck::Raster r = raster(1, {});
+    QStringList kurse;
+    for (int i = 1; i <= 100; ++i)
+        kurse.append(QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')));
+    r.zellen.front() = {QStringLiteral("K1"), kurse};
+    Kombidruck::Masse m;
+    m.zeilenProZelle = 101;
+    m.zellenBreite = 60;
+    m.nummer = 12;
+    Kombidruck d(grundlage(), {}, m, std::move(r));
+    const std::vector<pdftext::Wort> woerter = pdftext::woerter(pdf(d, "kombi.pdf"));
+    const double fuss = Druckausgabe::standardSeite().fullRectPoints().height() - Druckausgabe::mindestRand;
+    QStringList gedruckt;
+    for (const pdftext::Wort& w : woerter) {
+        EXPECT_LE(w.yMax, fuss) << w.text.toStdString() << " on page " << w.seite;
+        if (w.text.startsWith(QLatin1Char('C')))
+            gedruckt.append(w.text);
+    }
+    EXPECT_EQ(gedruckt, kurse);
+    EXPECT_EQ(d.seiten(), 2);
 }

@@ -49,6 +49,29 @@ TEST_F(Druckschule, KopplungsplanEinesLehrersMitKlassenKopplungUndInfo)
         EXPECT_TRUE(seiten[0].contains(QString::fromUtf8(t))) << t;
 }
 
+// With "Info" ticked, a course without info adds no line to its cell: a teacher's cell holds its
+// classes alone, a class's cell its two parallel lessons and the one remark.
+TEST_F(Druckschule, KopplungsplanOhneInfoKeineLeereZeile)
+{
+    Kurs* mit = kurs({de}, {k5a}, {r101});
+    mit->setInfo(QStringLiteral("Reli ök"));
+    setzung(mit, 1, 1, r101);
+    Kopplungsplanoptionen o;
+    o.allePlaene = o.mitInfo = true;
+    const auto zeilen = [&](int art, Planelement* e) {
+        auto d = Kopplungsplandruck::erstelle(art, {e}, woche, o, grundlage(), mass(*schule), mass(*schule, true));
+        QStringList texte;
+        for (const Druckzeile& z : d->plaene().at(0).zellen[static_cast<std::size_t>(woche.index(1, 1))].zeilen)
+            texte.append(z.felder.front().text);
+        return texte;
+    };
+    EXPECT_EQ(zeilen(1, ma), QStringList{QStringLiteral("5a")});
+    const QStringList klasse = zeilen(2, k5a);
+    EXPECT_EQ(klasse.size(), 3) << klasse.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(klasse.contains(QString()));
+    EXPECT_TRUE(klasse.contains(QStringLiteral("Reli ök")));
+}
+
 TEST_F(Druckschule, KopplungsplanSeitenNachTagenUndStunden)
 {
     Kopplungsplanoptionen o;
@@ -105,7 +128,8 @@ TEST_F(Druckschule, UebersichtenAlsPdf)
 }
 
 // A course info wider than its cell goes on in further lines of the cell, broken between words; a
-// word still too wide is cut with "…", so that the text is read from its start.
+// word still too wide keeps a line of its own and is cut with "…" on paper, so that the text is read
+// from its start.
 TEST_F(Druckschule, KursinfoUmbrochenImFeld)
 {
     Kurs* reli = kurs({de}, {k5a}, {r101});
@@ -121,7 +145,7 @@ TEST_F(Druckschule, KursinfoUmbrochenImFeld)
     QStringList zeilen;
     for (const Druckzeile& zeile : z.zeilen)
         zeilen << zeile.felder[0].text;
-    EXPECT_EQ(zeilen, (QStringList{"5a", "ein", "sehr", "langen", QStringLiteral("Bemer…")}));
+    EXPECT_EQ(zeilen, (QStringList{"5a", "ein", "sehr", "langen", "Bemerkungstext"}));
     EXPECT_EQ(plan.zeilen[2], 5) << "the row takes every line of the info";
 
     reli->setInfo(QStringLiteral("Ein sehr langer Bemerkungstext zum Kurs Donaudampfschifffahrtsgesellschaftskapitän"));
@@ -136,8 +160,9 @@ TEST_F(Druckschule, KursinfoUmbrochenImFeld)
     EXPECT_GE(lang, 0) << woerter.join(' ').toStdString();
 }
 
-// A row taller than a page goes on over pages of its own, its period label above each part (in
-// brackets where it goes on): every line of its cells is printed once, in order.
+// A row taller than a page fills the rest of its page and goes on over the next ones, its period
+// label above each part (in brackets where it goes on): every line of its cells is printed once,
+// in order.
 TEST_F(Druckschule, ZeileHoeherAlsDieSeiteGehtWeiter)
 {
     Kurs* reli = kurs({de}, {k5a}, {r101});
@@ -162,15 +187,16 @@ TEST_F(Druckschule, ZeileHoeherAlsDieSeiteGehtWeiter)
     EXPECT_EQ(gedruckt, woerter);
     EXPECT_EQ(dritte, 1);
     EXPECT_GE(weiter, 2);
-    // Its lines in parts, the rows before and after it on pages of their own.
+    // Its lines in parts, below the rows before it and above those after it.
     using S = Kopplungsplandruck::Seite;
     const auto& p = d->seitenplan();
-    ASSERT_GE(p.size(), 5u);
-    EXPECT_EQ(p[0], (S{0, 1, 5, 1, 2}));
-    EXPECT_EQ(p[1].vonStunde, 3);
-    EXPECT_EQ(p[1].ersteZeile, 0);
-    EXPECT_EQ(p[2].ersteZeile, p[1].zeilen);
-    EXPECT_EQ(p.back(), (S{0, 1, 5, 4, 8}));
+    ASSERT_GE(p.size(), 3u);
+    EXPECT_EQ(p[0].vonStunde, 1);
+    EXPECT_EQ(p[0].bisStunde, 3);
+    EXPECT_GT(p[0].bisLinie, 0);
+    for (std::size_t i = 1; i < p.size(); ++i)
+        EXPECT_EQ(p[i].vonLinie, p[i - 1].bisLinie) << i;
+    EXPECT_EQ(p.back(), (S{0, 1, 5, 3, 8, p[p.size() - 2].bisLinie, 0}));
 }
 
 // With several parallel lessons in a class's cell, the first by its teacher (K1) decides the bold

@@ -36,8 +36,11 @@ TEST(Kuerzelseiten, SpaltenUndGeteilteGruppen)
         {"zwei Gruppen untereinander", {gruppe(25), gruppe(200)}, 720, {{{0, 0, 25, 3, 3}, {1, 0, 200, 20, 8}}}},
         {"geteilt über drei Seiten", {gruppe(1200)}, 720,
          {{{0, 0, 560, 56, 3}}, {{0, 560, 560, 56, 3}}, {{0, 1120, 80, 8, 3}}}},
-        {"spätere Gruppe auf neuer Seite", {gruppe(25), gruppe(600)}, 720,
-         {{{0, 0, 25, 3, 3}}, {{1, 0, 560, 56, 3}}, {{1, 560, 40, 4, 3}}}},
+        {"spätere Gruppe füllt die Seite", {gruppe(25), gruppe(600)}, 720,
+         {{{0, 0, 25, 3, 3}, {1, 0, 510, 51, 8}}, {{1, 510, 90, 9, 3}}}},
+        // The first group ends on line 57 with its blank line 58: the next title would stand on the
+        // page's last line, its row below the foot; both go on the next page.
+        {"Titel nie ohne erste Zeile", {gruppe(540), gruppe(5)}, 720, {{{0, 0, 540, 54, 3}}, {{1, 0, 5, 1, 3}}}},
         {"leere Gruppe", {gruppe(0), gruppe(1)}, 720, {{{0, 0, 0, 0, 3}, {1, 0, 1, 1, 5}}}},
         {"zu breit für eine Spalte", {gruppe(3, 1000)}, 720, {{{0, 0, 3, 3, 3}}}},
         // Four lines a page leave no row below head and title; a row a page all the same.

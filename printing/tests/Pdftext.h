@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -53,6 +56,17 @@ inline std::vector<Wort> woerter(const QString& pfad)
                          m.captured(4).toDouble()});
     }
     return w;
+}
+
+// A word's box is as high as its font's ascent and descent: its size in points is its height
+// divided by this.
+inline double hoeheJePunkt(QFont schrift)
+{
+    QImage punkte(1, 1, QImage::Format_ARGB32);
+    punkte.setDotsPerMeterX(qRound(72 / 0.0254));
+    punkte.setDotsPerMeterY(qRound(72 / 0.0254));
+    schrift.setPointSizeF(100);
+    return QFontMetricsF(schrift, &punkte).height() / 100;
 }
 
 } // namespace pdftext
