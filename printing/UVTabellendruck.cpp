@@ -4,6 +4,7 @@
 #include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
+#include "Spaltenausgleich.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -124,11 +125,15 @@ double UVTabellendruck::breiteFuer(double)
 int UVTabellendruck::planeSeiten(const Seitenmass& mass)
 {
     seitenplan_.clear();
+    breiten_.clear();
     // Head, title and column heads take lines 0 to 5; the strip's last line ends on the page.
     const int streifen = std::max(1, mass.zeilenProSeite() - 6);
     for (int t = 0; t < static_cast<int>(tabellen_.size()); ++t) {
         const Tabelle& tab = tabellen_[static_cast<std::size_t>(t)];
-        const int proSeite = Seitenmass::passen(mass.nutzbareBreite() - tab.linksBreite, tab.zellenBreite);
+        std::vector<double> breiten{tab.linksBreite, tab.zellenBreite};
+        spaltenausgleich::passeEin(breiten, mass.nutzbareBreite());
+        breiten_.push_back({breiten[0], breiten[1]});
+        const int proSeite = Seitenmass::passen(mass.nutzbareBreite() - breiten[0], breiten[1]);
         const int neben = aufgerundet(static_cast<int>(tab.spalten.size()), proSeite);
         const int unter = aufgerundet(static_cast<int>(tab.zeilen.size()), streifen);
         for (int b = 0; b < unter; ++b)
@@ -146,7 +151,8 @@ void UVTabellendruck::wertStrich(Druckmaler& maler, double x, double y) const
 void UVTabellendruck::kopfZelle(Druckmaler& maler, const Kopf& kopf, double x, double y, double breite) const
 {
     const double L = maler.mass().zeilenHoehe;
-    maler.text(QRectF(x + zahlBreite_ + 2, y, breite - zahlBreite_, L), kopf.kuerzel, Druckmaler::Ausrichtung::links);
+    maler.text(QRectF(x + zahlBreite_ + 2, y, std::max(0.0, breite - zahlBreite_ - 2), L), kopf.kuerzel,
+               Druckmaler::Ausrichtung::links);
     maler.text(QRectF(x, y, zahlBreite_, L), kopf.rest, Druckmaler::Ausrichtung::rechts);
     maler.rahmen(QRectF(x, y, breite, L));
 }
@@ -159,13 +165,14 @@ void UVTabellendruck::zeichneSeite(Druckmaler& maler, int seite) const
         return;
     const Seite& s = seitenplan_[static_cast<std::size_t>(seite - 1)];
     const Tabelle& t = tabellen_[static_cast<std::size_t>(s.tabelle)];
-    const double L = m.zeilenHoehe, x0 = m.x0(), y0 = m.zeile(5), C = t.zellenBreite;
+    const Breiten& b = breiten_[static_cast<std::size_t>(s.tabelle)];
+    const double L = m.zeilenHoehe, x0 = m.x0(), y0 = m.zeile(5), C = b.zelle;
     maler.zeile(x0, m.zeile(4), t.titel);
     const int ersteSpalte = s.spaltenProSeite * s.neben;
     const int endeSpalte = std::min(static_cast<int>(t.spalten.size()), ersteSpalte + s.spaltenProSeite);
     const int ersteZeile = s.zeilenProStreifen * s.unter;
     const int endeZeile = std::min(static_cast<int>(t.zeilen.size()), ersteZeile + s.zeilenProStreifen);
-    auto x = [&](int spalte) { return x0 + t.linksBreite + (spalte - ersteSpalte) * C; };
+    auto x = [&](int spalte) { return x0 + b.links + (spalte - ersteSpalte) * C; };
     auto y = [&](int zeile) { return y0 + (zeile + 1 - ersteZeile) * L; };
 
     for (const Eintrag& e : t.eintraege) {
@@ -175,7 +182,7 @@ void UVTabellendruck::zeichneSeite(Druckmaler& maler, int seite) const
         if (e.farbe.isValid())
             maler.fuelle(zelle, e.farbe);
         const auto schnitt = Druckmaler::schnitt(e.fett, e.kursiv);
-        maler.text(QRectF(zelle.x() + zahlBreite_ + 2, zelle.y(), C - zahlBreite_, L), e.name,
+        maler.text(QRectF(zelle.x() + zahlBreite_ + 2, zelle.y(), std::max(0.0, C - zahlBreite_ - 2), L), e.name,
                    Druckmaler::Ausrichtung::links, schnitt);
         maler.text(QRectF(zelle.x(), zelle.y(), zahlBreite_, L), e.wert, Druckmaler::Ausrichtung::rechts, schnitt);
     }
@@ -185,7 +192,7 @@ void UVTabellendruck::zeichneSeite(Druckmaler& maler, int seite) const
             wertStrich(maler, x(sp), y0);
     }
     for (int z = ersteZeile; z < endeZeile; ++z) {
-        kopfZelle(maler, t.zeilen[static_cast<std::size_t>(z)], x0, y(z), t.linksBreite);
+        kopfZelle(maler, t.zeilen[static_cast<std::size_t>(z)], x0, y(z), b.links);
         wertStrich(maler, x0, y(z));
         for (int sp = ersteSpalte; sp < endeSpalte; ++sp) {
             maler.rahmen(QRectF(x(sp), y(z), C, L));

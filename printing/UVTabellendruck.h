@@ -79,8 +79,16 @@ private:
     void kopfZelle(Druckmaler& maler, const Kopf& kopf, double x, double y, double breite) const;
     void wertStrich(Druckmaler& maler, double x, double y) const;
 
+    // A table's row heads and one column as the page has them: where together they are wider than
+    // the page, they narrow to it, their texts cut.
+    struct Breiten {
+        double links = 0;
+        double zelle = 0;
+    };
+
     UVTabellenoptionen optionen_;
     double zahlBreite_;
     std::vector<Tabelle> tabellen_;
+    std::vector<Breiten> breiten_; // by table
     std::vector<Seite> seitenplan_;
 };

@@ -6,6 +6,7 @@
 #include "Konferenzdruck.h"
 #include "Kopplungsplandruck.h"
 #include "Pdftext.h"
+#include "UVTabellendruck.h"
 #include "Uebersichtsdruck.h"
 #include "Verteilungsdruck.h"
 #include "Wochenplandruck.h"
@@ -111,6 +112,14 @@ TEST_F(Seitenbreite, KeineSpalteReichtUeberDasPapier)
              Kopplungsplanoptionen o;
              o.mitKoBez = o.allePlaene = true;
              return Kopplungsplandruck::erstelle(1, {ma}, woche, o, grundlage(), mass(), mass(true));
+         }},
+        {"Unterrichtsverteilungstabelle",
+         [&] {
+             UV* uv = ctx.insert<UV>();
+             uv->setSchule(schule);
+             uv->link(UV::Key::klassen, k5a);
+             uv->link(UV::Key::faecher, (*schule->kurse().begin())->fach());
+             return UVTabellendruck::erstelle({uv}, {}, grundlage());
          }},
     };
     for (const auto& fall : faelle) {

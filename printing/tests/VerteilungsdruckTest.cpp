@@ -18,6 +18,18 @@ Verteilungsdruck::Summe mitHoechstem(int n)
     return s;
 }
 
+// The words of the first "Summe" line from left to right, "Summe" first; empty without one.
+std::vector<pdftext::Wort> summenZeile(const std::vector<pdftext::Wort>& w)
+{
+    const auto summe = std::find_if(w.begin(), w.end(), [](const auto& x) { return x.text == "Summe"; });
+    std::vector<pdftext::Wort> zeile;
+    for (const pdftext::Wort& x : w)
+        if (summe != w.end() && x.seite == summe->seite && std::abs(x.y - summe->y) < 4 && x.x >= summe->x)
+            zeile.push_back(x);
+    std::sort(zeile.begin(), zeile.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    return zeile;
+}
+
 } // namespace
 
 TEST(Verteilungsseiten, SummeBehaeltIhreZeilen)
@@ -127,14 +139,10 @@ TEST_F(Druckschule, SummeUndFragezeichenLesbar)
         auto d = Verteilungsdruck::erstelle(*schule, art, std::move(elemente), {}, grundlage(), mass);
         return pdftext::woerter(pdf(*d, name));
     };
-    const std::vector<pdftext::Wort> liste = woerter(1, {ma, de}, "summe.pdf");
-    const auto summe = std::find_if(liste.begin(), liste.end(), [](const auto& w) { return w.text == "Summe"; });
-    ASSERT_NE(summe, liste.end());
-    std::vector<pdftext::Wort> ziffern;
-    for (const pdftext::Wort& w : liste)
-        if (w.seite == summe->seite && std::abs(w.y - summe->y) < 4 && w.x > summe->x)
-            ziffern.push_back(w);
-    std::sort(ziffern.begin(), ziffern.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    const std::vector<pdftext::Wort> zeile = summenZeile(woerter(1, {ma, de}, "summe.pdf"));
+    ASSERT_FALSE(zeile.empty());
+    const pdftext::Wort* summe = &zeile.front();
+    const std::vector<pdftext::Wort> ziffern(zeile.begin() + 1, zeile.end());
     ASSERT_EQ(ziffern.size(), 5u * 16) << "one count a period, each read on its own";
     EXPECT_EQ(ziffern[0].text, "1") << "Monday's first period";
     const double blank = mass.breite(QStringLiteral(" "));
@@ -164,14 +172,9 @@ TEST_F(Druckschule, SummenziffernNieUnterSechsPunkt)
         schrift.setPointSizeF(punkte);
         schule->setDruckSchrift(schrift.toString());
         auto d = Verteilungsdruck::erstelle(*schule, 1, {ma, de}, {}, grundlage(), Schriftmass(schrift));
-        const std::vector<pdftext::Wort> w = pdftext::woerter(pdf(*d, "ziffern.pdf"));
-        const auto summe = std::find_if(w.begin(), w.end(), [](const auto& x) { return x.text == "Summe"; });
-        ASSERT_NE(summe, w.end());
-        std::vector<pdftext::Wort> ziffern;
-        for (const pdftext::Wort& x : w)
-            if (x.seite == summe->seite && std::abs(x.y - summe->y) < 4 && x.x > summe->x)
-                ziffern.push_back(x);
-        std::sort(ziffern.begin(), ziffern.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        const std::vector<pdftext::Wort> zeile = summenZeile(pdftext::woerter(pdf(*d, "ziffern.pdf")));
+        ASSERT_FALSE(zeile.empty()) << punkte << " pt";
+        const std::vector<pdftext::Wort> ziffern(zeile.begin() + 1, zeile.end());
         ASSERT_EQ(ziffern.size(), 5u * 16) << punkte << " pt";
         const double jePunkt = pdftext::hoeheJePunkt(schrift);
         for (std::size_t i = 0; i < ziffern.size(); ++i) {

@@ -2,7 +2,8 @@
 // and on a small school with extreme texts, under each page set-up a planner may choose, read back
 // with pdftotext and rendered with pdftoppm; every word must lie inside the printable area of the
 // page, no text be smaller than 6 points, no ink come within half a centimetre of the paper's edge,
-// and what the print must show must all be there. Each set-up and school is a test of its own.
+// and what the print must show must all be there. Each set-up and school is a test of its own, in a
+// few parts that run side by side.
 
 #include "Datenmodell.h"
 #include "Deputatdruck.h"
@@ -34,7 +35,6 @@
 #include "Zeilenoptionen.h"
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -79,6 +79,8 @@ const std::vector<Einrichtung>& einrichtungen()
         {"A4mit16pt", QPageSize::A4, QPageLayout::Portrait, 0.5, 16},
         {"A4quer16pt", QPageSize::A4, QPageLayout::Landscape, 0.5, 16},
         {"A4Woche7x16", QPageSize::A4, QPageLayout::Portrait, 0.5, 9, true},
+        {"A6hoch", QPageSize::A6},
+        {"A4mit6pt", QPageSize::A4, QPageLayout::Portrait, 0.5, 6},
     };
     return e;
 }
@@ -164,9 +166,43 @@ void ganzeWoche(Schulfall& f)
     f.bis = 16;
 }
 
+// A course taught to 90 classes: its list of classes is taller than any page. The school's own
+// classes are among them, the others are added.
+void neunzigKlassen(Schulfall& f)
+{
+    Schule* s = f.schule;
+    Kurs* kurs = nullptr;
+    for (Kurs* k : Schulfall::alle(s->kurse()))
+        if (!kurs && !k->setzungen().empty())
+            kurs = k;
+    std::vector<Klasse*> klassen = Schulfall::alle(s->klassen());
+    for (int nr = static_cast<int>(klassen.size()); nr < 90; ++nr) {
+        Klasse* k = f.ctx.insert<Klasse>();
+        k->setSchule(s);
+        k->setNr(nr);
+        k->setKuerzel(QStringLiteral("K%1").arg(nr));
+        klassen.push_back(k);
+    }
+    for (Klasse* k : klassen)
+        if (!kurs->klassen().contains(k))
+            kurs->link(Kurs::Key::klassen, k);
+}
+
+// The last element of each kind gets an abbreviation of 40 characters.
+void vierzigZeichen(Schule& s)
+{
+    auto lang = [](const QString& anfang) { return anfang + QString(40 - anfang.size(), QLatin1Char('W')); };
+    Schulfall::alle(s.lehrer()).back()->setKuerzel(lang(QStringLiteral("L40")));
+    Schulfall::alle(s.klassen()).back()->setKuerzel(lang(QStringLiteral("K40")));
+    Schulfall::alle(s.raeume()).back()->setKuerzel(lang(QStringLiteral("R40")));
+    Schulfall::alle(s.faecher()).back()->setKuerzel(lang(QStringLiteral("F40")));
+    Schulfall::alle(s.kopplungen()).back()->setKuerzel(lang(QStringLiteral("Ko40")));
+}
+
 // Six teachers share 600 courses of two subjects: every teacher, class and subject has more
 // courses than a page holds. Seven days of sixteen periods; names, infos, remarks and reasons of
-// thousands of characters, a period title of half a million, and a remark of 200 lines.
+// thousands of characters, a period title of half a million, a remark of 200 lines, abbreviations of
+// 40 characters and a course taught to 90 classes.
 std::unique_ptr<Schulfall> extremeSchule()
 {
     auto f = std::make_unique<Schulfall>();
@@ -187,6 +223,8 @@ std::unique_ptr<Schulfall> extremeSchule()
     Schulfall::alle(s->lehrer()).front()->setKuerzel(QStringLiteral("L") + wort);
     Schulfall::alle(s->klassen()).front()->setKuerzel(QStringLiteral("K") + wort);
     Schulfall::alle(s->raeume()).front()->setKuerzel(QStringLiteral("R") + wort);
+    vierzigZeichen(*s);
+    neunzigKlassen(*f);
     Schulfall::alle(s->faecher()).front()->setInfo(text);
     for (Kurs* k : s->kurse())
         k->setInfo(k->nr() % 2 ? text : wort);
@@ -301,17 +339,26 @@ void alleStunden(Schulfall& s, Druck&, const Woerter& w)
     EXPECT_TRUE(fehlt.empty()) << "period rows missing, label count of the others " << meiste << ":" << fehlt;
 }
 
-// Every element's row: its abbreviation stands on the paper (a long one cut, by its beginning).
+// Whether a word on the paper shows the abbreviation: whole, or a long one cut, by its beginning.
+bool zeigt(const QString& wort, const QString& kuerzel)
+{
+    return wort == kuerzel ||
+           (kuerzel.size() > 20 && wort.startsWith(kuerzel.left(3)) && wort.endsWith(QChar(0x2026)));
+}
+
+bool zeigtLehrer(const Schulfall& s, const QString& wort)
+{
+    return std::any_of(s.schule->lehrer().begin(), s.schule->lehrer().end(),
+                       [&](const Lehrer* l) { return zeigt(wort, l->kuerzel()); });
+}
+
+// Every element's row: its abbreviation stands on the paper.
 template <class T>
 void alleZeilen(const Schulfall& s, const Woerter& w, const store::RecordSetView<T>& menge, std::size_t hoechstens)
 {
     for (const T* e : s.alle(menge, hoechstens)) {
         const QString k = e->kuerzel();
-        EXPECT_GT(anzahl(w, [&](const QString& t) {
-                      return k.size() > 20 ? t.startsWith(k.left(3)) && t.endsWith(QChar(0x2026)) : t == k;
-                  }),
-                  0)
-            << "no row of " << k.left(20).toStdString();
+        EXPECT_GT(anzahl(w, [&](const QString& t) { return zeigt(t, k); }), 0) << "no row of " << k.left(20).toStdString();
     }
 }
 
@@ -456,23 +503,21 @@ std::vector<Druckfall> druckfaelle()
          [](Schulfall& s, Druck&, const Woerter& w) {
              // Every teacher's gap count at the end of his row: of his line, or of the last line
              // below it where the days that do not fit the page's width go below.
-             std::set<QString> namen{QStringLiteral("Summe")};
-             for (const Lehrer* l : s.schule->lehrer())
-                 namen.insert(l->kuerzel());
+             const auto istName = [&](const QString& t) { return t == QStringLiteral("Summe") || zeigtLehrer(s, t); };
              // The name column starts at the page's left margin, whatever its width.
              const double links = std::min_element(w.begin(), w.end(), [](const auto& a, const auto& b) {
                                       return a.x < b.x;
                                   })->x + 100;
              for (const Lehrer* l : s.schule->lehrer()) {
                  const auto zeile = std::find_if(w.begin(), w.end(), [&](const pdftext::Wort& x) {
-                     return x.text == l->kuerzel() && x.x < links;
+                     return zeigt(x.text, l->kuerzel()) && x.x < links;
                  });
                  if (l->kuerzel().size() > 100)
                      continue;
                  ASSERT_NE(zeile, w.end()) << l->kuerzel().toStdString();
                  double ende = 1e9; // the next teacher's line or the sum's
                  for (const pdftext::Wort& x : w)
-                     if (x.seite == zeile->seite && x.y > zeile->y + 2 && x.x < links && namen.count(x.text))
+                     if (x.seite == zeile->seite && x.y > zeile->y + 2 && x.x < links && istName(x.text))
                          ende = std::min(ende, x.y);
                  const pdftext::Wort* letztes = nullptr;
                  for (const pdftext::Wort& x : w)
@@ -489,12 +534,7 @@ std::vector<Druckfall> druckfaelle()
          },
          [](Schulfall& s, Druck&, const Woerter& w) {
              // Every course line (its teacher first, a name too long cut with "…") and every subject's sum.
-             std::set<QString> lehrer{QStringLiteral("???")};
-             for (const Lehrer* l : s.schule->lehrer())
-                 lehrer.insert(l->kuerzel());
-             const auto istLehrer = [&](const QString& t) {
-                 return lehrer.count(t) > 0 || (t.startsWith(QStringLiteral("LWW")) && t.endsWith(QChar(0x2026)));
-             };
+             const auto istLehrer = [&](const QString& t) { return t == QStringLiteral("???") || zeigtLehrer(s, t); };
              int kurse = 0;
              for (const Fach* f : s.schule->faecher())
                  kurse += static_cast<int>(f->alleKurse().size());
@@ -595,19 +635,10 @@ QRectF druckbar(const QPageLayout& seite)
     return papier.marginsRemoved(rand);
 }
 
-// A word's box is as high as its font's ascent and descent: its size is its height by this.
-double hoeheJePunkt(QFont schrift)
-{
-    QImage punkte(1, 1, QImage::Format_ARGB32);
-    punkte.setDotsPerMeterX(qRound(72 / 0.0254));
-    punkte.setDotsPerMeterY(qRound(72 / 0.0254));
-    schrift.setPointSizeF(100);
-    return QFontMetricsF(schrift, &punkte).height() / 100;
-}
-
-// Each page rendered at 50 dots per inch: the first pixel of ink within half a centimetre of the
-// paper's edge, as "page n at x,y cm", or nothing.
-QStringList tinteAmRand(const QString& pdf, const QString& ordner)
+// Each of the PDF's `seiten` pages rendered at 50 dots per inch: the first pixel of ink within half
+// a centimetre of the paper's edge, as "page n at x,y cm", or nothing. Pages that give no image (no
+// renderer, a file it cannot read) are a finding too, never a pass.
+QStringList tinteAmRand(const QString& pdf, const QString& ordner, int seiten)
 {
     constexpr int dpi = 50;
     const QString vorsilbe = QDir(ordner).filePath(QStringLiteral("tinte"));
@@ -618,6 +649,11 @@ QStringList tinteAmRand(const QString& pdf, const QString& ordner)
     const int band = static_cast<int>(0.5 / 2.54 * dpi);
     QStringList befunde;
     const QStringList bilder = QDir(ordner).entryList({QStringLiteral("tinte*.pgm")}, QDir::Files, QDir::Name);
+    if (bilder.size() != seiten)
+        befunde.append(QStringLiteral("%1 page images of %2 pages (pdftoppm: %3)")
+                           .arg(bilder.size())
+                           .arg(seiten)
+                           .arg(p.errorString()));
     for (qsizetype i = 0; i < bilder.size(); ++i) {
         const QString datei = QDir(ordner).filePath(bilder[i]);
         const QImage bild(datei);
@@ -630,7 +666,7 @@ QStringList tinteAmRand(const QString& pdf, const QString& ordner)
                     continue;
                 }
                 if (qGray(bild.pixel(x, y)) < 160) {
-                    befunde.append(QStringLiteral("page %1 at %2,%3 cm")
+                    befunde.append(QStringLiteral("ink within 0.5 cm of the edge, page %1 at %2,%3 cm")
                                        .arg(i + 1)
                                        .arg(x * 2.54 / dpi, 0, 'f', 2)
                                        .arg(y * 2.54 / dpi, 0, 'f', 2));
@@ -661,14 +697,27 @@ void imDruckbereich(const Woerter& w, const QRectF& bereich, double jePunkt)
     EXPECT_EQ(klein, 0) << "words smaller than 6 pt";
 }
 
+// The prints of a set-up and school are taken in this many parts, every part a test of its own
+// (each print in one of them), so that the tests run side by side.
+constexpr std::size_t teile = 3;
+
 struct Fall {
     std::size_t einrichtung;
     bool extrem;
+    std::size_t teil;
 };
 
 void PrintTo(const Fall& f, std::ostream* os)
 {
-    *os << einrichtungen()[f.einrichtung].name << (f.extrem ? " extrem" : " gross");
+    *os << einrichtungen()[f.einrichtung].name << (f.extrem ? " extrem" : " gross") << " part " << f.teil + 1;
+}
+
+TEST(AlleDruckeFaelle, JedeDruckzeileHatIhrenFall)
+{
+    const std::vector<Druckfall> faelle = druckfaelle();
+    for (const Druckart& zeile : druckarten())
+        EXPECT_TRUE(std::any_of(faelle.begin(), faelle.end(), [&](const Druckfall& f) { return &f.zeile == zeile.kennung; }))
+            << "no case for the print row " << zeile.kennung->toStdString();
 }
 
 class AlleDrucke : public ::testing::TestWithParam<Fall> {
@@ -691,13 +740,10 @@ TEST_P(AlleDrucke, JedesWortImDruckbereichKeineTinteAmRandUndAllesDa)
     const QPageLayout seite = e.seite();
     // A word's box reaches a little past the glyphs it holds.
     const QRectF bereich = druckbar(seite).adjusted(-1, -1, 1, 1);
-    const double jePunkt = hoeheJePunkt(Druckgrundlage::druckSchrift(*s.schule));
+    const double jePunkt = pdftext::hoeheJePunkt(Druckgrundlage::druckSchrift(*s.schule));
     const std::vector<Druckfall> faelle = druckfaelle();
-    // Every print row has its case.
-    for (const Druckart& zeile : druckarten())
-        EXPECT_TRUE(std::any_of(faelle.begin(), faelle.end(), [&](const Druckfall& f) { return &f.zeile == zeile.kennung; }))
-            << "no case for the print row " << zeile.kennung->toStdString();
-    for (const Druckfall& fall : faelle) {
+    for (std::size_t nr = GetParam().teil; nr < faelle.size(); nr += teile) {
+        const Druckfall& fall = faelle[nr];
         SCOPED_TRACE(testing::Message() << fall.name << ", " << e.name << ", " << s.name.toStdString());
         std::unique_ptr<Druck> d = fall.druck(s);
         // TAVO_DRUCKE_ORDNER keeps every PDF there, to be looked at.
@@ -709,10 +755,10 @@ TEST_P(AlleDrucke, JedesWortImDruckbereichKeineTinteAmRandUndAllesDa)
         const Woerter w = pdftext::woerter(pfad);
         EXPECT_FALSE(w.empty());
         imDruckbereich(w, bereich, jePunkt);
-        const QStringList tinte = tinteAmRand(pfad, ordner.path());
+        const QStringList tinte = tinteAmRand(pfad, ordner.path(), d->seiten());
         for (qsizetype i = 0; i < std::min<qsizetype>(3, tinte.size()); ++i)
-            ADD_FAILURE() << "ink within 0.5 cm of the edge, " << tinte[i].toStdString();
-        EXPECT_EQ(tinte.size(), 0) << "pages with ink within 0.5 cm of the edge";
+            ADD_FAILURE() << tinte[i].toStdString();
+        EXPECT_EQ(tinte.size(), 0) << "pages with ink within 0.5 cm of the edge or without an image";
         if (fall.vollstaendig)
             fall.vollstaendig(s, *d, w);
     }
@@ -723,12 +769,14 @@ std::vector<Fall> alleFaelle()
     std::vector<Fall> f;
     for (std::size_t i = 0; i < einrichtungen().size(); ++i)
         for (bool extrem : {false, true})
-            f.push_back({i, extrem});
+            for (std::size_t teil = 0; teil < teile; ++teil)
+                f.push_back({i, extrem, teil});
     return f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Einrichtungen, AlleDrucke, ::testing::ValuesIn(alleFaelle()), [](const auto& p) {
-    return std::string(einrichtungen()[p.param.einrichtung].name) + (p.param.extrem ? "_Extrem" : "_Gross");
+    return std::string(einrichtungen()[p.param.einrichtung].name) + (p.param.extrem ? "_Extrem" : "_Gross") + "_Teil" +
+           std::to_string(p.param.teil + 1);
 });
 
 } // namespace
