@@ -8,6 +8,7 @@
 #include "Einstellungsfenster.h"
 #include "Vertretungsfenster.h"
 #include "Druckfensterregistrierung.h"
+#include "Startmessung.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     registriereManuellfenster();
     registriereVertretungsfenster();
     registriereDruckfenster();
+    Startmessung::einrichten();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();
