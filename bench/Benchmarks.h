@@ -9,3 +9,4 @@ void registriereVertretungBenchmarks();
 void registriereFensterBenchmarks();
 void registriereWebexportBenchmarks();
 void registriereLangeArbeitBenchmarks();
+void registriereStartBenchmarks();

@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     registriereFensterBenchmarks();
     registriereWebexportBenchmarks();
     registriereLangeArbeitBenchmarks();
+    registriereStartBenchmarks();
     VerhaeltnisReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

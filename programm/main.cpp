@@ -9,6 +9,7 @@
 #include "Vertretungsregistrierung.h"
 #include "Druckfensterregistrierung.h"
 #include "Gebietsschema.h"
+#include "Startmessung.h"
 
 #include <QApplication>
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     registriereManuellfenster();
     registriereVertretungsfenster();
     registriereDruckfenster();
+    Startmessung::einrichten();
     Anwendung anwendung;
     anwendung.starte(QApplication::arguments().mid(1));
     return QApplication::exec();

@@ -1,0 +1,21 @@
+# Every library and program of the project compiles `Vorkompiliert.h` once and reuses it for each
+# of its files; `tavo_vorkompilieren()` after every target is declared.
+function(tavo_ziele_unter ordner ergebnis)
+  get_property(ziele DIRECTORY ${ordner} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(unterordner DIRECTORY ${ordner} PROPERTY SUBDIRECTORIES)
+  foreach(unter IN LISTS unterordner)
+    tavo_ziele_unter(${unter} weitere)
+    list(APPEND ziele ${weitere})
+  endforeach()
+  set(${ergebnis} ${ziele} PARENT_SCOPE)
+endfunction()
+
+function(tavo_vorkompilieren)
+  tavo_ziele_unter(${PROJECT_SOURCE_DIR} ziele)
+  foreach(ziel IN LISTS ziele)
+    get_target_property(art ${ziel} TYPE)
+    if(art MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      target_precompile_headers(${ziel} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Vorkompiliert.h)
+    endif()
+  endforeach()
+endfunction()
