@@ -15,6 +15,18 @@ set(tavo_fenstermuster "^tavo_.*(windows|fenster)$")
 set(tavo_schale tavo_app tavo_controls)
 set(tavo_schalengrund tavo_store tavo_model tavo_appcore tavo_drawing)
 
+# The names in a list of links with every generator expression taken apart. A wrapped link
+# (`$<BUILD_INTERFACE:Qt6::Widgets>`, `$<$<CONFIG:Debug>:…>`) counts as linked whatever its
+# condition, and so does each branch of a choice: the check holds in every configuration. A word of
+# a condition comes through too; it names no library and is passed over.
+function(tavo_ausgepackt ergebnis links)
+  string(REGEX REPLACE "\\$<[A-Z0-9_]+:" ";" links "${links}")
+  string(REPLACE "$<" ";" links "${links}")
+  string(REGEX REPLACE ">:?" ";" links "${links}")
+  string(REPLACE "," ";" links "${links}")
+  set(${ergebnis} "${links}" PARENT_SCOPE)
+endfunction()
+
 # Refuses `ziel` when it reaches, through what it links (built or imported) and so on down, a
 # library in `verboten` or one matching `muster`; the message names the way there.
 function(tavo_pruefe_schicht ziel was verboten muster)
@@ -30,8 +42,8 @@ function(tavo_pruefe_schicht ziel was verboten muster)
     string(MAKE_C_IDENTIFIER "${naechstes}" von)
     get_target_property(links ${naechstes} LINK_LIBRARIES)
     get_target_property(schnittstelle ${naechstes} INTERFACE_LINK_LIBRARIES)
-    foreach(link IN LISTS links schnittstelle)
-      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+    tavo_ausgepackt(alle "${links};${schnittstelle}")
+    foreach(link IN LISTS alle)
       if(NOT link OR link MATCHES "-NOTFOUND$" OR link IN_LIST gesehen)
         continue()
       endif()

@@ -10,6 +10,8 @@ set(faelle
     "schale|A rule library reaches a widget library, the shell or a window library: tavo_tools -> tavo_app"
     "fenster|A rule library reaches a widget library, the shell or a window library: tavo_courses -> tavo_druckfenster"
     "umweg|A rule library reaches a widget library, the shell or a window library: tavo_exchange -> tavo_zwischen -> tavo_druckfenster"
+    "eingepackt|A rule library reaches a widget library, the shell or a window library: tavo_settings -> Qt6::Widgets"
+    "bedingt|A rule library reaches a widget library, the shell or a window library: tavo_export -> tavo_zwischen -> tavo_druckfenster"
     "schalenregeln|The shell reaches a feature: tavo_app -> tavo_substitution"
     "schalenfenster|The shell reaches a feature: tavo_app -> tavo_controls -> tavo_druckfenster")
 set(fehler "")
