@@ -2,11 +2,14 @@
 #
 # The rules of every feature build and test without a display: no rule library may reach Qt's
 # widget libraries, the shell or a library of windows, however many libraries lie between. A
-# library of windows is named so (`…windows`, `…fenster`).
+# library of windows is named so (`…windows`, `…fenster`). Nor may a rule reach the user's
+# preferences: it takes its settings from the school's rules or as a value, so that a value set
+# for a school reaches every rule by one route.
 set(tavo_regelbibliotheken tavo_store tavo_model tavo_appcore tavo_drawing tavo_testdata tavo_planbearbeitung
     tavo_manuell tavo_printing tavo_tools tavo_basicdata tavo_courses tavo_settings tavo_substitution tavo_export
     tavo_exchange)
 set(tavo_widgetbibliotheken Qt6::Widgets Qt6::PrintSupport tavo_app tavo_controls)
+set(tavo_praeferenzbibliothek tavo_praeferenzen)
 set(tavo_fenstermuster "^tavo_.*(windows|fenster)$")
 
 # The shell and its controls build on the records, the shared helpers and the drawing; the
@@ -61,8 +64,9 @@ endfunction()
 
 function(tavo_pruefe_schichten)
   foreach(bibliothek IN LISTS tavo_regelbibliotheken)
-    tavo_pruefe_schicht(${bibliothek} "A rule library reaches a widget library, the shell or a window library"
-                        "${tavo_widgetbibliotheken}" "${tavo_fenstermuster}")
+    tavo_pruefe_schicht(${bibliothek}
+                        "A rule library reaches a widget library, the preferences, the shell or a window library"
+                        "${tavo_widgetbibliotheken};${tavo_praeferenzbibliothek}" "${tavo_fenstermuster}")
   endforeach()
   set(merkmale ${tavo_regelbibliotheken})
   list(REMOVE_ITEM merkmale ${tavo_schalengrund})
