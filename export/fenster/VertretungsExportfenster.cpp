@@ -3,7 +3,9 @@
 #include "Einstellungen.h"
 #include "Exportoptionen.h"
 #include "Exportpraeferenzen.h"
+#include "Exportregler.h"
 #include "Kalender.h"
+#include "Praeferenzbindung.h"
 #include "Schule.h"
 #include "TavoPicker.h"
 
@@ -41,7 +43,8 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, std::vector<F
     form->addRow(QStringLiteral("Dateiart:"), dateiart(mitte));
     spalte->addLayout(form);
     baue(exportoptionen::vertretungstabelle(), {{&praef::vertrExportCodierung, kodierungen()}}, spalte, form, mitte);
-    einTag_ = auswahl({QStringLiteral("Ein Tag"), QStringLiteral("Zeitraum")}, praef::vertrExportEinTag, mitte);
+    einTag_ =
+        praeferenzbindung::wahl(mitte, praef::vertrExportEinTag, {QStringLiteral("Ein Tag"), QStringLiteral("Zeitraum")});
     form->addRow(QStringLiteral("Umfang:"), einTag_);
     von_ = new TavoPicker(mitte);
     bis_ = new TavoPicker(mitte);
@@ -83,8 +86,9 @@ void VertretungsExportfenster::grenzen()
 void VertretungsExportfenster::speichereDaten()
 {
     Einstellungen& e = Einstellungen::instanz();
-    e.speichere(praef::vertrExportVon, von_->date());
-    e.speichere(praef::vertrExportBis, bis_->date());
+    e.setze(praef::vertrExportVon, von_->date());
+    e.setze(praef::vertrExportBis, bis_->date());
+    praeferenzbindung::sichere(this);
 }
 
 void VertretungsExportfenster::datumsAction(TavoPicker* geaendert)

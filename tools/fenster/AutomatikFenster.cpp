@@ -1,10 +1,10 @@
 #include "AutomatikFenster.h"
 
 #include "Einstellungen.h"
-#include "Einstellungsschalter.h"
 #include "Fensterfabrik.h"
 #include "KuerzelOhneController.h"
 #include "Planloeschung.h"
+#include "Praeferenzbindung.h"
 #include "Regelwerte.h"
 #include "Records.h"
 #include "RechenBogen.h"
@@ -102,9 +102,10 @@ QWidget* AutomatikFenster::optionen(QWidget* eltern)
     auto* form = new QFormLayout(kasten);
     form->addRow(QStringLiteral("Neu bewerten nach Stunden:"), zahlFeld(praef::autoStunden, 300, kasten));
     form->addRow(QStringLiteral("Prozente:"), zahlFeld(praef::autoProzente, 100, kasten));
-    form->addRow(einstellungsschalter(Regelwerte::text(praef::autoRaumUnwichtig), praef::autoRaumUnwichtig, kasten));
-    form->addRow(einstellungsschalter(QStringLiteral("Einzelstunden nicht beachten"), praef::autoEinzelUnwichtig, kasten));
-    form->addRow(einstellungsschalter(Regelwerte::text(praef::autoFreiUnwichtig), praef::autoFreiUnwichtig, kasten));
+    form->addRow(praeferenzbindung::flag(kasten, praef::autoRaumUnwichtig, Regelwerte::text(praef::autoRaumUnwichtig)));
+    form->addRow(
+        praeferenzbindung::flag(kasten, praef::autoEinzelUnwichtig, QStringLiteral("Einzelstunden nicht beachten")));
+    form->addRow(praeferenzbindung::flag(kasten, praef::autoFreiUnwichtig, Regelwerte::text(praef::autoFreiUnwichtig)));
     return kasten;
 }
 
