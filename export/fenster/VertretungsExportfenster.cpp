@@ -65,7 +65,8 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, std::vector<F
     setCentralWidget(mitte);
     connect(von_, &QDateEdit::dateChanged, this, [this] { datumsAction(von_); });
     connect(bis_, &QDateEdit::dateChanged, this, [this] { datumsAction(bis_); });
-    connect(einTag_, &QComboBox::currentIndexChanged, this, &VertretungsExportfenster::einTagAction);
+    // The dates follow the choice of one day or a range, also when another window makes it.
+    Einstellungen::instanz().beobachte(this, praef::vertrExportEinTag, [this] { einTagAction(); });
     connect(knopf, &QPushButton::clicked, this, &Exportstartfenster::exportierenAction);
 }
 
