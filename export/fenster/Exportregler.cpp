@@ -3,7 +3,9 @@
 #include "Praeferenzbindung.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace exportregler {
