@@ -110,7 +110,8 @@ QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& p, const QStringList& zei
 
 int gewaehlteZeile(const ZahlSchluessel& p, int anzahl)
 {
-    return std::clamp(Einstellungen::instanz().lies(p), 0, std::max(anzahl - 1, 0));
+    const int gespeichert = Einstellungen::instanz().lies(p);
+    return gespeichert >= 0 && gespeichert < anzahl ? gespeichert : std::max(anzahl - 1, 0);
 }
 
 QLineEdit* text(QWidget* eltern, const TextSchluessel& p, Textpruefung fehler)

@@ -23,7 +23,7 @@ QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& schluessel);
 QCheckBox* flag(QWidget* eltern, const FlagSchluessel& schluessel, const QString& text);
 // A check box for a flag kept as a number: 1 on, 0 off, any other number on.
 QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& schluessel, const QString& text);
-// A choice whose row i stores the number i; a stored number past the rows shows the nearest row.
+// A choice whose row i stores the number i; a stored number naming no row shows the last.
 QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& schluessel, const QStringList& zeilen);
 // The row of such a choice of `anzahl` rows that the stored number shows.
 int gewaehlteZeile(const ZahlSchluessel& schluessel, int anzahl);
