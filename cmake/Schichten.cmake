@@ -2,11 +2,14 @@
 #
 # The rules of every feature build and test without a display: no rule library may reach Qt's
 # widget libraries, the shell or a library of windows, however many libraries lie between. A
-# library of windows is named so (`…fenster`, as its folder).
+# library of windows is named so (`…fenster`, as its folder). Nor may a rule reach the user's
+# preferences: it takes its settings from the school's rules or as a value, so that a value set
+# for a school reaches every rule by one route.
 set(tavo_regelbibliotheken tavo_store tavo_model tavo_appcore tavo_drawing tavo_testdata tavo_planbearbeitung
     tavo_manuell tavo_printing tavo_tools tavo_basicdata tavo_courses tavo_settings tavo_substitution tavo_export
     tavo_exchange)
 set(tavo_widgetbibliotheken Qt6::Widgets Qt6::PrintSupport tavo_app tavo_controls)
+set(tavo_praeferenzbibliothek tavo_praeferenzen)
 set(tavo_fenstermuster "^tavo_.*fenster$")
 
 # The shell and its controls build on the records, the shared helpers and the drawing; the
@@ -14,6 +17,18 @@ set(tavo_fenstermuster "^tavo_.*fenster$")
 # windows nor their rules.
 set(tavo_schale tavo_app tavo_controls)
 set(tavo_schalengrund tavo_store tavo_model tavo_appcore tavo_drawing)
+
+# The names in a list of links with every generator expression taken apart. A wrapped link
+# (`$<BUILD_INTERFACE:Qt6::Widgets>`, `$<$<CONFIG:Debug>:…>`) counts as linked whatever its
+# condition, and so does each branch of a choice: the check holds in every configuration. A word of
+# a condition comes through too; it names no library and is passed over.
+function(tavo_ausgepackt ergebnis links)
+  string(REGEX REPLACE "\\$<[A-Z0-9_]+:" ";" links "${links}")
+  string(REPLACE "$<" ";" links "${links}")
+  string(REGEX REPLACE ">:?" ";" links "${links}")
+  string(REPLACE "," ";" links "${links}")
+  set(${ergebnis} "${links}" PARENT_SCOPE)
+endfunction()
 
 # Refuses `ziel` when it reaches, through what it links (built or imported) and so on down, a
 # library in `verboten` or one matching `muster`; the message names the way there.
@@ -30,8 +45,8 @@ function(tavo_pruefe_schicht ziel was verboten muster)
     string(MAKE_C_IDENTIFIER "${naechstes}" von)
     get_target_property(links ${naechstes} LINK_LIBRARIES)
     get_target_property(schnittstelle ${naechstes} INTERFACE_LINK_LIBRARIES)
-    foreach(link IN LISTS links schnittstelle)
-      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+    tavo_ausgepackt(alle "${links};${schnittstelle}")
+    foreach(link IN LISTS alle)
       if(NOT link OR link MATCHES "-NOTFOUND$" OR link IN_LIST gesehen)
         continue()
       endif()
@@ -49,8 +64,9 @@ endfunction()
 
 function(tavo_pruefe_schichten)
   foreach(bibliothek IN LISTS tavo_regelbibliotheken)
-    tavo_pruefe_schicht(${bibliothek} "A rule library reaches a widget library, the shell or a window library"
-                        "${tavo_widgetbibliotheken}" "${tavo_fenstermuster}")
+    tavo_pruefe_schicht(${bibliothek}
+                        "A rule library reaches a widget library, the preferences, the shell or a window library"
+                        "${tavo_widgetbibliotheken};${tavo_praeferenzbibliothek}" "${tavo_fenstermuster}")
   endforeach()
   set(merkmale ${tavo_regelbibliotheken})
   list(REMOVE_ITEM merkmale ${tavo_schalengrund})

@@ -5,17 +5,29 @@
 #include <QColor>
 #include <QDate>
 
+// The numbers a fresh installation starts with, once for the defaults below and for the preferences
+// that hold these choices; every other choice starts off, at 0 or without a value.
+namespace regelstart {
+inline constexpr int planStdProTag = 10;
+inline constexpr int kursStunden = 3;
+inline constexpr int kursFaktor = 1;
+inline constexpr int kursStundenProTag = 1;
+inline constexpr int kursEinzelstunden = 3;
+inline constexpr int kursTabelle = 1;
+inline constexpr QRgb kursFarbe = 0xFFFFFFFFu;
+} // namespace regelstart
+
 // What a new course starts with.
 struct Kursvorgaben {
-    int stunden = 3;
-    int faktor = 1;
-    int stundenProTag = 1;
-    int einzelstunden = 3;
-    int tabelle = 1;
+    int stunden = regelstart::kursStunden;
+    int faktor = regelstart::kursFaktor;
+    int stundenProTag = regelstart::kursStundenProTag;
+    int einzelstunden = regelstart::kursEinzelstunden;
+    int tabelle = regelstart::kursTabelle;
     bool nichtZaehlenLehrer = false;
     bool nichtZaehlenKlasse = false;
     bool nichtVerplanen = false;
-    QColor farbe = Qt::white;
+    QColor farbe = QColor(regelstart::kursFarbe);
 };
 
 // The user's choices the rules of a school follow. The rules read them from their school; whoever
@@ -26,7 +38,7 @@ struct Regeln {
     bool gleichzeitig = false;
     // A period's text changed in one version changes it in all.
     bool zeitenInAlleVersionen = false;
-    int planStdProTag = 10;
+    int planStdProTag = regelstart::planStdProTag;
     // Courses of a load list: 0 all, 1 without those of 0 lessons, 2 only those above 0.
     int depNullAnzeige = 0;
     // Automatic placement's rating.

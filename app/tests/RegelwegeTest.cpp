@@ -1,7 +1,7 @@
 #include "Deputatsmodell.h"
 #include "Einstellungen.h"
+#include "Ferienkalender.h"
 #include "Ferienmaske.h"
-#include "Kalender.h"
 #include "Kandidaten.h"
 #include "Statistikzeitraum.h"
 #include "Vertretungsschule.h"
@@ -140,7 +140,7 @@ protected:
     {
         Einstellungen::instanz().setze(Ferienmaske::schluessel(montag.year()), Ferienmaske::leer());
         if (gespeichert.isValid()) {
-            ASSERT_TRUE(Kalender::setFerienAnTag(gespeichert.day(), gespeichert.month(), gespeichert.year(), true));
+            ASSERT_TRUE(Ferienkalender::setFerienAnTag(gespeichert.day(), gespeichert.month(), gespeichert.year(), true));
         }
         setzeRegel(schule, &Regeln::istFerien, Ferientest([regel](const QDate& d) { return d == regel; }));
     }

@@ -7,6 +7,7 @@
 #include "Fensterkennung.h"
 #include "Grunddatenschritt.h"
 #include "Hinweisknopf.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 #include "Sperrungsmatrix.h"
 
@@ -81,12 +82,9 @@ void Grunddatenfenster::baueSperrung()
     matrix_->setSperrung(static_cast<Planelement*>(element_)->aktuelleSperrung());
     matrix_->setBesitzer(element_);
     spalte->addWidget(matrix_, 0, Qt::AlignLeft);
-    auto* farbe = new QCheckBox(QStringLiteral("Kursfarben"), box);
-    farbe->setChecked(Einstellungen::instanz().lies(praef::sperrKursfarbe));
-    connect(farbe, &QCheckBox::toggled, this, [this](bool an) {
-        Einstellungen::instanz().setze(praef::sperrKursfarbe, an);
-        matrix_->aktualisiere();
-    });
+    auto* farbe = praeferenzbindung::flag(box, praef::sperrKursfarbe, QStringLiteral("Kursfarben"));
+    // The matrix follows the choice, also when another window makes it.
+    Einstellungen::instanz().beobachte(this, praef::sperrKursfarbe, [this] { matrix_->aktualisiere(); });
     spalte->addWidget(farbe);
     sperrBox_ = box;
     passeSperrungAn();

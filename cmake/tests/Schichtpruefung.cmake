@@ -5,11 +5,15 @@ cmake_minimum_required(VERSION 3.25)
 
 set(faelle
     "sauber|"
-    "widgets|A rule library reaches a widget library, the shell or a window library: tavo_printing -> Qt6::Widgets"
-    "printsupport|A rule library reaches a widget library, the shell or a window library: tavo_printing -> Qt6::PrintSupport"
-    "schale|A rule library reaches a widget library, the shell or a window library: tavo_tools -> tavo_app"
-    "fenster|A rule library reaches a widget library, the shell or a window library: tavo_courses -> tavo_druckfenster"
-    "umweg|A rule library reaches a widget library, the shell or a window library: tavo_exchange -> tavo_zwischen -> tavo_druckfenster"
+    "widgets|A rule library reaches a widget library, the preferences, the shell or a window library: tavo_printing -> Qt6::Widgets"
+    "printsupport|A rule library reaches a widget library, the preferences, the shell or a window library: tavo_printing -> Qt6::PrintSupport"
+    "schale|A rule library reaches a widget library, the preferences, the shell or a window library: tavo_tools -> tavo_app"
+    "fenster|A rule library reaches a widget library, the preferences, the shell or a window library: tavo_courses -> tavo_druckfenster"
+    "umweg|A rule library reaches a widget library, the preferences, the shell or a window library: tavo_exchange -> tavo_zwischen -> tavo_druckfenster"
+    "eingepackt|A rule library reaches a widget library, the preferences, the shell or a window library: tavo_settings -> Qt6::Widgets"
+    "bedingt|A rule library reaches a widget library, the preferences, the shell or a window library: tavo_export -> tavo_zwischen -> tavo_druckfenster"
+    "praeferenzen|A rule library reaches a widget library, the preferences, the shell or a window library: tavo_settings -> tavo_praeferenzen"
+    "praeferenzenumweg|A rule library reaches a widget library, the preferences, the shell or a window library: tavo_printing -> tavo_substitution -> tavo_praeferenzen"
     "schalenregeln|The shell reaches a feature: tavo_app -> tavo_substitution"
     "schalenfenster|The shell reaches a feature: tavo_app -> tavo_controls -> tavo_druckfenster")
 set(fehler "")

@@ -10,6 +10,7 @@
 #include "Kursbearbeitung.h"
 #include "Kursdialoge.h"
 #include "Nachbarn.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 #include "Schulfenster.h"
 #include "Sperrungsmatrix.h"
@@ -142,12 +143,9 @@ Kursfenster::Kursfenster(Kurs* kurs, store::Record* element, QWidget* parent)
         schalter_.emplace_back(static_cast<int>(f.angabe), box);
         weitereForm->addRow(box);
     }
-    auto* kursfarbe = new QCheckBox(QStringLiteral("Kursfarbe in Sperrungen"), weitere_);
-    kursfarbe->setChecked(Einstellungen::instanz().lies(praef::sperrKursfarbe));
-    connect(kursfarbe, &QCheckBox::toggled, this, [this](bool an) {
-        Einstellungen::instanz().setze(praef::sperrKursfarbe, an);
-        matrix_->aktualisiere();
-    });
+    auto* kursfarbe = praeferenzbindung::flag(weitere_, praef::sperrKursfarbe, QStringLiteral("Kursfarbe in Sperrungen"));
+    // The matrix follows the choice, also when another window makes it.
+    Einstellungen::instanz().beobachte(this, praef::sperrKursfarbe, [this] { matrix_->aktualisiere(); });
     weitereForm->addRow(kursfarbe);
     weitere_->setVisible(false);
     connect(info, &QAction::toggled, weitere_, &QWidget::setVisible);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Austauschformat.h"
-#include "Exportregler.h"
 #include "Exportstartfenster.h"
+#include "Praeferenzbindung.h"
 
 #include <QStringList>
 
@@ -23,7 +23,7 @@ public:
     // The format the choice of file kind picks now.
     const Format& format() const
     {
-        return formate_[static_cast<std::size_t>(exportregler::zeile(dateiart_, static_cast<int>(formate_.size())))];
+        return formate_[static_cast<std::size_t>(praeferenzbindung::gewaehlteZeile(dateiart_, static_cast<int>(formate_.size())))];
     }
     bool exportiereNach(const QString& pfad) override
     {
@@ -53,7 +53,7 @@ protected:
         QStringList arten;
         for (const Format& f : formate_)
             arten << f.zeile.dateiart;
-        return exportregler::auswahl(arten, dateiart_, parent);
+        return praeferenzbindung::wahl(parent, dateiart_, arten);
     }
     // What the planner set in the window now.
     virtual Wahl wahl() const = 0;

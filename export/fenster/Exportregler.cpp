@@ -1,6 +1,6 @@
 #include "Exportregler.h"
 
-#include "Einstellungen.h"
+#include "Praeferenzbindung.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,41 +10,6 @@
 
 namespace exportregler {
 
-QCheckBox* schalter(const QString& text, const FlagSchluessel& schluessel, QWidget* parent)
-{
-    auto* c = new QCheckBox(text, parent);
-    c->setChecked(Einstellungen::instanz().lies(schluessel));
-    QObject::connect(c, &QCheckBox::toggled, c,
-                     [schluessel](bool an) { Einstellungen::instanz().speichere(schluessel, an); });
-    return c;
-}
-
-QComboBox* auswahl(const QStringList& zeilen, const ZahlSchluessel& schluessel, QWidget* parent)
-{
-    auto* c = new QComboBox(parent);
-    c->addItems(zeilen);
-    c->setCurrentIndex(zeile(schluessel, static_cast<int>(zeilen.size())));
-    QObject::connect(c, &QComboBox::currentIndexChanged, c,
-                     [schluessel](int nr) { Einstellungen::instanz().speichere(schluessel, nr); });
-    return c;
-}
-
-int zeile(const ZahlSchluessel& schluessel, int anzahl)
-{
-    const int gespeichert = Einstellungen::instanz().lies(schluessel);
-    return gespeichert >= 0 && gespeichert < anzahl ? gespeichert : anzahl - 1;
-}
-
-QSpinBox* zahl(const ZahlSchluessel& schluessel, QWidget* parent)
-{
-    auto* feld = new QSpinBox(parent);
-    feld->setRange(schluessel.min, schluessel.max);
-    feld->setValue(Einstellungen::instanz().lies(schluessel));
-    QObject::connect(feld, &QSpinBox::valueChanged, feld,
-                     [schluessel](int wert) { Einstellungen::instanz().speichere(schluessel, wert); });
-    return feld;
-}
-
 QStringList kodierungen()
 {
     return {QStringLiteral("UTF-8"), QStringLiteral("UTF-16"), QStringLiteral("Windows-1252")};
@@ -52,14 +17,14 @@ QStringList kodierungen()
 
 QWidget* regler(const FlagSchluessel& schluessel, const QString& text, const QStringList&, QWidget* parent)
 {
-    return schalter(text, schluessel, parent);
+    return praeferenzbindung::flag(parent, schluessel, text);
 }
 
 QWidget* regler(const ZahlSchluessel& schluessel, const QString&, const QStringList& zeilen, QWidget* parent)
 {
     if (zeilen.isEmpty())
-        return zahl(schluessel, parent);
-    return auswahl(zeilen, schluessel, parent);
+        return praeferenzbindung::zahl(parent, schluessel);
+    return praeferenzbindung::wahl(parent, schluessel, zeilen);
 }
 
 void fuegeHinzu(QWidget* regler, const QString& text, QVBoxLayout* spalte, QFormLayout*& form)

@@ -8,25 +8,14 @@
 
 #include <variant>
 
-class QCheckBox;
-class QComboBox;
 class QFormLayout;
-class QSpinBox;
 class QVBoxLayout;
 class QWidget;
 
-// The controls of the export windows that are tied straight to a preference: each shows the
-// stored value when made and stores every change at once.
+// The controls of the export windows' options, each bound to its preference by the program's one
+// binding (`praeferenzbindung`), laid out as the export windows lay them out.
 namespace exportregler {
 
-QCheckBox* schalter(const QString& text, const FlagSchluessel& schluessel, QWidget* parent);
-// A choice whose row is the stored number.
-QComboBox* auswahl(const QStringList& zeilen, const ZahlSchluessel& schluessel, QWidget* parent);
-// The row of such a choice of `anzahl` rows that the stored number picks: a number naming no row
-// picks the last.
-int zeile(const ZahlSchluessel& schluessel, int anzahl);
-// A number field within the preference's range.
-QSpinBox* zahl(const ZahlSchluessel& schluessel, QWidget* parent);
 // The rows of an encoding's choice: UTF-8, UTF-16, Windows-1252, stored as 0, 1, 2.
 QStringList kodierungen();
 

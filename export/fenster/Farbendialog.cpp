@@ -3,6 +3,7 @@
 #include "Einstellungen.h"
 #include "Exportoptionen.h"
 #include "Exportpraeferenzen.h"
+#include "Praeferenzbindung.h"
 #include "Stilvorlage.h"
 
 #include <QColorDialog>
@@ -37,7 +38,7 @@ Farbendialog::Farbendialog(QWidget* parent) : QDialog(parent)
             const QColor neu = QColorDialog::getColor(alt, this, QString::fromUtf8(namen[n]));
             if (!neu.isValid())
                 return;
-            Einstellungen::instanz().speichere(schluessel(n), neu.name().mid(1).toUpper());
+            praeferenzbindung::schreibe(this, schluessel(n), neu.name().mid(1).toUpper());
             zeige();
         });
         felder_ << feld;
@@ -66,7 +67,8 @@ void Farbendialog::standardAction()
 {
     const QStringList f = Stilvorlage::standardFarben();
     for (int n = 0; n < Stilvorlage::farbAnzahl; ++n)
-        Einstellungen::instanz().speichere(schluessel(n), f[n]);
+        Einstellungen::instanz().setze(schluessel(n), f[n]);
+    praeferenzbindung::sichere(this);
     zeige();
 }
 

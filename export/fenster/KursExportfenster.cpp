@@ -2,6 +2,7 @@
 
 #include "Exportoptionen.h"
 #include "Exportpraeferenzen.h"
+#include "Exportregler.h"
 
 #include <QComboBox>
 #include <QFormLayout>

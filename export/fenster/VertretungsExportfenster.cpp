@@ -3,7 +3,9 @@
 #include "Einstellungen.h"
 #include "Exportoptionen.h"
 #include "Exportpraeferenzen.h"
+#include "Exportregler.h"
 #include "Kalender.h"
+#include "Praeferenzbindung.h"
 #include "Schule.h"
 #include "TavoPicker.h"
 
@@ -41,7 +43,8 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, std::vector<F
     form->addRow(QStringLiteral("Dateiart:"), dateiart(mitte));
     spalte->addLayout(form);
     baue(exportoptionen::vertretungstabelle(), {{&praef::vertrExportCodierung, kodierungen()}}, spalte, form, mitte);
-    einTag_ = auswahl({QStringLiteral("Ein Tag"), QStringLiteral("Zeitraum")}, praef::vertrExportEinTag, mitte);
+    einTag_ =
+        praeferenzbindung::wahl(mitte, praef::vertrExportEinTag, {QStringLiteral("Ein Tag"), QStringLiteral("Zeitraum")});
     form->addRow(QStringLiteral("Umfang:"), einTag_);
     von_ = new TavoPicker(mitte);
     bis_ = new TavoPicker(mitte);
@@ -62,7 +65,8 @@ VertretungsExportfenster::VertretungsExportfenster(Schule* schule, std::vector<F
     setCentralWidget(mitte);
     connect(von_, &QDateEdit::dateChanged, this, [this] { datumsAction(von_); });
     connect(bis_, &QDateEdit::dateChanged, this, [this] { datumsAction(bis_); });
-    connect(einTag_, &QComboBox::currentIndexChanged, this, &VertretungsExportfenster::einTagAction);
+    // The dates follow the choice of one day or a range, also when another window makes it.
+    Einstellungen::instanz().beobachte(this, praef::vertrExportEinTag, [this] { einTagAction(); });
     connect(knopf, &QPushButton::clicked, this, &Exportstartfenster::exportierenAction);
 }
 
@@ -83,8 +87,9 @@ void VertretungsExportfenster::grenzen()
 void VertretungsExportfenster::speichereDaten()
 {
     Einstellungen& e = Einstellungen::instanz();
-    e.speichere(praef::vertrExportVon, von_->date());
-    e.speichere(praef::vertrExportBis, bis_->date());
+    e.setze(praef::vertrExportVon, von_->date());
+    e.setze(praef::vertrExportBis, bis_->date());
+    praeferenzbindung::sichere(this);
 }
 
 void VertretungsExportfenster::datumsAction(TavoPicker* geaendert)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Austauschschule.h"
+#include "Ferienkalender.h"
 #include "Ferienmaske.h"
-#include "Kalender.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +59,7 @@ protected:
     static void gespeicherteFerien(const QDate& tag)
     {
         Einstellungen::instanz().setze(Ferienmaske::schluessel(tag.year()), Ferienmaske::leer());
-        ASSERT_TRUE(Kalender::setFerienAnTag(tag.day(), tag.month(), tag.year(), true));
+        ASSERT_TRUE(Ferienkalender::setFerienAnTag(tag.day(), tag.month(), tag.year(), true));
     }
 
     QString lies(const QString& name) const

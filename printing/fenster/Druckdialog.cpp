@@ -13,6 +13,7 @@
 #include "Infoblase.h"
 #include "KuerzelWahlController.h"
 #include "NachNr.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 #include "Stundengrenze.h"
 #include "Stundengrenzfrage.h"
@@ -298,25 +299,11 @@ void Druckdialog::setzeBereich(const Planbereich& b)
     bisStunde_->setValue(g.bisStunde);
 }
 
-template <typename T>
-void Druckdialog::speichere(QWidget* fenster, const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert)
-{
-    if (!einstellungen().speichere(schluessel, wert))
-        QMessageBox::warning(fenster, QStringLiteral("Drucken"),
-                             QStringLiteral("Die Einstellung konnte nicht gesichert werden."));
-}
-
 QCheckBox* Druckdialog::option(const QString& titel, const FlagSchluessel& schluessel)
 {
-    auto* box = new QCheckBox(titel);
-    box->setObjectName(schluessel.schluessel());
-    box->setChecked(einstellungen().lies(schluessel));
-    connect(box, &QCheckBox::clicked, this, [this, schluessel](bool an) { speichere(this, schluessel, an); });
     // The box follows its preference, also when another box's rule writes it.
-    einstellungen().beobachte(box, schluessel, [box, schluessel] {
-        const QSignalBlocker sperre(box);
-        box->setChecked(einstellungen().lies(schluessel));
-    });
+    auto* box = praeferenzbindung::flag(nullptr, schluessel, titel);
+    box->setObjectName(schluessel.schluessel());
     optionen_->addWidget(box, optionenZahl_ / 2, optionenZahl_ % 2);
     optionen_->parentWidget()->show();
     ++optionenZahl_;
@@ -351,12 +338,8 @@ void Druckdialog::bemerkung(const TextSchluessel& schluessel)
 {
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(new QLabel(QStringLiteral("Bemerkung:")));
-    auto* feld = new QLineEdit(einstellungen().lies(schluessel));
+    auto* feld = praeferenzbindung::text(nullptr, schluessel);
     feld->setObjectName(schluessel.schluessel());
-    connect(feld, &QLineEdit::editingFinished, this, [this, feld, schluessel] {
-        if (feld->text() != einstellungen().lies(schluessel))
-            speichere(this, schluessel, feld->text());
-    });
     zeile->addWidget(feld, 1);
     rechts_->insertLayout(rechts_->indexOf(optionen_->parentWidget()) + 1, zeile);
     bemerkungen_.emplace_back(feld, schluessel);
@@ -366,7 +349,7 @@ void Druckdialog::sichereBemerkungen()
 {
     for (const auto& [feld, schluessel] : bemerkungen_)
         if (feld->text() != einstellungen().lies(schluessel))
-            speichere(this, schluessel, feld->text());
+            praeferenzbindung::schreibe(this, schluessel, feld->text());
 }
 
 void Druckdialog::exklusiv(opt::Option<bool> erstesOption, opt::Option<bool> koOption, opt::Option<bool> koStattOption)
@@ -376,7 +359,7 @@ void Druckdialog::exklusiv(opt::Option<bool> erstesOption, opt::Option<bool> koO
                          koStatt = d.schluessel(koStattOption);
     auto setze = [this](const FlagSchluessel& s, bool an) {
         if (einstellungen().lies(s) != an)
-            speichere(this, s, an);
+            praeferenzbindung::schreibe(this, s, an);
     };
     connect(optionsFeld(koStatt), &QCheckBox::clicked, this, [=](bool an) {
         if (an) {
@@ -414,9 +397,9 @@ void Druckdialog::allePlaeneGeklickt(bool an)
     if (!an) {
         const QDate datum = abfrageDatum(this);
         if (datum.isValid())
-            speichere(this, abDatumSchluessel_, datum);
+            praeferenzbindung::schreibe(this, abDatumSchluessel_, datum);
         else
-            speichere(this, allePlaeneSchluessel_, true);
+            praeferenzbindung::schreibe(this, allePlaeneSchluessel_, true);
     }
     faerbeAllePlaene();
     listeZeigen();

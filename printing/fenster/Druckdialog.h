@@ -129,8 +129,6 @@ private:
     void faerbeAllePlaene();
     void schriftZeigen();
     void sichereBemerkungen();
-    template <typename T>
-    static void speichere(QWidget* fenster, const Schluessel<T>& schluessel, const std::type_identity_t<T>& wert);
 
     int art_ = 0;
     std::vector<Element*> elemente_;

@@ -3,12 +3,12 @@
 #include "Druckoptionen.h"
 #include "Einstellungen.h"
 #include "Fachuebersichtsdruck.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace opt = praef::druck;
@@ -42,15 +42,10 @@ Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, Druckoptionen optio
     elementListe(Element::FachArt, {});
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(new QLabel(QStringLiteral("Sortierung:")));
-    auto* ordnung = new QComboBox;
+    auto* ordnung = praeferenzbindung::wahl(
+        nullptr, praef::faUebDruckSort,
+        {QStringLiteral("nach Lehrern"), QStringLiteral("nach Klassen"), QStringLiteral("nach Zeit")});
     ordnung->setObjectName(praef::faUebDruckSort.schluessel());
-    ordnung->addItems({QStringLiteral("nach Lehrern"), QStringLiteral("nach Klassen"), QStringLiteral("nach Zeit")});
-    ordnung->setCurrentIndex(std::clamp(Einstellungen::instanz().lies(praef::faUebDruckSort), 0, 2));
-    connect(ordnung, &QComboBox::activated, this, [this](int i) {
-        if (!Einstellungen::instanz().speichere(praef::faUebDruckSort, i))
-            QMessageBox::warning(this, QStringLiteral("Drucken"),
-                                 QStringLiteral("Die Einstellung konnte nicht gesichert werden."));
-    });
     zeile->addWidget(ordnung, 1);
     eigenerBereich()->addLayout(zeile);
     optionsfelder(tabelle(druckoptionen()));

@@ -41,10 +41,10 @@ bool Vertretungsplanablage::speichere(const Vertretungsplaneinstellung& k)
 
 bool Vertretungsplanablage::gewaehlt(int nr)
 {
-    return Einstellungen::instanz().lies(praef::druckVPln[index(nr)]);
+    return Einstellungen::instanz().lies(wahl(nr));
 }
 
-bool Vertretungsplanablage::waehle(int nr, bool an)
+const FlagSchluessel& Vertretungsplanablage::wahl(int nr)
 {
-    return Einstellungen::instanz().speichere(praef::druckVPln[index(nr)], an);
+    return praef::druckVPln[index(nr)];
 }

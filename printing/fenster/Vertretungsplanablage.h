@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Praeferenz.h"
 #include "Vertretungsplaneinstellung.h"
 
 // The four configurations of the daily substitution plan as the preferences keep them, and which
@@ -11,7 +12,7 @@ public:
     // Writes every key in the sheet's order; false when the file could not be written.
     static bool speichere(const Vertretungsplaneinstellung& einstellung);
 
-    // Whether configuration n is chosen for printing.
+    // Whether configuration n is chosen for printing, and the preference that keeps it.
     static bool gewaehlt(int nr);
-    static bool waehle(int nr, bool an);
+    static const FlagSchluessel& wahl(int nr);
 };

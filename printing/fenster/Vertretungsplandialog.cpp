@@ -1,8 +1,10 @@
 #include "Vertretungsplandialog.h"
 
+#include "Einstellungen.h"
 #include "Fensterkennung.h"
 #include "HtmlVertretungsblatt.h"
 #include "Kalender.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 #include "Schulfenster.h"
 #include "TavoPicker.h"
@@ -18,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -78,14 +79,10 @@ Vertretungsplandialog::Vertretungsplandialog(Schule* schule, const QDate& datum,
     auto* einstellungen = new QGroupBox(QStringLiteral("Einstellungen"));
     auto* raster = new QGridLayout(einstellungen);
     for (int nr = 1; nr <= 4; ++nr) {
-        auto* box = new QCheckBox(QStringLiteral("Einstellung %1 drucken").arg(nr));
-        box->setChecked(Vertretungsplanablage::gewaehlt(nr));
-        connect(box, &QCheckBox::clicked, this, [this, nr](bool an) {
-            if (!Vertretungsplanablage::waehle(nr, an))
-                QMessageBox::warning(this, QStringLiteral("Vertretungsplan"),
-                                     QStringLiteral("Die Einstellung konnte nicht gesichert werden."));
-            druckWahlAction();
-        });
+        auto* box = praeferenzbindung::flag(einstellungen, Vertretungsplanablage::wahl(nr),
+                                            QStringLiteral("Einstellung %1 drucken").arg(nr));
+        // The buttons follow the choice, also when another window makes it.
+        Einstellungen::instanz().beobachte(this, Vertretungsplanablage::wahl(nr), [this] { druckWahlAction(); });
         wahl_[static_cast<std::size_t>(nr - 1)] = box;
         auto* aendern = new QPushButton(QStringLiteral("Ändern …"));
         connect(aendern, &QPushButton::clicked, this, [this, nr] { aendernAction(nr); });

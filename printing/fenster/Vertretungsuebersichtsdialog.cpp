@@ -3,6 +3,7 @@
 #include "Druckoptionen.h"
 #include "Einstellungen.h"
 #include "Kalender.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 #include "TavoPicker.h"
 #include "Textmass.h"
@@ -11,7 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -77,8 +77,7 @@ void Vertretungsuebersichtsdialog::datumsAction(TavoPicker* sender)
     Einstellungen& e = Einstellungen::instanz();
     e.setze(vonSchluessel(), von_->date());
     e.setze(bisSchluessel(), bis_->date());
-    if (!e.sichern())
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Der Zeitraum konnte nicht gesichert werden."));
+    praeferenzbindung::sichere(this);
     spaeterRechnen();
 }
 

@@ -1,5 +1,6 @@
 #include "Kalenderseite.h"
 
+#include "Ferienkalender.h"
 #include "Kalender.h"
 #include "Praeferenzbindung.h"
 #include "KalenderTransformer.h"
@@ -95,8 +96,8 @@ void Kalenderseite::markieren()
             tage.push_back(blatt_.datum(i.row() - ersteTageszeile, i.column()));
     if (tage.empty())
         return;
-    const auto schreibe = [](const QDate& d, bool an) { return Kalender::setFerienAnTag(d.day(), d.month(), d.year(), an); };
-    if (!Kalenderblatt::markiere(tage, start_, &Kalender::istFerien, schreibe))
+    const auto schreibe = [](const QDate& d, bool an) { return Ferienkalender::setFerienAnTag(d.day(), d.month(), d.year(), an); };
+    if (!Kalenderblatt::markiere(tage, start_, &Ferienkalender::istFerien, schreibe))
         QMessageBox::warning(this, QStringLiteral("Ferien"),
                              QStringLiteral("Einige Tage konnten nicht eingetragen werden: die Ferien dieses Jahres "
                                             "sind beschädigt gespeichert."));
@@ -128,7 +129,7 @@ void Kalenderseite::lade()
             const bool schultag = j < tageProWoche;
             QColor farbe = Qt::lightGray;
             if (blatt_.imMonat(d))
-                farbe = !schultag || Kalender::istFerien(d) ? QColor(Qt::red) : QColor(Qt::black);
+                farbe = !schultag || Ferienkalender::istFerien(d) ? QColor(Qt::red) : QColor(Qt::black);
             zelle->setForeground(farbe);
             if (d == heute)
                 zelle->setBackground(Qt::yellow);

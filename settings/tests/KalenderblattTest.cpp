@@ -1,4 +1,4 @@
-#include "Kalender.h"
+#include "Ferienkalender.h"
 #include "Einstellungsschule.h"
 
 #include "Ferienmaske.h"
@@ -45,8 +45,8 @@ protected:
     // The stored holiday calendar, as the holiday editor hands it over.
     static bool markiere(const std::vector<QDate>& tage, const std::optional<QDate>& start)
     {
-        return Kalenderblatt::markiere(tage, start, &Kalender::istFerien, [](const QDate& d, bool an) {
-            return Kalender::setFerienAnTag(d.day(), d.month(), d.year(), an);
+        return Kalenderblatt::markiere(tage, start, &Ferienkalender::istFerien, [](const QDate& d, bool an) {
+            return Ferienkalender::setFerienAnTag(d.day(), d.month(), d.year(), an);
         });
     }
 };
@@ -56,17 +56,17 @@ TEST_F(KalenderblattFerien, ADragFollowsTheDayItBeganOn)
     const QDate ferientag(2026, 3, 2);
     const std::vector<QDate> tage = {ferientag, QDate(2026, 3, 3), QDate(2026, 3, 4), QDate(2026, 3, 5)};
     ASSERT_TRUE(markiere({ferientag}, std::nullopt));
-    ASSERT_TRUE(Kalender::istFerien(ferientag));
+    ASSERT_TRUE(Ferienkalender::istFerien(ferientag));
 
     ASSERT_TRUE(markiere(tage, ferientag));
     for (const QDate& d : tage)
-        EXPECT_FALSE(Kalender::istFerien(d)) << d.toString().toStdString();
+        EXPECT_FALSE(Ferienkalender::istFerien(d)) << d.toString().toStdString();
 
     ASSERT_TRUE(markiere({QDate(2026, 3, 4)}, std::nullopt));
     ASSERT_TRUE(markiere(tage, QDate(2026, 3, 3)));
     for (const QDate& d : tage)
-        EXPECT_TRUE(Kalender::istFerien(d));
-    EXPECT_TRUE(Kalender::istFerien(QDate(2031, 3, 2))) << "five years on shares the key";
+        EXPECT_TRUE(Ferienkalender::istFerien(d));
+    EXPECT_TRUE(Ferienkalender::istFerien(QDate(2031, 3, 2))) << "five years on shares the key";
 
     // A day the masks cannot hold is reported.
     Einstellungen::instanz().setze(Ferienmaske::schluessel(2027), QStringLiteral("kaputt"));

@@ -1,10 +1,10 @@
 #include "AutomatikFenster.h"
 
 #include "Einstellungen.h"
-#include "Einstellungsschalter.h"
 #include "Fensterfabrik.h"
 #include "KuerzelOhneController.h"
 #include "Planloeschung.h"
+#include "Praeferenzbindung.h"
 #include "Regelwerte.h"
 #include "Records.h"
 #include "RechenBogen.h"
@@ -24,17 +24,6 @@
 namespace {
 
 const QString ohne = QStringLiteral("ohne");
-
-QSpinBox* zahlFeld(const ZahlSchluessel& schluessel, int vorgabe, QWidget* eltern)
-{
-    auto* feld = new QSpinBox(eltern);
-    feld->setRange(1, 9999);
-    const int wert = Einstellungen::instanz().lies(schluessel);
-    feld->setValue(wert >= 1 ? wert : vorgabe);
-    QObject::connect(feld, &QSpinBox::valueChanged,
-                     [&schluessel](int w) { Einstellungen::instanz().setze(schluessel, w); });
-    return feld;
-}
 
 } // namespace
 
@@ -100,11 +89,12 @@ QWidget* AutomatikFenster::optionen(QWidget* eltern)
 {
     auto* kasten = new QWidget(eltern);
     auto* form = new QFormLayout(kasten);
-    form->addRow(QStringLiteral("Neu bewerten nach Stunden:"), zahlFeld(praef::autoStunden, 300, kasten));
-    form->addRow(QStringLiteral("Prozente:"), zahlFeld(praef::autoProzente, 100, kasten));
-    form->addRow(einstellungsschalter(Regelwerte::text(praef::autoRaumUnwichtig), praef::autoRaumUnwichtig, kasten));
-    form->addRow(einstellungsschalter(QStringLiteral("Einzelstunden nicht beachten"), praef::autoEinzelUnwichtig, kasten));
-    form->addRow(einstellungsschalter(Regelwerte::text(praef::autoFreiUnwichtig), praef::autoFreiUnwichtig, kasten));
+    form->addRow(QStringLiteral("Neu bewerten nach Stunden:"), praeferenzbindung::zahl(kasten, praef::autoStunden));
+    form->addRow(QStringLiteral("Prozente:"), praeferenzbindung::zahl(kasten, praef::autoProzente));
+    form->addRow(praeferenzbindung::flag(kasten, praef::autoRaumUnwichtig, Regelwerte::text(praef::autoRaumUnwichtig)));
+    form->addRow(
+        praeferenzbindung::flag(kasten, praef::autoEinzelUnwichtig, QStringLiteral("Einzelstunden nicht beachten")));
+    form->addRow(praeferenzbindung::flag(kasten, praef::autoFreiUnwichtig, Regelwerte::text(praef::autoFreiUnwichtig)));
     return kasten;
 }
 

@@ -3,8 +3,8 @@
 #include "Dokumentfenster.h"
 #include "Dokumentname.h"
 #include "Einstellungen.h"
-#include "Einstellungsschalter.h"
 #include "NachNr.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 #include "Sperrungsmatrix.h"
 
@@ -57,8 +57,9 @@ KomprimierDialog::KomprimierDialog(Schule* schule, QWidget* parent)
     anzeigen->addRow(QStringLiteral("Fortschritt:"), wieWeit_);
     anzeigen->addRow(QStringLiteral("Versuche:"), zaehler_);
     layout->addLayout(anzeigen);
-    layout->addWidget(einstellungsschalter(QStringLiteral("Stunden an Tage mit Stunden des Kurses schieben"), mitBrueckenSchluessel, this));
-    layout->addWidget(einstellungsschalter(QStringLiteral("Doppelstunden zerreißen"), zerreissenSchluessel, this));
+    layout->addWidget(praeferenzbindung::flag(this, mitBrueckenSchluessel,
+                                              QStringLiteral("Stunden an Tage mit Stunden des Kurses schieben")));
+    layout->addWidget(praeferenzbindung::flag(this, zerreissenSchluessel, QStringLiteral("Doppelstunden zerreißen")));
     start_ = new QPushButton(QStringLiteral("Start"), this);
     anhalten_ = new QPushButton(QStringLiteral("Anhalten"), this);
     auto* naechste = new QPushButton(QStringLiteral("Nächste Klasse"), this);

@@ -1,9 +1,9 @@
 #include "PlanLoeschFenster.h"
 
 #include "Einstellungen.h"
-#include "Einstellungsschalter.h"
 #include "Fenstergedaechtnis.h"
 #include "KuerzelOhneController.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 #include "Sperrungsmatrix.h"
 
@@ -96,10 +96,10 @@ PlanLoeschFenster::PlanLoeschFenster(Schule* schule, QWidget* parent) : Dokument
     alle.fill(1);
     matrix_->setWerte(alle);
     layout->addWidget(matrix_);
-    layout->addWidget(einstellungsschalter(QStringLiteral("Gekoppelte Kurse mit ihrer ganzen Kopplung löschen"),
-                                        mitKopplungSchluessel, inhalt));
+    layout->addWidget(praeferenzbindung::flag(inhalt, mitKopplungSchluessel,
+                                              QStringLiteral("Gekoppelte Kurse mit ihrer ganzen Kopplung löschen")));
     layout->addWidget(
-        einstellungsschalter(QStringLiteral("Fixierte Stunden behalten"), fixiertBleibtSchluessel, inhalt));
+        praeferenzbindung::flag(inhalt, fixiertBleibtSchluessel, QStringLiteral("Fixierte Stunden behalten")));
     loeschen_ = new QPushButton(QStringLiteral("Löschen"), inhalt);
     info_ = new QLabel(inhalt);
     auto* unten = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include "Fenstermenge.h"
 #include "GpcStartfenster.h"
 #include "Hauptfenster.h"
+#include "Ferienkalender.h"
 #include "Kalender.h"
 #include "Schule.h"
 #include "Startwerte.h"
@@ -90,7 +91,7 @@ TEST_F(Exportmenue, EachAdministrationRowWritesItsOwnFile)
         {fensterkennung::gpcFerien, QStringLiteral("Beginndatum;Endedatum;Ferienkürzel;Beschreibung\r\n"
                                                    "03.03.2026;03.03.2026;1;Beschreibung\r\n")}};
     Einstellungen::instanz().setze(Ferienmaske::schluessel(2026), Ferienmaske::leer());
-    ASSERT_TRUE(Kalender::setFerienAnTag(3, 3, 2026, true));
+    ASSERT_TRUE(Ferienkalender::setFerienAnTag(3, 3, 2026, true));
     QTemporaryDir ordner;
     for (const auto& [kennung, kopf] : koepfe) {
         SCOPED_TRACE(kennung.toStdString());

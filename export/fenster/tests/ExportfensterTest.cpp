@@ -7,6 +7,7 @@
 #include "Einstellungen.h"
 #include "Exportoptionen.h"
 #include "Exportpraeferenzen.h"
+#include "Ferienkalender.h"
 #include "Ferienmaske.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
@@ -15,7 +16,6 @@
 #include "HtmlExportfenster.h"
 #include "HtmlVertretungsblatt.h"
 #include "HtmlVertretungsplan.h"
-#include "Kalender.h"
 #include "KursExportfenster.h"
 #include "Planseitenoptionen.h"
 #include "Datenmodell.h"
@@ -369,7 +369,7 @@ TEST_F(Exportfenster, TheStoredHolidaysReachTheWritersThroughTheirWindows)
     const QDate montag(2026, 3, 2);
     Einstellungen& e = Einstellungen::instanz();
     e.setze(Ferienmaske::schluessel(2026), Ferienmaske::leer());
-    ASSERT_TRUE(Kalender::setFerienAnTag(3, 3, 2026, true));
+    ASSERT_TRUE(Ferienkalender::setFerienAnTag(3, 3, 2026, true));
     e.setze(praef::vertrExportDateiArt, 1);
     e.setze(praef::vertrExportEinTag, 1);
     e.setze(praef::vertrExportVon, montag);

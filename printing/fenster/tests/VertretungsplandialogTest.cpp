@@ -1,6 +1,7 @@
 #include "Druck.h"
 #include "Druckfensterregistrierung.h"
 #include "Druckpraeferenzen.h"
+#include "Einstellungen.h"
 #include "Fensterfabrik.h"
 #include "Fensterkennung.h"
 #include "HtmlVertretungsblatt.h"
@@ -182,7 +183,7 @@ TEST_F(Tagesdialog, PdfDerGewaehltenEinstellungen)
         for (S s : {S::vpCheck, S::orMitLehrer, S::veMitLehrer, S::mitSeite, S::mitAllgBem})
             e.setze(s, 1);
         ASSERT_TRUE(Vertretungsplanablage::speichere(e));
-        ASSERT_TRUE(Vertretungsplanablage::waehle(nr, true));
+        ASSERT_TRUE(Einstellungen::instanz().speichere(Vertretungsplanablage::wahl(nr), true));
     }
     Vertretungsplandialog d(schule, montag);
     d.datumOkAction();

@@ -1,7 +1,7 @@
 #include "Regelwerte.h"
 
 #include "Einstellungen.h"
-#include "Kalender.h"
+#include "Ferienkalender.h"
 
 const Optionstabelle<Regeln>& Regelwerte::tabelle()
 {
@@ -50,7 +50,7 @@ Regeln Regelwerte::ausEinstellungen()
 {
     Regeln r = optionen::lies(tabelle(), Einstellungen::instanz());
     // Holidays are looked up when asked, so a change in the holiday editor counts at once.
-    r.istFerien = [](const QDate& datum) { return Kalender::istFerien(datum); };
+    r.istFerien = [](const QDate& datum) { return Ferienkalender::istFerien(datum); };
     r.kurs = optionen::lies(kurstabelle(), Einstellungen::instanz());
     return r;
 }

@@ -1,4 +1,4 @@
-#include "TestUmgebung.h"
+#include "MitEinstellungen.h"
 
 #include "Ferienmaske.h"
 #include "Kalender.h"

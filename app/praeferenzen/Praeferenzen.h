@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Praeferenz.h"
+#include "Regeln.h"
 
 #include <QList>
 
@@ -112,7 +113,7 @@ inline constexpr std::array<TextSchluessel, 5> ferienmasken = {
     bau::text("code10", S::TextLeer, bau::ohneFerien)};
 
 // Plans and plan versions
-inline constexpr auto planStdProTag = bau::zahl("planStdProTag", S::UnterEins, 10, 1, 16);
+inline constexpr auto planStdProTag = bau::zahl("planStdProTag", S::UnterEins, regelstart::planStdProTag, 1, 16);
 inline constexpr auto aktionenGleichzeitig = bau::flag("aktionenGleichzeitig");
 inline constexpr auto zeitenInAlleVersionen = bau::zahl("zeitenInAlleVersionen");
 inline constexpr auto versCopyArt = bau::zahl("versCopyArt");
@@ -141,12 +142,12 @@ inline constexpr auto kombiSpalten = bau::zahl("kombiSpalten", S::Null, 2);
 inline constexpr auto kombiFaecher = bau::flag("kombiFaecher");
 
 // Courses and their defaults for a new course
-inline constexpr auto kursEinzel = bau::zahl("kursEinzel", S::UnterEins, 3, 1, 99);
-inline constexpr auto kursFaktor = bau::zahl("kursFaktor", S::UnterEins, 1, 1, 99);
-inline constexpr auto kursSpT = bau::zahl("kursSpT", S::UnterEins, 1, 1, 16);
-inline constexpr auto kursStunden = bau::zahl("kursStunden", S::UnterEins, 3, 1, 99);
-inline constexpr auto kursTabelle = bau::zahl("kursTabelle", S::UnterEins, 1, 1, 4);
-inline constexpr auto kursFarbe = bau::farbe("kursFarbe", S::FarbeSchwarz, 0xFFFFFFFFu);
+inline constexpr auto kursEinzel = bau::zahl("kursEinzel", S::UnterEins, regelstart::kursEinzelstunden, 1, 99);
+inline constexpr auto kursFaktor = bau::zahl("kursFaktor", S::UnterEins, regelstart::kursFaktor, 1, 99);
+inline constexpr auto kursSpT = bau::zahl("kursSpT", S::UnterEins, regelstart::kursStundenProTag, 1, 16);
+inline constexpr auto kursStunden = bau::zahl("kursStunden", S::UnterEins, regelstart::kursStunden, 1, 99);
+inline constexpr auto kursTabelle = bau::zahl("kursTabelle", S::UnterEins, regelstart::kursTabelle, 1, 4);
+inline constexpr auto kursFarbe = bau::farbe("kursFarbe", S::FarbeSchwarz, regelstart::kursFarbe);
 inline constexpr auto kursNZLe = bau::flag("kursNZLe");
 inline constexpr auto kursNZKl = bau::flag("kursNZKl");
 inline constexpr auto kursNVp = bau::flag("kursNVp");

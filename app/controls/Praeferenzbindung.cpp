@@ -22,48 +22,61 @@ bool sichere(QWidget* fenster)
     return false;
 }
 
+namespace {
+
+// Shows the stored value now and after every change made elsewhere, without the control writing it
+// back; answers the showing, for a control that must show the stored value again itself. The
+// preference is held as a copy, so the control may outlive whatever declared it.
+template <class Feld, class Zeige>
+auto zeigeStets(Feld* feld, const Praeferenz& p, Zeige zeige)
+{
+    const auto lies = [feld, zeige] {
+        const QSignalBlocker sperre(feld);
+        zeige(feld);
+    };
+    lies();
+    Einstellungen::instanz().beobachte(feld, p, lies);
+    return lies;
+}
+
+// Writes a value the control took, unless the preference holds it already.
+template <typename T>
+void nimm(QWidget* feld, const Schluessel<T>& p, const T& wert)
+{
+    if (Einstellungen::instanz().lies(p) != wert)
+        schreibe(feld->window(), p, wert);
+}
+
+} // namespace
+
 QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& p)
 {
     auto* feld = new QSpinBox(eltern);
     feld->setRange(p.hatBereich() ? p.min : 0, p.hatBereich() && p.max < 100000 ? p.max : 99999);
-    const auto lies = [feld, &p] {
-        const QSignalBlocker sperre(feld);
-        feld->setValue(Einstellungen::instanz().lies(p));
-    };
-    lies();
-    Einstellungen::instanz().beobachte(feld, p, lies);
+    zeigeStets(feld, p, [p](QSpinBox* f) { f->setValue(Einstellungen::instanz().lies(p)); });
     // The preference is written once the number is entered, not once per digit.
     feld->setKeyboardTracking(false);
-    QObject::connect(feld, &QSpinBox::valueChanged, feld, [feld, &p](int wert) {
-        if (Einstellungen::instanz().lies(p) != wert)
-            schreibe(feld->window(), p, wert);
-    });
+    QObject::connect(feld, &QSpinBox::valueChanged, feld, [feld, p](int wert) { nimm(feld, p, wert); });
     return feld;
 }
 
 QCheckBox* flag(QWidget* eltern, const FlagSchluessel& p, const QString& text)
 {
     auto* box = new QCheckBox(text, eltern);
-    const auto lies = [box, &p] {
-        const QSignalBlocker sperre(box);
-        box->setChecked(Einstellungen::instanz().lies(p));
-    };
-    lies();
-    Einstellungen::instanz().beobachte(box, p, lies);
-    QObject::connect(box, &QCheckBox::toggled, box, [box, &p](bool an) { schreibe(box->window(), p, an); });
+    zeigeStets(box, p, [p](QCheckBox* b) { b->setChecked(Einstellungen::instanz().lies(p)); });
+    QObject::connect(box, &QCheckBox::toggled, box, [box, p](bool an) { nimm(box, p, an); });
     return box;
 }
 
 QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& p, const QString& text)
 {
     auto* box = new QCheckBox(text, eltern);
-    const auto lies = [box, &p] {
-        const QSignalBlocker sperre(box);
-        box->setChecked(Einstellungen::instanz().lies(p) != 0);
-    };
-    lies();
-    Einstellungen::instanz().beobachte(box, p, lies);
-    QObject::connect(box, &QCheckBox::toggled, box, [box, &p](bool an) { schreibe(box->window(), p, an ? 1 : 0); });
+    zeigeStets(box, p, [p](QCheckBox* b) { b->setChecked(Einstellungen::instanz().lies(p) != 0); });
+    QObject::connect(box, &QCheckBox::toggled, box, [box, p](bool an) {
+        // Any number but 0 is on: a box left on keeps the number it had.
+        if ((Einstellungen::instanz().lies(p) != 0) != an)
+            schreibe(box->window(), p, an ? 1 : 0);
+    });
     return box;
 }
 
@@ -90,29 +103,22 @@ QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& p, const QStringList& zei
 {
     auto* feld = new QComboBox(eltern);
     feld->addItems(zeilen);
-    const auto lies = [feld, &p] {
-        const QSignalBlocker sperre(feld);
-        feld->setCurrentIndex(std::clamp(Einstellungen::instanz().lies(p), 0, feld->count() - 1));
-    };
-    lies();
-    Einstellungen::instanz().beobachte(feld, p, lies);
-    QObject::connect(feld, &QComboBox::currentIndexChanged, feld, [feld, &p](int zeile) {
-        if (Einstellungen::instanz().lies(p) != zeile)
-            schreibe(feld->window(), p, zeile);
-    });
+    zeigeStets(feld, p, [p](QComboBox* f) { f->setCurrentIndex(gewaehlteZeile(p, f->count())); });
+    QObject::connect(feld, &QComboBox::currentIndexChanged, feld, [feld, p](int nr) { nimm(feld, p, nr); });
     return feld;
+}
+
+int gewaehlteZeile(const ZahlSchluessel& p, int anzahl)
+{
+    const int gespeichert = Einstellungen::instanz().lies(p);
+    return gespeichert >= 0 && gespeichert < anzahl ? gespeichert : std::max(anzahl - 1, 0);
 }
 
 QLineEdit* text(QWidget* eltern, const TextSchluessel& p, Textpruefung fehler)
 {
     auto* feld = new QLineEdit(eltern);
-    const auto lies = [feld, &p] {
-        const QSignalBlocker sperre(feld);
-        feld->setText(Einstellungen::instanz().lies(p));
-    };
-    lies();
-    Einstellungen::instanz().beobachte(feld, p, lies);
-    QObject::connect(feld, &QLineEdit::editingFinished, feld, [feld, &p, fehler, lies] {
+    const auto lies = zeigeStets(feld, p, [p](QLineEdit* f) { f->setText(Einstellungen::instanz().lies(p)); });
+    QObject::connect(feld, &QLineEdit::editingFinished, feld, [feld, p, fehler, lies] {
         const QString neu = feld->text();
         if (neu == Einstellungen::instanz().lies(p))
             return;

@@ -14,17 +14,19 @@ class QLineEdit;
 class QSpinBox;
 class QWidget;
 
-// Controls bound to declared preferences: a number control takes the declaration's range, every
-// change is written and saved at once (a failed write is told), and a change made elsewhere shows
-// at once.
+// The one binding of a control to a declared preference, for every window: a number control takes
+// the declaration's range, every change is written and saved at once (a failed save is told, and the
+// change holds until the program ends), and a change made elsewhere shows at once.
 namespace praeferenzbindung {
 
 QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& schluessel);
 QCheckBox* flag(QWidget* eltern, const FlagSchluessel& schluessel, const QString& text);
 // A check box for a flag kept as a number: 1 on, 0 off, any other number on.
 QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& schluessel, const QString& text);
-// A choice whose row i stores the number i; a stored number past the rows shows the nearest row.
+// A choice whose row i stores the number i; a stored number naming no row shows the last.
 QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& schluessel, const QStringList& zeilen);
+// The row of such a choice of `anzahl` rows that the stored number shows.
+int gewaehlteZeile(const ZahlSchluessel& schluessel, int anzahl);
 // A text written once its editing ends. `fehler` names what is wrong with a text, or gives an empty
 // text for one the preference can take; a refused text is told and the field shows the stored one.
 using Textpruefung = std::function<QString(const QString&)>;

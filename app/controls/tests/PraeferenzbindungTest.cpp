@@ -1,0 +1,132 @@
+#include "Praeferenzbindung.h"
+#include "Praeferenzen.h"
+#include "QtUmgebung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Every kind of control the binding makes, with a change the planner makes in it and one made in
+// another window, and how the control and the stored preference read afterwards.
+struct Art {
+    const char* name;
+    std::function<QWidget*(QWidget*)> mache;
+    std::function<void(QWidget*)> aendere;   // as the planner does it
+    std::function<void()> aendereAnderswo;  // as another window does it
+    std::function<QString(QWidget*)> gezeigt;
+    std::function<QString()> gespeichert;
+};
+
+QString text(int zahl)
+{
+    return QString::number(zahl);
+}
+
+Einstellungen& praeferenzen()
+{
+    return Einstellungen::instanz();
+}
+
+std::vector<Art> arten()
+{
+    const auto box = [](QWidget* w) { return text(static_cast<QCheckBox*>(w)->isChecked()); };
+    const auto klick = [](QWidget* w) { static_cast<QCheckBox*>(w)->click(); };
+    const QStringList zeilen = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                QStringLiteral("4")};
+    return {
+        {"flag", [](QWidget* w) { return praeferenzbindung::flag(w, praef::autoRaumUnwichtig, QStringLiteral("A")); },
+         klick, [] { praeferenzen().setze(praef::autoRaumUnwichtig, !praeferenzen().lies(praef::autoRaumUnwichtig)); },
+         box, [] { return text(praeferenzen().lies(praef::autoRaumUnwichtig)); }},
+        {"zahlAlsFlag",
+         [](QWidget* w) { return praeferenzbindung::zahlAlsFlag(w, praef::versCopyArt, QStringLiteral("B")); }, klick,
+         [] { praeferenzen().setze(praef::versCopyArt, praeferenzen().lies(praef::versCopyArt) == 0 ? 1 : 0); }, box,
+         [] { return text(praeferenzen().lies(praef::versCopyArt) != 0); }},
+        {"zahl", [](QWidget* w) { return praeferenzbindung::zahl(w, praef::vDauer); },
+         [](QWidget* w) { static_cast<QSpinBox*>(w)->setValue(30); }, [] { praeferenzen().setze(praef::vDauer, 7); },
+         [](QWidget* w) { return text(static_cast<QSpinBox*>(w)->value()); },
+         [] { return text(praeferenzen().lies(praef::vDauer)); }},
+        {"wahl", [zeilen](QWidget* w) { return praeferenzbindung::wahl(w, praef::kursTabelle, zeilen); },
+         [](QWidget* w) { static_cast<QComboBox*>(w)->setCurrentIndex(3); },
+         [] { praeferenzen().setze(praef::kursTabelle, 2); },
+         [](QWidget* w) { return text(static_cast<QComboBox*>(w)->currentIndex()); },
+         [] { return text(praeferenzen().lies(praef::kursTabelle)); }},
+        {"text", [](QWidget* w) { return praeferenzbindung::text(w, praef::schulName); },
+         [](QWidget* w) {
+             auto* feld = static_cast<QLineEdit*>(w);
+             feld->setText(QStringLiteral("Gymnasium Süd"));
+             emit feld->editingFinished();
+         },
+         [] { praeferenzen().setze(praef::schulName, QStringLiteral("Realschule")); },
+         [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); },
+         [] { return praeferenzen().lies(praef::schulName); }},
+    };
+}
+
+// Closes every message the work shows, keeping their texts; answers them.
+QStringList meldungenBei(const std::function<void()>& arbeit)
+{
+    QStringList texte;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&texte] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texte << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    wache.start(0);
+    arbeit();
+    return texte;
+}
+
+using Praeferenzbindung = MitEinstellungen;
+
+TEST_F(Praeferenzbindung, EveryControlWritesAndSavesAndFollowsAChangeMadeElsewhere)
+{
+    for (const Art& art : arten()) {
+        SCOPED_TRACE(art.name);
+        QWidget fenster;
+        QWidget* feld = art.mache(&fenster);
+        EXPECT_TRUE(meldungenBei([&] { art.aendere(feld); }).isEmpty());
+        EXPECT_EQ(art.gezeigt(feld), art.gespeichert()) << "the planner's change is stored";
+        const QString vorher = art.gespeichert();
+
+        art.aendereAnderswo();
+        EXPECT_NE(art.gespeichert(), vorher);
+        EXPECT_EQ(art.gezeigt(feld), art.gespeichert()) << "the control shows a change made in another window";
+    }
+}
+
+TEST_F(Praeferenzbindung, EveryControlReportsAFailedSaveAndKeepsTheChangeForTheRun)
+{
+    // A file where the folder should be: no preference file can be written below it.
+    QTemporaryDir ordner;
+    const QString sperre = ordner.filePath(QStringLiteral("datei"));
+    QFile datei(sperre);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    Einstellungen::verwendeDatei(sperre + QStringLiteral("/tavo.ini"));
+
+    for (const Art& art : arten()) {
+        SCOPED_TRACE(art.name);
+        QWidget fenster;
+        QWidget* feld = art.mache(&fenster);
+        const QStringList meldungen = meldungenBei([&] { art.aendere(feld); });
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen.front().startsWith(QStringLiteral("Die Einstellungen konnten nicht gesichert werden.")))
+            << meldungen.front().toStdString();
+        EXPECT_EQ(art.gezeigt(feld), art.gespeichert()) << "the change holds until the program ends";
+    }
+}
+
+} // namespace
