@@ -112,7 +112,9 @@ void Kuerzeldruck::zeichneSeite(Druckmaler& maler, int seite) const
             const double x = m.x0() + (g.kueBreite + 5 + g.infoBreite) * (j / b.zeilen);
             const double y = m.zeile(b.zeile + 1 + j % b.zeilen);
             maler.zeile(x, y, kuerzel);
-            maler.zeile(x + g.kueBreite + 2, y, info);
+            // Where the abbreviations leave no room even for "…", the info would show nothing more.
+            if (maler.breite(QString(QChar(0x2026))) <= m.druckbereich.right() - (x + g.kueBreite + 2))
+                maler.zeile(x + g.kueBreite + 2, y, info);
         }
     }
 }
