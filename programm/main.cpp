@@ -9,12 +9,14 @@
 #include "Vertretungsregistrierung.h"
 #include "Druckfensterregistrierung.h"
 #include "Gebietsschema.h"
+#include "Speichervorrat.h"
 #include "Startmessung.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    speichervorrat::anlegen();
     gebietsschema::stelleEin();
     QApplication app(argc, argv);
     gebietsschema::stelleUmgebungWiederHer();
