@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
 // Milliseconds from starting the program with these arguments to its first paint; negative when
