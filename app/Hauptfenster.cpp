@@ -13,6 +13,7 @@
 #include "InfoFenster.h"
 #include "Kalender.h"
 #include "Menues.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 
 #include <QCloseEvent>
@@ -58,8 +59,8 @@ void Hauptfenster::aufbauen()
     kopf->addWidget(versionWahl_);
     kopf->addSpacing(16);
     kopf->addWidget(new QLabel(QStringLiteral("Fenster:"), mitte));
-    artWahl_ = new QComboBox(mitte);
-    artWahl_->addItems({QStringLiteral("Grunddaten"), QStringLiteral("Deputate"), QStringLiteral("Pläne")});
+    artWahl_ = praeferenzbindung::wahl(mitte, fensterArtSchluessel,
+                                       {QStringLiteral("Grunddaten"), QStringLiteral("Deputate"), QStringLiteral("Pläne")});
     kopf->addWidget(artWahl_);
     kopf->addStretch();
     auto* info = new QPushButton(QStringLiteral("Info"), mitte);
@@ -82,10 +83,7 @@ void Hauptfenster::aufbauen()
     setCentralWidget(mitte);
 
     connect(versionWahl_, &QComboBox::activated, this, [this](int index) { versionsWechsel(index + 1); });
-    connect(artWahl_, &QComboBox::activated, this, [this](int index) {
-        Einstellungen::instanz().setze(fensterArtSchluessel, index);
-        artWechsel();
-    });
+    Einstellungen::instanz().beobachte(this, fensterArtSchluessel, [this] { artWechsel(); });
     connect(info, &QPushButton::clicked, this, &Hauptfenster::infoAction);
 }
 
@@ -147,8 +145,6 @@ void Hauptfenster::gleichzeitigWechsel()
 
 void Hauptfenster::artWechsel()
 {
-    const int art = Einstellungen::instanz().lies(fensterArtSchluessel);
-    artWahl_->setCurrentIndex(art >= 0 && art <= 2 ? art : 0);
     // The choice is the column of the Elemente menu's entries.
     const int spalte = artWahl_->currentIndex();
     for (int elementArt = 1; elementArt <= elementArten; ++elementArt)

@@ -1,6 +1,7 @@
 #include "Records.h"
 
 #include "NachNr.h"
+#include "Stundengrenze.h"
 
 #include <algorithm>
 
@@ -109,7 +110,7 @@ std::vector<Setzung*> Lehrer::randStundenFuerVertretung(const Vertretung* vertre
     const Klasse* klasse = *kurs->klassen().begin();
     const int woche = schule()->versionAnDatum(vertretung->datum());
     const int tage = std::clamp(schule()->maximaleTage(), 0, zelle::tage);
-    const int stunden = std::min(schule()->regeln().planStdProTag, zelle::stunden);
+    const int stunden = stundengrenze::gezeigt(*schule());
 
     std::vector<Setzung*> result;
     auto uebernimm = [&](int tag, int stunde) {

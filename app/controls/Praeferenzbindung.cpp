@@ -1,11 +1,15 @@
 #include "Praeferenzbindung.h"
 
+#include "Kalender.h"
 #include "Regelwerte.h"
+#include "TavoPicker.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -47,12 +51,30 @@ void nimm(QWidget* feld, const Schluessel<T>& p, const T& wert)
         schreibe(feld->window(), p, wert);
 }
 
+void zeigeDatum(TavoPicker* picker, const DatumSchluessel& p)
+{
+    const QDate gespeichert = Einstellungen::instanz().lies(p);
+    picker->setDate(gespeichert.isValid() ? gespeichert : Kalender::heute());
+}
+
+TavoPicker* zeigeDatumStets(QWidget* eltern, const DatumSchluessel& p)
+{
+    auto* picker = new TavoPicker(eltern);
+    zeigeStets(picker, p, [p](TavoPicker* f) { zeigeDatum(f, p); });
+    return picker;
+}
+
 } // namespace
 
 QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& p)
 {
+    return zahl(eltern, p, p.hatBereich() ? p.min : 0, p.hatBereich() && p.max < 100000 ? p.max : 99999);
+}
+
+QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& p, int min, int max)
+{
     auto* feld = new QSpinBox(eltern);
-    feld->setRange(p.hatBereich() ? p.min : 0, p.hatBereich() && p.max < 100000 ? p.max : 99999);
+    feld->setRange(min, max);
     zeigeStets(feld, p, [p](QSpinBox* f) { f->setValue(Einstellungen::instanz().lies(p)); });
     // The preference is written once the number is entered, not once per digit.
     feld->setKeyboardTracking(false);
@@ -80,14 +102,18 @@ QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& p, const QString& 
     return box;
 }
 
-QWidget* steuerelement(QWidget* eltern, const Optionsschluessel& schluessel, const QString& text, bool schalter)
+QWidget* steuerelement(QWidget* eltern, const Option<>& option)
 {
+    const Optionsschluessel& schluessel = option.schluessel();
     if (const auto* f = std::get_if<const FlagSchluessel*>(&schluessel))
-        return flag(eltern, **f, text);
-    if (const auto* z = std::get_if<const ZahlSchluessel*>(&schluessel))
-        return schalter ? static_cast<QWidget*>(zahlAlsFlag(eltern, **z, text)) : zahl(eltern, **z);
+        return flag(eltern, **f, option.text());
+    if (const auto* z = std::get_if<const ZahlSchluessel*>(&schluessel)) {
+        if (option.schalter())
+            return zahlAlsFlag(eltern, **z, option.text());
+        return option.wahl().isEmpty() ? static_cast<QWidget*>(zahl(eltern, **z)) : wahl(eltern, **z, option.wahl());
+    }
     if (const auto* t = std::get_if<const TextSchluessel*>(&schluessel))
-        return praeferenzbindung::text(eltern, **t);
+        return text(eltern, **t, option.pruefung());
     return nullptr;
 }
 
@@ -112,6 +138,58 @@ int gewaehlteZeile(const ZahlSchluessel& p, int anzahl)
 {
     const int gespeichert = Einstellungen::instanz().lies(p);
     return gespeichert >= 0 && gespeichert < anzahl ? gespeichert : std::max(anzahl - 1, 0);
+}
+
+QButtonGroup* knoepfe(QWidget* eltern, const ZahlSchluessel& p, const QStringList& titel)
+{
+    auto* gruppe = new QButtonGroup(eltern);
+    for (int i = 0; i < titel.size(); ++i)
+        gruppe->addButton(new QRadioButton(titel[i], eltern), i);
+    // Only a click sends idClicked: showing a row writes nothing back.
+    const auto zeige = [gruppe, p] {
+        gruppe->button(gewaehlteZeile(p, static_cast<int>(gruppe->buttons().size())))->setChecked(true);
+    };
+    zeige();
+    Einstellungen::instanz().beobachte(gruppe, p, zeige);
+    QObject::connect(gruppe, &QButtonGroup::idClicked, gruppe, [eltern, p](int nr) { nimm(eltern, p, nr); });
+    return gruppe;
+}
+
+QComboBox* wahl(QWidget* eltern, const FlagSchluessel& p, const QString& an, const QString& aus)
+{
+    auto* feld = new QComboBox(eltern);
+    feld->addItems({an, aus});
+    zeigeStets(feld, p, [p](QComboBox* f) { f->setCurrentIndex(Einstellungen::instanz().lies(p) ? 0 : 1); });
+    QObject::connect(feld, &QComboBox::currentIndexChanged, feld, [feld, p](int nr) { nimm(feld, p, nr == 0); });
+    return feld;
+}
+
+TavoPicker* datum(QWidget* eltern, const DatumSchluessel& p)
+{
+    auto* picker = zeigeDatumStets(eltern, p);
+    QObject::connect(picker, &QDateEdit::dateChanged, picker, [picker, p](const QDate& tag) { nimm(picker, p, tag); });
+    return picker;
+}
+
+Zeitraum zeitraum(QWidget* eltern, const DatumSchluessel& von, const DatumSchluessel& bis)
+{
+    const Zeitraum z{zeigeDatumStets(eltern, von), zeigeDatumStets(eltern, bis)};
+    const auto nimmBeide = [z, von, bis](TavoPicker* geaendert) {
+        if (z.von->date() > z.bis->date()) {
+            TavoPicker* anderer = geaendert == z.von ? z.bis : z.von;
+            const QSignalBlocker sperre(anderer);
+            anderer->setDate(geaendert->date());
+        }
+        Einstellungen& e = Einstellungen::instanz();
+        if (e.lies(von) == z.von->date() && e.lies(bis) == z.bis->date())
+            return;
+        e.setze(von, z.von->date());
+        e.setze(bis, z.bis->date());
+        sichere(geaendert->window());
+    };
+    for (TavoPicker* picker : {z.von, z.bis})
+        QObject::connect(picker, &QDateEdit::dateChanged, picker, [picker, nimmBeide] { nimmBeide(picker); });
+    return z;
 }
 
 QLineEdit* text(QWidget* eltern, const TextSchluessel& p, Textpruefung fehler)

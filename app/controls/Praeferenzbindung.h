@@ -6,13 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
 class QWidget;
+class TavoPicker;
 
 // The one binding of a control to a declared preference, for every window: a number control takes
 // the declaration's range, every change is written and saved at once (a failed save is told, and the
@@ -20,6 +20,8 @@ class QWidget;
 namespace praeferenzbindung {
 
 QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& schluessel);
+// A number field narrower than the declared range; a stored number outside it shows at the nearer end.
+QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& schluessel, int min, int max);
 QCheckBox* flag(QWidget* eltern, const FlagSchluessel& schluessel, const QString& text);
 // A check box for a flag kept as a number: 1 on, 0 off, any other number on.
 QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& schluessel, const QString& text);
@@ -27,19 +29,27 @@ QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& schluessel, const 
 QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& schluessel, const QStringList& zeilen);
 // The row of such a choice of `anzahl` rows that the stored number shows.
 int gewaehlteZeile(const ZahlSchluessel& schluessel, int anzahl);
-// A text written once its editing ends. `fehler` names what is wrong with a text, or gives an empty
-// text for one the preference can take; a refused text is told and the field shows the stored one.
-using Textpruefung = std::function<QString(const QString&)>;
+// The same choice as radio buttons, made in `eltern` for the caller to place: button i stores i.
+QButtonGroup* knoepfe(QWidget* eltern, const ZahlSchluessel& schluessel, const QStringList& titel);
+// A flag chosen as one of two rows: the first on, the second off.
+QComboBox* wahl(QWidget* eltern, const FlagSchluessel& schluessel, const QString& an, const QString& aus);
+// A day; while none is stored the picker shows today.
+TavoPicker* datum(QWidget* eltern, const DatumSchluessel& schluessel);
+// Two days as a range that stays in order: a first day moved past the last takes the last along,
+// and the other way round; both are stored with one save.
+struct Zeitraum {
+    TavoPicker* von;
+    TavoPicker* bis;
+};
+Zeitraum zeitraum(QWidget* eltern, const DatumSchluessel& von, const DatumSchluessel& bis);
+// A text written once its editing ends. A text `fehler` refuses is told and the field shows the
+// stored one.
 QLineEdit* text(QWidget* eltern, const TextSchluessel& schluessel, Textpruefung fehler = {});
-// The control of an option as its table's row declares it: a check box for a flag (also one kept as
-// a number), labelled with the row's text; a number or text field for a number or a text, whose
-// label the pane places. Null for a date, colour or list, which have controls of their own.
-QWidget* steuerelement(QWidget* eltern, const Optionsschluessel& schluessel, const QString& text, bool schalter);
-template <class Wert>
-QWidget* steuerelement(QWidget* eltern, const Option<Wert>& option)
-{
-    return steuerelement(eltern, option.schluessel(), option.text(), option.schalter());
-}
+// The control of an option as its row declares it: a check box for a flag (also for a number whose
+// member is on or off), labelled with the row's text; a choice of the row's rows, a number field or
+// a text field checked by the row, whose label the caller places. Null for a date, colour or list,
+// which have controls of their own.
+QWidget* steuerelement(QWidget* eltern, const Option<>& option);
 // The control of one of the school's rules or of a new course's defaults (see Regelwerte).
 QWidget* regel(QWidget* eltern, const Praeferenz& praeferenz);
 // Saves what a shared control wrote; false, after telling the planner, when that failed.

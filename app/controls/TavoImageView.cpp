@@ -1,6 +1,7 @@
 #include "TavoImageView.h"
 
 #include "Einstellungen.h"
+#include "Praeferenzbindung.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,7 +90,6 @@ void TavoImageView::mouseReleaseEvent(QMouseEvent* event)
         return;
     zieht_ = false;
     lauf_.stop();
-    Einstellungen::instanz().setze(fehlZeiten, drag_.loslassen(event->position().x()));
+    praeferenzbindung::schreibe(window(), fehlZeiten, drag_.loslassen(event->position().x()));
     update();
-    emit fehlEintragen();
 }

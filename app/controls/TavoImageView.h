@@ -8,8 +8,8 @@
 
 // The strip of the 16 periods of a day in which a click or a drag flips the periods preset for a
 // new absence (the preference `fehlZeiten`). While the mouse is down a running dashed outline
-// marks the range; when it goes up the mask is written and fehlEintragen() tells the window that
-// shows the strip to give it a new picture.
+// marks the range; when it goes up the mask is written and saved through the one binding, and the
+// window that shows the strip, following the preference, gives it a new picture.
 class TavoImageView : public QWidget {
     Q_OBJECT
 public:
@@ -22,9 +22,6 @@ public:
 
     bool ziehtGerade() const { return zieht_; }
     QSize sizeHint() const override;
-
-signals:
-    void fehlEintragen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

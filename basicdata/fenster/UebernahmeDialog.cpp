@@ -1,6 +1,6 @@
 #include "UebernahmeDialog.h"
 
-#include "Einstellungen.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 
 #include <QButtonGroup>
@@ -8,7 +8,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,19 +25,13 @@ UebernahmeDialog::UebernahmeDialog(Klasse* ziel, Klasse* quelle, QWidget* parent
     connect(klasse, &QPushButton::clicked, this, [this] { done(andereKlasse); });
     form->addRow(QStringLiteral("Kurse der Klasse"), klasse);
     spalte->addLayout(form);
-    arten_ = new QButtonGroup(this);
-    const QString titel[] = {QStringLiteral("Gekoppelte Kurse nicht übernehmen"),
-                             QStringLiteral("Gekoppelte Kurse gemeinsam nutzen"),
-                             QStringLiteral("Gekoppelte Kurse als einfache Kurse kopieren")};
-    for (int i = 0; i < 3; ++i) {
-        auto* knopf = new QRadioButton(titel[i], this);
-        arten_->addButton(knopf, i);
+    arten_ = praeferenzbindung::knoepfe(this, artSchluessel,
+                                        {QStringLiteral("Gekoppelte Kurse nicht übernehmen"),
+                                         QStringLiteral("Gekoppelte Kurse gemeinsam nutzen"),
+                                         QStringLiteral("Gekoppelte Kurse als einfache Kurse kopieren")});
+    for (QAbstractButton* knopf : arten_->buttons())
         spalte->addWidget(knopf);
-    }
-    if (QAbstractButton* gewaehlt = arten_->button(Einstellungen::instanz().lies(artSchluessel)))
-        gewaehlt->setChecked(true);
-    raum_ = new QCheckBox(QStringLiteral("Klassenraum ersetzen"), this);
-    raum_->setChecked(Einstellungen::instanz().lies(raumSchluessel));
+    raum_ = praeferenzbindung::flag(this, raumSchluessel, QStringLiteral("Klassenraum ersetzen"));
     spalte->addWidget(raum_);
     auto* knoepfe = new QHBoxLayout;
     auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
@@ -46,11 +39,7 @@ UebernahmeDialog::UebernahmeDialog(Klasse* ziel, Klasse* quelle, QWidget* parent
     ok_->setDefault(true);
     ok_->setEnabled(ziel != quelle);
     connect(abbrechen, &QPushButton::clicked, this, [this] { done(0); });
-    connect(ok_, &QPushButton::clicked, this, [this] {
-        Einstellungen::instanz().setze(artSchluessel, art());
-        Einstellungen::instanz().setze(raumSchluessel, raumErsetzen());
-        done(1);
-    });
+    connect(ok_, &QPushButton::clicked, this, [this] { done(1); });
     knoepfe->addStretch();
     knoepfe->addWidget(abbrechen);
     knoepfe->addWidget(ok_);

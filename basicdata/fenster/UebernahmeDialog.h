@@ -10,8 +10,8 @@ class QPushButton;
 
 // The sheet that starts copying the courses of another class: the source class (its button asks
 // for another one), how coupled courses are treated and whether the source's home room becomes
-// the target's. Ends with 1 OK, 0 cancel, 3 choose another source class. It starts from the
-// preferences `uebernahmeArt` and `uebernahmeRaumErsetzen` and keeps the choice there on OK.
+// the target's. Ends with 1 OK, 0 cancel, 3 choose another source class. The two choices are the
+// preferences `uebernahmeArt` and `uebernahmeRaumErsetzen`, kept as soon as they are made.
 class UebernahmeDialog : public QDialog {
     Q_OBJECT
 public:

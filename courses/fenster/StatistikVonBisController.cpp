@@ -1,29 +1,14 @@
 #include "StatistikVonBisController.h"
 
-#include "Einstellungen.h"
-#include "Kalender.h"
+#include "Praeferenzbindung.h"
 #include "TavoPicker.h"
 
 #include <QFormLayout>
 #include <QPushButton>
 
-namespace {
-
-TavoPicker* picker(const DatumSchluessel& schluessel, QWidget* eltern)
-{
-    auto* p = new TavoPicker(eltern);
-    const QDate datum = Einstellungen::instanz().lies(schluessel);
-    p->setDate(datum.isValid() ? datum : Kalender::heute());
-    QObject::connect(p, &QDateEdit::dateChanged, eltern,
-                     [&schluessel](const QDate& d) { Einstellungen::instanz().setze(schluessel, d); });
-    return p;
-}
-
-} // namespace
-
 StatistikVonBisController::StatistikVonBisController(QWidget* parent)
-    : QDialog(parent), von_(picker(praef::depStatistikVon, this)),
-      bis_(picker(praef::depStatistikBis, this))
+    : QDialog(parent), von_(praeferenzbindung::datum(this, praef::depStatistikVon)),
+      bis_(praeferenzbindung::datum(this, praef::depStatistikBis))
 {
     setWindowTitle(QStringLiteral("Statistik"));
     setWindowModality(Qt::WindowModal);

@@ -105,8 +105,9 @@ TEST_F(RandstundenTest, ErsteUndLetzteStundeJedesTages)
 
     setzeRegel(schule, &Regeln::planStdProTag, 4);
     EXPECT_EQ(b->randStundenFuerVertretung(v), (std::vector<Setzung*>{montag1, dienstag2, dienstag2}));
+    // No preference holds fewer than 1 period; a rule handed over with 0 shows the first, as the plans do.
     setzeRegel(schule, &Regeln::planStdProTag, 0);
-    EXPECT_TRUE(b->randStundenFuerVertretung(v).empty());
+    EXPECT_EQ(b->randStundenFuerVertretung(v), (std::vector<Setzung*>{montag1, montag1}));
 }
 
 TEST_F(RandstundenTest, KeineRandstundenFuerEigeneGekoppelteOderMehrklassigeKurse)

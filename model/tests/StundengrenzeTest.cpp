@@ -24,7 +24,7 @@ TEST_F(StundengrenzeTest, CountsTheLessonsAfterTheLastPeriodShownInEveryVersion)
 }
 
 // A number no window could set (a damaged file, a rule handed over by hand) never reaches past the
-// week grid, nor below its first period.
+// week grid, nor below its first period: the preference itself never holds less than 1.
 TEST_F(StundengrenzeTest, ThePeriodsShownStayInsideTheWeekGrid)
 {
     for (const auto& [regel, gezeigt] : {std::pair{-3, 1}, {0, 1}, {1, 1}, {10, 10}, {16, 16}, {17, 16}, {400, 16}}) {

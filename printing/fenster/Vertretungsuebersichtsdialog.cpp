@@ -2,7 +2,6 @@
 
 #include "Druckoptionen.h"
 #include "Einstellungen.h"
-#include "Kalender.h"
 #include "Praeferenzbindung.h"
 #include "Records.h"
 #include "TavoPicker.h"
@@ -24,16 +23,13 @@ Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int a
       art_(art)
 {
     auto* zeitraum = new QHBoxLayout;
-    von_ = new TavoPicker;
-    bis_ = new TavoPicker;
-    const Einstellungen& e = Einstellungen::instanz();
+    const auto tage = praeferenzbindung::zeitraum(this, vonSchluessel(), bisSchluessel());
+    von_ = tage.von;
+    bis_ = tage.bis;
     for (auto [picker, ende, titel] : {std::tuple{von_, &vonSchluessel(), "von"}, std::tuple{bis_, &bisSchluessel(), "bis"}}) {
-        const QDate d = e.lies(*ende);
-        picker->setDate(d.isValid() ? d : Kalender::heute());
         zeitraum->addWidget(new QLabel(QString::fromLatin1(titel)));
         zeitraum->addWidget(picker);
-        TavoPicker* p = picker;
-        connect(picker, &QDateEdit::dateChanged, this, [this, p] { datumsAction(p); });
+        Einstellungen::instanz().beobachte(this, *ende, [this] { spaeterRechnen(); });
     }
     zeitraum->addStretch(1);
     eigenerBereich()->addLayout(zeitraum);
@@ -54,7 +50,7 @@ Vertretungsuebersichtsdialog::Vertretungsuebersichtsdialog(Schule* schule, int a
                         "vertreten wurden (auch ein Raumwechsel beim eigenen Lehrer) und welche "
                         "ausfielen.\n\n"
                         "„jede Klasse auf neuer Seite“ beginnt jede Klasse auf einer neuen Seite."));
-    datumsAction(nullptr);
+    spaeterRechnen();
 }
 
 const DatumSchluessel& Vertretungsuebersichtsdialog::vonSchluessel() const
@@ -65,20 +61,6 @@ const DatumSchluessel& Vertretungsuebersichtsdialog::vonSchluessel() const
 const DatumSchluessel& Vertretungsuebersichtsdialog::bisSchluessel() const
 {
     return art_ == 1 ? praef::druckVertrUebLeBis : praef::druckVertrUebKlBis;
-}
-
-// The picker not touched follows the one that was, so the range stays in order.
-void Vertretungsuebersichtsdialog::datumsAction(TavoPicker* sender)
-{
-    if (sender == von_ && bis_->date() < von_->date())
-        bis_->setDate(von_->date());
-    else if (sender == bis_ && bis_->date() < von_->date())
-        von_->setDate(bis_->date());
-    Einstellungen& e = Einstellungen::instanz();
-    e.setze(vonSchluessel(), von_->date());
-    e.setze(bisSchluessel(), bis_->date());
-    praeferenzbindung::sichere(this);
-    spaeterRechnen();
 }
 
 void Vertretungsuebersichtsdialog::elementeGeaendert()

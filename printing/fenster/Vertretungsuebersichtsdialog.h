@@ -32,7 +32,6 @@ protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;
 
 private:
-    void datumsAction(TavoPicker* sender);
     void spaeterRechnen();
     const DatumSchluessel& vonSchluessel() const;
     const DatumSchluessel& bisSchluessel() const;

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Einstellungsseite.h"
-#include "Praeferenzen.h"
 
-class QButtonGroup;
-class QDateEdit;
+class TavoPicker;
 
 // The column set of the course lists and the period counted in their statistics column.
 class Deputatseite : public Einstellungsseite {
@@ -14,9 +12,7 @@ public:
 
 private:
     void lade() override;
-    QDateEdit* datum(const DatumSchluessel& name);
 
-    QButtonGroup* spalten_;
-    QDateEdit* von_;
-    QDateEdit* bis_;
+    TavoPicker* von_;
+    TavoPicker* bis_;
 };

@@ -44,11 +44,11 @@ Eckdatenseite::Eckdatenseite(Schule* schule, QWidget* parent)
     , teiler_(zahlFeld(this, 1, 1000))
     , vorkomma_(zahlFeld(this, 1, 4))
     , nachkomma_(zahlFeld(this, 0, 4))
-    , schulName_(new QLineEdit(this))
+    , schulName_(praeferenzbindung::text(this, praef::schulName))
     , mitKennwort_(new QCheckBox(QStringLiteral("Beim Start nach dem Kennwort fragen"), this))
     , pruefen_(new QCheckBox(QStringLiteral("Automatisch nach Updates suchen"), this))
     , intervall_(new QButtonGroup(this))
-    , laden_(new QCheckBox(QStringLiteral("Updates automatisch laden"), this))
+    , laden_(praeferenzbindung::flag(this, ladeSchluessel, QStringLiteral("Updates automatisch laden")))
 {
     tage_->addItems({QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
     auto* form = new QFormLayout;
@@ -93,18 +93,12 @@ Eckdatenseite::Eckdatenseite(Schule* schule, QWidget* parent)
     zahl(teiler_, QStringLiteral("kleinste Zeiteinheit ändern"), &Schule::setTeiler);
     zahl(vorkomma_, QStringLiteral("Vorkommastellen ändern"), &Schule::setVorkommaStellen);
     zahl(nachkomma_, QStringLiteral("Nachkommastellen ändern"), &Schule::setNachkommaStellen);
-    connect(schulName_, &QLineEdit::editingFinished, this, [this] {
-        if (schulName_->text() != Einstellungen::instanz().lies(praef::schulName))
-            praeferenzbindung::schreibe(this, praef::schulName, schulName_->text());
-    });
     connect(mitKennwort_, &QCheckBox::clicked, this, &Eckdatenseite::kennwortSchalten);
     connect(aendern, &QPushButton::clicked, this, &Eckdatenseite::kennwortAendern);
     connect(pruefen_, &QCheckBox::clicked, this, &Eckdatenseite::updatesPruefen);
     connect(intervall_, &QButtonGroup::idClicked, this, [this](int zeile) {
         praeferenzbindung::schreibe(this, intervallSchluessel, zeile == 0 ? taeglich : woechentlich);
     });
-    connect(laden_, &QCheckBox::clicked, this,
-            [this](bool an) { praeferenzbindung::schreibe(this, ladeSchluessel, an); });
     Einstellungen::instanz().beobachte(this, praef::mitKennwort, [this] { aktualisiere(); });
 }
 
@@ -120,7 +114,6 @@ void Eckdatenseite::lade()
     teiler_->setValue(schule()->teiler());
     vorkomma_->setValue(schule()->vorkommaStellen());
     nachkomma_->setValue(schule()->nachkommaStellen());
-    schulName_->setText(Einstellungen::instanz().lies(praef::schulName));
     mitKennwort_->setChecked(Einstellungen::instanz().lies(praef::mitKennwort));
 }
 
@@ -165,7 +158,6 @@ void Eckdatenseite::updatesLaden()
     const bool an = e.lies(pruefSchluessel);
     pruefen_->setChecked(an);
     intervall_->button(e.lies(intervallSchluessel) > taeglich ? 1 : 0)->setChecked(true);
-    laden_->setChecked(e.lies(ladeSchluessel));
     for (QAbstractButton* b : intervall_->buttons())
         b->setEnabled(an);
     laden_->setEnabled(an);

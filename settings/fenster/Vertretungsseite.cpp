@@ -74,11 +74,6 @@ Vertretungsseite::Vertretungsseite(Schule* schule, QWidget* parent)
         // The steppers hold the periods counted from 0: 0 and 15 are all periods.
         praeferenzbindung::schreibe(this, fehlZeiten, Vertretungsvorgaben::maskeVonBis(von_->value(), bis_->value()));
     });
-    // The strip writes the preference itself; saving it is told here when it fails.
-    connect(streifen_, &TavoImageView::fehlEintragen, this, [this] {
-        praeferenzbindung::sichere(this);
-        fehlEintragen();
-    });
     Einstellungen::instanz().beobachte(this, fehlZeiten, [this] { fehlEintragen(); });
     fehlEintragen();
 }

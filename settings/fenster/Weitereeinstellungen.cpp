@@ -4,19 +4,12 @@
 #include "Rueckmeldung.h"
 #include "Stundengrenze.h"
 
-QString Weitereeinstellung::name() const
-{
-    return std::visit([](const Praeferenz* p) { return p->schluessel(); }, schluessel);
-}
+#include <algorithm>
+#include <iterator>
 
 namespace weitereeinstellungen {
 
 namespace {
-
-const QString plaene = QStringLiteral("Pläne und Übersichten");
-const QString vertretung = QStringLiteral("Vertretungen");
-const QString listen = QStringLiteral("Listen und Menüs");
-const QString dokument = QStringLiteral("Sichern und Rückmeldung");
 
 // An empty address is none; the feedback command says so when it is used.
 QString adressFehler(const QString& adresse)
@@ -36,41 +29,64 @@ QString verdeckteStunden(const Schule& schule, int stunden)
 
 } // namespace
 
-const std::vector<Weitereeinstellung>& alle()
+const std::vector<Gruppe>& gruppen()
 {
     using namespace praef;
-    static const std::vector<Weitereeinstellung> zeilen = {
-        {plaene, Regelwerte::text(planStdProTag), &planStdProTag, {}, {}, verdeckteStunden},
-        {plaene, QStringLiteral("Werkzeugleisten:"), &werkzeugDarstellung,
-         {QStringLiteral("mit Text"), QStringLiteral("mit Symbolen")}},
-        {plaene, QStringLiteral("Manuelles Rechnen:"), &planManuellArt,
-         {QStringLiteral("Bereiche nebeneinander"), QStringLiteral("Bereiche untereinander"),
-          QStringLiteral("vier Bereiche")}},
-        {plaene, QStringLiteral("Raum in den Planzellen"), &raumAnzeigen},
-        {plaene, QStringLiteral("Zeilen einer Planzelle untereinander"), &planUntereinander},
-        {plaene, QStringLiteral("Gekoppelte Kurse fett"), &gekoppelteKurseFett},
-        {plaene, QStringLiteral("Kurse mit mehreren Lehrern oder Klassen fett"), &kurseMitMehrerenFett},
-        {plaene, QStringLiteral("Stundenverteilung in Kursfarben"), &vtKursfarbe},
-        {vertretung, Regelwerte::text(vBemAuto), &vBemAuto},
-        {vertretung, Regelwerte::text(vFreiEintrag), &vFreiEintrag},
-        {vertretung, Regelwerte::text(vKeinTeam), &vKeinTeam},
-        {vertretung, Regelwerte::text(bereitschaftAnrechnen), &bereitschaftAnrechnen},
-        {vertretung, QStringLiteral("Nur kurzfristig geänderte Vertretungen mailen"), &eMailAdHoc},
-        {vertretung, QStringLiteral("Nur ein Fehlzeitenfenster je Art"), &vEinFehlFenster},
-        {vertretung, QStringLiteral("Nur ein Fenster zur Vertreterwahl"), &vEinWahlFenster},
-        {vertretung, QStringLiteral("Vertretungen in Kursfarben"), &vertrKursfarbe},
-        {vertretung, QStringLiteral("Fehlzeiten in Kursfarben"), &fehlKursfarbe},
-        {vertretung, QStringLiteral("Vertreterwahl in Kursfarben"), &vwKursfarbe},
-        {listen, Regelwerte::text(depNullAnzeige), &depNullAnzeige,
-         {QStringLiteral("alle"), QStringLiteral("ohne die mit Wert 0"), QStringLiteral("nur die mit Wert über 0")}},
-        {listen, Regelwerte::text(kursMenueKurz), &kursMenueKurz},
-        {listen, QStringLiteral("Kürzelwahl ohne Verplanungsanzeige"), &kueMenuevpStd},
-        {listen, QStringLiteral("Automatisches Rechnen nur mit gekoppelten Kursen"), &autoNurGekoppelteKurse},
-        {dokument, QStringLiteral("Automatisches Sichern anzeigen"), &speichernZeigen},
-        {dokument, QStringLiteral("Rückmeldungen an:"), &feedbackName},
-        {dokument, QStringLiteral("E-Mail-Adresse:"), &feedbackAdresse, {}, adressFehler},
+    static const std::vector<Gruppe> liste = {
+        {QStringLiteral("Pläne und Übersichten"),
+         {&planStdProTag},
+         {{werkzeugDarstellung, QStringLiteral("Werkzeugleisten:"),
+           {QStringLiteral("mit Text"), QStringLiteral("mit Symbolen")}},
+          {planManuellArt, QStringLiteral("Manuelles Rechnen:"),
+           {QStringLiteral("Bereiche nebeneinander"), QStringLiteral("Bereiche untereinander"),
+            QStringLiteral("vier Bereiche")}},
+          {raumAnzeigen, QStringLiteral("Raum in den Planzellen")},
+          {planUntereinander, QStringLiteral("Zeilen einer Planzelle untereinander")},
+          {gekoppelteKurseFett, QStringLiteral("Gekoppelte Kurse fett")},
+          {kurseMitMehrerenFett, QStringLiteral("Kurse mit mehreren Lehrern oder Klassen fett")},
+          {vtKursfarbe, QStringLiteral("Stundenverteilung in Kursfarben")}}},
+        {QStringLiteral("Vertretungen"),
+         {&vBemAuto, &vFreiEintrag, &vKeinTeam, &bereitschaftAnrechnen},
+         {{eMailAdHoc, QStringLiteral("Nur kurzfristig geänderte Vertretungen mailen")},
+          {vEinFehlFenster, QStringLiteral("Nur ein Fehlzeitenfenster je Art")},
+          {vEinWahlFenster, QStringLiteral("Nur ein Fenster zur Vertreterwahl")},
+          {vertrKursfarbe, QStringLiteral("Vertretungen in Kursfarben")},
+          {fehlKursfarbe, QStringLiteral("Fehlzeiten in Kursfarben")},
+          {vwKursfarbe, QStringLiteral("Vertreterwahl in Kursfarben")}}},
+        {QStringLiteral("Listen und Menüs"),
+         {&depNullAnzeige, &kursMenueKurz},
+         {{kueMenuevpStd, QStringLiteral("Kürzelwahl ohne Verplanungsanzeige")},
+          {autoNurGekoppelteKurse, QStringLiteral("Automatisches Rechnen nur mit gekoppelten Kursen")}}},
+        {QStringLiteral("Sichern und Rückmeldung"),
+         {},
+         {{speichernZeigen, QStringLiteral("Automatisches Sichern anzeigen")},
+          {feedbackName, QStringLiteral("Rückmeldungen an:")},
+          {feedbackAdresse, QStringLiteral("E-Mail-Adresse:"), {}, adressFehler}}},
     };
-    return zeilen;
+    return liste;
+}
+
+std::vector<const Option<>*> zeilen(const Gruppe& gruppe)
+{
+    std::vector<const Option<>*> liste;
+    for (const Praeferenz* regel : gruppe.regeln)
+        liste.push_back(optionen::zeile(Regelwerte::tabelle(), *regel));
+    for (const Option<>& eigene : gruppe.eigene)
+        liste.push_back(&eigene);
+    return liste;
+}
+
+std::vector<const Option<>*> alle()
+{
+    std::vector<const Option<>*> liste;
+    for (const Gruppe& gruppe : gruppen())
+        std::ranges::copy(zeilen(gruppe), std::back_inserter(liste));
+    return liste;
+}
+
+Hinweis hinweis(const Option<>& zeile)
+{
+    return &zeile.praeferenz() == &praef::planStdProTag ? verdeckteStunden : nullptr;
 }
 
 } // namespace weitereeinstellungen

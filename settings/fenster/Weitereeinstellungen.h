@@ -1,32 +1,34 @@
 #pragma once
 
 #include "ModelFwd.h"
-#include "Praeferenzbindung.h"
+#include "Optionstabelle.h"
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 
-#include <functional>
-#include <variant>
 #include <vector>
 
-// The planner's choices that the rest of the program reads and no other pane or window sets:
-// one row per preference, its group on the "Weitere" pane and its label. A number with choices
-// stores the row chosen; one without steps through its declared range.
-struct Weitereeinstellung {
-    using Schluessel = std::variant<const FlagSchluessel*, const ZahlSchluessel*, const TextSchluessel*>;
+struct Praeferenz;
 
-    QString gruppe;
-    QString text;
-    Schluessel schluessel;
-    QStringList wahl = {};
-    praeferenzbindung::Textpruefung fehler = {};
-    // A note beside a number's control on what the number means for the open school; empty for none.
-    std::function<QString(const Schule&, int)> hinweis = {};
+// The planner's choices that the rest of the program reads and no other pane or window sets, in
+// groups on the "Weitere" pane. A group shows the rules' options it names, as the rules' table
+// declares them (Regelwerte), then its own options, which fill no options value.
+namespace weitereeinstellungen {
 
-    QString name() const;
+struct Gruppe {
+    QString titel;
+    QList<const Praeferenz*> regeln;
+    Optionstabelle<> eigene;
 };
 
-namespace weitereeinstellungen {
-// In the order the pane shows them; the groups in the order of their first row.
-const std::vector<Weitereeinstellung>& alle();
+// In the order the pane shows them.
+const std::vector<Gruppe>& gruppen();
+// The rows of a group, as the pane shows them.
+std::vector<const Option<>*> zeilen(const Gruppe& gruppe);
+// Every row of every group, in that order.
+std::vector<const Option<>*> alle();
+// The note beside a number's control on what the number means for the open school; null for none.
+using Hinweis = QString (*)(const Schule& schule, int zahl);
+Hinweis hinweis(const Option<>& zeile);
+
 } // namespace weitereeinstellungen

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Einstellungsseite.h"
+#include "Optionstabelle.h"
 
 class QLabel;
-struct Weitereeinstellung;
 
 // The choices of the "Weitere" pane (Weitereeinstellungen), in two columns of groups. Every
 // control writes its preference at once; the pane itself keeps nothing of the school.
@@ -19,7 +19,6 @@ public:
 
 private:
     void lade() override;
-    QWidget* baue(const Weitereeinstellung& zeile, QWidget* eltern);
-    QLabel* baueHinweis(const Weitereeinstellung& zeile, QWidget* eltern);
-    void zeigeHinweis(QLabel* notiz, const Weitereeinstellung& zeile) const;
+    QLabel* baueHinweis(const Option<>& zeile, QWidget* eltern);
+    void zeigeHinweis(QLabel* notiz, const Option<>& zeile) const;
 };

@@ -9,6 +9,7 @@
 #include "Fehlstundenfeld.h"
 #include "Legende.h"
 #include "KuerzelWahlController.h"
+#include "Praeferenzbindung.h"
 #include "TavoImageView.h"
 #include "TavoPicker.h"
 #include "Vertretungsaktionen.h"
@@ -84,11 +85,10 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
     connect(info, &QPushButton::clicked, this, [info] {
         legende::zeige(info, QStringLiteral("Legende der Fehlzeiten"), legende::fehlfenster());
     });
-    connect(streifen_, &TavoImageView::fehlEintragen, this, &FehlFenster::fehlEintragen);
+    // Two steppers make one mask, which no single bound control holds: written and saved as the
+    // binding does, and shown by the strip below like a change made elsewhere.
     const auto stepper = [this] {
-        Einstellungen::instanz().setze(praef::fehlZeiten,
-                                           Fehlbearbeitung::maskeVonBis(von_->value(), bis_->value()));
-        fehlEintragen();
+        praeferenzbindung::schreibe(this, praef::fehlZeiten, Fehlbearbeitung::maskeVonBis(von_->value(), bis_->value()));
     };
     connect(von_, &QSpinBox::valueChanged, this, stepper);
     connect(bis_, &QSpinBox::valueChanged, this, stepper);
@@ -96,8 +96,8 @@ FehlFenster::FehlFenster(Schule* schule, const QDate& datum, int art, QWidget* p
         Fehlstundenblatt blatt(this->schule(), nullptr, this);
         if (blatt.exec() == QDialog::Accepted)
             blatt.uebernimm();
-        fehlEintragen();
     });
+    Einstellungen::instanz().beobachte(this, praef::fehlZeiten, [this] { fehlEintragen(); });
     connect(tabelle_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (fuelltGerade_ || item->column() != grundSpalte || item->row() >= static_cast<int>(liste_.size()))
             return;

@@ -5,6 +5,7 @@
 #include "Einstellungen.h"
 #include "Fehlbearbeitung.h"
 #include "Kalender.h"
+#include "Praeferenzbindung.h"
 #include "Vertretungsaktionen.h"
 
 #include <QCheckBox>
@@ -70,7 +71,7 @@ void Fehlstundenblatt::setzeMaske(int maske)
 void Fehlstundenblatt::uebernimm()
 {
     if (!fehl_) {
-        Einstellungen::instanz().setze(praef::fehlZeiten, maske());
+        praeferenzbindung::schreibe(parentWidget(), praef::fehlZeiten, maske());
         return;
     }
     vertretungsaktion::fehlstundenSetzen(fehl_, maske());

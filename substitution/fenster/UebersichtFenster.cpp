@@ -5,7 +5,7 @@
 #include "Einstellungen.h"
 #include "Fensterkennung.h"
 #include "Fensteroeffner.h"
-#include "Kalender.h"
+#include "Praeferenzbindung.h"
 #include "TavoPicker.h"
 
 #include <QHBoxLayout>
@@ -24,12 +24,9 @@ UebersichtFenster::UebersichtFenster(Schule* schule, Vertretungsuebersicht::Art 
     auto* mitte = new QWidget(this);
     auto* layout = new QVBoxLayout(mitte);
     auto* kopf = new QHBoxLayout;
-    von_ = new TavoPicker(mitte);
-    bis_ = new TavoPicker(mitte);
-    const QDate von = Einstellungen::instanz().lies(schluessel(true));
-    const QDate bis = Einstellungen::instanz().lies(schluessel(false));
-    von_->setDate(von.isValid() ? von : Kalender::heute());
-    bis_->setDate(bis.isValid() ? bis : Kalender::heute());
+    const auto zeitraum = praeferenzbindung::zeitraum(mitte, schluessel(true), schluessel(false));
+    von_ = zeitraum.von;
+    bis_ = zeitraum.bis;
     kopf->addWidget(new QLabel(QStringLiteral("von"), mitte));
     kopf->addWidget(von_);
     kopf->addWidget(new QLabel(QStringLiteral("bis"), mitte));
@@ -59,8 +56,9 @@ UebersichtFenster::UebersichtFenster(Schule* schule, Vertretungsuebersicht::Art 
     start_.setSingleShot(true);
     start_.setInterval(100);
     connect(&start_, &QTimer::timeout, this, &UebersichtFenster::rechne);
-    connect(von_, &QDateEdit::dateChanged, this, [this] { datumGeaendert(true); });
-    connect(bis_, &QDateEdit::dateChanged, this, [this] { datumGeaendert(false); });
+    // The range is kept for next time; a change made here or in another window is shown anew.
+    for (const bool von : {true, false})
+        Einstellungen::instanz().beobachte(this, schluessel(von), [this] { start_.start(); });
     connect(tabelle_, &QTableWidget::cellDoubleClicked, this, [this](int z, int) {
         if (z < 0 || z >= static_cast<int>(zeilen_.size()))
             return;
@@ -81,18 +79,6 @@ void UebersichtFenster::setzeBereich(const QDate& von, const QDate& bis)
 {
     von_->setDate(von);
     bis_->setDate(bis);
-}
-
-// One picker follows the other, so the range stays in order; the range is kept for next time.
-void UebersichtFenster::datumGeaendert(bool vonGeaendert)
-{
-    if (vonGeaendert && von_->date() > bis_->date())
-        bis_->setDate(von_->date());
-    else if (!vonGeaendert && bis_->date() < von_->date())
-        von_->setDate(bis_->date());
-    Einstellungen::instanz().setze(schluessel(true), von_->date());
-    Einstellungen::instanz().setze(schluessel(false), bis_->date());
-    start_.start();
 }
 
 void UebersichtFenster::aktualisiere(const store::ChangeSet&)

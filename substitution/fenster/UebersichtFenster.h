@@ -25,7 +25,6 @@ protected:
     void aktualisiere(const store::ChangeSet& aenderungen) override;
 
 private:
-    void datumGeaendert(bool vonGeaendert);
     const DatumSchluessel& schluessel(bool von) const;
 
     Vertretungsuebersicht::Art art_;

@@ -8,6 +8,7 @@
 #include "Kalender.h"
 #include "Legende.h"
 #include "NachNr.h"
+#include "Praeferenzbindung.h"
 #include "Schulfenster.h"
 #include "Schultage.h"
 #include "TavoPicker.h"
@@ -58,8 +59,7 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     titel_ = new QLabel(mitte);
     unterrichtsfrei_ = new QLabel(QStringLiteral("Unterrichtsfreier Tag"), mitte);
     unterrichtsfrei_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 255); font-weight: bold; font-size: 18pt;"));
-    inaktiv_ = new QCheckBox(QStringLiteral("ungültige ausblenden"), mitte);
-    inaktiv_->setChecked(einstellungen().lies(praef::vInaktivAusblenden));
+    inaktiv_ = praeferenzbindung::flag(mitte, praef::vInaktivAusblenden, QStringLiteral("ungültige ausblenden"));
     kopf->addWidget(kalender());
     kopf->addWidget(heute);
     kopf->addWidget(titel_, 1);
@@ -106,10 +106,7 @@ VertretungenFenster::VertretungenFenster(Schule* schule, const QDate& datum, QWi
     resize(900, 480);
 
     connect(heute, &QPushButton::clicked, kalender(), &TavoPicker::heuteAction);
-    connect(inaktiv_, &QCheckBox::toggled, this, [this](bool an) {
-        einstellungen().setze(praef::vInaktivAusblenden, an);
-        neuListen();
-    });
+    einstellungen().beobachte(this, praef::vInaktivAusblenden, [this] { neuListen(); });
     connect(tabelle_, &QTableWidget::cellDoubleClicked, this, [this](int z, int) { waehle(z); });
     connect(tabelle_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int spalte) { sortiereNachSpalte(spalte + 1); });

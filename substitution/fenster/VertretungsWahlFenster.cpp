@@ -10,6 +10,7 @@
 #include "KuerzelOhneController.h"
 #include "PlanelementBild.h"
 #include "Planaktionen.h"
+#include "Praeferenzbindung.h"
 #include "VStdTransformer.h"
 #include "VertretungenFenster.h"
 #include "Vertretungsaktionen.h"
@@ -76,17 +77,14 @@ void VertretungsWahlFenster::aufbauen()
         artZeile->addWidget(r);
     }
     links->addLayout(artZeile);
-    freie_ = new QCheckBox(mitte);
-    freie_->setChecked(einstellungen().lies(praef::vwFreie));
-    rand_ = new QCheckBox(QStringLiteral("Randstunden"), mitte);
-    rand_->setChecked(einstellungen().lies(praef::vwRand));
-    anzeige_ = new QComboBox(mitte);
-    anzeige_->addItems({QStringLiteral("alle Lehrer"), QStringLiteral("Lehrer der Klasse"),
-                        QStringLiteral("Lehrer des Fachs"), QStringLiteral("Lehrer mit Bereitschaft")});
-    anzeige_->setCurrentIndex(std::clamp(einstellungen().lies(praef::vwElemAnzeigeArt), 0, 3));
-    zaehler_ = new QComboBox(mitte);
-    zaehler_->addItems({QStringLiteral("Vertretungsstunden 1"), QStringLiteral("Vertretungsstunden 2")});
-    zaehler_->setCurrentIndex(einstellungen().lies(praef::vwVStdNr1) ? 0 : 1);
+    // Named "freie Lehrer" or "freie Räume" after the choice above (kandidatenListe).
+    freie_ = praeferenzbindung::flag(mitte, praef::vwFreie, QString());
+    rand_ = praeferenzbindung::flag(mitte, praef::vwRand, QStringLiteral("Randstunden"));
+    anzeige_ = praeferenzbindung::wahl(mitte, praef::vwElemAnzeigeArt,
+                                       {QStringLiteral("alle Lehrer"), QStringLiteral("Lehrer der Klasse"),
+                                        QStringLiteral("Lehrer des Fachs"), QStringLiteral("Lehrer mit Bereitschaft")});
+    zaehler_ = praeferenzbindung::wahl(mitte, praef::vwVStdNr1, QStringLiteral("Vertretungsstunden 1"),
+                                       QStringLiteral("Vertretungsstunden 2"));
     for (QWidget* w : std::initializer_list<QWidget*>{freie_, rand_, anzeige_, zaehler_})
         links->addWidget(w);
     kandidatenTabelle_ = new QTableWidget(0, 3, mitte);
@@ -102,8 +100,7 @@ void VertretungsWahlFenster::aufbauen()
     spalten->addLayout(links, 2);
 
     auto* mittig = new QVBoxLayout;
-    lehrerPlan_ = new QCheckBox(QStringLiteral("Lehrerplan"), mitte);
-    lehrerPlan_->setChecked(einstellungen().lies(praef::vwLePlanAnzeige));
+    lehrerPlan_ = praeferenzbindung::flag(mitte, praef::vwLePlanAnzeige, QStringLiteral("Lehrerplan"));
     planInfo_ = new QLabel(mitte);
     plan_ = new QTableWidget(16, 2, mitte);
     plan_->horizontalHeader()->hide();
@@ -177,20 +174,16 @@ void VertretungsWahlFenster::aufbauen()
     setCentralWidget(mitte);
     resize(980, 520);
 
-    const auto einstellungAendern = [this] {
-        einstellungen().setze(praef::vwFreie, freie_->isChecked());
-        einstellungen().setze(praef::vwRand, rand_->isChecked());
-        einstellungen().setze(praef::vwElemAnzeigeArt, anzeige_->currentIndex());
-        einstellungen().setze(praef::vwVStdNr1, zaehler_->currentIndex() == 0);
-        einstellungen().setze(praef::vwLePlanAnzeige, lehrerPlan_->isChecked());
+    const auto neuZeigen = [this] {
         kandidatenListe();
         planZeichnen();
     };
-    connect(art_, &QButtonGroup::idClicked, this, einstellungAendern);
-    for (QCheckBox* c : {freie_, rand_, lehrerPlan_})
-        connect(c, &QCheckBox::toggled, this, einstellungAendern);
-    for (QComboBox* c : {anzeige_, zaehler_})
-        connect(c, &QComboBox::currentIndexChanged, this, einstellungAendern);
+    connect(art_, &QButtonGroup::idClicked, this, neuZeigen);
+    // The candidates follow their settings, also when another choice window changes them.
+    const std::initializer_list<const Praeferenz*> quellen = {&praef::vwFreie, &praef::vwRand, &praef::vwElemAnzeigeArt,
+                                                              &praef::vwVStdNr1, &praef::vwLePlanAnzeige};
+    for (const Praeferenz* p : quellen)
+        einstellungen().beobachte(this, *p, neuZeigen);
     connect(kandidatenTabelle_, &QTableWidget::cellDoubleClicked, this, [this](int z, int c) {
         if (c != 0 || !dynamic_cast<Lehrer*>(kandidaten_[static_cast<std::size_t>(z)]))
             nimmKandidat(z);

@@ -10,6 +10,7 @@
 #include "KuerzelMit.h"
 #include "Kursbilder.h"
 #include "NachNr.h"
+#include "Praeferenzbindung.h"
 #include "Records.h"
 #include "Schulfenster.h"
 #include "Schriften.h"
@@ -40,14 +41,6 @@ constexpr const auto& faecherSchluessel = praef::kombiFaecher;
 int groesse(const ZahlSchluessel& schluessel, int maximum)
 {
     return std::clamp(Einstellungen::instanz().lies(schluessel), 1, maximum);
-}
-
-QSpinBox* groessenFeld(const ZahlSchluessel& schluessel, int maximum, QWidget* eltern)
-{
-    auto* feld = new QSpinBox(eltern);
-    feld->setRange(1, maximum);
-    feld->setValue(groesse(schluessel, maximum));
-    return feld;
 }
 
 Bildstil bildstil(const Schule* schule)
@@ -114,8 +107,14 @@ KombiFenster::KombiFenster(Schule* schule, QWidget* parent)
     groessenTakt_.setSingleShot(true);
     groessenTakt_.setInterval(500);
     connect(&groessenTakt_, &QTimer::timeout, this, [this] {
-        Einstellungen::instanz().setze(zeilenSchluessel, zeilen_->value());
-        Einstellungen::instanz().setze(spaltenSchluessel, spalten_->value());
+        fuelle();
+        passeGroesseAn();
+    });
+    // The size follows its fields and another window's change alike, after a pause, so that stepping
+    // down through a size cuts no records the next step would keep.
+    for (const ZahlSchluessel* schluessel : {&zeilenSchluessel, &spaltenSchluessel})
+        Einstellungen::instanz().beobachte(this, *schluessel, [this] { groessenTakt_.start(); });
+    Einstellungen::instanz().beobachte(this, faecherSchluessel, [this] {
         fuelle();
         passeGroesseAn();
     });
@@ -154,10 +153,9 @@ QWidget* KombiFenster::kopfleiste()
     }
     modi_->button(Zeigen)->setChecked(true);
     connect(modi_, &QButtonGroup::idClicked, this, [this] { gitter_->zeigerErneuern(); });
-    zeilen_ = groessenFeld(zeilenSchluessel, Kombiraster::maxZeilen, leiste);
-    spalten_ = groessenFeld(spaltenSchluessel, Kombiraster::maxSpalten, leiste);
-    faecher_ = new QCheckBox(QStringLiteral("Fächer"), leiste);
-    faecher_->setChecked(Einstellungen::instanz().lies(faecherSchluessel));
+    zeilen_ = praeferenzbindung::zahl(leiste, zeilenSchluessel, 1, Kombiraster::maxZeilen);
+    spalten_ = praeferenzbindung::zahl(leiste, spaltenSchluessel, 1, Kombiraster::maxSpalten);
+    faecher_ = praeferenzbindung::flag(leiste, faecherSchluessel, QStringLiteral("Fächer"));
     auto* loesen = new QPushButton(QStringLiteral("Lösen …"), leiste);
     auto* neu = new QPushButton(QStringLiteral("Neu berechnen"), leiste);
     layout->addSpacing(12);
@@ -177,13 +175,6 @@ QWidget* KombiFenster::kopfleiste()
     layout->addWidget(drucken);
     layout->addWidget(info);
     connect(info, &QPushButton::clicked, this, [this, info] { hilfeZeigen(info); });
-    connect(zeilen_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));
-    connect(spalten_, &QSpinBox::valueChanged, &groessenTakt_, qOverload<>(&QTimer::start));
-    connect(faecher_, &QCheckBox::toggled, this, [this](bool an) {
-        Einstellungen::instanz().setze(faecherSchluessel, an);
-        fuelle();
-        passeGroesseAn();
-    });
     connect(neu, &QPushButton::clicked, this, [this] { fuelle(); });
     connect(loesen, &QPushButton::clicked, this, &KombiFenster::loese);
     return leiste;

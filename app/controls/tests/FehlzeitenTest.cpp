@@ -50,14 +50,14 @@ TEST(Fehlzeiten, AClickOrDragFlipsTheRangeToTheOppositeOfItsStart)
 
 class TavoImageViewTest : public MitEinstellungen {};
 
-TEST_F(TavoImageViewTest, ADragWritesTheMaskAndAsksTheOwnerForANewPicture)
+TEST_F(TavoImageViewTest, ADragWritesTheMaskThatTheOwnerFollows)
 {
     Einstellungen::instanz().setze(praef::fehlZeiten, 0xFFFF);
     TavoImageView strip;
     strip.setImage(TavoImageView::bildFuerMaske(0xFFFF));
     strip.show();
     int eintragen = 0;
-    QObject::connect(&strip, &TavoImageView::fehlEintragen, [&] {
+    Einstellungen::instanz().beobachte(&strip, praef::fehlZeiten, [&] {
         ++eintragen;
         strip.setImage(TavoImageView::bildFuerMaske(Einstellungen::instanz().lies(praef::fehlZeiten)));
     });

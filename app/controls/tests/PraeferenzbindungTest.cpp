@@ -1,8 +1,11 @@
 #include "Praeferenzbindung.h"
 #include "Praeferenzen.h"
 #include "QtUmgebung.h"
+#include "TavoPicker.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -38,6 +41,23 @@ Einstellungen& praeferenzen()
     return Einstellungen::instanz();
 }
 
+QString tage(const QDate& von, const QDate& bis)
+{
+    return von.toString(Qt::ISODate) + QLatin1Char('|') + bis.toString(Qt::ISODate);
+}
+
+// The two pickers of a range, in the order they were made.
+QString zeitraum(QWidget* w)
+{
+    const auto picker = w->findChildren<TavoPicker*>();
+    return tage(picker.at(0)->date(), picker.at(1)->date());
+}
+
+QButtonGroup* knoepfe(QWidget* w)
+{
+    return w->findChild<QButtonGroup*>();
+}
+
 std::vector<Art> arten()
 {
     const auto box = [](QWidget* w) { return text(static_cast<QCheckBox*>(w)->isChecked()); };
@@ -70,6 +90,38 @@ std::vector<Art> arten()
          [] { praeferenzen().setze(praef::schulName, QStringLiteral("Realschule")); },
          [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); },
          [] { return praeferenzen().lies(praef::schulName); }},
+        {"knoepfe",
+         [zeilen](QWidget* w) {
+             praeferenzbindung::knoepfe(w, praef::uebernahmeArt, zeilen.mid(0, 3));
+             return w;
+         },
+         [](QWidget* w) { knoepfe(w)->button(2)->click(); }, [] { praeferenzen().setze(praef::uebernahmeArt, 1); },
+         [](QWidget* w) { return text(knoepfe(w)->checkedId()); },
+         [] { return text(praeferenzen().lies(praef::uebernahmeArt)); }},
+        {"flagAlsWahl",
+         [](QWidget* w) {
+             return praeferenzbindung::wahl(w, praef::vwVStdNr1, QStringLiteral("an"), QStringLiteral("aus"));
+         },
+         [](QWidget* w) {
+             auto* feld = static_cast<QComboBox*>(w);
+             feld->setCurrentIndex(1 - feld->currentIndex());
+         },
+         [] { praeferenzen().setze(praef::vwVStdNr1, !praeferenzen().lies(praef::vwVStdNr1)); },
+         [](QWidget* w) { return text(static_cast<QComboBox*>(w)->currentIndex() == 0); },
+         [] { return text(praeferenzen().lies(praef::vwVStdNr1)); }},
+        {"datum", [](QWidget* w) { return praeferenzbindung::datum(w, praef::depStatistikVon); },
+         [](QWidget* w) { static_cast<TavoPicker*>(w)->setDate(QDate(2024, 3, 5)); },
+         [] { praeferenzen().setze(praef::depStatistikVon, QDate(2023, 9, 1)); },
+         [](QWidget* w) { return static_cast<TavoPicker*>(w)->date().toString(Qt::ISODate); },
+         [] { return praeferenzen().lies(praef::depStatistikVon).toString(Qt::ISODate); }},
+        {"zeitraum",
+         [](QWidget* w) {
+             praeferenzbindung::zeitraum(w, praef::vertrUebLeVon, praef::vertrUebLeBis);
+             return w;
+         },
+         [](QWidget* w) { w->findChildren<TavoPicker*>().at(1)->setDate(QDate(2001, 2, 3)); },
+         [] { praeferenzen().setze(praef::vertrUebLeVon, QDate(2000, 1, 1)); }, zeitraum,
+         [] { return tage(praeferenzen().lies(praef::vertrUebLeVon), praeferenzen().lies(praef::vertrUebLeBis)); }},
     };
 }
 
@@ -127,6 +179,24 @@ TEST_F(Praeferenzbindung, EveryControlReportsAFailedSaveAndKeepsTheChangeForTheR
             << meldungen.front().toStdString();
         EXPECT_EQ(art.gezeigt(feld), art.gespeichert()) << "the change holds until the program ends";
     }
+}
+
+// Either day moved past the other takes it along, so the stored range never turns round.
+TEST_F(Praeferenzbindung, ARangeStaysInOrderWhicheverDayMoves)
+{
+    QWidget fenster;
+    const auto z = praeferenzbindung::zeitraum(&fenster, praef::vertrUebKlVon, praef::vertrUebKlBis);
+    z.bis->setDate(QDate(2025, 3, 10));
+    z.von->setDate(QDate(2025, 3, 1));
+    EXPECT_EQ(zeitraum(&fenster), tage(QDate(2025, 3, 1), QDate(2025, 3, 10)));
+
+    z.von->setDate(QDate(2025, 3, 20));
+    EXPECT_EQ(zeitraum(&fenster), tage(QDate(2025, 3, 20), QDate(2025, 3, 20)));
+    EXPECT_EQ(praeferenzen().lies(praef::vertrUebKlBis), QDate(2025, 3, 20));
+
+    z.bis->setDate(QDate(2025, 2, 14));
+    EXPECT_EQ(zeitraum(&fenster), tage(QDate(2025, 2, 14), QDate(2025, 2, 14)));
+    EXPECT_EQ(praeferenzen().lies(praef::vertrUebKlVon), QDate(2025, 2, 14));
 }
 
 } // namespace

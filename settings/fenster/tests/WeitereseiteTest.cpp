@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -58,9 +60,41 @@ QVariant bediene(QWidget* feld, const Praeferenz& p)
     return text->text();
 }
 
-QVariant gespeichert(const Weitereeinstellung& zeile)
+QVariant gespeichert(const Option<>& zeile)
 {
-    return std::visit([](const auto* s) { return QVariant(Einstellungen::instanz().lies(*s)); }, zeile.schluessel);
+    return std::visit([](const auto* s) { return QVariant(Einstellungen::instanz().lies(*s)); }, zeile.schluessel());
+}
+
+// The pane as the planner sees it: each group's title, then its rows, each as the kind of its
+// control, its label and, for a choice, its rows.
+QStringList gezeigt(const Weitereseite& seite)
+{
+    QStringList zeilen;
+    for (const QGroupBox* gruppe : seite.findChildren<QGroupBox*>()) {
+        zeilen << gruppe->title();
+        const auto* form = qobject_cast<const QFormLayout*>(gruppe->layout());
+        for (int z = 0; z < form->rowCount(); ++z) {
+            const QLayoutItem* links = form->itemAt(z, QFormLayout::LabelRole);
+            const QLayoutItem* rechts = form->itemAt(z, QFormLayout::FieldRole);
+            QWidget* feld = rechts ? rechts->widget() : form->itemAt(z, QFormLayout::SpanningRole)->widget();
+            const QString label = links ? qobject_cast<const QLabel*>(links->widget())->text() : QString();
+            if (auto* box = qobject_cast<QCheckBox*>(feld))
+                zeilen << QStringLiteral("  [x] ") + box->text() + QStringLiteral(" = ") + feld->objectName();
+            else if (auto* wahl = qobject_cast<QComboBox*>(feld)) {
+                QStringList eintraege;
+                for (int i = 0; i < wahl->count(); ++i)
+                    eintraege << wahl->itemText(i);
+                zeilen << QStringLiteral("  ") + label + QStringLiteral(" (") + eintraege.join(QStringLiteral(" / ")) +
+                              QStringLiteral(") = ") + feld->objectName();
+            } else if (qobject_cast<QLabel*>(feld))
+                zeilen << QStringLiteral("  Hinweis = ") + feld->objectName();
+            else
+                zeilen << QStringLiteral("  ") + label + QStringLiteral(" [") +
+                              QString::fromLatin1(feld->metaObject()->className()) + QStringLiteral("] = ") +
+                              feld->objectName();
+        }
+    }
+    return zeilen;
 }
 
 using WeitereseiteTest = Einstellungsschule;
@@ -74,12 +108,13 @@ TEST_F(WeitereseiteTest, EveryControlWritesItsPreferenceAndShowsOneSetElsewhere)
     Weitereseite* seite = weitere(fenster);
     ASSERT_NE(seite, nullptr);
     EXPECT_TRUE(fenster.windowTitle().startsWith(QStringLiteral("Einstellungen: Weitere")));
-    for (const Weitereeinstellung& zeile : weitereeinstellungen::alle()) {
-        SCOPED_TRACE(zeile.name().toStdString());
-        QWidget* feld = seite->steuerelement(zeile.name());
+    for (const Option<>* zeile : weitereeinstellungen::alle()) {
+        const QString name = zeile->praeferenz().schluessel();
+        SCOPED_TRACE(name.toStdString());
+        QWidget* feld = seite->steuerelement(name);
         ASSERT_NE(feld, nullptr);
-        const QVariant soll = bediene(feld, *std::visit([](const Praeferenz* p) { return p; }, zeile.schluessel));
-        EXPECT_EQ(gespeichert(zeile), soll);
+        const QVariant soll = bediene(feld, zeile->praeferenz());
+        EXPECT_EQ(gespeichert(*zeile), soll);
     }
     // A value set elsewhere shows at once; a stored number past the choices shows the last row.
     Einstellungen::instanz().setze(praef::planStdProTag, 11);
@@ -89,6 +124,48 @@ TEST_F(WeitereseiteTest, EveryControlWritesItsPreferenceAndShowsOneSetElsewhere)
     EXPECT_EQ(stunden->minimum(), 1);
     Einstellungen::instanz().setze(praef::depNullAnzeige, 5);
     EXPECT_EQ(qobject_cast<QComboBox*>(seite->steuerelement(QStringLiteral("depNullAnzeige")))->currentIndex(), 2);
+}
+
+// What the pane shows, group by group and row by row, each row with the preference it stores.
+TEST_F(WeitereseiteTest, ThePaneShowsItsGroupsAndRowsInTheirOrder)
+{
+    Einstellungsfenster fenster(schule, QString());
+    fenster.setAttribute(Qt::WA_DeleteOnClose, false);
+    const QStringList soll = {
+        QStringLiteral("Pläne und Übersichten"),
+        QStringLiteral("  Stunden pro Tag: [QSpinBox] = planStdProTag"),
+        QStringLiteral("  Hinweis = planStdProTagHinweis"),
+        QStringLiteral("  Werkzeugleisten: (mit Text / mit Symbolen) = werkzeugDarstellung"),
+        QStringLiteral("  Manuelles Rechnen: (Bereiche nebeneinander / Bereiche untereinander / vier Bereiche) = "
+                       "planManuellArt"),
+        QStringLiteral("  [x] Raum in den Planzellen = raumAnzeigen"),
+        QStringLiteral("  [x] Zeilen einer Planzelle untereinander = planUntereinander"),
+        QStringLiteral("  [x] Gekoppelte Kurse fett = gekoppelteKurseFett"),
+        QStringLiteral("  [x] Kurse mit mehreren Lehrern oder Klassen fett = kurseMitMehrerenFett"),
+        QStringLiteral("  [x] Stundenverteilung in Kursfarben = vtKursfarbe"),
+        QStringLiteral("Vertretungen"),
+        QStringLiteral("  [x] Bemerkungen automatisch schreiben = vBemAuto"),
+        QStringLiteral("  [x] „frei“ in die Bemerkung schreiben = vFreiEintrag"),
+        QStringLiteral("  [x] Teamstunden nur vertreten, wenn alle Lehrer des Kurses fehlen = vKeinTeam"),
+        QStringLiteral("  [x] Bereitschaftsstunden als Vertretung anrechnen = bereitschaftAnrechnen"),
+        QStringLiteral("  [x] Nur kurzfristig geänderte Vertretungen mailen = eMailAdHoc"),
+        QStringLiteral("  [x] Nur ein Fehlzeitenfenster je Art = vEinFehlFenster"),
+        QStringLiteral("  [x] Nur ein Fenster zur Vertreterwahl = vEinWahlFenster"),
+        QStringLiteral("  [x] Vertretungen in Kursfarben = vertrKursfarbe"),
+        QStringLiteral("  [x] Fehlzeiten in Kursfarben = fehlKursfarbe"),
+        QStringLiteral("  [x] Vertreterwahl in Kursfarben = vwKursfarbe"),
+        QStringLiteral("Listen und Menüs"),
+        QStringLiteral("  Kurse in Deputatslisten: (alle / ohne die mit Wert 0 / nur die mit Wert über 0) = "
+                       "depNullAnzeige"),
+        QStringLiteral("  [x] Kurse in Menüs nur mit angezeigtem Lehrer und angezeigter Klasse = kursMenueKurz"),
+        QStringLiteral("  [x] Kürzelwahl ohne Verplanungsanzeige = kueMenuevpStd"),
+        QStringLiteral("  [x] Automatisches Rechnen nur mit gekoppelten Kursen = autoNurGekoppelteKurse"),
+        QStringLiteral("Sichern und Rückmeldung"),
+        QStringLiteral("  [x] Automatisches Sichern anzeigen = speichernZeigen"),
+        QStringLiteral("  Rückmeldungen an: [QLineEdit] = feedbackName"),
+        QStringLiteral("  E-Mail-Adresse: [QLineEdit] = feedbackAdresse"),
+    };
+    EXPECT_EQ(gezeigt(*weitere(fenster)), soll);
 }
 
 TEST_F(WeitereseiteTest, AnAddressThatIsNoneIsRefusedAndTheStoredOneStays)

@@ -76,6 +76,8 @@ TEST_F(FensterTest, TagesfensterListetSortiertUndLoescht)
     EXPECT_EQ(fenster.tabelle()->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(fenster.tabelle()->selectionModel()->selectedRows().front().row(), 1);
     wahl->close();
+    // Gone before the school: it follows preferences the next test writes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ctx.service<Fenstermenge>().abmelden(&fenster);
     EXPECT_EQ(VertretungenFenster::kontextEintraege(v, 2), QStringList{QStringLiteral("A")});
     EXPECT_EQ(VertretungenFenster::kontextEintraege(v, 3), QStringList{QStringLiteral("5a")});
@@ -207,6 +209,18 @@ TEST_F(FensterTest, WahlfensterNimmtKandidatUndFrei)
     ctx.undo();
     EXPECT_EQ(v->lehrer(), k);
     EXPECT_EQ(k->vStunden1(), 2);
+}
+
+// The candidates follow their settings, also when another choice window changes them.
+TEST_F(FensterTest, WahlfensterFolgtDerEinstellungEinesAnderenFensters)
+{
+    fehltUndErzeugt(a, stunde(3));
+    VertretungsWahlFenster fenster(vertretungen().at(0));
+    ASSERT_EQ(fenster.kandidaten(), (std::vector<Planelement*>{b, k}));
+    Einstellungen::instanz().setze(praef::vwElemAnzeigeArt, 3);
+    EXPECT_TRUE(fenster.kandidaten().empty()) << "no teacher is on stand-by";
+    Einstellungen::instanz().setze(praef::vwElemAnzeigeArt, 0);
+    EXPECT_EQ(fenster.kandidaten(), (std::vector<Planelement*>{b, k}));
 }
 
 // The predefined remarks are appended after a blank and stop the automatic remark; the statt menu
