@@ -9,7 +9,6 @@
 #include <QTextDocument>
 
 namespace {
-constexpr const auto& schluessel = praef::meldung;
 const QString immerWieder = QStringLiteral("Diese Meldung kann bei jedem Programmstart wieder angezeigt werden.");
 } // namespace
 
@@ -100,11 +99,11 @@ std::vector<Einmalhinweis> Einmalhinweise::alle()
 void Einmalhinweise::zeigeFaellige(const std::function<bool(const Einmalhinweis&)>& zeige)
 {
     Einstellungen& e = Einstellungen::instanz();
-    if (e.lies(schluessel) < 1)
-        e.setze(schluessel, 1);
+    if (e.lies(praef::meldung) < 1)
+        e.setze(praef::meldung, 1);
     for (const Einmalhinweis& hinweis : alle())
-        if (e.lies(schluessel) < hinweis.nr && zeige(hinweis))
-            e.setze(schluessel, hinweis.nr);
+        if (e.lies(praef::meldung) < hinweis.nr && zeige(hinweis))
+            e.setze(praef::meldung, hinweis.nr);
 }
 
 // The informative text has no text format of its own: it goes in as rich text that shows the

@@ -5,13 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-constexpr const auto& schluessel = praef::zuletztGeoeffnet;
-}
-
 QStringList Zuletztgeoeffnet::liste()
 {
-    return Einstellungen::instanz().lies(schluessel);
+    return Einstellungen::instanz().lies(praef::zuletztGeoeffnet);
 }
 
 void Zuletztgeoeffnet::hinzufuegen(const QString& pfad)
@@ -22,7 +18,7 @@ void Zuletztgeoeffnet::hinzufuegen(const QString& pfad)
     l.prepend(absolut);
     while (l.size() > hoechstens)
         l.removeLast();
-    Einstellungen::instanz().setze(schluessel, l);
+    Einstellungen::instanz().setze(praef::zuletztGeoeffnet, l);
 }
 
 QStringList Zuletztgeoeffnet::anzeigeNamen(const QStringList& pfade)
@@ -40,5 +36,5 @@ QStringList Zuletztgeoeffnet::anzeigeNamen(const QStringList& pfade)
 
 void Zuletztgeoeffnet::leeren()
 {
-    Einstellungen::instanz().entferne(schluessel);
+    Einstellungen::instanz().entferne(praef::zuletztGeoeffnet);
 }

@@ -40,9 +40,9 @@ private:
     int naechsteNr_ = 0;
 };
 
-class Uebernahme {
+class Netzuebernahme {
 public:
-    explicit Uebernahme(Schule& s) : s_(s), lehrer_(s.lehrer()), klassen_(s.klassen()), faecher_(s.faecher()) {}
+    explicit Netzuebernahme(Schule& s) : s_(s), lehrer_(s.lehrer()), klassen_(s.klassen()), faecher_(s.faecher()) {}
 
     void zeile(const SchulNetzZeile& z)
     {
@@ -127,7 +127,7 @@ QString SchulNetzUebernahme::problem(const std::vector<SchulNetzZeile>& zeilen)
 void SchulNetzUebernahme::uebernimm(const std::vector<SchulNetzZeile>& zeilen, Schule& schule,
                                     Austauschfortschritt& fortschritt)
 {
-    Uebernahme u(schule);
+    Netzuebernahme u(schule);
     int n = 0;
     for (const SchulNetzZeile& z : zeilen) {
         if (n % 20 == 0)

@@ -1,17 +1,16 @@
 #include "Belegung.h"
 
 #include "Belegungseintrag.h"
+#include "Planstand.h"
 #include "Records.h"
 
 #include <algorithm>
 
 namespace {
-// Plan versions beyond this are damaged data and stay out of the index.
-constexpr int hoechsteWoche = 1000;
-
+// Plan versions beyond the bound are damaged data and stay out of the index.
 bool gueltigeWoche(int woche)
 {
-    return woche >= 1 && woche <= hoechsteWoche;
+    return woche >= 1 && woche <= Planstand::hoechsteWoche;
 }
 
 const Zellwerte keineWerte{};

@@ -3,18 +3,18 @@
 #include "Records.h"
 
 namespace {
-using Schluessel = std::pair<std::int64_t, QDate>;
+using Fehlschluessel = std::pair<std::int64_t, QDate>;
 
-std::optional<Schluessel> schluessel(const Fehl& f)
+std::optional<Fehlschluessel> fehlschluessel(const Fehl& f)
 {
     if (!f.schule() || !f.datum().isValid())
         return std::nullopt;
-    return Schluessel{f.schule()->id(), f.datum()};
+    return Fehlschluessel{f.schule()->id(), f.datum()};
 }
 } // namespace
 
 Fehlindex::Fehlindex(store::Context& context)
-    : Gruppenindex(context, schluessel)
+    : Gruppenindex(context, fehlschluessel)
 {
 }
 

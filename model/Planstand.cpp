@@ -4,11 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-// The occupancy index keeps no version beyond this; a larger count is damaged data.
-constexpr int hoechsteWoche = 1000;
-} // namespace
-
 Planstand Planstand::von(const Schule* schule, bool gleichzeitig)
 {
     Planstand stand;

@@ -12,6 +12,9 @@ struct Planstand {
     // The number of plan versions, within the range an index can hold.
     int maximaleWochen = 1;
 
+    // The occupancy index keeps no version beyond this; a larger count is damaged data.
+    static constexpr int hoechsteWoche = 1000;
+
     // The school's version being edited and version count, with the switch as given.
     static Planstand von(const Schule* schule, bool gleichzeitig);
 };

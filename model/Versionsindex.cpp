@@ -3,18 +3,18 @@
 #include "Records.h"
 
 namespace {
-using Schluessel = std::tuple<std::int64_t, int, int>;
+using Versionsschluessel = std::tuple<std::int64_t, int, int>;
 
-std::optional<Schluessel> schluessel(const Version& v)
+std::optional<Versionsschluessel> versionsschluessel(const Version& v)
 {
     if (!v.schule())
         return std::nullopt;
-    return Schluessel{v.schule()->id(), v.jahr(), v.nr()};
+    return Versionsschluessel{v.schule()->id(), v.jahr(), v.nr()};
 }
 } // namespace
 
 Versionsindex::Versionsindex(store::Context& context)
-    : Gruppenindex(context, schluessel)
+    : Gruppenindex(context, versionsschluessel)
 {
 }
 

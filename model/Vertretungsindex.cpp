@@ -3,18 +3,18 @@
 #include "Records.h"
 
 namespace {
-using Schluessel = std::pair<std::int64_t, QDate>;
+using Vertretungsschluessel = std::pair<std::int64_t, QDate>;
 
-std::optional<Schluessel> schluessel(const Vertretung& v)
+std::optional<Vertretungsschluessel> vertretungsschluessel(const Vertretung& v)
 {
     if (!v.schule() || !v.datum().isValid())
         return std::nullopt;
-    return Schluessel{v.schule()->id(), v.datum()};
+    return Vertretungsschluessel{v.schule()->id(), v.datum()};
 }
 } // namespace
 
 Vertretungsindex::Vertretungsindex(store::Context& context)
-    : Gruppenindex(context, schluessel)
+    : Gruppenindex(context, vertretungsschluessel)
 {
 }
 

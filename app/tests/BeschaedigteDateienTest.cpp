@@ -22,7 +22,6 @@
 
 namespace {
 
-const QDate heute(2024, 3, 6);
 // Far above any real open; only there to tell a hang from a slow machine.
 constexpr qint64 hoechstensMs = 30'000;
 
@@ -31,12 +30,6 @@ int umgebungsZahl(const char* name, int standard)
     bool ok = false;
     const int wert = qEnvironmentVariableIntValue(name, &ok);
     return ok ? wert : standard;
-}
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void schreibe(const QString& pfad, const QByteArray& bytes)

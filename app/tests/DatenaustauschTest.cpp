@@ -67,12 +67,6 @@ void warte(int ms)
     schleife.exec();
 }
 
-// For what must happen: until it has, however busy the machine.
-bool warteBis(const std::function<bool()>& bedingung)
-{
-    return QTest::qWaitFor(bedingung, 10000);
-}
-
 void schreibeDatei(const QString& pfad, const QByteArray& daten)
 {
     QFile f(pfad);

@@ -18,8 +18,6 @@
 
 namespace {
 
-const QDate heute(2024, 3, 6);
-
 std::unique_ptr<Dokument> neueSchule(const store::Model& model = datenmodell())
 {
     auto dokument = Dokument::neu(model);
@@ -35,20 +33,6 @@ Lehrer* neuerLehrer(Dokument& dokument, const QString& kuerzel)
     l->setSchule(dokument.schule());
     l->setKuerzel(kuerzel);
     return l;
-}
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool warteBis(const std::function<bool()>& bedingung, int ms = 3000)
-{
-    QDeadlineTimer frist(ms);
-    while (!bedingung() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return bedingung();
 }
 
 // The same records in a later format: a file of today's format is an older one to it.

@@ -20,7 +20,7 @@ const std::vector<QString> elementKennungen = {fk::grunddaten, fk::deputat, fk::
 
 // Every element window is a plain 300 x 200 window; the table of an element called "leer"
 // declines to open, as a table without rows does.
-void registriereTestfenster()
+void registriereElementtestfenster()
 {
     for (const QString& kennung : elementKennungen)
         Fensterfabrik::instanz().registriereElementfenster(kennung, [kennung](Element* e) -> QWidget* {
@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         Fensterfabrik::instanz().vergissAlle();
-        registriereTestfenster();
+        registriereElementtestfenster();
     }
     void TearDown() override
     {

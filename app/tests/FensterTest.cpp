@@ -23,8 +23,6 @@ namespace fk = fensterkennung;
 
 namespace {
 
-const QDate heute(2024, 3, 6);
-
 // A window of some subsystem: it reports the state it was made with.
 class TestFenster : public QWidget, public Fensterzustand {
 public:
@@ -45,11 +43,6 @@ void registriereTestfenster()
     for (const QString& k : {fk::vertretungen, fk::einstellungen, fk::vertretungsstunden, fk::fehl})
         f.registriereSchulfenster(k, [](Schule*, const Fensterangaben& a) { return new TestFenster(a); });
     f.registriereVertretungsfenster(fk::vertretungswahl, [](Vertretung*) { return new TestFenster; });
-}
-
-void loescheGeschlossene()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class FensterTest : public AppTest {

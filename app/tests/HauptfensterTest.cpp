@@ -70,11 +70,6 @@ private:
     QTimer takt_;
 };
 
-void loescheGeschlossene()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class HauptfensterTest : public AppTest {
 protected:
     Lehrer* neuerLehrer()

@@ -6,8 +6,6 @@
 
 namespace {
 
-const QDate heute(2024, 3, 6);
-
 class LadedurchgangTest : public AppTest {
 protected:
     void lade(Schulfixture& f) { f.aendere([&] { Ladedurchgang::ladeDaten(f.schule, heute); }); }

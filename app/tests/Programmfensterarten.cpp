@@ -32,6 +32,6 @@ public:
     }
 };
 
-const auto* const umgebung = ::testing::AddGlobalTestEnvironment(new Programmfensterarten);
+const auto* const programmumgebung = ::testing::AddGlobalTestEnvironment(new Programmfensterarten);
 
 } // namespace

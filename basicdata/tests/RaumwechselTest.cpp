@@ -3,7 +3,7 @@
 
 namespace {
 
-using raumwechsel::Antwort;
+using Wechselantwort = raumwechsel::Antwort;
 
 class RaumwechselTest : public Grunddatenschule {
 protected:
@@ -27,7 +27,7 @@ protected:
         setzung(frei, 1, 2, a, 2); // another version does not keep the room
         fertig();
     }
-    void waehle(Raum* neu, Antwort antwort, QString* text = nullptr)
+    void waehle(Raum* neu, Wechselantwort antwort, QString* text = nullptr)
     {
         raumwechsel::waehle(*mue, neu, [&](const QString&, const QString& t) {
             if (text)
@@ -40,7 +40,7 @@ protected:
 TEST_F(RaumwechselTest, YesTradesTheRoomInEveryCourseButWhereALessonIsHeldInIt)
 {
     QString text;
-    waehle(b, Antwort::Ja, &text);
+    waehle(b, Wechselantwort::Ja, &text);
     EXPECT_EQ(text, QStringLiteral("Soll in allen Kursen des Lehrers Mü\nder Raum A durch den Raum B ersetzt werden?"));
     EXPECT_EQ(mue->raum(), b);
     EXPECT_EQ(frei->raeume().toVector(), std::vector<Raum*>{b});
@@ -56,17 +56,17 @@ TEST_F(RaumwechselTest, YesTradesTheRoomInEveryCourseButWhereALessonIsHeldInIt)
 TEST_F(RaumwechselTest, OtherAnswersAndNoneForARoom)
 {
     const QString vorher = ctx.undoName();
-    waehle(b, Antwort::Abbrechen);
+    waehle(b, Wechselantwort::Abbrechen);
     EXPECT_EQ(mue->raum(), a);
     EXPECT_EQ(ctx.undoName(), vorher) << "no step";
 
-    waehle(b, Antwort::Nein);
+    waehle(b, Wechselantwort::Nein);
     EXPECT_EQ(mue->raum(), b);
     EXPECT_EQ(frei->raeume().toVector(), std::vector<Raum*>{a});
     ctx.undo();
 
     QString text;
-    waehle(nullptr, Antwort::Ja, &text);
+    waehle(nullptr, Wechselantwort::Ja, &text);
     EXPECT_TRUE(text.endsWith(QStringLiteral("der Raum A durch den Raum ohne ersetzt werden?")));
     EXPECT_TRUE(frei->raeume().empty());
     EXPECT_EQ(belegt->raeume().toVector(), std::vector<Raum*>{a});
@@ -78,7 +78,7 @@ TEST_F(RaumwechselTest, TheSameRoomAsksNothing)
     bool gefragt = false;
     raumwechsel::waehle(*mue, a, [&](const QString&, const QString&) {
         gefragt = true;
-        return Antwort::Ja;
+        return Wechselantwort::Ja;
     });
     EXPECT_FALSE(gefragt);
     EXPECT_EQ(frei->raeume().toVector(), std::vector<Raum*>{a});

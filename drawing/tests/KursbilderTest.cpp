@@ -1,3 +1,4 @@
+#include "Bildfarben.h"
 #include "Context.h"
 #include "Setzschule.h"
 
@@ -11,8 +12,6 @@
 
 namespace {
 
-bool rot(const QColor& c) { return c.alpha() > 200 && c.red() > 200 && c.green() < 90 && c.blue() < 90; }
-bool schwarz(const QColor& c) { return c.alpha() > 200 && c.red() < 90 && c.green() < 90 && c.blue() < 90; }
 
 bool irgendwo(const QImage& bild, const QRect& bereich, bool (*test)(const QColor&))
 {

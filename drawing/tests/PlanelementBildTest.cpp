@@ -1,3 +1,4 @@
+#include "Bildfarben.h"
 #include "Praeferenzhilfe.h"
 #include "Elementschule.h"
 #include "Kursbilder.h"
@@ -19,10 +20,7 @@ std::ostream& operator<<(std::ostream& os, Marke m)
     return os << namen[static_cast<int>(m)];
 }
 
-bool deckend(const QColor& c) { return c.alpha() > 200; }
-bool schwarz(const QColor& c) { return deckend(c) && c.red() < 90 && c.green() < 90 && c.blue() < 90; }
 bool dunkel(const QColor& c) { return c.alpha() > 100 && c.lightness() < 170; }
-bool rot(const QColor& c) { return deckend(c) && c.red() > 200 && c.green() < 90 && c.blue() < 90; }
 bool roetlich(const QColor& c) { return c.alpha() > 100 && c.red() > c.green() + 60; }
 
 // What a mark box shows; (x0, y0) is the box's upper-left pixel in the picture, s its side.

@@ -33,13 +33,8 @@
 #include <QTableWidget>
 
 namespace {
-Einstellungen& einstellungen()
-{
-    return Einstellungen::instanz();
-}
-
 template <class E>
-QString kuerzel(const E* e)
+QString kuerzelOderOhne(const E* e)
 {
     return e ? e->kuerzel() : QStringLiteral("ohne");
 }
@@ -183,7 +178,7 @@ void VertretungsWahlFenster::aufbauen()
     const std::initializer_list<const Praeferenz*> quellen = {&praef::vwFreie, &praef::vwRand, &praef::vwElemAnzeigeArt,
                                                               &praef::vwVStdNr1, &praef::vwLePlanAnzeige};
     for (const Praeferenz* p : quellen)
-        einstellungen().beobachte(this, *p, neuZeigen);
+        Einstellungen::instanz().beobachte(this, *p, neuZeigen);
     connect(kandidatenTabelle_, &QTableWidget::cellDoubleClicked, this, [this](int z, int c) {
         if (c != 0 || !dynamic_cast<Lehrer*>(kandidaten_[static_cast<std::size_t>(z)]))
             nimmKandidat(z);
@@ -294,7 +289,7 @@ void VertretungsWahlFenster::planZeichnen()
 void VertretungsWahlFenster::felder()
 {
     lehrerText_->setText(v_->vertretungsLehrer());
-    fachText_->setText(kuerzel(v_->fach()));
+    fachText_->setText(kuerzelOderOhne(v_->fach()));
     raumText_->setText(v_->vertretungsRaum());
     frei_->setChecked(v_->frei());
     angerechnet_->setChecked(v_->angerechnet());
@@ -377,7 +372,7 @@ void VertretungsWahlFenster::schritt(int richtung)
         for (Vertretung* v : schule()->vertretungenAnDatum(v_->datum()))
             if (v->gueltig() && v->setzung())
                 liste.push_back(v);
-        Vertretungsordnung::ordne(liste, einstellungen().lies(praef::vSortArt));
+        Vertretungsordnung::ordne(liste, Einstellungen::instanz().lies(praef::vSortArt));
     }
     Vertretung* ziel = Vertretungsordnung::naechste(liste, v_, richtung);
     if (!ziel)

@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr int wenige = 1000;
+constexpr int wenigeRunden = 1000;
 
 class KennwortSheetTest : public MitEinstellungen {
 protected:
     void SetUp() override
     {
         MitEinstellungen::SetUp();
-        Einstellungen::instanz().setze(praef::kennwortTeile[0], Kennwortcode::erzeuge(QStringLiteral("geheim"), wenige));
+        Einstellungen::instanz().setze(praef::kennwortTeile[0], Kennwortcode::erzeuge(QStringLiteral("geheim"), wenigeRunden));
         Einstellungen::instanz().setze(praef::mitKennwort, true);
     }
 
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(KennwortSheetTest, WrongPasswordBeepsSpeaksAndQuitsThreeSecondsLater)
 {
-    KennwortController blatt(&hauptFenster, hooks(true), Startkennwort(wenige));
+    KennwortController blatt(&hauptFenster, hooks(true), Startkennwort(wenigeRunden));
     blatt.show();
     tippeUndOk(blatt, QStringLiteral("falsch"));
     EXPECT_EQ(piepse, 1);
@@ -54,7 +54,7 @@ TEST_F(KennwortSheetTest, WrongPasswordBeepsSpeaksAndQuitsThreeSecondsLater)
 
 TEST_F(KennwortSheetTest, WithoutAVoiceTheSheetStaysOpenAndNothingQuits)
 {
-    KennwortController blatt(&hauptFenster, hooks(false), Startkennwort(wenige));
+    KennwortController blatt(&hauptFenster, hooks(false), Startkennwort(wenigeRunden));
     blatt.show();
     tippeUndOk(blatt, QStringLiteral("falsch"));
     EXPECT_EQ(piepse, 1);
@@ -69,7 +69,7 @@ TEST_F(KennwortSheetTest, WithoutAVoiceTheSheetStaysOpenAndNothingQuits)
 
 TEST_F(KennwortSheetTest, EscapeDoesNotGetPastThePassword)
 {
-    KennwortController blatt(&hauptFenster, hooks(true), Startkennwort(wenige));
+    KennwortController blatt(&hauptFenster, hooks(true), Startkennwort(wenigeRunden));
     blatt.show();
     QTest::keyClick(blatt.feld(), Qt::Key_Escape);
     blatt.close();
@@ -78,7 +78,7 @@ TEST_F(KennwortSheetTest, EscapeDoesNotGetPastThePassword)
 
 TEST_F(KennwortSheetTest, ShowingThePasswordKeepsItsText)
 {
-    KennwortController blatt(&hauptFenster, hooks(true), Startkennwort(wenige));
+    KennwortController blatt(&hauptFenster, hooks(true), Startkennwort(wenigeRunden));
     blatt.show();
     blatt.feld()->setText(QStringLiteral("gehe"));
     blatt.klarCheck()->setChecked(true);
@@ -112,13 +112,13 @@ TEST_F(KennwortSheetTest, StartCheckWaitsForTheMainWindow)
 
 TEST_F(KennwortSheetTest, ChangeSheetKindsDisableRowsAndRestoreTheSwitch)
 {
-    KWAenderungController setzen(nullptr, Startkennwort(wenige));
+    KWAenderungController setzen(nullptr, Startkennwort(wenigeRunden));
     setzen.setKind(Startkennwort::Setzen);
     EXPECT_FALSE(Einstellungen::instanz().lies(praef::mitKennwort));
     EXPECT_FALSE(setzen.feld(KWAenderungController::Alt)->isEnabled());
     EXPECT_FALSE(setzen.label(KWAenderungController::Alt)->isEnabled());
 
-    KWAenderungController aus(nullptr, Startkennwort(wenige));
+    KWAenderungController aus(nullptr, Startkennwort(wenigeRunden));
     aus.setKind(Startkennwort::Ausschalten);
     EXPECT_TRUE(Einstellungen::instanz().lies(praef::mitKennwort));
     EXPECT_FALSE(aus.feld(KWAenderungController::Neu)->isEnabled());
@@ -128,7 +128,7 @@ TEST_F(KennwortSheetTest, ChangeSheetKindsDisableRowsAndRestoreTheSwitch)
 
 TEST_F(KennwortSheetTest, ChangeSheetShowsItsMessagesAndEndsOnSuccess)
 {
-    KWAenderungController blatt(nullptr, Startkennwort(wenige));
+    KWAenderungController blatt(nullptr, Startkennwort(wenigeRunden));
     blatt.show();
     blatt.feld(KWAenderungController::Alt)->setText(QStringLiteral("falsch"));
     blatt.okAction();
@@ -146,18 +146,18 @@ TEST_F(KennwortSheetTest, ChangeSheetShowsItsMessagesAndEndsOnSuccess)
     blatt.okAction();
     EXPECT_FALSE(blatt.isVisible());
     EXPECT_EQ(blatt.result(), 1);
-    EXPECT_EQ(Startkennwort(wenige).pruefeStart(QStringLiteral("neu1")), Startkennwort::Start::Richtig);
+    EXPECT_EQ(Startkennwort(wenigeRunden).pruefeStart(QStringLiteral("neu1")), Startkennwort::Start::Richtig);
 }
 
 TEST_F(KennwortSheetTest, CancelEndsWithZeroAndChangesNothing)
 {
-    KWAenderungController blatt(nullptr, Startkennwort(wenige));
+    KWAenderungController blatt(nullptr, Startkennwort(wenigeRunden));
     blatt.setKind(Startkennwort::Ausschalten);
     blatt.show();
     blatt.feld(KWAenderungController::Alt)->setText(QStringLiteral("geheim"));
     blatt.abbrechenAction();
     EXPECT_EQ(blatt.result(), 0);
-    EXPECT_EQ(Startkennwort(wenige).pruefeStart(QStringLiteral("geheim")), Startkennwort::Start::Richtig);
+    EXPECT_EQ(Startkennwort(wenigeRunden).pruefeStart(QStringLiteral("geheim")), Startkennwort::Start::Richtig);
 }
 
 } // namespace

@@ -23,7 +23,6 @@
 
 namespace {
 
-const QDate heute(2024, 3, 6);
 
 int umgebungsZahl(const char* name, int standard)
 {

@@ -32,7 +32,7 @@
 namespace {
 
 // The menu's import loads the school as of today: so does every opening here.
-const QDate heute = QDate::currentDate();
+const QDate ladetag = QDate::currentDate();
 
 // The child's environment: the document, the exchange file, the turn of the event loop or the
 // change of a record to die at (none: run to the end) and the file to tell how many of each the
@@ -122,7 +122,7 @@ void importiereZweimal()
     Einstellungen::instanz().speichere(praef::speichernZeigen, true);
     std::unique_ptr<Dokument> dokument = Dokument::oeffne(qEnvironmentVariable(dokumentVar));
     dokument->findeSchule();
-    dokument->ladeDaten(heute);
+    dokument->ladeDaten(ladetag);
     const auto hoerer = dokument->context().listen([&aenderungen](const store::Change&) { aenderungen.weiter(); });
     QMainWindow haupt;
     haupt.setObjectName(fensterkennung::hauptfenster);
@@ -176,7 +176,7 @@ protected:
         }
         auto geoeffnet = Dokument::oeffne(dokument_);
         geoeffnet->findeSchule();
-        geoeffnet->ladeDaten(heute);
+        geoeffnet->ladeDaten(ladetag);
         geoeffnet->sichere();
     }
 
@@ -211,7 +211,7 @@ protected:
         }
         d->findeSchule();
         const auto revision = d->context().revision();
-        d->ladeDaten(heute);
+        d->ladeDaten(ladetag);
         EXPECT_EQ(d->context().revision(), revision) << "the opening repairs";
         return ohneZeit(graphDump(d->context()));
     }
@@ -236,10 +236,10 @@ TEST_F(ImportAbbruch, JederAbbruchHinterlaesstDieAlteOderEineGanzImportierteSchu
         ASSERT_TRUE(QFile::copy(dokument_, pfad));
         auto d = Dokument::oeffne(pfad);
         d->findeSchule();
-        d->ladeDaten(heute);
+        d->ladeDaten(ladetag);
         OhneFortschritt still;
         for (int i = 0; i < 2; ++i) {
-            ASSERT_FALSE(d->importiere(KvlImport(), lies(kvl_), still, heute));
+            ASSERT_FALSE(d->importiere(KvlImport(), lies(kvl_), still, ladetag));
             schulen.push_back(ohneZeit(graphDump(d->context())));
         }
     }
