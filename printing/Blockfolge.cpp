@@ -41,9 +41,10 @@ public:
     std::vector<Seite> seiten() { return std::move(seiten_); }
 
 private:
-    // A block taller than a page: as many rows as fit under its head where it stands, the rest on
-    // the next pages; spread evenly over `seiten` pages where that many are known to hold it. A row
-    // of lines taller than a page fills what is left of the page and goes on on the next.
+    // A block taller than a page, or one that fills pages: as many rows as fit under its head where
+    // it stands, the rest on the next pages; spread evenly over `seiten` pages where that many are
+    // known to hold it. A row of lines taller than a page fills what is left of the page and goes
+    // on on the next.
     void teile(const Block& b, int nr, int seiten)
     {
         const int n = static_cast<int>(b.zeilen.size());
