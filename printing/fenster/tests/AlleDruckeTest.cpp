@@ -232,7 +232,7 @@ std::unique_ptr<Schulfall> extremeSchule()
     for (Fehl* x : s->fehle())
         x->setGrund(x->id() % 2 ? text : wort);
     f->tag = Vertretungsplaner::vollsterTag(*s);
-    for (Vertretung* v : s->vertretungenZwischen(f->tag.addDays(-7), f->tag)) {
+    for (Vertretung* v : s->vertretungenAnDatum(f->tag)) {
         v->setLehrerInfo(lang(QStringLiteral("Notiz"), 400));
         v->setKlassenInfo(v->lehrerInfo());
     }
