@@ -144,6 +144,13 @@ TEST(Vertretungsplanseiten, ErsatzraumplanFolgtUndEinstellungenNacheinander)
     EXPECT_TRUE(s[2].ersteSeite);
     EXPECT_FALSE(s[2].istVPlan);
     EXPECT_EQ(text(s[2].er), "0.0-0.1");
+    // An empty substitution plan keeps its title: the replacement rooms follow below it.
+    D::Plan leer = plan({}, gruppen({2}));
+    leer.mitVP = true;
+    const auto e = geplant({leer}, 30);
+    ASSERT_EQ(e->seitenplan().size(), 1u);
+    EXPECT_TRUE(e->seitenplan()[0].istVPlan);
+    EXPECT_EQ(text(e->seitenplan()[0].er), "0.0-0.1");
 }
 
 TEST(Vertretungsplanseiten, ErsteSeiteZaehltBemerkungWieGezeichnetUndFehllisten)
