@@ -19,8 +19,12 @@ public:
         if (b.neueSeite)
             neueSeite();
         const Stueck alles{nr, 0, static_cast<int>(b.zeilen.size())};
-        if (ganz <= frei() + toleranz) {
-            setze(alles, ganz);
+        if (ganz + vorweg(b) <= frei() + toleranz) {
+            setze(alles, ganz + vorweg(b));
+            return;
+        }
+        if (b.folge == Folge::fuellend) {
+            teile(b, nr, 1);
             return;
         }
         if (ganz <= platz_.allein + toleranz) {
@@ -28,20 +32,19 @@ public:
             setze(alles, ganz);
             return;
         }
-        if (!platz_.geteiltOben) {
-            teile(b, nr, 1);
-            return;
-        }
-        neueSeite();
-        teile(b, nr, seitenAllein(b));
+        const bool oben = b.folge == Folge::ganzOderOben || platz_.geteiltOben;
+        if (oben)
+            neueSeite();
+        teile(b, nr, oben && b.folge == Folge::ganz ? seitenAllein(b) : 1);
     }
 
     std::vector<Seite> seiten() { return std::move(seiten_); }
 
 private:
-    // A block taller than a page: as many rows as fit under its head where it stands, the rest on
-    // the next pages; spread evenly over `seiten` pages where that many are known to hold it. A row
-    // of lines taller than a page fills what is left of the page and goes on on the next.
+    // A block taller than a page, or one that fills pages: as many rows as fit under its head where
+    // it stands, the rest on the next pages; spread evenly over `seiten` pages where that many are
+    // known to hold it. A row of lines taller than a page fills what is left of the page and goes
+    // on on the next.
     void teile(const Block& b, int nr, int seiten)
     {
         const int n = static_cast<int>(b.zeilen.size());
@@ -56,7 +59,7 @@ private:
             const int je = (n - von + seiten - 1) / seiten;
             const auto rest = [&](int i) { return b.zeilen[static_cast<std::size_t>(i)] - (i == von ? ab * b.linie : 0); };
             int bis = von;
-            double hoehe = b.kopf;
+            double hoehe = b.kopf + (von == 0 && ab == 0 ? vorweg(b) : 0);
             while (bis < n && bis - von < je && hoehe + rest(bis) <= frei() + toleranz)
                 hoehe += rest(bis++);
             int bisLinie = 0;
@@ -112,6 +115,7 @@ private:
     }
 
     bool leer() const { return seiten_.empty() || seiten_.back().empty(); }
+    double vorweg(const Block& b) const { return leer() ? 0 : b.vorweg; }
     double frei() const { return (leer() ? platz_.allein : platz_.zusammen) - belegt_; }
     void neueSeite()
     {

@@ -180,7 +180,7 @@ int Deputatdruck::planeSeiten(const Seitenmass& mass)
     lage_ = Spaltenlage(breiten(), mass.nutzbareBreite());
     const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 3);
     if (optionen_.mitInfo)
-        brichBemerkungen(mass.zeilenProSeite() - start);
+        brichBemerkungen();
     const double platz = std::max(1, mass.zeilenProSeite() - start - (alleKurse() ? 0 : 1));
     std::vector<blockfolge::Block> bloecke;
     for (const Block& b : bloecke_) {
@@ -208,14 +208,12 @@ double Deputatdruck::breiteFuer(double verfuegbar)
     return ganz();
 }
 
-// A course's remark takes at most the lines a page holds below its block's head.
-void Deputatdruck::brichBemerkungen(int proSeite)
+// A course's remark takes all its lines; one taller than a page goes on like its lists.
+void Deputatdruck::brichBemerkungen()
 {
-    for (Block& b : bloecke_) {
-        const int hoechstens = proSeite - kopfZeilen(b) - 1;
+    for (Block& b : bloecke_)
         for (Reihe& r : b.reihen)
-            r.infoZeilen = r.info.zeilen(spalten_.info, hoechstens);
-    }
+            r.infoZeilen = r.info.zeilen(spalten_.info);
 }
 
 std::vector<double> Deputatdruck::breiten() const

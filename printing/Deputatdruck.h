@@ -79,7 +79,7 @@ public:
 
 protected:
     // The remark column gives way, down to 2 inches: its texts then wrap, and their course takes
-    // as many lines as its remark, up to what a page holds.
+    // as many lines as its remark.
     double breiteFuer(double verfuegbar) override;
     int planeSeiten(const Seitenmass& mass) override;
     void zeichneSeite(Druckmaler& maler, int seite) const override;
@@ -97,7 +97,7 @@ private:
     bool alleKurse() const { return art_ == 6; }
     // Lines of an element's block before its courses and after them, as the pagination counts them.
     int kopfZeilen(const Block& b) const;
-    void brichBemerkungen(int proSeite);
+    void brichBemerkungen();
     Positionen positionen(double x0) const;
     double titelzeile(Druckmaler& maler, const Positionen& p, double y) const;
     double reihe(Druckmaler& maler, const Positionen& p, const Reihe& r, double y, int von, int bis) const;

@@ -1,5 +1,6 @@
 #include "Tabellendruck.h"
 
+#include "Blockfolge.h"
 #include "Druckmaler.h"
 #include "Spaltenausgleich.h"
 #include "Textmass.h"
@@ -9,10 +10,8 @@
 
 namespace {
 
-// A row never gets more lines than this, whatever the page, and a column that gives way is never
-// wider than the widest paper (A3 across) at the smallest scale before it does: the cells are cut
-// to that before they are measured, so that a text of any length costs no more than a page of it.
-constexpr int hoechsteZeilen = 200;
+// A column that gives way is never wider than the widest paper (A3 across) at the smallest scale
+// before it does: a cell is measured word by word no further than that width needs.
 constexpr double breitesteSeite = 1191 / spaltenausgleich::kleinsterFaktor;
 
 } // namespace
@@ -31,7 +30,7 @@ Tabellendruck::Tabellendruck(Druckgrundlage grundlage, QString datum, std::vecto
             const double breite = spalten_[i].breite;
             if (text.contains(QLatin1Char(' ')) && mass.breite(text) > std::min(breite, spaltenausgleich::breitesteSpalte))
                 umbrueche_.push_back({static_cast<int>(j), static_cast<int>(i),
-                                      mass.umbruch(text, {0, std::min(breite, breitesteSeite), hoechsteZeilen})});
+                                      mass.umbruch(text, {0, std::min(breite, breitesteSeite)})});
         }
     }
 }
@@ -67,7 +66,7 @@ void Tabellendruck::planeZeilen()
     mehrzeilig_.clear();
     for (const Umbruch& u : umbrueche_) {
         const auto i = static_cast<std::size_t>(u.spalte);
-        QStringList teile = u.zelle.zeilen(i < breiten_.size() ? breiten_[i] : spalten_[i].breite, hoechsteZeilen);
+        QStringList teile = u.zelle.zeilen(i < breiten_.size() ? breiten_[i] : spalten_[i].breite);
         if (teile.size() < 2)
             continue;
         auto [m, neu] = mehrzeilig_.try_emplace(u.zeile);
@@ -97,9 +96,9 @@ int Tabellendruck::hoehe(int zeile) const
     return std::accumulate(h.begin(), h.end(), 0);
 }
 
-// Rows start below the top margin, the two head lines and the title row; a row goes on the page
-// while a line stays below it. A row taller than the room of a page begins a page, fills it and
-// goes on over the following ones, where a page's room is at least one line.
+// Rows start below the top margin, the two head lines and the title row, and keep the page's last
+// line free. Each row is a block of its own, so that a row taller than a page fills the rest of the
+// page and goes on on the next, line by line.
 int Tabellendruck::planeSeiten(const Seitenmass& mass)
 {
     seiten_.clear();
@@ -107,35 +106,16 @@ int Tabellendruck::planeSeiten(const Seitenmass& mass)
     if (Spaltenlage::ganz(breiten_) > mass.nutzbareBreite())
         spaltenausgleich::gibNach(breiten_, mass.nutzbareBreite());
     lage_ = Spaltenlage(breiten_, mass.nutzbareBreite());
-    const int k = lage_.zeilen();
-    const int proSeite = mass.zeilenProSeite();
-    const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 2 + k);
-    const int platz = std::max(1, proSeite - start - 1);
+    const int start = static_cast<int>(mass.obenPunkte() / mass.zeilenHoehe + 2 + lage_.zeilen());
+    const double platz = std::max(1, mass.zeilenProSeite() - start - 1);
     planeZeilen();
-    int zeile = start;
-    bool offen = false;
-    const int n = static_cast<int>(zeilen_.size());
-    for (int j = 0; j < n; ++j) {
-        const int h = hoehe(j);
-        if (offen && zeile + std::min(h, platz) + 1 > proSeite)
-            offen = false;
-        if (!offen) {
-            seiten_.push_back({j, j});
-            offen = true;
-            zeile = start;
-        }
-        seiten_.back().bis = j;
-        int ab = 0;
-        for (; h - ab > platz; ab += platz) {
-            seiten_.back().bisLinie = ab + platz;
-            seiten_.push_back({j, j, ab + platz});
-        }
-        zeile += h - ab;
-        const bool neueGruppe =
-            gruppeJeSeite_ && j + 1 < n && zeilen_[static_cast<std::size_t>(j + 1)].gruppe != zeilen_[static_cast<std::size_t>(j)].gruppe;
-        if (neueGruppe)
-            offen = false;
+    std::vector<blockfolge::Block> bloecke;
+    for (std::size_t j = 0; j < zeilen_.size(); ++j) {
+        const bool neueGruppe = gruppeJeSeite_ && j > 0 && zeilen_[j].gruppe != zeilen_[j - 1].gruppe;
+        bloecke.push_back({0, {static_cast<double>(hoehe(static_cast<int>(j)))}, neueGruppe, 1});
     }
+    for (const blockfolge::Seite& s : blockfolge::lege(bloecke, {platz, platz}))
+        seiten_.push_back({s.front().block, s.back().block, s.front().vonLinie, s.back().bisLinie});
     return static_cast<int>(seiten_.size());
 }
 
@@ -155,7 +135,7 @@ void Tabellendruck::zeichneSeite(Druckmaler& maler, int seite) const
     const Seite& s = seiten_[static_cast<std::size_t>(seite - 1)];
     for (int j = s.von; j <= s.bis; ++j)
         y += zeile(maler, y, zeilenVon(j), false, j == s.von ? s.vonLinie : 0,
-                   j == s.bis ? s.bisLinie : std::numeric_limits<int>::max()) * lh;
+                   j == s.bis && s.bisLinie > 0 ? s.bisLinie : std::numeric_limits<int>::max()) * lh;
 }
 
 // A wrapped row: the lines of every cell from its line's top, the next line of the layout below

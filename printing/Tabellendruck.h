@@ -16,8 +16,8 @@ class Textmass;
 
 // A table on numbered pages: the head (date and page, then document and school), a title row
 // and as many rows as fit; a cell's text wraps inside its column, a row is as tall as its tallest
-// cell and a word wider than its column is cut with "…". A row taller than a page begins one and
-// goes on over the following ones, under the title row again. On request each group (a
+// cell and a word wider than its column is cut with "…". A row taller than the rest of a page goes
+// on on the following ones, under the title row again. On request each group (a
 // teacher, a class) begins a new page. A table wider than the page is scaled, down to three
 // quarters; beyond that its columns wider than 2 inches give way, and where the page is narrower
 // still, the columns that do not fit go below, onto further lines of each row and of the title
@@ -35,12 +35,12 @@ public:
         int gruppe = 0;
     };
     // Rows `von` to `bis`; of a row taller than a page the lines from `vonLinie` (of row `von`)
-    // up to before `bisLinie` (of row `bis`).
+    // up to before `bisLinie` (of row `bis`; 0: to its end).
     struct Seite {
         int von = 0;
         int bis = 0;
         int vonLinie = 0;
-        int bisLinie = std::numeric_limits<int>::max();
+        int bisLinie = 0;
     };
 
     // `datum` goes before "Seite n" in the head's first line, with three blanks; empty for none.

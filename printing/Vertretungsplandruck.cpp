@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -39,20 +38,6 @@ Vertretungsplandruck::Vertretungsplandruck(Druckgrundlage grundlage, QString dat
 {
 }
 
-int Vertretungsplandruck::ersteZeilen(int plan, const Seitenmass& mass) const
-{
-    int zeilen = kopfZeilen(mass);
-    const auto& bemerkung = bemerkungen_[static_cast<std::size_t>(plan)];
-    if (!bemerkung.isEmpty())
-        zeilen += static_cast<int>(bemerkung.size()) + regelZeilen(mass);
-    for (const Fehlsatz& f : fehlsaetze_[static_cast<std::size_t>(plan)]) {
-        zeilen += regelZeilen(mass);
-        for (const int h : f.hoehen)
-            zeilen += h;
-    }
-    return zeilen;
-}
-
 Vertretungsplandruck::Fehlspalten Vertretungsplandruck::fehlspalten(const Fehlliste& f, double titelBreite,
                                                                      double zeitraumBreite, double x0, double rechts,
                                                                      int proZeile)
@@ -78,16 +63,14 @@ Vertretungsplandruck::Fehlspalten Vertretungsplandruck::fehlspalten(const Fehlli
     return s;
 }
 
-// An entry wider than its column wraps in it, to at most `hoechstens` lines; the last of them is
-// cut with "…" when the entry goes on.
-Vertretungsplandruck::Fehlsatz Vertretungsplandruck::setze(const Fehlliste& f, const Fehlspalten& spalten,
-                                                           int hoechstens)
+// An entry wider than its column wraps in it.
+Vertretungsplandruck::Fehlsatz Vertretungsplandruck::setze(const Fehlliste& f, const Fehlspalten& spalten)
 {
     Fehlsatz satz;
     satz.proZeile = spalten.proZeile;
     for (std::size_t i = 0; i < f.eintraege.size(); ++i) {
         QStringList zeilen = i < f.texte.size()
-                                 ? f.texte[i].zeilen(spalten.eintrag, hoechstens)
+                                 ? f.texte[i].zeilen(spalten.eintrag)
                                  : QStringList{f.eintraege[i].first};
         if (i % static_cast<std::size_t>(satz.proZeile) == 0)
             satz.hoehen.push_back(0);
@@ -97,47 +80,6 @@ Vertretungsplandruck::Fehlsatz Vertretungsplandruck::setze(const Fehlliste& f, c
         satz.eintraege.push_back(std::move(zeilen));
     }
     return satz;
-}
-
-void Vertretungsplandruck::neueSeite(int plan, bool istVPlan, bool ersteSeite)
-{
-    seiten_.push_back({plan, istVPlan, ersteSeite, 0, -1, std::nullopt, std::nullopt});
-}
-
-std::vector<std::vector<int>> Vertretungsplandruck::vorspann(int plan) const
-{
-    std::vector<std::vector<int>> bloecke{std::vector<int>(bemerkungen_[static_cast<std::size_t>(plan)].size(), 1)};
-    for (const Fehlsatz& f : fehlsaetze_[static_cast<std::size_t>(plan)])
-        bloecke.push_back(f.hoehen);
-    return bloecke;
-}
-
-// Each line of the remark takes a line, each row of a list its entries' lines, the rule at the end
-// of the remark and of each list its lines.
-int Vertretungsplandruck::legeVorspannAus(int plan, const Seitenmass& mass)
-{
-    const int proSeite = mass.zeilenProSeite();
-    const int ganz = ersteZeilen(plan, mass);
-    if (ganz <= proSeite)
-        return ganz;
-    const int kopf = kopfZeilen(mass);
-    int zeilen = kopf;
-    int u = 0;
-    for (const std::vector<int>& block : vorspann(plan)) {
-        const int n = static_cast<int>(block.size());
-        for (int i = 0; i < n; ++i, ++u) {
-            const int kosten = block[static_cast<std::size_t>(i)] + (i + 1 == n ? regelZeilen(mass) : 0);
-            if (zeilen + kosten > proSeite && u > seiten_.back().vorVon) {
-                const Seite vorher = seiten_.back();
-                seiten_.back().vorBis = u;
-                neueSeite(plan, vorher.istVPlan, true);
-                seiten_.back().vorVon = u;
-                zeilen = kopf;
-            }
-            zeilen += kosten;
-        }
-    }
-    return zeilen;
 }
 
 std::vector<double> Vertretungsplandruck::spaltenBreiten(const Plan& p)
@@ -204,110 +146,105 @@ int Vertretungsplandruck::planeSeiten(const Seitenmass& mass)
     bemerkungen_.clear();
     fehlsaetze_.clear();
     lagen_.clear();
-    const int proSeite = mass.zeilenProSeite();
-    // An entry taller than a page would never find one: it takes at most what a page holds.
-    const int hoechstens = std::max(1, proSeite - kopfZeilen(mass) - regelZeilen(mass));
     for (Plan& p : plaene_) {
         lagen_.push_back(lage(p, mass.nutzbareBreite()));
         brichBemerkungen(p, lagen_.back(), mass);
         bemerkungen_.push_back(p.bemerkung.text().isEmpty() ? QStringList{} : p.bemerkung.zeilen(mass.nutzbareBreite()));
         std::vector<Fehlsatz> saetze;
         for (const Fehlliste& f : p.fehllisten)
-            saetze.push_back(setze(f, fehlspalten(f, f.titelBreite, p.zeitraumBreite, mass.x0(), mass.druckbereich.right()),
-                                   hoechstens));
+            saetze.push_back(setze(f, fehlspalten(f, f.titelBreite, p.zeitraumBreite, mass.x0(), mass.druckbereich.right())));
         fehlsaetze_.push_back(std::move(saetze));
     }
-    for (int n = 0; n < static_cast<int>(plaene_.size()); ++n) {
-        const Plan& p = plaene_[static_cast<std::size_t>(n)];
-        if (!p.mitVP && !p.mitER)
-            continue;
-        neueSeite(n, p.mitVP, true);
-        int zeilen = legeVorspannAus(n, mass);
-        if (p.mitVP && !p.vp.empty())
-            legeAus(p.vp, true, zeilen, mass);
-        if (p.mitER && !p.er.empty()) {
-            // Below the substitution plan: a rule and the second title.
-            if (p.mitVP)
-                zeilen += kopfZeilen(mass);
-            legeAus(p.er, false, zeilen, mass);
-        }
-    }
+    for (int n = 0; n < static_cast<int>(plaene_.size()); ++n)
+        if (plaene_[static_cast<std::size_t>(n)].mitVP || plaene_[static_cast<std::size_t>(n)].mitER)
+            legeAus(n, mass);
     return static_cast<int>(seiten_.size());
 }
 
 void Vertretungsplandruck::brichBemerkungen(Plan& p, const Lage& lage, const Seitenmass& mass)
 {
-    const int w = p.einstellung.bemDarunter() ? 1 : 0;
     const double breite = mass.nutzbareBreite() - lage.bemerkungX;
-    // Below the head a page holds a group label (w + 2 lines) and one line of the list.
-    const int hoechstens = mass.zeilenProSeite() - kopfZeilen(mass) - (w + 2) - lage.bemerkungZeile;
     for (Liste* liste : {&p.vp, &p.er})
         for (Gruppe& g : *liste)
             for (Zeile& z : g.zeilen)
                 if (!z.bemerkungText.text().isEmpty())
-                    z.bemerkungZeilen = z.bemerkungText.zeilen(std::max(1.0, breite), hoechstens);
+                    z.bemerkungZeilen = z.bemerkungText.zeilen(std::max(1.0, breite));
 }
 
-// Each group label costs w + 2 lines, each line w + its remark's lines (w = 1 when the remark stands below its
-// line). A group that does not fit moves whole to the next page unless it began at the top of a
-// page or page breaks may cut groups. A page begun by a break always takes at least one line, so
-// that the plan ends however little a page holds.
-void Vertretungsplandruck::legeAus(const Liste& liste, bool istVP, int& zeilen, const Seitenmass& mass)
+// In lines below the head and title: the remark's lines and each absence list's rows, the rule
+// closing each counted with its last row; each group label w + 2 lines and each line w + its
+// remark's lines (w = 1 where the remark stands below its line). The replacement-room plan follows
+// the substitution plan on its page below a rule and its own title, which an empty substitution
+// plan keeps a place for.
+std::vector<blockfolge::Block> Vertretungsplandruck::bloecke(int n, const Seitenmass& mass,
+                                                             std::vector<Baustein>& herkunft) const
 {
-    const int proSeite = mass.zeilenProSeite();
-    const int kopf = kopfZeilen(mass);
-    const Plan& plan = plaene_[static_cast<std::size_t>(seiten_.back().plan)];
-    const int w = plan.einstellung.bemDarunter() ? 1 : 0;
-    const bool viele = plan.einstellung.an(S::viele);
-    const int planNr = seiten_.back().plan;
-    auto bereich = [&]() -> std::optional<Bereich>& { return istVP ? seiten_.back().vp : seiten_.back().er; };
-    const auto vorher = [&liste](Stelle s) {
-        if (s.zeile > 0)
-            return Stelle{s.gruppe, s.zeile - 1};
-        const int g = s.gruppe - 1;
-        return Stelle{g, static_cast<int>(liste[static_cast<std::size_t>(g)].zeilen.size()) - 1};
+    using blockfolge::Folge;
+    const Plan& p = plaene_[static_cast<std::size_t>(n)];
+    std::vector<blockfolge::Block> alle;
+    const auto fuege = [&](Teil teil, int nr, blockfolge::Block b) {
+        alle.push_back(std::move(b));
+        herkunft.push_back({teil, nr});
     };
-    Stelle stelle;
-    Stelle erste = stelle;
-    bereich() = Bereich{stelle, stelle};
-    bool umbruchSeite = false;
-    bool gruppenAnfang = true;
-    int vorGruppe = zeilen;
-    Stelle gruppenStart = stelle;
-    for (;;) {
-        const auto& gruppe = liste[static_cast<std::size_t>(stelle.gruppe)].zeilen;
-        if (gruppenAnfang) {
-            vorGruppe = zeilen;
-            gruppenStart = stelle;
-            zeilen += w + 2;
-            gruppenAnfang = false;
+    const auto geschlossen = [&](std::vector<double> zeilen) {
+        zeilen.back() += regelZeilen(mass);
+        return zeilen;
+    };
+    const QStringList& text = bemerkungen_[static_cast<std::size_t>(n)];
+    if (!text.isEmpty())
+        fuege(Teil::vorspann, 0,
+              {0, geschlossen(std::vector<double>(static_cast<std::size_t>(text.size()), 1)), false, 0, Folge::fuellend});
+    const auto& saetze = fehlsaetze_[static_cast<std::size_t>(n)];
+    for (std::size_t i = 0; i < saetze.size(); ++i)
+        if (!saetze[i].hoehen.empty())
+            fuege(Teil::vorspann, static_cast<int>(i) + 1,
+                  {0, geschlossen({saetze[i].hoehen.begin(), saetze[i].hoehen.end()}), false, 1, Folge::fuellend});
+    const int w = p.einstellung.bemDarunter() ? 1 : 0;
+    const Folge folge = p.einstellung.an(S::viele) ? Folge::fuellend : Folge::ganzOderOben;
+    const auto gruppen = [&](Teil teil, const Liste& l, double vorweg) {
+        for (std::size_t g = 0; g < l.size(); ++g) {
+            blockfolge::Block b{static_cast<double>(w + 2), {}, false, 1, folge, g == 0 ? vorweg : 0};
+            for (const Zeile& z : l[g].zeilen)
+                b.zeilen.push_back(hoehe(n, z));
+            fuege(teil, static_cast<int>(g), std::move(b));
         }
-        zeilen += hoehe(planNr, gruppe[static_cast<std::size_t>(stelle.zeile)]);
-        if (zeilen > proSeite && !(umbruchSeite && stelle == erste)) {
-            const Stelle neu = viele || vorGruppe <= kopf ? stelle : gruppenStart;
-            if (neu == erste)
-                bereich().reset();
-            else
-                bereich()->bis = vorher(neu);
-            neueSeite(planNr, istVP, false);
-            bereich() = Bereich{neu, neu};
-            erste = stelle = neu;
-            umbruchSeite = true;
-            zeilen = kopf;
-            gruppenAnfang = true;
-            continue;
+    };
+    const bool er = p.mitER && !p.er.empty();
+    if (p.mitVP && !p.vp.empty())
+        gruppen(Teil::vp, p.vp, 0);
+    else if (er && p.mitVP)
+        fuege(Teil::vp, -1, {});
+    if (er)
+        gruppen(Teil::er, p.er, p.mitVP ? kopfZeilen(mass) : 0);
+    return alle;
+}
+
+// From a page of its own on; a page always takes at least one line, so that the plan ends however
+// little a page holds.
+void Vertretungsplandruck::legeAus(int n, const Seitenmass& mass)
+{
+    const Plan& p = plaene_[static_cast<std::size_t>(n)];
+    std::vector<Baustein> herkunft;
+    const std::vector<blockfolge::Block> folge = bloecke(n, mass, herkunft);
+    const double platz = std::max(1, mass.zeilenProSeite() - kopfZeilen(mass));
+    std::vector<blockfolge::Seite> seiten = blockfolge::lege(folge, {platz, platz});
+    if (seiten.empty())
+        seiten.emplace_back();
+    const std::size_t erste = seiten_.size();
+    for (const blockfolge::Seite& stuecke : seiten) {
+        // A page the replacement-room plan begins is its own, under its title.
+        const bool erOben = !stuecke.empty() && herkunft[static_cast<std::size_t>(stuecke.front().block)].teil == Teil::er;
+        Seite seite{n, p.mitVP && !erOben, seiten_.size() == erste, {}, {}, {}};
+        for (blockfolge::Stueck t : stuecke) {
+            const Baustein b = herkunft[static_cast<std::size_t>(t.block)];
+            t.block = b.nr;
+            if (b.teil == Teil::vorspann)
+                seite.vorspann.push_back(t);
+            else if (b.nr >= 0)
+                (b.teil == Teil::vp ? seite.vp : seite.er).push_back(t);
         }
-        const bool letzteInGruppe = stelle.zeile + 1 >= static_cast<int>(gruppe.size());
-        if (letzteInGruppe && stelle.gruppe + 1 >= static_cast<int>(liste.size())) {
-            bereich()->bis = stelle;
-            return;
-        }
-        if (letzteInGruppe) {
-            stelle = {stelle.gruppe + 1, 0};
-            gruppenAnfang = true;
-        } else {
-            ++stelle.zeile;
-        }
+        seite.ersteSeite = seite.ersteSeite || !seite.vorspann.empty();
+        seiten_.push_back(std::move(seite));
     }
 }
 
@@ -327,11 +264,10 @@ void Vertretungsplandruck::zeichneSeite(Druckmaler& maler, int nummer) const
     maler.zeile(x0, m.y0(), kopf.datumsZeile(nummer, jetzt_));
     maler.zeile(x0, m.y0() + lh, QStringLiteral("%1   %2").arg(grundlage().dokumentName, grundlage().schulName));
     double y = titel(maler, m.y0() + 2 * lh, s.istVPlan);
-    if (s.ersteSeite)
-        y = vorspann(maler, y, s);
-    if (s.istVPlan && s.vp)
-        y = liste(maler, y, s.plan, p.vp, *s.vp);
-    if (p.mitER && !p.er.empty() && s.er) {
+    y = vorspann(maler, y, s);
+    if (s.istVPlan)
+        y = liste(maler, y, s.plan, p.vp, s.vp);
+    if (!s.er.empty()) {
         if (s.istVPlan) {
             y += 2 * lh + 5;
             maler.fuelle(QRectF(x0, y, m.nutzbareBreite(), 1), Qt::black);
@@ -339,7 +275,7 @@ void Vertretungsplandruck::zeichneSeite(Druckmaler& maler, int nummer) const
             titel(maler, y, false);
             y += 2 * lh;
         }
-        liste(maler, y, s.plan, p.er, *s.er);
+        liste(maler, y, s.plan, p.er, s.er);
     }
 }
 
@@ -359,106 +295,106 @@ double Vertretungsplandruck::titel(Druckmaler& maler, double y, bool istVPlan) c
     return y + 2 * lh + 10;
 }
 
-// The page's share of the remark and the absence lists, each closed by a rule where it ends.
+// The page's parts of the remark and the absence lists, each closed by a rule where it ends.
 double Vertretungsplandruck::vorspann(Druckmaler& maler, double y, const Seite& s) const
 {
-    const Seitenmass& m = maler.mass();
-    const Plan& p = plaene_[static_cast<std::size_t>(s.plan)];
-    const QStringList& bemerkung = bemerkungen_[static_cast<std::size_t>(s.plan)];
-    const auto& saetze = fehlsaetze_[static_cast<std::size_t>(s.plan)];
-    const int bis = s.vorBis < 0 ? std::numeric_limits<int>::max() : s.vorBis;
-    const int n = static_cast<int>(bemerkung.size());
-    for (int i = std::max(0, s.vorVon); i < std::min(n, bis); ++i, y += m.zeilenHoehe)
-        maler.zeile(m.x0(), y, bemerkung[i]);
-    if (n > 0 && s.vorVon < n && bis >= n) {
-        y += 5;
-        maler.fuelle(QRectF(m.x0(), y, m.nutzbareBreite(), 1), Qt::black);
-        y += 5;
-    }
-    int u = n;
-    for (std::size_t i = 0; i < p.fehllisten.size(); ++i) {
-        const int zeilen = static_cast<int>(saetze[i].hoehen.size());
-        const int von = std::max(0, s.vorVon - u);
-        const int ende = static_cast<int>(std::min<long long>(zeilen, static_cast<long long>(bis) - u));
-        if (von < ende)
-            y = fehlliste(maler, y, p, p.fehllisten[i], saetze[i], von, ende);
-        u += zeilen;
-    }
+    for (const blockfolge::Stueck& t : s.vorspann)
+        y = t.block == 0 ? bemerkung(maler, y, s.plan, t) : fehlliste(maler, y, s.plan, t);
     return y;
 }
 
-// The absences in rows, the first beside the heading, then a rule: rows `von` to `bis` (exclusive).
-// A row is as tall as its longest entry; the period times stand on its first line.
-double Vertretungsplandruck::fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& f,
-                                       const Fehlsatz& satz, int von, int bis) const
+double Vertretungsplandruck::bemerkung(Druckmaler& maler, double y, int plan, const blockfolge::Stueck& t) const
 {
+    const Seitenmass& m = maler.mass();
+    const QStringList& zeilen = bemerkungen_[static_cast<std::size_t>(plan)];
+    for (int i = t.von; i < t.bis; ++i, y += m.zeilenHoehe)
+        maler.zeile(m.x0(), y, zeilen[i]);
+    if (t.bis < zeilen.size())
+        return y;
+    maler.fuelle(QRectF(m.x0(), y + 5, m.nutzbareBreite(), 1), Qt::black);
+    return y + 10;
+}
+
+// The absences in rows, the first beside the heading, then a rule where the list ends. A row is as
+// tall as its longest entry; the period times stand on its first line, or below its entry. Of a
+// row taller than a page the part shows its lines alone.
+double Vertretungsplandruck::fehlliste(Druckmaler& maler, double y, int planNr, const blockfolge::Stueck& t) const
+{
+    const Plan& plan = plaene_[static_cast<std::size_t>(planNr)];
+    const Fehlliste& f = plan.fehllisten[static_cast<std::size_t>(t.block - 1)];
+    const Fehlsatz& satz = fehlsaetze_[static_cast<std::size_t>(planNr)][static_cast<std::size_t>(t.block - 1)];
     const Seitenmass& m = maler.mass();
     const double x = m.x0(), lh = m.zeilenHoehe, rechts = m.druckbereich.right();
     maler.zeile(x, y, f.titel);
     const int k = satz.proZeile;
     const Fehlspalten sp = fehlspalten(f, maler.breite(f.titel), plan.zeitraumBreite, x, rechts, k);
-    const auto schreibe = [&](double links, double oben, double breite, const QString& text) {
-        maler.text(QRectF(links, oben, breite, lh), text, Druckmaler::Ausrichtung::links);
+    const auto schreibe = [&](double links, int linie, int von, int bis, double breite, const QString& text) {
+        if (linie >= von && linie < bis)
+            maler.text(QRectF(links, y + (linie - von) * lh, breite, lh), text, Druckmaler::Ausrichtung::links);
     };
-    const int ende = std::min(static_cast<int>(f.eintraege.size()), k * bis);
-    for (int i = k * von; i < ende; ++i) {
-        const bool links = i % k == 0;
-        const QStringList& zeilen = satz.eintraege[static_cast<std::size_t>(i)];
-        for (int z = 0; z < zeilen.size(); ++z)
-            schreibe(links ? sp.a : sp.c, y + z * lh, sp.eintrag + 5, zeilen[z]);
-        const double zeit = sp.zeitDarunter ? sp.a : links ? sp.b : sp.d;
-        const double zeitOben = sp.zeitDarunter ? y + static_cast<double>(zeilen.size()) * lh : y;
-        schreibe(zeit, zeitOben, rechts - zeit, f.eintraege[static_cast<std::size_t>(i)].second);
-        if ((i + 1) % k == 0 || i + 1 == ende)
-            y += satz.hoehen[static_cast<std::size_t>(i / k)] * lh;
+    const int eintraege = static_cast<int>(f.eintraege.size());
+    for (int r = t.von; r < t.bis; ++r) {
+        const int hoehe = satz.hoehen[static_cast<std::size_t>(r)];
+        const int von = t.ersteLinie(r), bis = std::min(hoehe, t.endLinie(r, hoehe));
+        for (int i = k * r; i < std::min(eintraege, k * (r + 1)); ++i) {
+            const bool links = i % k == 0;
+            const QStringList& zeilen = satz.eintraege[static_cast<std::size_t>(i)];
+            for (int z = 0; z < zeilen.size(); ++z)
+                schreibe(links ? sp.a : sp.c, z, von, bis, sp.eintrag + 5, zeilen[z]);
+            const double zeit = sp.zeitDarunter ? sp.a : links ? sp.b : sp.d;
+            const int zeitLinie = sp.zeitDarunter ? static_cast<int>(zeilen.size()) : 0;
+            schreibe(zeit, zeitLinie, von, bis, rechts - zeit, f.eintraege[static_cast<std::size_t>(i)].second);
+        }
+        y += std::max(0, bis - von) * lh;
     }
-    if (k * bis < static_cast<int>(f.eintraege.size()))
+    if (t.bis < static_cast<int>(satz.hoehen.size()) || t.bisLinie > 0)
         return y;
     maler.fuelle(QRectF(x, y + 5, m.nutzbareBreite(), 1), Qt::black);
     return y + 10;
 }
 
+// Each group's part under its label.
 double Vertretungsplandruck::liste(Druckmaler& maler, double y, int plan, const Liste& liste,
-                                   const Bereich& bereich) const
+                                   const std::vector<blockfolge::Stueck>& teile) const
 {
     const double lh = maler.mass().zeilenHoehe;
-    for (int g = bereich.von.gruppe; g <= bereich.bis.gruppe; ++g) {
-        const Gruppe& gruppe = liste[static_cast<std::size_t>(g)];
+    for (const blockfolge::Stueck& t : teile) {
+        const Gruppe& gruppe = liste[static_cast<std::size_t>(t.block)];
         y += lh;
         maler.text(QRectF(maler.mass().x0(), y, maler.mass().nutzbareBreite(), lh), gruppe.titel,
                    Druckmaler::Ausrichtung::links, true);
         y += lh;
-        const int von = g == bereich.von.gruppe ? bereich.von.zeile : 0;
-        const int bis = g == bereich.bis.gruppe ? bereich.bis.zeile : static_cast<int>(gruppe.zeilen.size()) - 1;
-        for (int i = von; i <= bis; ++i) {
+        for (int i = t.von; i < t.bis; ++i) {
             const Zeile& z = gruppe.zeilen[static_cast<std::size_t>(i)];
-            zeile(maler, y, plan, z);
-            y += hoehe(plan, z) * lh;
+            const int von = t.ersteLinie(i), bis = t.endLinie(i, hoehe(plan, z));
+            zeile(maler, y, plan, z, von, bis);
+            y += (bis - von) * lh;
         }
     }
     return y;
 }
 
-void Vertretungsplandruck::zeile(Druckmaler& maler, double y, int planNr, const Zeile& z) const
+void Vertretungsplandruck::zeile(Druckmaler& maler, double y, int planNr, const Zeile& z, int von, int bis) const
 {
     const Seitenmass& m = maler.mass();
     const Plan& plan = plaene_[static_cast<std::size_t>(planNr)];
     const Lage& lage = lagen_[static_cast<std::size_t>(planNr)];
     const double rechts = m.druckbereich.right(), lh = m.zeilenHoehe;
     const QColor farbe = z.rot ? QColor(Qt::red) : QColor(Qt::black);
-    const auto schreibe = [&](double x, double oben, const QString& text, bool istFett) {
-        maler.text(QRectF(x, oben, std::max(1.0, rechts - x), lh), text, Druckmaler::Ausrichtung::links, istFett, farbe);
+    const auto schreibe = [&](double x, int linie, const QString& text, bool istFett) {
+        if (linie >= von && linie < bis)
+            maler.text(QRectF(x, y + (linie - von) * lh, std::max(1.0, rechts - x), lh), text,
+                       Druckmaler::Ausrichtung::links, istFett, farbe);
     };
     const double einzug = plan.positionen.empty() ? 0 : plan.positionen.front();
     for (int i = 0; i < z.texte.size() && static_cast<std::size_t>(i) < lage.spalten.spalten(); ++i) {
         const Spaltenlage::Platz& p = lage.spalten.platz(static_cast<std::size_t>(i));
-        const double x = m.x0() + einzug + p.x;
         // A column's texts may reach into the next ("????" and "frei" are wider than a short
         // abbreviation's column).
-        schreibe(x, y + p.zeile * lh, z.texte[i], fett(plan.spalten[static_cast<std::size_t>(i)]));
+        schreibe(m.x0() + einzug + p.x, p.zeile, z.texte[i], fett(plan.spalten[static_cast<std::size_t>(i)]));
     }
     const double x = m.x0() + lage.bemerkungX;
     const QStringList& zeilen = z.bemerkungZeilen.isEmpty() ? QStringList{z.bemerkung} : z.bemerkungZeilen;
     for (qsizetype k = 0; k < zeilen.size(); ++k)
-        schreibe(x, y + (lage.bemerkungZeile + static_cast<double>(k)) * lh, zeilen[k], false);
+        schreibe(x, lage.bemerkungZeile + static_cast<int>(k), zeilen[k], false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blockfolge.h"
 #include "Druck.h"
 #include "Zeilenumbruch.h"
 #include "ModelFwd.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class Textmass;
@@ -22,9 +22,11 @@ class Textmass;
 // replacement-room plan, each a list of grouped lines (lesson side ==> substitute side), and on
 // the configuration's first page the day's general remark and the absent teachers, classes and
 // rooms. The texts of every line are taken when the user prints; pages are planned and drawn
-// from them alone. A remark and absence lists taller than a page go on over the next pages, each
-// with the head and title, before the lists of the plan begin. The columns of a line that do not
-// fit the page's width go below, onto further lines of it.
+// from them alone. The remark, each absence list and each group of a list are laid down the pages
+// as blocks under the head and title: a group that does not fit the rest of a page moves whole to
+// the next, unless page breaks may cut groups; a group, an absence or a line (with its remark)
+// taller than a page goes on on the next, a group under its label again. The columns of a line
+// that do not fit the page's width go below, onto further lines of it.
 class Vertretungsplandruck : public Druck {
 public:
     // The kinds of column of a printed line.
@@ -69,26 +71,13 @@ public:
         double zeitraumBreite = 0;
         double titelBreite = 0; // the title with its framed date
     };
-    // A line of a list: its group and its place in the group.
-    struct Stelle {
-        int gruppe = 0;
-        int zeile = 0;
-        auto operator<=>(const Stelle&) const = default;
-    };
-    struct Bereich {
-        Stelle von;
-        Stelle bis;
-    };
     struct Seite {
         int plan = 0;
         bool istVPlan = true;    // title and list of the substitution plan, else the replacement-room plan
-        bool ersteSeite = false; // carries the remark and the absence lists
-        // Of those, the remark's lines and then the lists' rows this page carries, counted
-        // together; a page that carries all of them has 0 to -1 (to the end).
-        int vorVon = 0;
-        int vorBis = -1;
-        std::optional<Bereich> vp;
-        std::optional<Bereich> er;
+        bool ersteSeite = false; // the configuration's first page, or one its remark or absence lists go on to
+        // The page's parts of the remark (block 0) and of the absence lists (block 1 on), and of the
+        // groups of the substitution plan and of the replacement-room plan (a block each).
+        std::vector<blockfolge::Stueck> vorspann, vp, er;
     };
 
     // The snapshot of the day for the configurations in order, taken on the GUI thread.
@@ -101,8 +90,6 @@ public:
 
     const std::vector<Plan>& plaene() const { return plaene_; }
     const std::vector<Seite>& seitenplan() const { return seiten_; }
-    // The lines a configuration's first page spends on head, title, remark and absence lists.
-    int ersteZeilen(int plan, const Seitenmass& mass) const;
 
 protected:
     double breiteFuer(double verfuegbar) override;
@@ -129,7 +116,7 @@ private:
     };
     static Fehlspalten fehlspalten(const Fehlliste& liste, double titelBreite, double zeitraumBreite, double x0,
                                    double rechts, int proZeile = 0);
-    static Fehlsatz setze(const Fehlliste& liste, const Fehlspalten& spalten, int hoechstens);
+    static Fehlsatz setze(const Fehlliste& liste, const Fehlspalten& spalten);
     // Where a plan's line columns stand on a page and where its remark begins: beside them as its
     // last column (taking the rest of its line), or below them at the left edge.
     struct Lage {
@@ -143,21 +130,27 @@ private:
     static std::vector<double> spaltenBreiten(const Plan& plan);
     static double breitesteFehlliste(const Plan& plan);
     int hoehe(int plan, const Zeile& zeile) const;
-    // Each line's remark broken into what its column leaves, at most what a page holds.
+    // Each line's remark broken into what its column leaves.
     void brichBemerkungen(Plan& plan, const Lage& lage, const Seitenmass& mass);
-    void legeAus(const Liste& liste, bool istVP, int& zeilen, const Seitenmass& mass);
-    void neueSeite(int plan, bool istVPlan, bool ersteSeite);
-    // Lays out the remark and the absence lists from the current page on; answers the lines used
-    // on the page where they end.
-    int legeVorspannAus(int plan, const Seitenmass& mass);
-    // The lines of the remark, then the rows of each absence list, each with the lines it takes.
-    std::vector<std::vector<int>> vorspann(int plan) const;
+    // What a block of a configuration's page plan shows: its remark (0) or an absence list (1 on),
+    // or a group of its substitution or replacement-room plan (-1: the place an empty substitution
+    // plan keeps).
+    enum class Teil { vorspann, vp, er };
+    struct Baustein {
+        Teil teil;
+        int nr;
+    };
+    std::vector<blockfolge::Block> bloecke(int plan, const Seitenmass& mass, std::vector<Baustein>& herkunft) const;
+    // Lays out a configuration from a page of its own on.
+    void legeAus(int plan, const Seitenmass& mass);
     double vorspann(Druckmaler& maler, double y, const Seite& seite) const;
+    double bemerkung(Druckmaler& maler, double y, int plan, const blockfolge::Stueck& teil) const;
     double titel(Druckmaler& maler, double y, bool istVPlan) const;
-    double fehlliste(Druckmaler& maler, double y, const Plan& plan, const Fehlliste& liste, const Fehlsatz& satz,
-                     int von, int bis) const;
-    double liste(Druckmaler& maler, double y, int plan, const Liste& liste, const Bereich& bereich) const;
-    void zeile(Druckmaler& maler, double y, int plan, const Zeile& zeile) const;
+    double fehlliste(Druckmaler& maler, double y, int plan, const blockfolge::Stueck& teil) const;
+    double liste(Druckmaler& maler, double y, int plan, const Liste& liste,
+                 const std::vector<blockfolge::Stueck>& teile) const;
+    // Of a line, its lines from `von` up to, not including, `bis`.
+    void zeile(Druckmaler& maler, double y, int plan, const Zeile& zeile, int von, int bis) const;
 
     QString datumText_;
     QDateTime jetzt_;

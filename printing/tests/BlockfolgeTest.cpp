@@ -27,6 +27,17 @@ TEST(Blockfolge, KopfNieOhneErsteZeileUndZeilenGehenWeiter)
         {"Kopf hoeher als die Seite", {{12, {2}, false, 1}}, {{{0, 0, 1, 0, 1}}, {{0, 0, 1, 1, 0}}}},
         // Rows not split by lines: one taller than a page has one of its own.
         {"ganze Zeilen", {{2, {1, 30, 1}}}, {{{0, 0, 1}}, {{0, 1, 2}}, {{0, 2, 3}}}},
+        // A filling block splits where it stands though it would fit a page of its own.
+        {"fuellend", {{2, {5}}, {2, {1, 1, 1, 1, 1, 1}, false, 0, Folge::fuellend}},
+         {{{0, 0, 1}, {1, 0, 1}}, {{1, 1, 6}}}},
+        // Taller than a page: below others it fills the rest of the page, or starts a page of its own.
+        {"zu hoch fuellt den Rest", {{2, {5}}, {2, std::vector<double>(12, 1)}}, {{{0, 0, 1}, {1, 0, 1}}, {{1, 1, 9}}, {{1, 9, 12}}}},
+        {"zu hoch beginnt oben", {{2, {5}}, {2, std::vector<double>(12, 1), false, 0, Folge::ganzOderOben}},
+         {{{0, 0, 1}}, {{1, 0, 8}}, {{1, 8, 12}}}},
+        // A title of one line above the first part below others: 7 + 1 + 3 lines move on, without it.
+        {"Vorweg passt nicht", {{2, {5}}, {2, {1}, false, 0, Folge::ganz, 1}}, {{{0, 0, 1}}, {{1, 0, 1}}}},
+        {"Vorweg passt", {{2, {4}}, {2, {1}, false, 0, Folge::ganz, 1}}, {{{0, 0, 1}, {1, 0, 1}}}},
+        {"Vorweg nicht oben", {{2, {8}, false, 0, Folge::ganz, 5}}, {{{0, 0, 1}}}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(lege(f.bloecke, {10, 10}), f.seiten) << f.was;

@@ -93,7 +93,7 @@ TEST(Deputatseiten, TausendUndMehrKurseDruckenGanz)
 }
 
 // Remarks in a column of 100 points take three words of 24 to a line (blanks of 6): a course
-// takes as many lines as its remark, a page's worth at most, and the pages count them.
+// takes as many lines as its remark, and the pages count them.
 TEST(Deputatseiten, BemerkungenBrechenUmUndZaehlen)
 {
     const auto bemerkt = [](int kurse, int woerter) {
@@ -115,8 +115,10 @@ TEST(Deputatseiten, BemerkungenBrechenUmUndZaehlen)
     std::vector<Fall> faelle = {
         {"eine Zeile wie bisher", 6, bemerkt(100, 3), 1, {{{0, 0}, {0, 55}}, {{0, 56}, {0, 99}}}},
         {"drei Zeilen: 18 Kurse eine Seite", 6, bemerkt(30, 9), 3, {{{0, 0}, {0, 17}}, {{0, 18}, {0, 29}}}},
-        // 1000 words take the 54 lines below the column titles, then are cut.
-        {"laenger als eine Seite: je Kurs eine", 6, bemerkt(2, 1000), 54, {{{0, 0}, {0, 0}}, {{0, 1}, {0, 1}}}},
+        // 250 words take 84 lines: the first course fills the 56 lines below the column titles and
+        // goes on, the second fills the rest of the second page and goes on.
+        {"laenger als eine Seite: geht weiter", 6, bemerkt(2, 250), 84,
+         {{{0, 0}, {0, 0}, 0, 56}, {{0, 0}, {0, 1}, 56, 28}, {{0, 1}, {0, 1}, 28, 0}}},
         // Below a head of five lines 51 lines are free: 17 courses of three.
         {"geteilter Lehrerblock", 1, bemerkt(20, 9), 3, {{{0, 0}, {0, 16}}, {{0, 17}, {0, 19}}}},
     };
@@ -209,6 +211,31 @@ TEST_F(Deputatschule, KursMitNeunzigKlassenGehtWeiter)
     EXPECT_EQ(seiten, 2);
     EXPECT_EQ(titel, seiten) << "the column titles on every page";
     EXPECT_EQ(d->seitenplan().at(1).vonLinie, d->seitenplan().at(0).bisLinie);
+}
+
+// A course remark of 600 words is taller than an A4 page in its column: its lines go on over the
+// next pages, every word printed once and above the foot.
+TEST_F(Deputatschule, BemerkungLaengerAlsEineSeiteGehtWeiter)
+{
+    QStringList woerter;
+    for (int i = 1; i <= 600; ++i)
+        woerter.append(QStringLiteral("Notiz%1").arg(i, 3, 10, QLatin1Char('0')));
+    kurs({ma}, {k5a}, {r101}, 2, 3)->setInfo(woerter.join(QLatin1Char(' ')));
+    Deputatoptionen o;
+    o.mitInfo = true;
+    auto d = Deputatdruck::erstelle(*schule, 6, {}, o, grundlage(), Schriftmass(grundlage().schrift));
+    const double fuss = Druckausgabe::standardSeite().fullRectPoints().height() - Druckausgabe::mindestRand;
+    QStringList gedruckt;
+    int seiten = 0;
+    for (const pdftext::Wort& w : pdftext::woerter(pdf(*d, "bemerkung.pdf"))) {
+        EXPECT_LE(w.yMax, fuss) << w.text.toStdString() << " on page " << w.seite;
+        seiten = std::max(seiten, w.seite);
+        if (w.text.startsWith(QLatin1String("Notiz")))
+            gedruckt.append(w.text);
+    }
+    gedruckt.sort();
+    EXPECT_EQ(gedruckt, woerter);
+    EXPECT_GE(seiten, 2);
 }
 
 TEST_F(Deputatschule, SpaltenUndSpaltentitel)

@@ -95,9 +95,9 @@ TEST(Tabellenseiten, ZellenUmbrechenInIhrerSpalte)
         {"die hoechste Zelle", {"x", "aaaa bbbb cc|aa bb cc dd ee ff gg", "x"}, {{0, 2}}, 1,
          {{"aaaa bbbb", "cc"}, {"aa bb cc", "dd ee ff", "gg"}}},
         {"ein Wort zu breit", {"aaaaaaaaaaaa bb"}, {{0, 0}}, 0, {{"aaaaaaaaaaaa", "bb"}}},
-        // Taller than a page: all its seven lines, six on a page of its own, the seventh on the next
-        // with the row after it.
-        {"hoeher als eine Seite", {"x", lang, "x"}, {{0, 0}, {1, 1}, {1, 2}}, 1,
+        // Taller than a page: all its seven lines, five below the first row, the rest on the next
+        // page with the row after it.
+        {"hoeher als eine Seite", {"x", lang, "x"}, {{0, 1}, {1, 2}}, 1,
          {{"ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab", "ab ab ab", "ab ab"}}},
     };
     for (const Fall& f : faelle) {
@@ -111,6 +111,28 @@ TEST(Tabellenseiten, ZellenUmbrechenInIhrerSpalte)
         EXPECT_EQ(seiten(d), f.seiten);
         EXPECT_EQ(d.zeilenVon(f.zeile), f.zeilen);
     }
+}
+
+// A cell of 900 words takes 300 lines in its column, three words a line: every line is kept and
+// laid, five below the first row, then six a page, each page going on where the one before ended.
+TEST(Tabellenseiten, ZeileVonDreihundertZeilenGanz)
+{
+    const QString lang = QStringList(900, QStringLiteral("ab")).join(QLatin1Char(' '));
+    Tabellendruck d(festeGrundlage(), QString(), {{QStringLiteral("T"), 60}, {QStringLiteral("U"), 60}},
+                    {{{QStringLiteral("x")}, 0}, {{QStringLiteral("x"), lang}, 0}}, false, FestesTextmass());
+    d.plane(QRectF(0, 0, 500, 120));
+    const QStringList zeilen = d.zeilenVon(1).at(1);
+    ASSERT_EQ(zeilen.size(), 300);
+    EXPECT_EQ(zeilen.back(), QStringLiteral("ab ab ab"));
+    const auto& seiten = d.seitenplan();
+    ASSERT_EQ(seiten.size(), 51u);
+    int linie = 0;
+    for (std::size_t i = 1; i < seiten.size(); ++i) {
+        EXPECT_EQ(seiten[i].vonLinie, seiten[i - 1].bisLinie) << "page " << i + 1;
+        linie = seiten[i].vonLinie;
+    }
+    EXPECT_EQ(linie, 299);
+    EXPECT_EQ(seiten.back().bisLinie, 0);
 }
 
 TEST(Tabellenseiten, ZeileHoeherAlsEineSeiteGehtAufDerNaechstenUnterDemKopfWeiter)

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <map>
+
 TEST_F(Tagesplan, NachKlassenMitOffenenUndFreienZeilen)
 {
     const auto d = druck(alles());
@@ -92,4 +94,41 @@ TEST_F(Tagesplan, PdfMitKopfBemerkungUndListen)
     EXPECT_TRUE(seiten[1].contains(QStringLiteral("Seite 2")));
     EXPECT_TRUE(seiten[1].contains(QStringLiteral("Ersatzraumplan für")));
     EXPECT_FALSE(seiten[1].contains(QStringLiteral("Vertretungsplan für")));
+}
+
+// A line's remark of 600 words is taller than an A4 page: it goes on over the next pages, every
+// word printed once and above the foot, its group's label on every page it reaches.
+TEST_F(Tagesplan, BemerkungLaengerAlsEineSeiteGehtWeiter)
+{
+    QStringList woerter;
+    for (int i = 1; i <= 600; ++i)
+        woerter.append(QStringLiteral("Notiz%1").arg(i, 3, 10, QLatin1Char('0')));
+    {
+        store::Context::Action aktion(ctx, "Bemerkung");
+        v[0]->setKlassenInfo(woerter.join(QLatin1Char(' ')));
+    }
+    Vertretungsplaneinstellung e = alles();
+    e.setze(S::erCheck, 0);
+    auto d = D::erstelle(*schule, montag, QString(), {e},
+                         Druckgrundlage::von(*schule, QStringLiteral("Testschule"), QString(), Schriftmass(QFont())),
+                         Schriftmass(QFont()), QDateTime(montag, QTime(8, 0)));
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("lang.pdf"));
+    ASSERT_TRUE(Druckausgabe::schreibePdf(*d, pfad, Druckausgabe::standardSeite()));
+    const double fuss = Druckausgabe::standardSeite().fullRectPoints().height() - Druckausgabe::mindestRand;
+    QStringList gedruckt;
+    std::map<int, int> notizen, labels; // per page
+    for (const pdftext::Wort& w : pdftext::woerter(pfad)) {
+        EXPECT_LE(w.yMax, fuss) << w.text.toStdString() << " on page " << w.seite;
+        if (w.text.startsWith(QLatin1String("Notiz"))) {
+            gedruckt.append(w.text);
+            ++notizen[w.seite];
+        }
+        labels[w.seite] += w.text == QStringLiteral("5a") ? 1 : 0;
+    }
+    gedruckt.sort();
+    EXPECT_EQ(gedruckt, woerter);
+    EXPECT_GE(notizen.size(), 2u);
+    for (const auto& [seite, n] : notizen)
+        EXPECT_GE(labels[seite], 1) << "no label on page " << seite;
 }

@@ -36,12 +36,13 @@ std::unique_ptr<D> geplant(std::vector<D::Plan> plaene, int zeilen)
     return d;
 }
 
-std::string text(const std::optional<D::Bereich>& b)
+// The first and the last line a page shows of a list, as group.line, or "-".
+std::string text(const std::vector<blockfolge::Stueck>& t)
 {
-    if (!b)
+    if (t.empty())
         return "-";
-    return std::to_string(b->von.gruppe) + "." + std::to_string(b->von.zeile) + "-" + std::to_string(b->bis.gruppe) +
-           "." + std::to_string(b->bis.zeile);
+    return std::to_string(t.front().block) + "." + std::to_string(t.front().von) + "-" + std::to_string(t.back().block) +
+           "." + std::to_string(t.back().bis - 1);
 }
 
 // A text of `woerter` words "w", each 24 points wide with blanks of 6, as the snapshot measures it.
@@ -95,9 +96,10 @@ TEST(Vertretungsplanseiten, GruppenZiehenUmOderWerdenGeteilt)
         {"Bemerkung darunter", gruppen({10}), false, 1, 20, {"0.0-0.5", "0.6-0.9"}},
         // Head, label and one line need 8 lines; a page of 8 holds exactly one.
         {"knapp", gruppen({3}), false, 0, 8, {"0.0-0.0", "0.1-0.1", "0.2-0.2"}},
-        // A page too small even for that still takes one line each, after the first page.
-        {"zu klein", gruppen({3}), false, 0, 6, {"-", "0.0-0.0", "0.1-0.1", "0.2-0.2"}},
-        {"zu klein mit Bemerkung darunter", gruppen({2, 1}), true, 1, 7, {"-", "0.0-0.0", "0.1-0.1", "1.0-1.0"}},
+        // A page too small even for that still takes one line each; a line of two goes on line by line.
+        {"zu klein", gruppen({3}), false, 0, 6, {"0.0-0.0", "0.1-0.1", "0.2-0.2"}},
+        {"zu klein mit Bemerkung darunter", gruppen({2, 1}), true, 1, 7,
+         {"0.0-0.0", "0.0-0.0", "0.1-0.1", "0.1-0.1", "1.0-1.0", "1.0-1.0"}},
     };
     for (const Fall& f : faelle) {
         const auto d = geplant({plan(f.liste, {}, f.viele, f.bemWo)}, f.zeilen);
@@ -117,9 +119,8 @@ TEST(Vertretungsplanseiten, GrosseKlassengruppeDruecktGanz)
     EXPECT_EQ(text(s.back().vp), "0.1484-1.1");
     int zeilen = 0;
     for (const D::Seite& x : s)
-        if (x.vp)
-            zeilen += x.vp->von.gruppe == x.vp->bis.gruppe ? x.vp->bis.zeile - x.vp->von.zeile + 1
-                                                            : 1500 - x.vp->von.zeile + x.vp->bis.zeile + 1;
+        for (const blockfolge::Stueck& t : x.vp)
+            zeilen += t.bis - t.von;
     EXPECT_EQ(zeilen, 1502);
 }
 
@@ -143,6 +144,13 @@ TEST(Vertretungsplanseiten, ErsatzraumplanFolgtUndEinstellungenNacheinander)
     EXPECT_TRUE(s[2].ersteSeite);
     EXPECT_FALSE(s[2].istVPlan);
     EXPECT_EQ(text(s[2].er), "0.0-0.1");
+    // An empty substitution plan keeps its title: the replacement rooms follow below it.
+    D::Plan leer = plan({}, gruppen({2}));
+    leer.mitVP = true;
+    const auto e = geplant({leer}, 30);
+    ASSERT_EQ(e->seitenplan().size(), 1u);
+    EXPECT_TRUE(e->seitenplan()[0].istVPlan);
+    EXPECT_EQ(text(e->seitenplan()[0].er), "0.0-0.1");
 }
 
 TEST(Vertretungsplanseiten, ErsteSeiteZaehltBemerkungWieGezeichnetUndFehllisten)
@@ -157,10 +165,8 @@ TEST(Vertretungsplanseiten, ErsteSeiteZaehltBemerkungWieGezeichnetUndFehllisten)
     d->plane(QRectF(0, 0, 100, 12.0 * 30));
     EXPECT_EQ(p.bemerkung.zeilen(100), (QStringList{"aaaa bbbb cccc", "dddd"}));
     // The head 5 lines; the remark's 2 lines and its rule with five points above and below it
-    // (2 x 12 + 10 points) 3; then 1 + 2 and 1 + 1 for the lists.
-    Seitenmass m;
-    m.druckbereich = QRectF(0, 0, 100, 360);
-    EXPECT_EQ(d->ersteZeilen(0, m), 13);
+    // (2 x 12 + 10 points) 3; then 1 + 2 and 1 + 1 for the lists: 17 lines left, a label and 15.
+    EXPECT_EQ(d->seitenplan()[0].vorspann, (std::vector<blockfolge::Stueck>{{0, 0, 2}, {1, 0, 2}, {2, 0, 1}}));
     EXPECT_EQ(text(d->seitenplan()[0].vp), "0.0-0.14");
     // A word longer than the line stands alone; a new paragraph starts a line.
     EXPECT_EQ(mass.umbruch(QStringLiteral("kurz sehrlangeswortimtext\nneu da")).zeilen(100),
@@ -177,40 +183,54 @@ TEST(Vertretungsplanseiten, ErsatzraeumeUnterDemVertretungsplanMitGeteilterGrupp
     EXPECT_FALSE(s[1].istVPlan);
 }
 
-// Pages 400 points wide and 30 lines high; the entries start 100 points in, the period times take
-// 60: two entries a row leave 75 points each, one a row 220, that is seven words a line.
-TEST(Vertretungsplanseiten, FehllistenBrechenLangeEintraegeUmUndZaehlenIhreZeilen)
+// Pages 400 points wide and 30 lines high, 25 below the head; the entries start 100 points in, the
+// period times take 60: two entries a row leave 75 points each, one a row 220, that is seven words
+// a line. Each list's rows and its rule take the lines counted; the substitution plan, whose
+// groups may be cut, fills what is left.
+TEST(Vertretungsplanseiten, FehllistenBrechenLangeEintraegeUmUndGehenWeiter)
 {
+    using T = std::vector<blockfolge::Stueck>;
     struct Fall {
         const char* was;
         std::vector<D::Fehlliste> listen;
-        int ersteZeilen;
-        std::vector<std::pair<int, int>> vorspann; // each page's share of the lists' rows
+        std::vector<T> vorspann; // of each page that carries the lists
+        std::string vp;          // of the last of them
     };
     const std::vector<Fall> faelle = {
-        {"zwei kurze je Zeile wie bisher", {fehlliste({2, 2, 1})}, 5 + 2 + 1, {{0, -1}}},
-        {"zu breit fuer zwei: einer je Zeile", {fehlliste({4, 1, 1})}, 5 + 3 + 1, {{0, -1}}},
-        {"umgebrochen: 20 Woerter in 3 Zeilen", {fehlliste({20, 1})}, 5 + 3 + 1 + 1, {{0, -1}}},
-        {"zwei Listen", {fehlliste({20}), fehlliste({1})}, 5 + 3 + 1 + 1 + 1, {{0, -1}}},
-        // 1000 words take the 24 lines a page holds below its head and the rule, then are cut.
-        {"hoechstens eine Seite", {fehlliste({1000})}, 5 + 24 + 1, {{0, -1}}},
+        {"zwei kurze je Zeile wie bisher", {fehlliste({2, 2, 1})}, {{{1, 0, 2}}}, "0.0-0.19"},
+        {"zu breit fuer zwei: einer je Zeile", {fehlliste({4, 1, 1})}, {{{1, 0, 3}}}, "0.0-0.18"},
+        {"umgebrochen: 20 Woerter in 3 Zeilen", {fehlliste({20, 1})}, {{{1, 0, 2}}}, "0.0-0.17"},
+        {"zwei Listen", {fehlliste({20}), fehlliste({1})}, {{{1, 0, 1}, {2, 0, 1}}}, "0.0-0.16"},
         // Four entries of ten lines: two on the first page, two on the next.
-        {"Zeilen ueber zwei Seiten", {fehlliste({70, 70, 70, 70})}, 5 + 40 + 1, {{0, 2}, {2, -1}}},
-        {"zwei hohe Eintraege: je einer eine Seite", {fehlliste({1000, 1000})}, 5 + 48 + 1, {{0, 1}, {1, -1}}},
+        {"Zeilen ueber zwei Seiten", {fehlliste({70, 70, 70, 70})}, {{{1, 0, 2}}, {{1, 2, 4}}}, "0.0-0.1"},
+        // 1000 words take 143 lines and the rule one: 25 a page, 19 on the sixth.
+        {"hoeher als eine Seite: geht weiter",
+         {fehlliste({1000})},
+         {{{1, 0, 1, 0, 25}}, {{1, 0, 1, 25, 50}}, {{1, 0, 1, 50, 75}}, {{1, 0, 1, 75, 100}}, {{1, 0, 1, 100, 125}},
+          {{1, 0, 1, 125, 0}}},
+         "0.0-0.3"},
+        {"zwei hohe Eintraege gehen nacheinander weiter",
+         {fehlliste({1000, 1000})},
+         {{{1, 0, 1, 0, 25}}, {{1, 0, 1, 25, 50}}, {{1, 0, 1, 50, 75}}, {{1, 0, 1, 75, 100}}, {{1, 0, 1, 100, 125}},
+          {{1, 0, 2, 125, 7}}, {{1, 1, 2, 7, 32}}, {{1, 1, 2, 32, 57}}, {{1, 1, 2, 57, 82}}, {{1, 1, 2, 82, 107}},
+          {{1, 1, 2, 107, 132}}, {{1, 1, 2, 132, 0}}},
+         "0.0-0.10"},
     };
     for (const Fall& f : faelle) {
-        D::Plan p = plan(gruppen({1}));
+        D::Plan p = plan(gruppen({40}), {}, true);
         p.zeitraumBreite = 60;
         p.fehllisten = f.listen;
         const auto d = geplant({p}, 30);
-        Seitenmass m;
-        m.druckbereich = QRectF(0, 0, 400, 360);
-        EXPECT_EQ(d->ersteZeilen(0, m), f.ersteZeilen) << f.was;
-        std::vector<std::pair<int, int>> vorspann;
+        std::vector<T> vorspann;
+        std::string vp;
         for (const D::Seite& s : d->seitenplan())
-            if (s.ersteSeite)
-                vorspann.emplace_back(s.vorVon, s.vorBis);
+            if (!s.vorspann.empty()) {
+                vorspann.push_back(s.vorspann);
+                EXPECT_TRUE(s.ersteSeite) << f.was;
+                vp = text(s.vp);
+            }
         EXPECT_EQ(vorspann, f.vorspann) << f.was;
+        EXPECT_EQ(vp, f.vp) << f.was;
     }
 }
 
@@ -226,7 +246,8 @@ TEST(Vertretungsplanseiten, LangerTextHoechstensSovieleZeilenDannAuslassung)
 }
 
 // A line's remark wraps in its column (here the page's 400 points: thirteen words a line), the
-// line taking its remark's lines, at most what a page holds below its head and a group label.
+// line taking its remark's lines; one taller than a page goes on over the next, under its group's
+// label again.
 TEST(Vertretungsplanseiten, ZeilenMitLangerBemerkungZaehlenIhreZeilen)
 {
     using V = std::vector<std::string>;
@@ -247,7 +268,10 @@ TEST(Vertretungsplanseiten, ZeilenMitLangerBemerkungZaehlenIhreZeilen)
     const std::vector<Fall> faelle = {
         {"kurze Bemerkungen wie bisher", bemerkt(20, 3), 0, {"0.0-0.19"}},
         {"zweizeilige: 11 auf der ersten Seite", bemerkt(12, 26), 0, {"0.0-0.10", "0.11-0.11"}},
-        {"hoeher als eine Seite: 23 Zeilen, je eine Seite", bemerkt(2, 1000), 0, {"0.0-0.0", "0.1-0.1"}},
+        // 1000 words take 77 lines: 23 a page below the head and the label, the second line
+        // beginning below the rest of the first.
+        {"hoeher als eine Seite: geht weiter", bemerkt(2, 1000), 0,
+         {"0.0-0.0", "0.0-0.0", "0.0-0.0", "0.0-0.1", "0.1-0.1", "0.1-0.1", "0.1-0.1"}},
         {"darunter: je 1 + 2 Zeilen", bemerkt(8, 26), 1, {"0.0-0.6", "0.7-0.7"}},
     };
     for (const Fall& f : faelle) {

@@ -201,8 +201,8 @@ void vierzigZeichen(Schule& s)
 
 // Six teachers share 600 courses of two subjects: every teacher, class and subject has more
 // courses than a page holds. Seven days of sixteen periods; names, infos, remarks and reasons of
-// thousands of characters, a period title of half a million, a remark of 200 lines, abbreviations of
-// 40 characters and a course taught to 90 classes.
+// thousands of characters, a period title of half a million, a remark of 200 lines, a substitution
+// remark of several pages, abbreviations of 40 characters and a course taught to 90 classes.
 std::unique_ptr<Schulfall> extremeSchule()
 {
     auto f = std::make_unique<Schulfall>();
@@ -232,6 +232,10 @@ std::unique_ptr<Schulfall> extremeSchule()
     for (Fehl* x : s->fehle())
         x->setGrund(x->id() % 2 ? text : wort);
     f->tag = Vertretungsplaner::vollsterTag(*s);
+    for (Vertretung* v : s->vertretungenAnDatum(f->tag)) {
+        v->setLehrerInfo(lang(QStringLiteral("Notiz"), 400));
+        v->setKlassenInfo(v->lehrerInfo());
+    }
     QStringList zeilen;
     for (int n = 1; n <= 200; ++n)
         zeilen.append(QStringLiteral("Bemerkungszeile%1 %2").arg(n, 3, 10, QLatin1Char('0')).arg(n == 100 ? wort : QString()));
@@ -316,6 +320,20 @@ void ersteWoerterGanz(const Schulfall& s, const Woerter& w, int mal)
         const QString wort = QStringLiteral("Bemerkung%1").arg(i);
         EXPECT_GE(anzahl(w, [&](const QString& t) { return t == wort; }), mal) << wort.toStdString();
     }
+}
+
+// The extreme school's substitution remarks ("Notiz0 Notiz1 …", several pages long) go on over the
+// pages: every word of them stands on the paper.
+void ganzeNotizen(const Schulfall& s, const Woerter& w)
+{
+    if (s.name != QStringLiteral("extrem"))
+        return;
+    static const QRegularExpression notiz(QStringLiteral("^Notiz(\\d+)$"));
+    std::set<int> da;
+    for (const pdftext::Wort& x : w)
+        if (const QRegularExpressionMatch m = notiz.match(x.text); m.hasMatch())
+            da.insert(m.captured(1).toInt());
+    EXPECT_EQ(da.size(), 400u) << "words of the substitution remark, up to Notiz" << (da.empty() ? -1 : *da.rbegin());
 }
 
 // Every period row of every plan or day group: the label of each period printed stands as often
@@ -597,6 +615,7 @@ std::vector<Druckfall> druckfaelle()
                  lange += !l ? 1 : l->istAufsicht() ? 0 : 2;
              }
              ersteWoerterGanz(s, w, lange);
+             ganzeNotizen(s, w);
          }},
         {fk::leVUebDruck, "Vertretungsuebersicht Lehrer",
          [](Schulfall& s) {
@@ -620,7 +639,10 @@ std::vector<Druckfall> druckfaelle()
                                                                s.tag.addDays(-7), s.tag);
              return vertretungsuebersichtsdruck::erstelle(2, zeilen.value(), *s.schule, s.grundlage(), s.mass(), true);
          },
-         [](Schulfall& s, Druck&, const Woerter& w) { ganzeTexte(s, w); }},
+         [](Schulfall& s, Druck&, const Woerter& w) {
+             ganzeTexte(s, w);
+             ganzeNotizen(s, w);
+         }},
         {fk::vStdDruck, "Vertretungsstunden",
          [](Schulfall& s) { return vertretungsstundendruck::erstelle(*s.schule, s.grundlage(), s.mass(), true); },
          [](Schulfall& s, Druck&, const Woerter& w) { langeTexteUmbrochen(s, w); }},
