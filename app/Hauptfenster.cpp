@@ -30,7 +30,7 @@ namespace {
 constexpr const auto& fensterArtSchluessel = praef::kueFensterArt;
 
 template <class Menge>
-int anzahl(const Menge& menge)
+int elementzahl(const Menge& menge)
 {
     return static_cast<int>(menge.size());
 }
@@ -187,8 +187,9 @@ void Hauptfenster::aktualisiere()
     const Schule* s = schule();
     if (!s || !s->isLive())
         return;
-    const std::array<int, elementArten> zahlen = {anzahl(s->lehrer()),  anzahl(s->klassen()), anzahl(s->kopplungen()),
-                                                  anzahl(s->faecher()), anzahl(s->raeume()),  anzahl(s->uvs())};
+    const std::array<int, elementArten> zahlen = {
+        elementzahl(s->lehrer()),  elementzahl(s->klassen()), elementzahl(s->kopplungen()),
+        elementzahl(s->faecher()), elementzahl(s->raeume()),  elementzahl(s->uvs())};
     for (std::size_t i = 0; i < zahlen.size(); ++i)
         anzahlen_[i]->setText(QString::number(zahlen[i]));
     if (versionWahl_->count() != s->maximaleWochen()) {

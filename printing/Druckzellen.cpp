@@ -71,6 +71,22 @@ QString kuerzel(const Element* element)
     return element ? element->kuerzel() : QString();
 }
 
+QString planTitel(int art, const Planelement& e)
+{
+    if (art == 2)
+        return QStringLiteral("Klassenplan ") + klassenAngaben(static_cast<const Klasse&>(e));
+    if (art == 1)
+        return QStringLiteral("Lehrerplan ") + lehrerAngaben(static_cast<const Lehrer&>(e));
+    const auto& r = static_cast<const Raum&>(e);
+    return QStringLiteral("Raumplan %1 %2  %3").arg(r.kuerzel(), r.info(), ersterNachNr(r.sollelemente()));
+}
+
+QString tagKuerzel(int tag)
+{
+    static const std::array<const char*, 7> tage = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    return tag >= 1 && tag <= 7 ? QLatin1String(tage[static_cast<std::size_t>(tag - 1)]) : QString();
+}
+
 QString lehrerAngaben(const Lehrer& l)
 {
     const QString klasse = l.klasse1().empty() ? ersterNachNr(l.klasse2()) : ersterNachNr(l.klasse1());

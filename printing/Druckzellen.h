@@ -38,6 +38,11 @@ Druckzelle zelle(const Planelement& element, int tag, int stunde, const Regeln& 
                  const std::function<std::vector<Druckfeld>(const Setzung&)>& felder);
 // The abbreviation, empty for no element.
 QString kuerzel(const Element* element);
+
+// A plan's title: "Lehrerplan" (art 1), "Klassenplan" (2) or "Raumplan" and what follows it.
+QString planTitel(int art, const Planelement& e);
+// A day of the week as the prints head it ("Mo" … "So"); empty for a number that names none.
+QString tagKuerzel(int tag);
 // What the titles of a teacher's prints name after their first word: abbreviation, info, home
 // room and the class the teacher leads (first class teacher before second); a class's:
 // abbreviation, info, home room and its two class teachers.

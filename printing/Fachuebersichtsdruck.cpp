@@ -10,13 +10,10 @@
 #include <array>
 #include <climits>
 
-
 namespace {
 
 using O = Fachuebersichtsoptionen;
 using druckzellen::kuerzel;
-
-constexpr std::array<const char*, 7> tage = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
 int nr(const Element* e)
 {
@@ -39,7 +36,7 @@ Fachuebersichtsdruck::Zeile zeile(const Setzung& s, const O& o, const Druckgrund
 {
     const Kurs& k = *s.kurs();
     Fachuebersichtsdruck::Zeile z;
-    z.tag = s.tag() >= 1 && s.tag() <= 7 ? QLatin1String(tage[static_cast<std::size_t>(s.tag() - 1)]) : QString();
+    z.tag = druckzellen::tagKuerzel(s.tag());
     z.stunde = g.zeitTexte.value(s.stunde() - 1);
     if (o.mitKl)
         z.klasse = o.koStattKl && k.kopplung() ? k.kopplung()->kuerzel() : kuerzel(k.angezeigteKlasse());

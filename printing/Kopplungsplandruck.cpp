@@ -8,17 +8,13 @@
 #include "Spaltenausgleich.h"
 #include "Textmass.h"
 
-
 #include <algorithm>
 #include <array>
-
 
 namespace {
 
 using G = Druckgrundlage;
 using druckzellen::kuerzel;
-
-constexpr std::array<const char*, 7> tage = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
 struct Boxen {
     double erste, fach, raum;
@@ -133,14 +129,6 @@ Druckzelle teil(const Druckzelle& z, int von, int bis)
     return t;
 }
 
-QString titel(int art, const Planelement& e)
-{
-    if (art == 2) {
-        return QStringLiteral("Klassenplan ") + druckzellen::klassenAngaben(static_cast<const Klasse&>(e));
-    }
-    return QStringLiteral("Lehrerplan ") + druckzellen::lehrerAngaben(static_cast<const Lehrer&>(e));
-}
-
 } // namespace
 
 std::unique_ptr<Kopplungsplandruck> Kopplungsplandruck::erstelle(int art, std::vector<Planelement*> elemente,
@@ -157,7 +145,7 @@ std::unique_ptr<Kopplungsplandruck> Kopplungsplandruck::erstelle(int art, std::v
         if (!o.allePlaene && o.abDatum.isValid() &&
             (!e->letzteAenderung().isValid() || e->letzteAenderung().date() < o.abDatum))
             continue;
-        Plan plan{titel(art, *e), std::vector<int>(static_cast<std::size_t>(b.stunden()), 1), {}};
+        Plan plan{druckzellen::planTitel(art, *e), std::vector<int>(static_cast<std::size_t>(b.stunden()), 1), {}};
         for (int tag = b.vonTag; tag <= b.bisTag; ++tag)
             for (int stunde = b.vonStunde; stunde <= b.bisStunde; ++stunde) {
                 plan.zellen.push_back(planZelle(art, *e, tag, stunde, bx, o, u));
@@ -261,7 +249,7 @@ void Kopplungsplandruck::zeichneSeite(Druckmaler& maler, int seite) const
     for (int d = s.vonTag; d <= s.bisTag; ++d) {
         const QRectF r(x0 + zb + (d - s.vonTag) * sb, m.zeile(5), sb, L);
         maler.rahmen(r);
-        maler.text(r, QLatin1String(tage[static_cast<std::size_t>(d - 1)]), Druckmaler::Ausrichtung::zentriert);
+        maler.text(r, druckzellen::tagKuerzel(d), Druckmaler::Ausrichtung::zentriert);
     }
     double y = m.zeile(6);
     for (int p = s.vonStunde; p <= s.bisStunde; ++p) {

@@ -1,17 +1,13 @@
 #include "Rasterdruck.h"
 
+#include "Druckzellen.h"
+
 #include "Blockfolge.h"
 #include "Druckmaler.h"
 #include "Spaltenausgleich.h"
 
 #include <algorithm>
 #include <array>
-
-namespace {
-
-constexpr std::array<const char*, 7> tage = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-
-} // namespace
 
 Rasterdruck::Rasterdruck(Druckgrundlage grundlage, Druckkopf kopf, Aufbau aufbau)
     : Druck(std::move(grundlage), kopf), aufbau_(std::move(aufbau))
@@ -87,7 +83,7 @@ void Rasterdruck::zeichneSeite(Druckmaler& maler, int seite) const
     const double h = aufbau_.stundenHoehe, w = breiten_.spalte, tag = breiten_.tag, zeit = breiten_.zeit;
     const std::vector<Zeile> reihen = zeilen(s, G);
     for (const Zeile& z : reihen) {
-        maler.text(QRectF(x0, z.y, tag, h), QLatin1String(tage[static_cast<std::size_t>(z.tag - 1)]),
+        maler.text(QRectF(x0, z.y, tag, h), druckzellen::tagKuerzel(z.tag),
                    Druckmaler::Ausrichtung::links);
         // A period label too long for its column is cut before the day's.
         maler.text(QRectF(x0 + tag, z.y, zeit, h), grundlage().zeitTexte.value(z.stunde - 1),

@@ -3,6 +3,7 @@
 // texts. Pagination and drawing are in Vertretungsplandruck.cpp.
 #include "Vertretungsplandruck.h"
 
+#include "Druckzellen.h"
 #include "NachNr.h"
 #include "Records.h"
 #include "Spaltenlage.h"
@@ -17,9 +18,11 @@
 
 namespace {
 
+using G = Druckgrundlage;
 using S = vplan::Schluessel;
 using Sp = Vertretungsplandruck::Spalte;
 using Vertretungen = std::vector<Vertretung*>;
+using druckzellen::kuerzel;
 
 const QString ohne = QStringLiteral("----");
 
@@ -31,11 +34,6 @@ const Kurs& kursVon(const Vertretung* v)
 int stunde(const Vertretung* v)
 {
     return v->setzung()->stunde();
-}
-
-QString kuerzel(const Element* e)
-{
-    return e ? e->kuerzel() : QString();
 }
 
 QString oderStrich(const QString& s)
@@ -184,7 +182,6 @@ Vertretungsplandruck::Plan Auszug::plan(const QString& bemerkung) const
 
 double Auszug::breite(Sp s) const
 {
-    using G = Druckgrundlage;
     // The substitute's columns print bold.
     const double f = s >= Sp::vLehrer && s <= Sp::vKlasse ? Spaltenlage::fett : 1;
     const auto k = [this, f](G::Art a) { return f * g_.kuerzelBreite[a] + 5; };
@@ -386,7 +383,6 @@ Vertretungsplandruck::Liste Auszug::nachKlassen(const Vertretungen& l, bool alsV
 
 void Auszug::fehllisten(Vertretungsplandruck::Plan& p) const
 {
-    using G = Druckgrundlage;
     const bool grund = e_.an(S::mitGrund);
     const double grundBreite = grund ? mass_.breite(QStringLiteral("(A) ")) : 0;
     p.zeitraumBreite = 2 * g_.zeitBreite + mass_.breite(QStringLiteral(" - ")) + 5;

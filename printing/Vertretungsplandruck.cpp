@@ -25,8 +25,8 @@ int kopfZeilen(const Seitenmass& m)
 
 bool fett(Vertretungsplandruck::Spalte s)
 {
-    using Sp = Vertretungsplandruck::Spalte;
-    return s >= Sp::vLehrer && s <= Sp::vKlasse;
+    using enum Vertretungsplandruck::Spalte;
+    return s >= vLehrer && s <= vKlasse;
 }
 
 } // namespace

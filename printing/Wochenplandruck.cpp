@@ -10,12 +10,9 @@
 #include <algorithm>
 #include <array>
 
-
 namespace {
 
 using G = Druckgrundlage;
-
-constexpr std::array<const char*, 7> tage = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
 // The four items of a cell: whether each is on and its width side by side.
 struct Posten {
@@ -50,19 +47,6 @@ std::array<QString, 4> texte(int art, const Wochenplanoptionen& o, const Setzung
     if (art == 1)
         return {statt ? ko : kuerzel(k.angezeigteKlasse()), kuerzel(k.fach()), kuerzel(s.raum()), ko};
     return {kuerzel(k.angezeigterLehrer()), statt ? ko : kuerzel(k.angezeigteKlasse()), kuerzel(k.fach()), ko};
-}
-
-QString titel(int art, const Planelement& e)
-{
-    using druckzellen::kuerzel;
-    if (art == 2) {
-        return QStringLiteral("Klassenplan ") + druckzellen::klassenAngaben(static_cast<const Klasse&>(e));
-    }
-    if (art == 1) {
-        return QStringLiteral("Lehrerplan ") + druckzellen::lehrerAngaben(static_cast<const Lehrer&>(e));
-    }
-    const auto& r = static_cast<const Raum&>(e);
-    return QStringLiteral("Raumplan %1 %2  %3").arg(r.kuerzel(), r.info(), druckzellen::ersterNachNr(r.sollelemente()));
 }
 
 Druckzelle planZelle(int art, const Planelement& e, int tag, int stunde, const Wochenplanoptionen& o,
@@ -121,7 +105,7 @@ std::unique_ptr<Wochenplandruck> Wochenplandruck::erstelle(int art,
         if (!optionen.allePlaene && optionen.abDatum.isValid() &&
             (!e->letzteAenderung().isValid() || e->letzteAenderung().date() < optionen.abDatum))
             continue;
-        Plan plan{titel(art, *e), {}};
+        Plan plan{druckzellen::planTitel(art, *e), {}};
         plan.zellen.reserve(static_cast<std::size_t>(b.tage() * b.stunden()));
         for (int tag = b.vonTag; tag <= b.bisTag; ++tag)
             for (int stunde = b.vonStunde; stunde <= b.bisStunde; ++stunde)
@@ -229,7 +213,7 @@ double Wochenplandruck::zeichneStueck(Druckmaler& maler, const Stueck& stueck, d
     for (int d = stueck.vonTag; d <= stueck.bisTag; ++d) {
         const QRectF r(spalte(d), kopfY, g.stundenBreite, L);
         maler.rahmen(r);
-        maler.text(r, QLatin1String(tage[static_cast<std::size_t>(d - 1)]), Druckmaler::Ausrichtung::zentriert);
+        maler.text(r, druckzellen::tagKuerzel(d), Druckmaler::Ausrichtung::zentriert);
     }
     double y = t + 3 * L;
     for (int s = stueck.vonStunde; s <= stueck.bisStunde; ++s, y += g.stundenHoehe) {

@@ -24,9 +24,9 @@ namespace fk = fensterkennung;
 namespace {
 
 // A window of some subsystem: it reports the state it was made with.
-class TestFenster : public QWidget, public Fensterzustand {
+class Zustandsfenster : public QWidget, public Fensterzustand {
 public:
-    explicit TestFenster(Fensterangaben angaben = {}) : angaben_(std::move(angaben)) {}
+    explicit Zustandsfenster(Fensterangaben angaben = {}) : angaben_(std::move(angaben)) {}
     Fensterangaben fensterangaben() const override { return angaben_; }
 
 private:
@@ -37,12 +37,12 @@ void registriereTestfenster()
 {
     Fensterfabrik& f = Fensterfabrik::instanz();
     for (const QString& k : {fk::grunddaten, fk::deputat, fk::plan})
-        f.registriereElementfenster(k, [](Element*) { return new TestFenster; });
+        f.registriereElementfenster(k, [](Element*) { return new Zustandsfenster; });
     // A table without rows declines to open.
     f.registriereElementfenster(fk::uvTabelle, [](Element*) { return nullptr; });
     for (const QString& k : {fk::vertretungen, fk::einstellungen, fk::vertretungsstunden, fk::fehl})
-        f.registriereSchulfenster(k, [](Schule*, const Fensterangaben& a) { return new TestFenster(a); });
-    f.registriereVertretungsfenster(fk::vertretungswahl, [](Vertretung*) { return new TestFenster; });
+        f.registriereSchulfenster(k, [](Schule*, const Fensterangaben& a) { return new Zustandsfenster(a); });
+    f.registriereVertretungsfenster(fk::vertretungswahl, [](Vertretung*) { return new Zustandsfenster; });
 }
 
 class FensterTest : public AppTest {
@@ -75,7 +75,7 @@ protected:
 
     QWidget* oeffneSchulfenster(const QString& kennung, const Fensterangaben& angaben, const QRect& rahmen)
     {
-        auto* f = new TestFenster(angaben);
+        auto* f = new Zustandsfenster(angaben);
         menge().anmelden(schule(), f, kennung);
         f->show();
         f->setGeometry(rahmen);
@@ -212,7 +212,7 @@ TEST_F(FensterTest, GemerkteFensterKommenNachDemWiederoeffnenZurueck)
     auto* lehrer = neu<Lehrer>();
     Elementfenster::grdatFenster(lehrer)->setGeometry(10, 20, 300, 200);
     Elementfenster::planFenster(lehrer)->setGeometry(40, 50, 500, 400);
-    auto* fremdes = new TestFenster;
+    auto* fremdes = new Zustandsfenster;
     menge().anmelden(lehrer, fremdes, QStringLiteral("Notizen"));
     Fensterangaben tag1;
     tag1.datum = QDate(2024, 3, 4);
@@ -270,7 +270,7 @@ TEST_F(FensterTest, GemerkteFensterKommenNachDemWiederoeffnenZurueck)
 TEST_F(FensterTest, EineZweiteVertretungsfensterartKommtZurueck)
 {
     static const QString notiz = QStringLiteral("Vertretungsnotiz");
-    Fensterarten::registriere(Fensterart::vertretung(notiz, 2, [](Vertretung*) { return new TestFenster; }));
+    Fensterarten::registriere(Fensterart::vertretung(notiz, 2, [](Vertretung*) { return new Zustandsfenster; }));
     struct Vergessen {
         ~Vergessen() { Fensterarten::vergiss(notiz); }
     } vergessen;

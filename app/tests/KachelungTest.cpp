@@ -26,7 +26,7 @@ std::vector<QPoint> ecken(const Rahmen& rahmen)
 const QRect bereich(50, 25, 1200, 800);
 // A title bar of 22.5 points: each pass shifts by 24.
 const double titelleiste = 22.5;
-const int d = 24;
+const int versatz = 24;
 
 } // namespace
 
@@ -37,7 +37,7 @@ TEST(KachelungTest, RasterFuelltZeilenUndVersetztDenNaechstenDurchgang)
     rahmen[4] = QRect(0, 0, 640, 480); // takes the first one's size
     const Rahmen neu = Kachelung::raster(bereich, rahmen, titelleiste);
     const std::vector<QPoint> erwartet = {{50, 25},  {450, 25},  {850, 25},     {50, 325},
-                                          {450, 325}, {850, 325}, {50 + d, 25 + d}};
+                                          {450, 325}, {850, 325}, {50 + versatz, 25 + versatz}};
     EXPECT_EQ(ecken(neu), erwartet);
     for (const auto& r : neu)
         EXPECT_EQ(r->size(), QSize(400, 300));
@@ -49,7 +49,7 @@ TEST(KachelungTest, DeputatRasterHatFestenZeilenabstand)
 {
     const std::vector<QSize> groessen = {{500, 400}, {500, 200}, {500, 700}, {600, 300}, {500, 100}};
     const Rahmen neu = Kachelung::deputatRaster(bereich, fenster(groessen), titelleiste);
-    const std::vector<QPoint> erwartet = {{50, 25}, {550, 25}, {50, 365}, {650, 365}, {50 + d, 25 + d}};
+    const std::vector<QPoint> erwartet = {{50, 25}, {550, 25}, {50, 365}, {650, 365}, {50 + versatz, 25 + versatz}};
     EXPECT_EQ(ecken(neu), erwartet);
     for (std::size_t i = 0; i < groessen.size(); ++i)
         EXPECT_EQ(neu[i]->size(), groessen[i]);
@@ -65,8 +65,8 @@ TEST(KachelungTest, KaskadeOhneUmbruchUndLueckeZaehltMit)
     const Rahmen neu = Kachelung::kaskade(bereich, rahmen, titelleiste);
     EXPECT_EQ(neu[0], QRect(50, 25, 300, 200));
     EXPECT_FALSE(neu[1]);
-    EXPECT_EQ(neu[2], QRect(50 + 2 * d, 25 + 2 * d, 900, 700));
-    EXPECT_EQ(neu[39], QRect(50 + 39 * d, 25 + 39 * d, 900, 700));
+    EXPECT_EQ(neu[2], QRect(50 + 2 * versatz, 25 + 2 * versatz, 900, 700));
+    EXPECT_EQ(neu[39], QRect(50 + 39 * versatz, 25 + 39 * versatz, 900, 700));
 }
 
 // A window larger than the area, a load grid on a low screen, a window of no size: always one
@@ -84,9 +84,9 @@ TEST(KachelungTest, ImmerMindestensEineZeileUndSpalte)
         {"breiter als der Bildschirm", Kachelung::raster, bereich, {2000, 300}, {{50, 25}, {50, 325}, {74, 49}}},
         {"höher als der Bildschirm", Kachelung::raster, bereich, {400, 900}, {{50, 25}, {450, 25}, {850, 25}}},
         {"Deputate auf 300 Punkten Höhe", Kachelung::deputatRaster, QRect(0, 0, 800, 300), {400, 250},
-         {{0, 0}, {400, 0}, {d, d}}},
+         {{0, 0}, {400, 0}, {versatz, versatz}}},
         {"Fenster ohne Breite", Kachelung::raster, bereich, {0, 0}, {{50, 25}, {74, 49}, {98, 73}}},
-        {"kein Bildschirmbereich", Kachelung::deputatRaster, QRect(), {400, 300}, {{0, 0}, {d, d}, {2 * d, 2 * d}}},
+        {"kein Bildschirmbereich", Kachelung::deputatRaster, QRect(), {400, 300}, {{0, 0}, {versatz, versatz}, {2 * versatz, 2 * versatz}}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(ecken(f.lege(f.bereich, fenster(std::vector<QSize>(3, f.groesse)), titelleiste)), f.erwartet)

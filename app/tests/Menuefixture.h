@@ -86,11 +86,6 @@ inline void sammleKuerzel(const QList<QAction*>& aktionen, QList<QKeySequence>& 
     }
 }
 
-inline void loescheGeschlossene()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class MenueTest : public AppTest {
 protected:
     void SetUp() override

@@ -14,14 +14,14 @@ class Regelwege;
 // One choice of the school's rules and a check of every rule that uses it. The preference store
 // holds the other value each time, so a rule that asks the store instead of the school answers
 // wrong in one of the two directions.
-struct Fall {
+struct Regelfall {
     const char* name;
     void (*pruefe)(Regelwege&);
 };
 
 // A teaches 5a on Monday in period 3 (course `c`, one lesson a week in both plan versions) and is
 // absent then (substitution `v`); K teaches 5a alone first thing on Tuesday.
-class Regelwege : public Vertretungsschule, public ::testing::WithParamInterface<Fall> {
+class Regelwege : public Vertretungsschule, public ::testing::WithParamInterface<Regelfall> {
 public:
     static void statistikzeitraum(Regelwege& t)
     {
@@ -152,12 +152,12 @@ TEST_P(Regelwege, EveryRuleFollowsTheSchoolsRulesNotThePreferences)
 }
 
 INSTANTIATE_TEST_SUITE_P(Regeln, Regelwege,
-                         ::testing::Values(Fall{"Statistikzeitraum", &Regelwege::statistikzeitraum},
-                                           Fall{"FerienInDerStatistik", &Regelwege::ferienInDerStatistik},
-                                           Fall{"Gleichzeitig", &Regelwege::gleichzeitig},
-                                           Fall{"DepNullAnzeige", &Regelwege::depNullAnzeige},
-                                           Fall{"BereitschaftAnrechnen", &Regelwege::bereitschaftAnrechnen},
-                                           Fall{"FerienBeiVerlegungen", &Regelwege::ferienBeiVerlegungen}),
-                         [](const ::testing::TestParamInfo<Fall>& fall) { return std::string(fall.param.name); });
+                         ::testing::Values(Regelfall{"Statistikzeitraum", &Regelwege::statistikzeitraum},
+                                           Regelfall{"FerienInDerStatistik", &Regelwege::ferienInDerStatistik},
+                                           Regelfall{"Gleichzeitig", &Regelwege::gleichzeitig},
+                                           Regelfall{"DepNullAnzeige", &Regelwege::depNullAnzeige},
+                                           Regelfall{"BereitschaftAnrechnen", &Regelwege::bereitschaftAnrechnen},
+                                           Regelfall{"FerienBeiVerlegungen", &Regelwege::ferienBeiVerlegungen}),
+                         [](const ::testing::TestParamInfo<Regelfall>& fall) { return std::string(fall.param.name); });
 
 } // namespace

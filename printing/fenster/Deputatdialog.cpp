@@ -19,7 +19,7 @@ std::vector<Element*> alleDerArt(const Schule* schule, int art)
     return art == 6 ? std::vector<Element*>{} : nachNr(Elementwahl::angebot(schule, art));
 }
 
-Optionstabelle<Deputatoptionen> tabelle(const Druckoptionen& d)
+Optionstabelle<Deputatoptionen> deputattabelle(const Druckoptionen& d)
 {
     using O = Deputatoptionen;
     return {{d.schluessel(opt::mitLeListe), &O::mitLe, QStringLiteral("alle Lehrer eines Kurses")},
@@ -49,7 +49,7 @@ Deputatdialog::Deputatdialog(Schule* schule, int art, Element* element, Druckopt
     // An all-courses list has no elements; the chooser then offers teachers, as it is disabled.
     elementListe(art_ == 6 ? 1 : art_, {});
     wechsleArt(art_, element ? std::vector<Element*>{element} : alleDerArt(schule, art_));
-    optionsfelder(tabelle(druckoptionen()));
+    optionsfelder(deputattabelle(druckoptionen()));
     zeigeArt();
 }
 
@@ -77,7 +77,7 @@ bool Deputatdialog::druckbar() const
 
 std::unique_ptr<Druck> Deputatdialog::erstelleDruck()
 {
-    Deputatoptionen o = druckoptionen().lies(tabelle(druckoptionen()));
+    Deputatoptionen o = druckoptionen().lies(deputattabelle(druckoptionen()));
     o.eineSeite = art_ != 6 && eineSeite_->isChecked();
     o.nullAnzeige = schule()->regeln().depNullAnzeige;
     return Deputatdruck::erstelle(*schule(), art_, elemente(), o, grundlage(), textmass());

@@ -15,7 +15,7 @@ namespace opt = praef::druck;
 
 namespace {
 
-Optionstabelle<Fachuebersichtsoptionen> tabelle(const Druckoptionen& d)
+Optionstabelle<Fachuebersichtsoptionen> fachuebersichtstabelle(const Druckoptionen& d)
 {
     using O = Fachuebersichtsoptionen;
     return {{d.schluessel(opt::mitKl), &O::mitKl, QStringLiteral("Klasse")},
@@ -48,7 +48,7 @@ Fachuebersichtsdialog::Fachuebersichtsdialog(Schule* schule, Druckoptionen optio
     ordnung->setObjectName(praef::faUebDruckSort.schluessel());
     zeile->addWidget(ordnung, 1);
     eigenerBereich()->addLayout(zeile);
-    optionsfelder(tabelle(druckoptionen()));
+    optionsfelder(fachuebersichtstabelle(druckoptionen()));
     exklusiv(opt::mitKl, opt::mitKo, opt::koStattKl);
 }
 
@@ -58,7 +58,7 @@ std::unique_ptr<Druck> Fachuebersichtsdialog::erstelleDruck()
     for (Element* e : elemente())
         if (auto* f = dynamic_cast<Fach*>(e))
             faecher.push_back(f);
-    Fachuebersichtsoptionen o = druckoptionen().lies(tabelle(druckoptionen()));
+    Fachuebersichtsoptionen o = druckoptionen().lies(fachuebersichtstabelle(druckoptionen()));
     o.ordnung = ordnung();
     return Fachuebersichtsdruck::erstelle(*schule(), std::move(faecher), o, grundlage(), textmass());
 }

@@ -24,7 +24,7 @@ int groesse(const ZahlSchluessel& schluessel)
     return n > 0 ? n : 2;
 }
 
-Optionstabelle<Kombioptionen> tabelle(const Druckoptionen& d)
+Optionstabelle<Kombioptionen> kombitabelle(const Druckoptionen& d)
 {
     using O = Kombioptionen;
     return {{d.schluessel(opt::mitLe), &O::mitLe, QStringLiteral("Lehrer der Kurse")},
@@ -40,13 +40,13 @@ Kombidialog::Kombidialog(Schule* schule, Druckoptionen optionen, QWidget* parent
     : Druckdialog(schule, QStringLiteral("Kombinationen"), optionen, parent)
 {
     liste()->hide();
-    optionsfelder(tabelle(druckoptionen()));
+    optionsfelder(kombitabelle(druckoptionen()));
     druckEnable();
 }
 
 std::unique_ptr<Druck> Kombidialog::erstelleDruck()
 {
-    const Kombioptionen o = druckoptionen().lies(tabelle(druckoptionen()));
+    const Kombioptionen o = druckoptionen().lies(kombitabelle(druckoptionen()));
     Druckgrundlage g = grundlage();
     const Schriftmass mass = textmass();
     // Only read: records outside the grid stay as they are.

@@ -20,7 +20,7 @@ namespace opt = praef::druck;
 
 namespace {
 
-Optionstabelle<Kombiuebersichtsoptionen> tabelle(const Druckoptionen& d)
+Optionstabelle<Kombiuebersichtsoptionen> kombiuebersichtstabelle(const Druckoptionen& d)
 {
     using O = Kombiuebersichtsoptionen;
     Optionstabelle<O> t{{d.schluessel(opt::untereinander), &O::untereinander, QStringLiteral("Angaben untereinander")}};
@@ -50,7 +50,7 @@ Kombiuebersichtsdialog::Kombiuebersichtsdialog(Schule* schule, Druckoptionen opt
     loeschen_->setEnabled(false);
 
     zeitbereich();
-    optionsfelder(tabelle(druckoptionen()));
+    optionsfelder(kombiuebersichtstabelle(druckoptionen()));
     info(QStringLiteral(
         "Lehrer, Räume und Klassen stehen als Spalten nebeneinander, in der Reihenfolge der Liste; "
         "Zeilen lassen sich in der Liste verschieben, ein Element darf mehrfach vorkommen.\n\n"
@@ -99,5 +99,5 @@ void Kombiuebersichtsdialog::verschiebe(const std::vector<int>& zeilen, int ziel
 
 std::unique_ptr<Druck> Kombiuebersichtsdialog::erstelleDruck()
 {
-    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), druckoptionen().lies(tabelle(druckoptionen())), grundlage());
+    return Kombiuebersichtsdruck::erstelle(plaene(), bereich(), druckoptionen().lies(kombiuebersichtstabelle(druckoptionen())), grundlage());
 }

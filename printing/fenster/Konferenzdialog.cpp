@@ -8,7 +8,7 @@ namespace opt = praef::druck;
 
 namespace {
 
-Optionstabelle<Konferenzoptionen> tabelle(const Druckoptionen& d, int art)
+Optionstabelle<Konferenzoptionen> konferenztabelle(const Druckoptionen& d, int art)
 {
     using O = Konferenzoptionen;
     Optionstabelle<O> t{{d.schluessel(opt::einzeln), &O::einzeln, QStringLiteral("jede Konferenz auf eigener Seite")},
@@ -26,10 +26,10 @@ Konferenzdialog::Konferenzdialog(Schule* schule, int art, Druckoptionen optionen
       art_(art == Element::KlasseArt ? art : Element::FachArt)
 {
     elementListe(art_, {});
-    optionsfelder(tabelle(druckoptionen(), art_));
+    optionsfelder(konferenztabelle(druckoptionen(), art_));
 }
 
 std::unique_ptr<Druck> Konferenzdialog::erstelleDruck()
 {
-    return Konferenzdruck::erstelle(*schule(), art_, elemente(), druckoptionen().lies(tabelle(druckoptionen(), art_)), grundlage(), textmass());
+    return Konferenzdruck::erstelle(*schule(), art_, elemente(), druckoptionen().lies(konferenztabelle(druckoptionen(), art_)), grundlage(), textmass());
 }

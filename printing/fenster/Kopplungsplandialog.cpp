@@ -13,7 +13,7 @@ namespace {
 
 // The timetables' shared boxes with the coupling's own among them: its name first, the course info
 // (and in a class's plan the team) after the colour, the all-plans box last.
-Optionstabelle<Kopplungsplanoptionen> tabelle(const Druckoptionen& d, int art)
+Optionstabelle<Kopplungsplanoptionen> kopplungsplantabelle(const Druckoptionen& d, int art)
 {
     using O = Kopplungsplanoptionen;
     Optionstabelle<O> t = zellUndKopfOptionen<O>(d);
@@ -37,7 +37,7 @@ Kopplungsplandialog::Kopplungsplandialog(Schule* schule, int art, Druckoptionen 
 {
     elementListe(art, {});
     zeitbereich();
-    optionsfelder(tabelle(druckoptionen(), art));
+    optionsfelder(kopplungsplantabelle(druckoptionen(), art));
     info(QStringLiteral(
         "Ein Kopplungsplan schreibt jede Stunde aus: eine Zeile je Klasse (im Klassenplan je Lehrer) "
         "mit Fach und Raum. Jede Stunde ist so hoch wie ihr vollstes Feld.\n\n"
@@ -57,6 +57,6 @@ std::unique_ptr<Druck> Kopplungsplandialog::erstelleDruck()
 {
     QFont fett = Druckgrundlage::druckSchrift(*schule());
     fett.setBold(true);
-    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(tabelle(druckoptionen(), art_)), grundlage(),
+    return Kopplungsplandruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(kopplungsplantabelle(druckoptionen(), art_)), grundlage(),
                                         textmass(), Schriftmass(fett));
 }

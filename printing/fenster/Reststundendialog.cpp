@@ -15,7 +15,7 @@ int elementArt(int art)
     return art == 1 ? Element::LehrerArt : art == 2 ? Element::KlasseArt : Element::FachArt;
 }
 
-Optionstabelle<Reststundenoptionen> tabelle(const Druckoptionen& d)
+Optionstabelle<Reststundenoptionen> reststundentabelle(const Druckoptionen& d)
 {
     return {{d.schluessel(opt::mitDatum), &Reststundenoptionen::mitDatum, QStringLiteral("mit Datum")}};
 }
@@ -29,7 +29,7 @@ Reststundendialog::Reststundendialog(Schule* schule, int art, Druckoptionen opti
               {{1, QStringLiteral("Lehrern")}, {2, QStringLiteral("Klassen")}, {3, QStringLiteral("Fächern")}});
     elementListe(elementArt(art_), {});
     zeigeArt(art_);
-    optionsfelder(tabelle(druckoptionen()));
+    optionsfelder(reststundentabelle(druckoptionen()));
 }
 
 void Reststundendialog::waehleArt(int art)
@@ -43,5 +43,5 @@ void Reststundendialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Reststundendialog::erstelleDruck()
 {
-    return Reststundendruck::erstelle(art_, elemente(), druckoptionen().lies(tabelle(druckoptionen())), grundlage(), textmass());
+    return Reststundendruck::erstelle(art_, elemente(), druckoptionen().lies(reststundentabelle(druckoptionen())), grundlage(), textmass());
 }

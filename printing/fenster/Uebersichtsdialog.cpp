@@ -11,7 +11,7 @@ namespace opt = praef::druck;
 
 namespace {
 
-QString druckTitel(int art)
+QString uebersichtsTitel(int art)
 {
     return art == 1 ? QStringLiteral("Übersichten für Lehrer") : art == 2 ? QStringLiteral("Übersichten für Klassen")
                                                                           : QStringLiteral("Übersichten für Räume");
@@ -19,7 +19,7 @@ QString druckTitel(int art)
 
 // The four fields of a cell in their order: a class's overview names the teacher where the others
 // name the class, a room's has no room.
-Optionstabelle<Uebersichtsoptionen> tabelle(const Druckoptionen& d, int art)
+Optionstabelle<Uebersichtsoptionen> uebersichtstabelle(const Druckoptionen& d, int art)
 {
     using O = Uebersichtsoptionen;
     using Zeile = Option<O>;
@@ -41,15 +41,15 @@ Optionstabelle<Uebersichtsoptionen> tabelle(const Druckoptionen& d, int art)
 } // namespace
 
 Uebersichtsdialog::Uebersichtsdialog(Schule* schule, int art, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, druckTitel(art), optionen, parent), art_(art)
+    : Druckdialog(schule, uebersichtsTitel(art), optionen, parent), art_(art)
 {
     elementListe(art, {});
     zeitbereich();
-    optionsfelder(tabelle(druckoptionen(), art));
+    optionsfelder(uebersichtstabelle(druckoptionen(), art));
     exklusiv(art == 2 ? opt::mitLe : opt::mitKl, opt::mitKo, art == 2 ? opt::koStattLe : opt::koStattKl);
 }
 
 std::unique_ptr<Druck> Uebersichtsdialog::erstelleDruck()
 {
-    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(tabelle(druckoptionen(), art_)), grundlage());
+    return Uebersichtsdruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(uebersichtstabelle(druckoptionen(), art_)), grundlage());
 }

@@ -10,7 +10,7 @@ namespace opt = praef::druck;
 
 namespace {
 
-Optionstabelle<Verteilungsoptionen> tabelle(const Druckoptionen& d)
+Optionstabelle<Verteilungsoptionen> verteilungstabelle(const Druckoptionen& d)
 {
     using O = Verteilungsoptionen;
     return {{d.schluessel(opt::mitSperrungen), &O::mitSperrungen, QStringLiteral("mit Sperrungen")},
@@ -32,7 +32,7 @@ Verteilungsdialog::Verteilungsdialog(Schule* schule, int art, Druckoptionen opti
                {5, QStringLiteral("Räumen")}});
     elementListe(art_, {});
     zeigeArt(art_);
-    optionsfelder(tabelle(druckoptionen()));
+    optionsfelder(verteilungstabelle(druckoptionen()));
 }
 
 void Verteilungsdialog::waehleArt(int art)
@@ -46,5 +46,5 @@ void Verteilungsdialog::waehleArt(int art)
 
 std::unique_ptr<Druck> Verteilungsdialog::erstelleDruck()
 {
-    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), druckoptionen().lies(tabelle(druckoptionen())), grundlage(), textmass());
+    return Verteilungsdruck::erstelle(*schule(), art_, elemente(), druckoptionen().lies(verteilungstabelle(druckoptionen())), grundlage(), textmass());
 }

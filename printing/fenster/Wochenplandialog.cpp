@@ -11,14 +11,14 @@ namespace opt = praef::druck;
 
 namespace {
 
-QString druckTitel(int art)
+QString plaeneTitel(int art)
 {
     return art == 1 ? QStringLiteral("Lehrerpläne") : art == 2 ? QStringLiteral("Klassenpläne") : QStringLiteral("Raumpläne");
 }
 
 // A class's plan names the teacher where the others name the class, and a room's plan has no room
 // but the teacher as its second field, first among its boxes.
-Optionstabelle<Wochenplanoptionen> tabelle(const Druckoptionen& d, int art)
+Optionstabelle<Wochenplanoptionen> plantabelle(const Druckoptionen& d, int art)
 {
     using O = Wochenplanoptionen;
     using Zeile = Option<O>;
@@ -36,18 +36,18 @@ Optionstabelle<Wochenplanoptionen> tabelle(const Druckoptionen& d, int art)
     t.push_back({d.schluessel(opt::nebeneinander), &O::nebeneinander, QStringLiteral("Angaben nebeneinander")});
     t.push_back({d.schluessel(opt::eineSeite), &O::eineSeite, QStringLiteral("jeder Plan auf eigener Seite")});
     std::ranges::copy(zellUndKopfOptionen<O>(d), std::back_inserter(t));
-    t.push_back({d.schluessel(opt::allePlaene), &O::allePlaene, QStringLiteral("alle ") + druckTitel(art)});
+    t.push_back({d.schluessel(opt::allePlaene), &O::allePlaene, QStringLiteral("alle ") + plaeneTitel(art)});
     return t;
 }
 
 } // namespace
 
 Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, Druckoptionen optionen, QWidget* parent)
-    : Druckdialog(schule, druckTitel(art), optionen, parent), art_(art)
+    : Druckdialog(schule, plaeneTitel(art), optionen, parent), art_(art)
 {
     elementListe(art, start ? std::vector<Element*>{start} : std::vector<Element*>{});
     zeitbereich();
-    optionsfelder(tabelle(druckoptionen(), art));
+    optionsfelder(plantabelle(druckoptionen(), art));
     exklusiv(art == 2 ? opt::mitLe : opt::mitKl, opt::mitKo, art == 2 ? opt::koStattLe : opt::koStattKl);
     info(QStringLiteral(
         "Die Kästchen Lehrer, Klasse, Fach, Raum und Kopplung legen fest, was in jeder Stunde steht. "
@@ -65,5 +65,5 @@ Wochenplandialog::Wochenplandialog(Schule* schule, int art, Element* start, Druc
 
 std::unique_ptr<Druck> Wochenplandialog::erstelleDruck()
 {
-    return Wochenplandruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(tabelle(druckoptionen(), art_)), grundlage());
+    return Wochenplandruck::erstelle(art_, plaene(), bereich(), druckoptionen().lies(plantabelle(druckoptionen(), art_)), grundlage());
 }

@@ -3,7 +3,7 @@
 #include "Kombidruck.h"
 #include "Pdftext.h"
 
-using Seite = Kombidruck::Seite;
+using Kombiseite = Kombidruck::Seite;
 
 namespace {
 
@@ -20,7 +20,7 @@ Kombidruck::Raster raster(int zeilen, std::vector<std::pair<int, int>> konflikte
     return r;
 }
 
-std::vector<Seite> plane(Kombidruck::Raster r, int zeilenProZelle, bool mitKonfl = true)
+std::vector<Kombiseite> plane(Kombidruck::Raster r, int zeilenProZelle, bool mitKonfl = true)
 {
     Kombioptionen o;
     o.mitKonfl = mitKonfl;
@@ -37,20 +37,20 @@ TEST(Kombiseiten, ZeilenUndKonfliktliste)
 {
     // 60 lines from line 3: rows five lines high, eleven to a page; the list follows after a blank
     // line and its title.
-    EXPECT_EQ(plane(raster(20, {{12, 2}, {15, 2}}), 5), (std::vector<Seite>{{0, 10, 0, -1}, {11, 19, 0, 1}}));
-    EXPECT_EQ(plane(raster(20, {{12, 2}}), 5, false), (std::vector<Seite>{{0, 10, 0, -1}, {11, 19, 0, -1}}));
+    EXPECT_EQ(plane(raster(20, {{12, 2}, {15, 2}}), 5), (std::vector<Kombiseite>{{0, 10, 0, -1}, {11, 19, 0, 1}}));
+    EXPECT_EQ(plane(raster(20, {{12, 2}}), 5, false), (std::vector<Kombiseite>{{0, 10, 0, -1}, {11, 19, 0, -1}}));
     // Ten rows of five conflicts: seven below the ten grid rows, the rest on a page of their own.
     std::vector<std::pair<int, int>> viele;
     for (int r = 0; r < 10; ++r)
         viele.emplace_back(r, 5);
-    EXPECT_EQ(plane(raster(10, viele), 1), (std::vector<Seite>{{0, 9, 0, 6}, {0, -1, 7, 9}}));
+    EXPECT_EQ(plane(raster(10, viele), 1), (std::vector<Kombiseite>{{0, 9, 0, 6}, {0, -1, 7, 9}}));
     // Cells taller than the page go on line by line: 57 lines, then the rest of the first row
     // and 34 of the second, then its rest.
     EXPECT_EQ(plane(raster(2, {}), 80),
-              (std::vector<Seite>{{0, 0, 0, -1, 0, 57}, {0, 1, 0, -1, 57, 34}, {1, 1, 0, -1, 34, 0}}));
+              (std::vector<Kombiseite>{{0, 0, 0, -1, 0, 57}, {0, 1, 0, -1, 57, 34}, {1, 1, 0, -1, 34, 0}}));
     // So does a row of more conflicts than a page holds, "Zeile 1:" again above its rest.
     EXPECT_EQ(plane(raster(1, {{0, 70}}), 1),
-              (std::vector<Seite>{{0, 0, 0, 0, 0, 0, 0, 54}, {0, -1, 0, 0, 0, 0, 54, 0}}));
+              (std::vector<Kombiseite>{{0, 0, 0, 0, 0, 0, 0, 54}, {0, -1, 0, 0, 0, 0, 54, 0}}));
     Kombidruck leer(festeGrundlage(), {}, {}, {});
     EXPECT_EQ(leer.plane(QRectF(0, 0, 500, 720)), 1);
 }

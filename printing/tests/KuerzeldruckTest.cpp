@@ -5,7 +5,7 @@
 
 namespace {
 
-using Block = Kuerzeldruck::Block;
+using Kuerzelblock = Kuerzeldruck::Block;
 
 Kuerzeldruck::Gruppe gruppe(int n, double info = 30)
 {
@@ -14,7 +14,7 @@ Kuerzeldruck::Gruppe gruppe(int n, double info = 30)
     return g;
 }
 
-std::vector<std::vector<Block>> plane(std::vector<Kuerzeldruck::Gruppe> g, double hoehe = 720)
+std::vector<std::vector<Kuerzelblock>> plane(std::vector<Kuerzeldruck::Gruppe> g, double hoehe = 720)
 {
     Kuerzeldruck d(festeGrundlage(), std::move(g));
     d.plane(QRectF(0, 0, 500, hoehe));
@@ -29,7 +29,7 @@ TEST(Kuerzelseiten, SpaltenUndGeteilteGruppen)
         const char* was;
         std::vector<Kuerzeldruck::Gruppe> gruppen;
         double hoehe;
-        std::vector<std::vector<Block>> seiten;
+        std::vector<std::vector<Kuerzelblock>> seiten;
     };
     // 60 lines; ten columns of 47 points across 500.
     const std::vector<Fall> faelle = {

@@ -3,13 +3,13 @@
 #include "Pdftext.h"
 #include "Reststundendruck.h"
 
-using Seite = Reststundendruck::Seite;
+using Reststundenseite = Reststundendruck::Seite;
 
 TEST(Reststundenseiten, SummenBehaltenIhreZeile)
 {
     struct Fall {
         int zeilen;
-        std::vector<Seite> seiten;
+        std::vector<Reststundenseite> seiten;
     };
     // 60 lines, heads on line 3: 56 rows a page, the sums a line below the last.
     for (const Fall& f : {Fall{100, {{0, 55, false}, {56, 99, true}}}, Fall{55, {{0, 54, true}}},
@@ -46,6 +46,6 @@ TEST_F(Druckschule, ReststundenMitSummenUeberAlle)
 
     const QStringList seiten = pdftext::seiten(pdf(*d, "rest.pdf"));
     ASSERT_EQ(seiten.size(), 1);
-    EXPECT_TRUE(seiten.front().startsWith(QStringLiteral("Seite 1"))) << "without the date option";
+    EXPECT_TRUE(seiten.front().startsWith(QStringLiteral("Reststundenseite 1"))) << "without the date option";
     EXPECT_TRUE(seiten.front().contains(QStringLiteral("n.verpl.")));
 }

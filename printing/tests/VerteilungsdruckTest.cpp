@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QtMath>
 
-using Seite = Verteilungsdruck::Seite;
+using Verteilungsseite = Verteilungsdruck::Seite;
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(Verteilungsseiten, SummeBehaeltIhreZeilen)
     struct Fall {
         int zeilen;
         int hoechste;
-        std::vector<Seite> seiten;
+        std::vector<Verteilungsseite> seiten;
     };
     // 60 lines, the head line on 3: 56 elements a page, then the sum's one to three lines.
     for (const Fall& f : {Fall{55, 5, {{0, 54, true}}}, Fall{56, 5, {{0, 55, false}, {56, 55, true}}},
@@ -58,7 +58,7 @@ TEST(Verteilungsseiten, FachbloeckeGanz)
     // A subject of ten courses takes 14 lines: four from line 3 stay above line 60, the fifth not.
     Verteilungsdruck d(festeGrundlage(), 4, {}, {}, {}, {}, std::vector<Verteilungsdruck::Block>(5, fach));
     d.plane(QRectF(0, 0, 500, 720));
-    EXPECT_EQ(d.seitenplan(), (std::vector<Seite>{{0, 3, false}, {4, 4, false}}));
+    EXPECT_EQ(d.seitenplan(), (std::vector<Verteilungsseite>{{0, 3, false}, {4, 4, false}}));
 }
 
 TEST(Verteilungsseiten, BlockHoeherAlsEineSeiteGehtMitKopfWeiter)
@@ -68,7 +68,7 @@ TEST(Verteilungsseiten, BlockHoeherAlsEineSeiteGehtMitKopfWeiter)
     };
     struct Fall {
         int kurse;
-        std::vector<Seite> seiten;
+        std::vector<Verteilungsseite> seiten;
     };
     // From line 3 of 60: the head and 56 courses, then the head again with the rest and the sum;
     // the next subject on a page of its own. With exactly 56 courses the sum goes on alone, and
@@ -93,7 +93,7 @@ TEST_F(Druckschule, StundenverteilungAlsPdf)
     ASSERT_TRUE(Druckausgabe::schreibePdf(*d, pfad, quer));
     const QStringList seiten = pdftext::seiten(pfad);
     ASSERT_EQ(seiten.size(), 1);
-    for (const char* text : {"Lehrer", "Montag", "Freitag", "Hohlstd.", "Summe", "Ma", "De", "Seite 1"})
+    for (const char* text : {"Lehrer", "Montag", "Freitag", "Hohlstd.", "Summe", "Ma", "De", "Verteilungsseite 1"})
         EXPECT_TRUE(seiten.front().contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(seiten.front().contains(QStringLiteral("Samstag")));
 }

@@ -32,6 +32,6 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 
-const auto* const umgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
+const auto* const qtUmgebung = ::testing::AddGlobalTestEnvironment(new QtUmgebung);
 
 } // namespace

@@ -723,13 +723,13 @@ void imDruckbereich(const Woerter& w, const QRectF& bereich, double jePunkt)
 // (each print in one of them), so that the tests run side by side.
 constexpr std::size_t teile = 3;
 
-struct Fall {
+struct Teilfall {
     std::size_t einrichtung;
     bool extrem;
     std::size_t teil;
 };
 
-void PrintTo(const Fall& f, std::ostream* os)
+void PrintTo(const Teilfall& f, std::ostream* os)
 {
     *os << einrichtungen()[f.einrichtung].name << (f.extrem ? " extrem" : " gross") << " part " << f.teil + 1;
 }
@@ -742,7 +742,7 @@ TEST(AlleDruckeFaelle, JedeDruckzeileHatIhrenFall)
             << "no case for the print row " << zeile.kennung->toStdString();
 }
 
-class AlleDrucke : public ::testing::TestWithParam<Fall> {
+class AlleDrucke : public ::testing::TestWithParam<Teilfall> {
 protected:
     void SetUp() override
     {
@@ -786,9 +786,9 @@ TEST_P(AlleDrucke, JedesWortImDruckbereichKeineTinteAmRandUndAllesDa)
     }
 }
 
-std::vector<Fall> alleFaelle()
+std::vector<Teilfall> alleFaelle()
 {
-    std::vector<Fall> f;
+    std::vector<Teilfall> f;
     for (std::size_t i = 0; i < einrichtungen().size(); ++i)
         for (bool extrem : {false, true})
             for (std::size_t teil = 0; teil < teile; ++teil)
