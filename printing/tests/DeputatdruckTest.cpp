@@ -54,10 +54,10 @@ TEST(Deputatseiten, BloeckeTeilenUndEndenImmer)
         // A teacher block takes 5 head lines and its courses: three of 15 fit, the fourth moves on.
         {"drei passen", 1, {block(3, gleiche(10)), block(3, gleiche(10)), block(3, gleiche(10))}, false,
          {{{0, 0}, {2, 9}}}},
-        {"der vierte auf neuer Deputatseite", 1,
+        {"der vierte auf neuer Seite", 1,
          {block(3, gleiche(10)), block(3, gleiche(10)), block(3, gleiche(10)), block(3, gleiche(10))}, false,
          {{{0, 0}, {2, 9}}, {{3, 0}, {3, 9}}}},
-        {"jedes Element eine Deputatseite", 1, {block(3, gleiche(2)), block(2, gleiche(2)), block(3, {})}, true,
+        {"jedes Element eine Seite", 1, {block(3, gleiche(2)), block(2, gleiche(2)), block(3, {})}, true,
          {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{2, 0}, {2, -1}}}},
         // 100 courses: 51 below the head of page 1 (lines 8 to 58), the rest on page 2.
         {"geteilt", 1, {block(3, gleiche(100))}, false, {{{0, 0}, {0, 50}}, {{0, 51}, {0, 99}}}},
@@ -114,10 +114,10 @@ TEST(Deputatseiten, BemerkungenBrechenUmUndZaehlen)
     };
     std::vector<Fall> faelle = {
         {"eine Zeile wie bisher", 6, bemerkt(100, 3), 1, {{{0, 0}, {0, 55}}, {{0, 56}, {0, 99}}}},
-        {"drei Zeilen: 18 Kurse eine Deputatseite", 6, bemerkt(30, 9), 3, {{{0, 0}, {0, 17}}, {{0, 18}, {0, 29}}}},
+        {"drei Zeilen: 18 Kurse eine Seite", 6, bemerkt(30, 9), 3, {{{0, 0}, {0, 17}}, {{0, 18}, {0, 29}}}},
         // 250 words take 84 lines: the first course fills the 56 lines below the column titles and
         // goes on, the second fills the rest of the second page and goes on.
-        {"laenger als eine Deputatseite: geht weiter", 6, bemerkt(2, 250), 84,
+        {"laenger als eine Seite: geht weiter", 6, bemerkt(2, 250), 84,
          {{{0, 0}, {0, 0}, 0, 56}, {{0, 0}, {0, 1}, 56, 28}, {{0, 1}, {0, 1}, 28, 0}}},
         // Below a head of five lines 51 lines are free: 17 courses of three.
         {"geteilter Lehrerblock", 1, bemerkt(20, 9), 3, {{{0, 0}, {0, 16}}, {{0, 17}, {0, 19}}}},
@@ -261,7 +261,7 @@ TEST_F(Deputatschule, LehrerdeputateAlsPdf)
     const QStringList seiten = pdftext::seiten(pdf(*d, "dep.pdf"));
     ASSERT_EQ(seiten.size(), 1);
     const QString& t = seiten.front();
-    EXPECT_TRUE(t.contains(QStringLiteral("Deputatseite 1")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Seite 1")));
     // By number: Ma before De, each under its remark, title and load line.
     EXPECT_LT(t.indexOf(QStringLiteral("Lehrerdeputat Ma")), t.indexOf(QStringLiteral("Lehrerdeputat De")));
     EXPECT_EQ(t.count(QStringLiteral("Stand Mai")), 2);

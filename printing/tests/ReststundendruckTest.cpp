@@ -46,6 +46,6 @@ TEST_F(Druckschule, ReststundenMitSummenUeberAlle)
 
     const QStringList seiten = pdftext::seiten(pdf(*d, "rest.pdf"));
     ASSERT_EQ(seiten.size(), 1);
-    EXPECT_TRUE(seiten.front().startsWith(QStringLiteral("Reststundenseite 1"))) << "without the date option";
+    EXPECT_TRUE(seiten.front().startsWith(QStringLiteral("Seite 1"))) << "without the date option";
     EXPECT_TRUE(seiten.front().contains(QStringLiteral("n.verpl.")));
 }

@@ -93,7 +93,7 @@ TEST_F(Druckschule, StundenverteilungAlsPdf)
     ASSERT_TRUE(Druckausgabe::schreibePdf(*d, pfad, quer));
     const QStringList seiten = pdftext::seiten(pfad);
     ASSERT_EQ(seiten.size(), 1);
-    for (const char* text : {"Lehrer", "Montag", "Freitag", "Hohlstd.", "Summe", "Ma", "De", "Verteilungsseite 1"})
+    for (const char* text : {"Lehrer", "Montag", "Freitag", "Hohlstd.", "Summe", "Ma", "De", "Seite 1"})
         EXPECT_TRUE(seiten.front().contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(seiten.front().contains(QStringLiteral("Samstag")));
 }
