@@ -1,5 +1,6 @@
 #include "Benchmarks.h"
 
+#include "Austauschdatei.h"
 #include "GrosseSchule.h"
 
 #include "Context.h"
@@ -31,12 +32,6 @@ struct LeereSchule {
         schule->versionenErzeugen();
     }
 };
-
-const QByteArray& grosseDatei()
-{
-    static const QByteArray d = KvlSchreiber::schreibe(KvlAbbild::von(*GrosseSchule::instanz().schule()));
-    return d;
-}
 
 // Each iteration imports into a fresh document; making it and throwing it away is not timed.
 template <class Import>

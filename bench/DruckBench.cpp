@@ -10,6 +10,7 @@
 //   Druck/RiesigeZeiten/Kurz         the same eight plans with the school's own labels
 
 #include "Anwendung.h"
+#include "Druckbasis.h"
 #include "GrosseSchule.h"
 
 #include "Druckausgabe.h"
@@ -17,7 +18,6 @@
 #include "NachNr.h"
 #include "Rasterdruck.h"
 #include "Records.h"
-#include "Textmass.h"
 #include "Uebersichtsdruck.h"
 #include "Wochenplandruck.h"
 
@@ -30,11 +30,6 @@
 #include <memory>
 
 namespace {
-
-Druckgrundlage grundlage(const Schule& schule)
-{
-    return Druckgrundlage::von(schule, QStringLiteral("gross"), QString(), Schriftmass(Druckgrundlage::druckSchrift(schule)));
-}
 
 std::vector<Planelement*> lehrer(const Schule& schule)
 {
@@ -83,7 +78,7 @@ struct Zaehlung {
     long texte = 0;
 };
 
-long texte(const Druckzelle& z)
+long zelltexte(const Druckzelle& z)
 {
     long n = 0;
     for (const Druckzeile& zeile : z.zeilen)
@@ -99,7 +94,7 @@ Zaehlung zaehle(const Wochenplandruck& d, const Planbereich& b)
         z.rechtecke += (b.tage() + 1) * (b.stunden() + 1);
         z.texte += 2 + b.tage() + b.stunden();
         for (const Druckzelle& c : plan.zellen)
-            z.texte += texte(c);
+            z.texte += zelltexte(c);
     }
     return z;
 }
@@ -114,7 +109,7 @@ Zaehlung zaehle(const Rasterdruck& d, const Planbereich& b)
     }
     for (const auto& spalte : d.aufbau().spalten)
         for (const Druckzelle& c : spalte.zellen)
-            z.texte += texte(c);
+            z.texte += zelltexte(c);
     return z;
 }
 
@@ -137,7 +132,7 @@ void rechtecke(QPagedPaintDevice& pdf, int seiten, const Zaehlung& zahl)
 }
 
 template <class Machen>
-void alsPdf(benchmark::State& state, Machen machen, bool baseline)
+void alsPdfOderRechtecke(benchmark::State& state, Machen machen, bool baseline)
 {
     anwendung();
     const QString pfad = GrosseSchule::instanz().pfad(QStringLiteral("druck.pdf"));
@@ -162,13 +157,13 @@ void alsPdf(benchmark::State& state, Machen machen, bool baseline)
     state.counters["Seiten"] = seiten;
 }
 
-void lehrerplaeneStore(benchmark::State& s) { alsPdf(s, lehrerplaene, false); }
-void lehrerplaeneRechtecke(benchmark::State& s) { alsPdf(s, lehrerplaene, true); }
-void uebersichtStore(benchmark::State& s) { alsPdf(s, lehreruebersicht, false); }
-void uebersichtRechtecke(benchmark::State& s) { alsPdf(s, lehreruebersicht, true); }
+void lehrerplaeneStore(benchmark::State& s) { alsPdfOderRechtecke(s, lehrerplaene, false); }
+void lehrerplaeneRechtecke(benchmark::State& s) { alsPdfOderRechtecke(s, lehrerplaene, true); }
+void uebersichtStore(benchmark::State& s) { alsPdfOderRechtecke(s, lehreruebersicht, false); }
+void uebersichtRechtecke(benchmark::State& s) { alsPdfOderRechtecke(s, lehreruebersicht, true); }
 
-void riesigeZeiten(benchmark::State& s) { alsPdf(s, [] { return achtPlaene(true); }, false); }
-void kurzeZeiten(benchmark::State& s) { alsPdf(s, [] { return achtPlaene(false); }, false); }
+void riesigeZeiten(benchmark::State& s) { alsPdfOderRechtecke(s, [] { return achtPlaene(true); }, false); }
+void kurzeZeiten(benchmark::State& s) { alsPdfOderRechtecke(s, [] { return achtPlaene(false); }, false); }
 
 void ersteSeite(benchmark::State& state)
 {

@@ -33,7 +33,10 @@
 //   Fenster/Pruefung/Ohne              the same check item by item, no window
 
 #include "Anwendung.h"
+#include "Austauschdatei.h"
+#include "Deputatsspalte.h"
 #include "GrosseSchule.h"
+#include "Pendel.h"
 #include "Staumesser.h"
 
 #include "AlleKurseFenster.h"
@@ -41,7 +44,6 @@
 #include "Automatiklauf.h"
 #include "Bereinigung.h"
 #include "Bereinigungsblatt.h"
-#include "Blatt.h"
 #include "Deputatsansicht.h"
 #include "Deputatsmodell.h"
 #include "Austauschdialoge.h"
@@ -50,14 +52,11 @@
 #include "Elementliste.h"
 #include "Fensterkennung.h"
 #include "Fenstermenge.h"
-#include "KvlAbbild.h"
 #include "KvlFormat.h"
-#include "KvlSchreiber.h"
 #include "Kursbearbeitung.h"
 #include "Kurseseite.h"
 #include "Kursliste.h"
 #include "NachNr.h"
-#include "Planaktionen.h"
 #include "Planfenster.h"
 #include "Planloeschung.h"
 #include "Planpruefung.h"
@@ -85,7 +84,8 @@
 
 namespace {
 
-Schule* schule()
+// The school as the windows meet it, the application's preferences set.
+Schule* schuleFuerFenster()
 {
     anwendung();
     return GrosseSchule::instanz().schule();
@@ -101,7 +101,7 @@ void zeige(QWidget& fenster)
 
 void automatikFuellen(benchmark::State& state)
 {
-    Schule* s = schule();
+    Schule* s = schuleFuerFenster();
     AutomatikFenster fenster(s, s->kurse().toVector());
     zeige(fenster);
     fenster.liste()->selectAll();
@@ -115,7 +115,7 @@ void automatikFuellen(benchmark::State& state)
 
 void automatikFuellenOhne(benchmark::State& state)
 {
-    Schule* s = schule();
+    Schule* s = schuleFuerFenster();
     Automatikauswahl auswahl(s, s->kurse().toVector());
     for (auto _ : state)
         benchmark::DoNotOptimize(auswahl.kurse());
@@ -123,7 +123,7 @@ void automatikFuellenOhne(benchmark::State& state)
 
 void kurseseiteFuellen(benchmark::State& state)
 {
-    Schule* s = schule();
+    Schule* s = schuleFuerFenster();
     Kurseseite seite(s, nullptr);
     seite.zeige();
     zeige(seite);
@@ -138,7 +138,7 @@ void kurseseiteFuellen(benchmark::State& state)
 
 void kurseseiteFuellenOhne(benchmark::State& state)
 {
-    const Schule* s = schule();
+    const Schule* s = schuleFuerFenster();
     for (auto _ : state)
         benchmark::DoNotOptimize(Kursliste::kurse(*s, 1, {}));
 }
@@ -151,7 +151,7 @@ void infoAendern(Kurs& k, int runde)
 
 void alleKurseFuellen(benchmark::State& state, bool mitFenster)
 {
-    Schule* s = schule();
+    Schule* s = schuleFuerFenster();
     std::unique_ptr<AlleKurseFenster> fenster;
     if (mitFenster) {
         fenster = std::make_unique<AlleKurseFenster>(s);
@@ -168,22 +168,14 @@ void alleKurseFuellen(benchmark::State& state, bool mitFenster)
     }
 }
 
-int spalte(const Deputatsmodell& m, int id)
-{
-    for (int c = 0; c < m.columnCount(); ++c)
-        if (m.spalte(c) == id)
-            return c;
-    return 0;
-}
-
 void kopfklick(benchmark::State& state)
 {
-    Schule* s = schule();
+    Schule* s = schuleFuerFenster();
     AlleKurseFenster fenster(s);
     zeige(fenster);
     fenster.ansicht()->selectAll();
     QHeaderView* kopf = fenster.ansicht()->horizontalHeader();
-    const int c = spalte(*fenster.modell(), 4);
+    const int c = spalteMitKennung(*fenster.modell(), 4);
     for (auto _ : state) {
         emit kopf->sectionClicked(c);
         fenster.aktualisiereJetzt();
@@ -194,12 +186,12 @@ void kopfklick(benchmark::State& state)
 
 void kopfklickOhne(benchmark::State& state)
 {
-    Schule* s = schule();
+    Schule* s = schuleFuerFenster();
     store::Context& ctx = *s->context();
     Deputatsmodell modell(*s, listenlayout::spalten(0), [s] { return nachNr(s->kurse()); });
     store::ChangeSet gehoert;
     const auto abo = ctx.subscribe([&gehoert](const store::ChangeSet& c) { gehoert = c; });
-    const int c = spalte(modell, 4);
+    const int c = spalteMitKennung(modell, 4);
     for (auto _ : state) {
         modell.klick(c);
         modell.aktualisiere(gehoert);
@@ -210,7 +202,7 @@ void kopfklickOhne(benchmark::State& state)
 
 void automatikWiderruf(benchmark::State& state, bool mitFenster)
 {
-    Schule* s = schule();
+    Schule* s = schuleFuerFenster();
     store::Context& ctx = *s->context();
     Planloeschung::Auftrag alles;
     alles.kurse = s->kurse().toVector();
@@ -245,12 +237,6 @@ void automatikWiderruf(benchmark::State& state, bool mitFenster)
 }
 
 // --- the import over the open school
-
-const QByteArray& grosseDatei()
-{
-    static const QByteArray d = KvlSchreiber::schreibe(KvlAbbild::von(*GrosseSchule::instanz().schule()));
-    return d;
-}
 
 // A copy of the large school opened as the program opens a document: the import writes into it.
 std::unique_ptr<Dokument> geoeffneteKopie(const QTemporaryDir& ordner)
@@ -386,7 +372,7 @@ void importOhneFenster(benchmark::State& state)
 
 void bereinigung(benchmark::State& state, bool mitFenster)
 {
-    Schule* s = schule();
+    Schule* s = schuleFuerFenster();
     store::Context& ctx = *s->context();
     const auto [erster, letzter] = GrosseSchule::instanz().geschichte();
     const QDate heute = erster.addDays(365);
@@ -420,38 +406,10 @@ void bereinigung(benchmark::State& state, bool mitFenster)
 
 // --- a drag with the distribution window open
 
-// A lesson of the first course that moves alone between two free cells.
-struct Pendel {
-    Setzung* setzung = nullptr;
-    std::array<std::pair<int, int>, 2> zellen{};
-};
-
-Pendel waehlePendel(const Schule* s)
-{
-    for (Kurs* k : nachNr(s->kurse()))
-        for (Setzung* z : nachNr(k->aktuelleSetzungen())) {
-            Pendel p{z, {}};
-            std::size_t gefunden = 0;
-            for (int zelle = 0; zelle < 50 && gefunden < 2; ++zelle) {
-                const int t = zelle / 10 + 1, stunde = zelle % 10 + 1;
-                if ((t != z->tag() || stunde != z->stunde()) &&
-                    !planaktion::konfliktfreieQuellen({z}, nullptr, t, stunde, false, Planstand::von(s, false)).empty())
-                    p.zellen[gefunden++] = {t, stunde};
-            }
-            if (gefunden == 2)
-                return p;
-        }
-    return {};
-}
-
-struct OhneFrage : Rueckfrage {
-    int frage(const Blatt&) override { return antwort::abbrechen; }
-};
-
 void verteilungZug(benchmark::State& state, bool mitFenster)
 {
-    Schule* s = schule();
-    static const Pendel p = waehlePendel(s);
+    Schule* s = schuleFuerFenster();
+    static const Pendel p = Pendel::erstesIn(s->kurse().toVector(), s);
     if (!p.setzung) {
         state.SkipWithError("no free move in the school");
         return;
@@ -461,12 +419,9 @@ void verteilungZug(benchmark::State& state, bool mitFenster)
         fenster = std::make_unique<Verteilungsfenster>(s);
         zeige(*fenster);
     }
-    OhneFrage frage;
     const Planstand stand = Planstand::von(s, false);
-    std::size_t ziel = std::make_pair(p.setzung->tag(), p.setzung->stunde()) == p.zellen[0] ? 1 : 0;
     for (auto _ : state) {
-        const auto [t, stunde] = p.zellen[ziel];
-        if (planaktion::verschieben({p.setzung, t, stunde, false}, frage, stand) != planaktion::Ausgang::ausgefuehrt) {
+        if (!p.ziehe(stand)) {
             state.SkipWithError("the move did not happen");
             break;
         }
@@ -475,7 +430,6 @@ void verteilungZug(benchmark::State& state, bool mitFenster)
             fenster->repaint();
         }
         QApplication::processEvents();
-        ziel = 1 - ziel;
     }
 }
 
@@ -514,7 +468,7 @@ double pruefeImFenster(Schule* s)
 
 void pruefung(benchmark::State& state, bool mitFenster)
 {
-    Schule* s = schule();
+    Schule* s = schuleFuerFenster();
     double laengster = 0;
     for (auto _ : state) {
         if (mitFenster) {

@@ -6,9 +6,9 @@
 // The argument is the preference "aktionenGleichzeitig": 0 the version being edited, 1 every version.
 
 #include "GrosseSchule.h"
+#include "Versionsschalter.h"
 
 #include "Context.h"
-#include "Einstellungen.h"
 #include "NachNr.h"
 #include "Planstand.h"
 #include "Records.h"
@@ -16,16 +16,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The preferences stay in memory, so that no case reads or writes the user's own.
-// The switch as the windows pass it: argument 1 acts on every plan version.
-Planstand modus(const benchmark::State& state)
-{
-    Einstellungen::verwendeDatei(QString());
-    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, state.range(0) != 0);
-    GrosseSchule::instanz().regelnAusEinstellungen();
-    return Planstand::von(GrosseSchule::instanz().schule(), state.range(0) != 0);
-}
 
 // A lesson of the course with the largest coupling (first by nr): the hardest ordinary move.
 Setzung* gekoppelteSetzung()
@@ -72,7 +62,7 @@ void einZugRaster(benchmark::State& state)
         benchmark::DoNotOptimize(kursRaster()->zellwerte());
 }
 
-void karte(benchmark::State& state)
+void konflikteAllerZellen(benchmark::State& state)
 {
     const Planstand stand = modus(state);
     const Kurs* kurs = gekoppelteSetzung()->kurs();
@@ -135,7 +125,7 @@ void bewertungRaster(benchmark::State& state)
 
 BENCHMARK(einZug)->Name("Konflikt/EinZug")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(einZugRaster)->Name("Konflikt/EinZug/Raster")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(karte)->Name("Konflikt/Karte")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(konflikteAllerZellen)->Name("Konflikt/Karte")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(karteRaster)->Name("Konflikt/Karte/Raster")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bewertung)->Name("Bewertung/AlleKurse")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(bewertungRaster)->Name("Bewertung/AlleKurse/Raster")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

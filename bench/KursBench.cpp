@@ -12,6 +12,7 @@
 //                                  to date: only that course's cells are rewritten
 //   Tabelle/EinKurs/Basis          the same table laid out and filled whole
 
+#include "Deputatsspalte.h"
 #include "GrosseSchule.h"
 
 #include "Context.h"
@@ -30,7 +31,8 @@
 
 namespace {
 
-void schuljahr()
+// The statistics count the lessons of the school year 2023/24; the preferences stay in memory.
+void statistikImSchuljahr()
 {
     Einstellungen::verwendeDatei(QString());
     Einstellungen::instanz().setze(praef::depStatistikVon, QDate(2023, 8, 1));
@@ -38,23 +40,15 @@ void schuljahr()
     GrosseSchule::instanz().regelnAusEinstellungen();
 }
 
-int spalte(const Deputatsmodell& m, int id)
-{
-    for (int c = 0; c < m.columnCount(); ++c)
-        if (m.spalte(c) == id)
-            return c;
-    return 0;
-}
-
 void sortieren(benchmark::State& state)
 {
-    schuljahr();
+    statistikImSchuljahr();
     store::Context& ctx = GrosseSchule::instanz().context();
     Schule* schule = GrosseSchule::instanz().schule();
     Deputatsmodell modell(*schule, listenlayout::spalten(4), [schule] { return nachNr(schule->kurse()); });
     store::ChangeSet gehoert;
     const auto abo = ctx.subscribe([&gehoert](const store::ChangeSet& c) { gehoert = c; });
-    const int c = spalte(modell, static_cast<int>(state.range(0)));
+    const int c = spalteMitKennung(modell, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         modell.klick(c);
         modell.aktualisiere(gehoert);
@@ -68,7 +62,7 @@ void sortieren(benchmark::State& state)
 
 void statistikTabelle(benchmark::State& state)
 {
-    schuljahr();
+    statistikImSchuljahr();
     const Schule& schule = *GrosseSchule::instanz().schule();
     for (auto _ : state) {
         const Statistikzeitraum zeitraum(schule);
@@ -81,7 +75,7 @@ void statistikTabelle(benchmark::State& state)
 
 void statistikProKurs(benchmark::State& state)
 {
-    schuljahr();
+    statistikImSchuljahr();
     const Schule& schule = *GrosseSchule::instanz().schule();
     for (auto _ : state) {
         double summe = 0;

@@ -4,6 +4,7 @@
 //   Druck/Deputate/Texte   as many plain texts on as many pages, without the school
 
 #include "Anwendung.h"
+#include "Druckbasis.h"
 #include "GrosseSchule.h"
 
 #include "Deputatdruck.h"
@@ -29,7 +30,7 @@ std::unique_ptr<Deputatdruck> alleKurse()
     const Schriftmass mass(Druckgrundlage::druckSchrift(schule));
     Deputatoptionen o;
     o.mitStatistik = o.mitInfo = o.mitFarbe = true;
-    return Deputatdruck::erstelle(schule, 6, {}, o, Druckgrundlage::von(schule, QStringLiteral("gross"), QString(), mass), mass);
+    return Deputatdruck::erstelle(schule, 6, {}, o, grundlage(schule), mass);
 }
 
 // The texts a page of the list draws: its head, the column titles and every cell of its rows.

@@ -8,9 +8,9 @@
 // The argument is the preference "aktionenGleichzeitig": 0 the version being edited, 1 every version.
 
 #include "GrosseSchule.h"
+#include "Versionsschalter.h"
 
 #include "Context.h"
-#include "Einstellungen.h"
 #include "Konfliktkarte.h"
 #include "NachNr.h"
 #include "Planstand.h"
@@ -19,15 +19,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The switch as the windows pass it: argument 1 acts on every plan version.
-Planstand modus(const benchmark::State& state)
-{
-    Einstellungen::verwendeDatei(QString());
-    Einstellungen::instanz().setze(praef::aktionenGleichzeitig, state.range(0) != 0);
-    GrosseSchule::instanz().regelnAusEinstellungen();
-    return Planstand::von(GrosseSchule::instanz().schule(), state.range(0) != 0);
-}
 
 // The course with the largest coupling (first by nr), one of its lessons taken away for the
 // case's run, so that it has a lesson to place; the undo at the end of the run restores it.
@@ -58,7 +49,7 @@ private:
     Kurs* kurs_ = nullptr;
 };
 
-void karte(benchmark::State& state)
+void konfliktkarte(benchmark::State& state)
 {
     const Planstand stand = modus(state);
     const OffenerKurs offen;
@@ -91,5 +82,5 @@ void abfragen(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(karte)->Name("Manuell/Konfliktkarte")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(konfliktkarte)->Name("Manuell/Konfliktkarte")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(abfragen)->Name("Manuell/Konfliktkarte/Abfragen")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

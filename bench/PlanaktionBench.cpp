@@ -66,7 +66,7 @@ Zug waehleZug()
     return {};
 }
 
-const Zug& zug()
+const Zug& gewaehlterZug()
 {
     static const Zug z = waehleZug();
     return z;
@@ -74,7 +74,7 @@ const Zug& zug()
 
 void verschieben(benchmark::State& state)
 {
-    const Zug& z = zug();
+    const Zug& z = gewaehlterZug();
     if (!z.setzung) {
         state.SkipWithError("no free move in the school");
         return;
@@ -100,7 +100,7 @@ void verschieben(benchmark::State& state)
 
 void abfrage(benchmark::State& state)
 {
-    const Zug& z = zug();
+    const Zug& z = gewaehlterZug();
     if (!z.setzung) {
         state.SkipWithError("no free move in the school");
         return;

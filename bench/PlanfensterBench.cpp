@@ -9,12 +9,11 @@
 
 #include "Anwendung.h"
 #include "GrosseSchule.h"
+#include "Pendel.h"
 
 #include "Bildzeichner.h"
-#include "Blatt.h"
 #include "Einstellungen.h"
 #include "NachNr.h"
-#include "Planaktionen.h"
 #include "Planfenster.h"
 #include "Planraster.h"
 #include "Records.h"
@@ -28,9 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -115,37 +112,6 @@ void uebersicht(benchmark::State& state, bool rechtecke)
             rechtecke);
 }
 
-// No question is expected: both cells are free for the lesson.
-struct OhneFrage : Rueckfrage {
-    int frage(const Blatt&) override { return antwort::abbrechen; }
-};
-
-// A lesson and the two free cells it moves between.
-struct Pendel {
-    Setzung* setzung = nullptr;
-    std::array<std::pair<int, int>, 2> zellen{};
-};
-
-// The first lesson of the fullest teacher that can move, alone, to two other free cells and back.
-Pendel waehlePendel(const Schule* schule)
-{
-    const Lehrer* l = vollsterLehrer(schule);
-    for (Kurs* k : nachNr(l->alleKurse()))
-        for (Setzung* s : nachNr(k->aktuelleSetzungen())) {
-            Pendel p{s, {}};
-            std::size_t gefunden = 0;
-            for (int zelle = 0; zelle < 50 && gefunden < 2; ++zelle) {
-                const int tag = zelle / 10 + 1, stunde = zelle % 10 + 1;
-                if ((tag != s->tag() || stunde != s->stunde()) &&
-                    !planaktion::konfliktfreieQuellen({s}, nullptr, tag, stunde, false, Planstand::von(schule, false)).empty())
-                    p.zellen[gefunden++] = {tag, stunde};
-            }
-            if (gefunden == 2)
-                return p;
-        }
-    return {};
-}
-
 // Seven plan windows (the lesson's teacher and classes first, then other teachers) and the three
 // overviews, shown as a planner would have them.
 std::vector<std::unique_ptr<Plangitterfenster>> zehnFenster(Schule* schule, const Setzung* s)
@@ -173,7 +139,8 @@ void zug(benchmark::State& state, bool mitFenstern)
 {
     anwendung();
     Schule* schule = GrosseSchule::instanz().schule();
-    static const Pendel p = waehlePendel(schule);
+    // A lesson of the fullest teacher.
+    static const Pendel p = Pendel::erstesIn(vollsterLehrer(schule)->alleKurse(), schule);
     if (!p.setzung) {
         state.SkipWithError("no free move in the school");
         return;
@@ -181,13 +148,10 @@ void zug(benchmark::State& state, bool mitFenstern)
     std::vector<std::unique_ptr<Plangitterfenster>> fenster;
     if (mitFenstern)
         fenster = zehnFenster(schule, p.setzung);
-    OhneFrage frage;
     const Planstand stand = Planstand::von(schule, false);
     // Each run of the case goes on from where the last one left the lesson.
-    std::size_t ziel = std::make_pair(p.setzung->tag(), p.setzung->stunde()) == p.zellen[0] ? 1 : 0;
     for (auto _ : state) {
-        const auto [tag, stunde] = p.zellen[ziel];
-        if (planaktion::verschieben({p.setzung, tag, stunde, false}, frage, stand) != planaktion::Ausgang::ausgefuehrt) {
+        if (!p.ziehe(stand)) {
             state.SkipWithError("the move did not happen");
             break;
         }
@@ -195,7 +159,6 @@ void zug(benchmark::State& state, bool mitFenstern)
             f->aktualisiereJetzt();
         if (mitFenstern)
             QApplication::processEvents();
-        ziel = 1 - ziel;
     }
 }
 

@@ -17,7 +17,8 @@
 
 namespace {
 
-Schule* schule()
+// The large school as it is, no preference set for it.
+Schule* grosseSchule()
 {
     return GrosseSchule::instanz().schule();
 }
@@ -34,7 +35,7 @@ QDate freierTag()
 std::vector<Planelement*> zehnLehrer()
 {
     std::vector<Planelement*> result;
-    for (Lehrer* l : nachNr(schule()->lehrer()))
+    for (Lehrer* l : nachNr(grosseSchule()->lehrer()))
         if (result.size() < 10)
             result.push_back(l);
     return result;
@@ -50,7 +51,7 @@ void tagErzeugen(benchmark::State& state)
     for (auto _ : state) {
         {
             store::Context::Action aktion(context, QStringLiteral("Änderung der fehlenden Lehrer"));
-            Fehlbearbeitung::waehle(schule(), tag, 1, lehrer, 0xFFFF);
+            Fehlbearbeitung::waehle(grosseSchule(), tag, 1, lehrer, 0xFFFF);
         }
         state.PauseTiming();
         context.undo();
@@ -63,7 +64,7 @@ void tagErzeugenBasis(benchmark::State& state)
 {
     const QDate tag = freierTag();
     const std::vector<Planelement*> lehrer = zehnLehrer();
-    const int woche = schule()->versionAnDatum(tag);
+    const int woche = grosseSchule()->versionAnDatum(tag);
     for (auto _ : state) {
         std::size_t n = 0;
         for (const Planelement* l : lehrer)
@@ -76,7 +77,7 @@ void tagErzeugenBasis(benchmark::State& state)
 Vertretung* eineVertretung()
 {
     const auto [erster, letzter] = GrosseSchule::instanz().geschichte();
-    const std::vector<Vertretung*>& tag = schule()->vertretungenAnDatum(letzter);
+    const std::vector<Vertretung*>& tag = grosseSchule()->vertretungenAnDatum(letzter);
     return tag.empty() ? nullptr : tag.front();
 }
 
@@ -98,7 +99,7 @@ void kandidatenlisteBasis(benchmark::State& state)
 {
     const Vertretung* v = eineVertretung();
     const Kandidaten k(v);
-    const auto lehrer = nachNr(schule()->lehrer());
+    const auto lehrer = nachNr(grosseSchule()->lehrer());
     for (auto _ : state) {
         int frei = 0;
         for (const Lehrer* l : lehrer)
@@ -107,57 +108,58 @@ void kandidatenlisteBasis(benchmark::State& state)
     }
 }
 
-std::pair<QDate, QDate> schuljahr()
+// The first school year of the history.
+std::pair<QDate, QDate> erstesSchuljahr()
 {
     const QDate erster = GrosseSchule::instanz().geschichte().first;
     return {erster, erster.addDays(364)};
 }
 
-void uebersicht(benchmark::State& state)
+void uebersichtSchuljahr(benchmark::State& state)
 {
-    const auto [von, bis] = schuljahr();
+    const auto [von, bis] = erstesSchuljahr();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Vertretungsuebersicht::rechne(schule(), Vertretungsuebersicht::Art::Lehrer, von, bis));
+        benchmark::DoNotOptimize(Vertretungsuebersicht::rechne(grosseSchule(), Vertretungsuebersicht::Art::Lehrer, von, bis));
 }
 
 // Baseline: visiting the year's absences and substitutions once, reading their lesson.
 void uebersichtBasis(benchmark::State& state)
 {
-    const auto [von, bis] = schuljahr();
+    const auto [von, bis] = erstesSchuljahr();
     for (auto _ : state) {
         std::size_t n = 0;
-        for (const Fehl* f : schule()->fehleZwischen(von, bis))
+        for (const Fehl* f : grosseSchule()->fehleZwischen(von, bis))
             n += static_cast<std::size_t>(f->maske());
-        for (const Vertretung* v : schule()->vertretungenZwischen(von, bis))
+        for (const Vertretung* v : grosseSchule()->vertretungenZwischen(von, bis))
             n += v->setzung() ? 1 : 0;
         benchmark::DoNotOptimize(n);
     }
 }
 
 // Everything older than the second school year goes, in one undo step; undone after each round.
-void bereinigung(benchmark::State& state)
+void bereinigungSchuljahr(benchmark::State& state)
 {
     store::Context& context = GrosseSchule::instanz().context();
-    const QDate heute = schuljahr().second.addDays(1);
+    const QDate heute = erstesSchuljahr().second.addDays(1);
     const int dauer = 1;
     for (auto _ : state) {
         {
             store::Context::Action aktion(context, QStringLiteral("Vertretungsbemerkungen, Vertretungen und Fehlzeiten löschen"));
-            Bereinigung(schule(), heute, dauer).loesche();
+            Bereinigung(grosseSchule(), heute, dauer).loesche();
         }
         state.PauseTiming();
         context.undo();
         state.ResumeTiming();
     }
-    state.counters["Datensaetze"] = Bereinigung(schule(), heute, dauer).anzahl();
+    state.counters["Datensaetze"] = Bereinigung(grosseSchule(), heute, dauer).anzahl();
 }
 
 // Baseline: finding the same records by date.
 void bereinigungBasis(benchmark::State& state)
 {
-    const QDate heute = schuljahr().second.addDays(1);
+    const QDate heute = erstesSchuljahr().second.addDays(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Bereinigung(schule(), heute, 1).anzahl());
+        benchmark::DoNotOptimize(Bereinigung(grosseSchule(), heute, 1).anzahl());
 }
 
 } // namespace
@@ -169,8 +171,8 @@ void registriereVertretungBenchmarks()
     benchmark::RegisterBenchmark("Vertretung/TagZehnLehrerBasis", tagErzeugenBasis)->Unit(ms);
     benchmark::RegisterBenchmark("Vertretung/Kandidatenliste", kandidatenliste)->Unit(ms);
     benchmark::RegisterBenchmark("Vertretung/KandidatenlisteBasis", kandidatenlisteBasis)->Unit(ms);
-    benchmark::RegisterBenchmark("Vertretung/UebersichtSchuljahr", uebersicht)->Unit(ms);
+    benchmark::RegisterBenchmark("Vertretung/UebersichtSchuljahr", uebersichtSchuljahr)->Unit(ms);
     benchmark::RegisterBenchmark("Vertretung/UebersichtSchuljahrBasis", uebersichtBasis)->Unit(ms);
-    benchmark::RegisterBenchmark("Vertretung/BereinigungSchuljahr", bereinigung)->Unit(ms)->Iterations(3);
+    benchmark::RegisterBenchmark("Vertretung/BereinigungSchuljahr", bereinigungSchuljahr)->Unit(ms)->Iterations(3);
     benchmark::RegisterBenchmark("Vertretung/BereinigungSchuljahrBasis", bereinigungBasis)->Unit(ms);
 }

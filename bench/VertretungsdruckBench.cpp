@@ -6,6 +6,7 @@
 //   Druck/Vertretungsstunden        every teacher's counters to PDF
 
 #include "Anwendung.h"
+#include "Druckbasis.h"
 #include "GrosseSchule.h"
 
 #include "Druckausgabe.h"
@@ -24,11 +25,6 @@
 namespace {
 
 using S = vplan::Schluessel;
-
-Druckgrundlage grundlage(const Schule& schule)
-{
-    return Druckgrundlage::von(schule, QStringLiteral("gross"), QString(), Schriftmass(Druckgrundlage::druckSchrift(schule)));
-}
 
 std::vector<Vertretungsplaneinstellung> einstellungen()
 {

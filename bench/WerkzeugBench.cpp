@@ -37,7 +37,8 @@
 
 namespace {
 
-Schule* schule()
+// The preferences stay in memory, so that no case reads or writes the user's own.
+Schule* schuleOhneNutzereinstellungen()
 {
     Einstellungen::verwendeDatei(QString());
     return GrosseSchule::instanz().schule();
@@ -68,7 +69,7 @@ int leereAktuellenPlan(Schule* s)
 
 void automatik(benchmark::State& state)
 {
-    Schule* s = schule();
+    Schule* s = schuleOhneNutzereinstellungen();
     store::Context& ctx = *s->context();
     for (auto _ : state) {
         state.PauseTiming();
@@ -92,7 +93,7 @@ void automatik(benchmark::State& state)
 
 void automatikDirekt(benchmark::State& state)
 {
-    Schule* s = schule();
+    Schule* s = schuleOhneNutzereinstellungen();
     store::Context& ctx = *s->context();
     leereAktuellenPlan(s);
     std::vector<std::tuple<Kurs*, int, int>> zellen;
@@ -131,7 +132,7 @@ int alleHohlstunden(const Schule* s)
 
 void komprimierung(benchmark::State& state)
 {
-    Schule* s = schule();
+    Schule* s = schuleOhneNutzereinstellungen();
     const int vorher = alleHohlstunden(s);
     for (auto _ : state) {
         Komprimierung job(s, nachNr(s->klassen()).front(), {});
@@ -146,7 +147,7 @@ void komprimierung(benchmark::State& state)
 
 void hohlstunden(benchmark::State& state)
 {
-    const Schule* s = schule();
+    const Schule* s = schuleOhneNutzereinstellungen();
     for (auto _ : state)
         benchmark::DoNotOptimize(alleHohlstunden(s));
 }
@@ -210,9 +211,9 @@ void kombiStopp(benchmark::State& state)
     }
 }
 
-void pruefung(benchmark::State& state)
+void pruefungNachNummer(benchmark::State& state)
 {
-    Schule* s = schule();
+    Schule* s = schuleOhneNutzereinstellungen();
     for (auto _ : state) {
         Planpruefung p(s, static_cast<int>(state.range(0)));
         QStringList zeilen;
@@ -229,7 +230,7 @@ void pruefung(benchmark::State& state)
 
 void pruefungSetzungen(benchmark::State& state)
 {
-    Schule* s = schule();
+    Schule* s = schuleOhneNutzereinstellungen();
     for (auto _ : state) {
         long summe = 0;
         for (const Setzung* z : s->setzungen())
@@ -246,5 +247,5 @@ BENCHMARK(komprimierung)->Name("Komprimierung/AlleKlassen")->Iterations(3)->Unit
 BENCHMARK(hohlstunden)->Name("Komprimierung/Hohlstunden")->Unit(benchmark::kMillisecond);
 BENCHMARK(kombiErste)->Name("Kombisuche/ErsteLoesung")->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(kombiStopp)->Name("Kombisuche/Stopp")->Arg(10)->Arg(20)->Arg(40)->Iterations(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(pruefung)->Name("Pruefung")->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(pruefungNachNummer)->Name("Pruefung")->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(pruefungSetzungen)->Name("Pruefung/Setzungen")->Unit(benchmark::kMillisecond);
