@@ -42,6 +42,11 @@ struct Zeitraum {
     TavoPicker* bis;
 };
 Zeitraum zeitraum(QWidget* eltern, const DatumSchluessel& von, const DatumSchluessel& bis);
+// Two days that are one day or a range as the stored number `einTag` says. While it is 0 the
+// pickers show one day and move together, and turning to one day gives the last day the first
+// one's date; otherwise a step of either picker stops at the other's day. Both are stored with one save.
+Zeitraum tagOderZeitraum(QWidget* eltern, const DatumSchluessel& von, const DatumSchluessel& bis,
+                         const ZahlSchluessel& einTag);
 // A text written once its editing ends. A text `fehler` refuses is told and the field shows the
 // stored one.
 QLineEdit* text(QWidget* eltern, const TextSchluessel& schluessel, Textpruefung fehler = {});

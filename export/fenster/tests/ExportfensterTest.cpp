@@ -307,6 +307,30 @@ TEST_F(Exportfenster, TheSubstitutionPickersFollowTheOneDayChoice)
     EXPECT_EQ(Einstellungen::instanz().lies(praef::vertrExportVon), QDate(2026, 4, 1));
 }
 
+// Days another window stores show at once, also a range moved wholly past the one shown; its
+// turning to one day gives the last day the first one's date.
+TEST_F(Exportfenster, TheSubstitutionPickersShowDaysStoredElsewhere)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    e.setze(praef::vertrExportEinTag, 1);
+    e.setze(praef::vertrExportVon, QDate(2026, 3, 2));
+    e.setze(praef::vertrExportBis, QDate(2026, 3, 6));
+    const auto gemacht = oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
+    ASSERT_NE(gemacht, nullptr);
+    VertretungsExportfenster& fenster = *gemacht;
+    e.setze(praef::vertrExportVon, QDate(2026, 5, 4));
+    e.setze(praef::vertrExportBis, QDate(2026, 5, 8));
+    EXPECT_EQ(fenster.von()->date(), QDate(2026, 5, 4));
+    EXPECT_EQ(fenster.bis()->date(), QDate(2026, 5, 8));
+    EXPECT_EQ(fenster.von()->maximumDate(), QDate(2026, 5, 8));
+    EXPECT_EQ(fenster.bis()->minimumDate(), QDate(2026, 5, 4));
+
+    e.setze(praef::vertrExportEinTag, 0);
+    EXPECT_EQ(fenster.einTag()->currentIndex(), 0);
+    EXPECT_EQ(fenster.bis()->date(), QDate(2026, 5, 4));
+    EXPECT_EQ(e.lies(praef::vertrExportBis), QDate(2026, 5, 4));
+}
+
 // Answers each modal window the program opens in turn, until `bediene` says it is done.
 void bedieneModal(const std::function<bool(QWidget*)>& bediene)
 {
