@@ -65,6 +65,20 @@ TavoPicker* zeigeDatumStets(QWidget* eltern, const DatumSchluessel& p)
     return picker;
 }
 
+// A check box over a number that `istAn` reads as on or off: turned on it stores `an`, turned off 0.
+template <class IstAn>
+QCheckBox* zahlAlsBox(QWidget* eltern, const ZahlSchluessel& p, const QString& text, int an, IstAn istAn)
+{
+    auto* box = new QCheckBox(text, eltern);
+    zeigeStets(box, p, [p, istAn](QCheckBox* b) { b->setChecked(istAn(Einstellungen::instanz().lies(p))); });
+    QObject::connect(box, &QCheckBox::toggled, box, [box, p, an, istAn](bool ein) {
+        // A number the box already reads as it now stands is kept.
+        if (istAn(Einstellungen::instanz().lies(p)) != ein)
+            schreibe(box->window(), p, ein ? an : 0);
+    });
+    return box;
+}
+
 // Writes the days the pickers show; false when the preferences hold them already.
 bool setzeBeide(const Zeitraum& z, const DatumSchluessel& von, const DatumSchluessel& bis)
 {
@@ -113,14 +127,12 @@ QCheckBox* flag(QWidget* eltern, const FlagSchluessel& p, const QString& text)
 
 QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& p, const QString& text)
 {
-    auto* box = new QCheckBox(text, eltern);
-    zeigeStets(box, p, [p](QCheckBox* b) { b->setChecked(Einstellungen::instanz().lies(p) != 0); });
-    QObject::connect(box, &QCheckBox::toggled, box, [box, p](bool an) {
-        // Any number but 0 is on: a box left on keeps the number it had.
-        if ((Einstellungen::instanz().lies(p) != 0) != an)
-            schreibe(box->window(), p, an ? 1 : 0);
-    });
-    return box;
+    return zahlAlsBox(eltern, p, text, 1, [](int wert) { return wert != 0; });
+}
+
+QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& p, const QString& text, int an)
+{
+    return zahlAlsBox(eltern, p, text, an, [an](int wert) { return wert == an; });
 }
 
 QWidget* steuerelement(QWidget* eltern, const Option<>& option)

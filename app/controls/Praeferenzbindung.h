@@ -25,6 +25,8 @@ QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& schluessel, int min, int m
 QCheckBox* flag(QWidget* eltern, const FlagSchluessel& schluessel, const QString& text);
 // A check box for a flag kept as a number: 1 on, 0 off, any other number on.
 QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& schluessel, const QString& text);
+// A check box on only while the number is `an`: turned on it stores `an`, turned off 0.
+QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& schluessel, const QString& text, int an);
 // A choice whose row i stores the number i; a stored number naming no row shows the last.
 QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& schluessel, const QStringList& zeilen);
 // The row of such a choice of `anzahl` rows that the stored number shows.

@@ -75,6 +75,14 @@ std::vector<Art> arten()
          [](QWidget* w) { return praeferenzbindung::zahlAlsFlag(w, praef::versCopyArt, QStringLiteral("B")); }, klick,
          [] { praeferenzen().setze(praef::versCopyArt, praeferenzen().lies(praef::versCopyArt) == 0 ? 1 : 0); }, box,
          [] { return text(praeferenzen().lies(praef::versCopyArt) != 0); }},
+        // Only 1 is on: a 2 stored elsewhere turns the box off.
+        {"zahlAlsFlagNurBeiEins",
+         [](QWidget* w) {
+             praeferenzen().setze(praef::versCopyArt, 2);
+             return praeferenzbindung::zahlAlsFlag(w, praef::versCopyArt, QStringLiteral("B"), 1);
+         },
+         klick, [] { praeferenzen().setze(praef::versCopyArt, 2); },
+         box, [] { return text(praeferenzen().lies(praef::versCopyArt) == 1); }},
         {"zahl", [](QWidget* w) { return praeferenzbindung::zahl(w, praef::vDauer); },
          [](QWidget* w) { static_cast<QSpinBox*>(w)->setValue(30); }, [] { praeferenzen().setze(praef::vDauer, 7); },
          [](QWidget* w) { return text(static_cast<QSpinBox*>(w)->value()); },
