@@ -310,4 +310,28 @@ TEST_F(EinstellungsfensterTest, TheCopyBoxIsOnOnlyForOne)
     EXPECT_EQ(e.lies(praef::versCopyArt), 1);
 }
 
+// Turning the update checks off, here or in another window, turns automatic loading off with them.
+TEST_F(EinstellungsfensterTest, NoChecksMeansNoAutomaticLoading)
+{
+    auto* eckdaten = zeige<Einstellungsseite>("Eckdaten");
+    QCheckBox* pruefen = box(eckdaten, QStringLiteral("Automatisch nach Updates suchen"));
+    QCheckBox* laden = box(eckdaten, QStringLiteral("Updates automatisch laden"));
+    ASSERT_TRUE(pruefen && laden);
+    Einstellungen& e = Einstellungen::instanz();
+    for (const bool hier : {true, false}) {
+        SCOPED_TRACE(hier ? "here" : "elsewhere");
+        e.setze(praef::SUEnableAutomaticChecks, true);
+        e.setze(praef::SUAutomaticallyUpdate, true);
+        EXPECT_TRUE(pruefen->isChecked());
+        EXPECT_TRUE(laden->isChecked() && laden->isEnabled());
+        if (hier)
+            pruefen->click();
+        else
+            e.setze(praef::SUEnableAutomaticChecks, false);
+        EXPECT_FALSE(pruefen->isChecked());
+        EXPECT_FALSE(e.lies(praef::SUAutomaticallyUpdate));
+        EXPECT_FALSE(laden->isChecked() || laden->isEnabled());
+    }
+}
+
 } // namespace
