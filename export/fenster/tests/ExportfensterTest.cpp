@@ -72,6 +72,16 @@ protected:
         return std::unique_ptr<Fenster>(fenster);
     }
 
+    // The substitution window over a stored range of days.
+    std::unique_ptr<VertretungsExportfenster> oeffneZeitraum(const QDate& von, const QDate& bis)
+    {
+        Einstellungen& e = Einstellungen::instanz();
+        e.setze(praef::vertrExportEinTag, 1);
+        e.setze(praef::vertrExportVon, von);
+        e.setze(praef::vertrExportBis, bis);
+        return oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
+    }
+
     std::unique_ptr<Dokument> dokument_ = Dokument::neu();
     QTemporaryDir ordner;
 };
@@ -311,11 +321,8 @@ TEST_F(Exportfenster, TheSubstitutionPickersFollowTheOneDayChoice)
 // turning to one day gives the last day the first one's date.
 TEST_F(Exportfenster, TheSubstitutionPickersShowDaysStoredElsewhere)
 {
+    const auto gemacht = oeffneZeitraum(QDate(2026, 3, 2), QDate(2026, 3, 6));
     Einstellungen& e = Einstellungen::instanz();
-    e.setze(praef::vertrExportEinTag, 1);
-    e.setze(praef::vertrExportVon, QDate(2026, 3, 2));
-    e.setze(praef::vertrExportBis, QDate(2026, 3, 6));
-    const auto gemacht = oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
     ASSERT_NE(gemacht, nullptr);
     VertretungsExportfenster& fenster = *gemacht;
     e.setze(praef::vertrExportVon, QDate(2026, 5, 4));
@@ -421,11 +428,8 @@ TEST_F(Exportfenster, TheStoredHolidaysReachTheWritersThroughTheirWindows)
 // moment on: one "Up" on the first day's year neither passes the last day nor wraps to 1753.
 TEST_F(Exportfenster, InARangeNoStepTurnsTheRangeRound)
 {
+    const auto gemacht = oeffneZeitraum(QDate(2026, 12, 17), QDate(2026, 12, 20));
     Einstellungen& e = Einstellungen::instanz();
-    e.setze(praef::vertrExportEinTag, 1);
-    e.setze(praef::vertrExportVon, QDate(2026, 12, 17));
-    e.setze(praef::vertrExportBis, QDate(2026, 12, 20));
-    const auto gemacht = oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
     ASSERT_NE(gemacht, nullptr);
     VertretungsExportfenster& fenster = *gemacht;
     for (int mal = 0; mal < 2; ++mal) {
