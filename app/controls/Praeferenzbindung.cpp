@@ -13,6 +13,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <memory>
 
 namespace praeferenzbindung {
 
@@ -64,6 +65,40 @@ TavoPicker* zeigeDatumStets(QWidget* eltern, const DatumSchluessel& p)
     return picker;
 }
 
+// A check box over a number that `istAn` reads as on or off: turned on it stores `an`, turned off 0.
+template <class IstAn>
+QCheckBox* zahlAlsBox(QWidget* eltern, const ZahlSchluessel& p, const QString& text, int an, IstAn istAn)
+{
+    auto* box = new QCheckBox(text, eltern);
+    zeigeStets(box, p, [p, istAn](QCheckBox* b) { b->setChecked(istAn(Einstellungen::instanz().lies(p))); });
+    QObject::connect(box, &QCheckBox::toggled, box, [box, p, an, istAn](bool ein) {
+        // A number the box already reads as it now stands is kept.
+        if (istAn(Einstellungen::instanz().lies(p)) != ein)
+            schreibe(box->window(), p, ein ? an : 0);
+    });
+    return box;
+}
+
+// Writes the days the pickers show; false when the preferences hold them already.
+bool setzeBeide(const Zeitraum& z, const DatumSchluessel& von, const DatumSchluessel& bis)
+{
+    Einstellungen& e = Einstellungen::instanz();
+    if (e.lies(von) == z.von->date() && e.lies(bis) == z.bis->date())
+        return false;
+    e.setze(von, z.von->date());
+    e.setze(bis, z.bis->date());
+    return true;
+}
+
+// One day moves freely within the years a plan covers; a range keeps each day on its side of the other.
+void grenzen(const Zeitraum& z, bool einTag)
+{
+    const QSignalBlocker a(z.von);
+    const QSignalBlocker b(z.bis);
+    z.von->setMaximumDate(einTag ? QDate(2099, 12, 31) : z.bis->date());
+    z.bis->setMinimumDate(einTag ? QDate(2013, 1, 1) : z.von->date());
+}
+
 } // namespace
 
 QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& p)
@@ -92,14 +127,12 @@ QCheckBox* flag(QWidget* eltern, const FlagSchluessel& p, const QString& text)
 
 QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& p, const QString& text)
 {
-    auto* box = new QCheckBox(text, eltern);
-    zeigeStets(box, p, [p](QCheckBox* b) { b->setChecked(Einstellungen::instanz().lies(p) != 0); });
-    QObject::connect(box, &QCheckBox::toggled, box, [box, p](bool an) {
-        // Any number but 0 is on: a box left on keeps the number it had.
-        if ((Einstellungen::instanz().lies(p) != 0) != an)
-            schreibe(box->window(), p, an ? 1 : 0);
-    });
-    return box;
+    return zahlAlsBox(eltern, p, text, 1, [](int wert) { return wert != 0; });
+}
+
+QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& p, const QString& text, int an)
+{
+    return zahlAlsBox(eltern, p, text, an, [an](int wert) { return wert == an; });
 }
 
 QWidget* steuerelement(QWidget* eltern, const Option<>& option)
@@ -180,15 +213,61 @@ Zeitraum zeitraum(QWidget* eltern, const DatumSchluessel& von, const DatumSchlue
             const QSignalBlocker sperre(anderer);
             anderer->setDate(geaendert->date());
         }
-        Einstellungen& e = Einstellungen::instanz();
-        if (e.lies(von) == z.von->date() && e.lies(bis) == z.bis->date())
-            return;
-        e.setze(von, z.von->date());
-        e.setze(bis, z.bis->date());
-        sichere(geaendert->window());
+        if (setzeBeide(z, von, bis))
+            sichere(geaendert->window());
     };
     for (TavoPicker* picker : {z.von, z.bis})
         QObject::connect(picker, &QDateEdit::dateChanged, picker, [picker, nimmBeide] { nimmBeide(picker); });
+    return z;
+}
+
+Zeitraum tagOderZeitraum(QWidget* eltern, const DatumSchluessel& von, const DatumSchluessel& bis,
+                         const ZahlSchluessel& einTag)
+{
+    const Zeitraum z{new TavoPicker(eltern), new TavoPicker(eltern)};
+    const auto nurEinTag = [einTag] { return Einstellungen::instanz().lies(einTag) == 0; };
+    // The first day is stored before the last: showing both in between would hold a moved day
+    // to the other's old one.
+    const auto schreibt = std::make_shared<bool>(false);
+    const auto nimm = [z, von, bis, schreibt] {
+        *schreibt = true;
+        const bool neu = setzeBeide(z, von, bis);
+        *schreibt = false;
+        if (neu)
+            sichere(z.von->window());
+    };
+    // Both days are shown again together, without limits, so that neither stops at the other's old day.
+    const auto zeige = [z, von, bis, nurEinTag, schreibt] {
+        if (*schreibt)
+            return;
+        grenzen(z, true);
+        const QSignalBlocker a(z.von);
+        const QSignalBlocker b(z.bis);
+        zeigeDatum(z.von, von);
+        zeigeDatum(z.bis, bis);
+        grenzen(z, nurEinTag());
+    };
+    zeige();
+    for (const DatumSchluessel* tag : {&von, &bis})
+        Einstellungen::instanz().beobachte(z.von, *tag, zeige);
+    Einstellungen::instanz().beobachte(z.von, einTag, [z, nurEinTag, nimm] {
+        grenzen(z, nurEinTag());
+        if (nurEinTag()) {
+            const QSignalBlocker sperre(z.bis);
+            z.bis->setDate(z.von->date());
+        }
+        nimm();
+    });
+    for (TavoPicker* picker : {z.von, z.bis})
+        QObject::connect(picker, &QDateEdit::dateChanged, picker, [picker, z, nurEinTag, nimm] {
+            if (nurEinTag()) {
+                TavoPicker* anderer = picker == z.von ? z.bis : z.von;
+                const QSignalBlocker sperre(anderer);
+                anderer->setDate(picker->date());
+            }
+            grenzen(z, nurEinTag());
+            nimm();
+        });
     return z;
 }
 

@@ -25,6 +25,8 @@ QSpinBox* zahl(QWidget* eltern, const ZahlSchluessel& schluessel, int min, int m
 QCheckBox* flag(QWidget* eltern, const FlagSchluessel& schluessel, const QString& text);
 // A check box for a flag kept as a number: 1 on, 0 off, any other number on.
 QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& schluessel, const QString& text);
+// A check box on only while the number is `an`: turned on it stores `an`, turned off 0.
+QCheckBox* zahlAlsFlag(QWidget* eltern, const ZahlSchluessel& schluessel, const QString& text, int an);
 // A choice whose row i stores the number i; a stored number naming no row shows the last.
 QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& schluessel, const QStringList& zeilen);
 // The row of such a choice of `anzahl` rows that the stored number shows.
@@ -42,6 +44,11 @@ struct Zeitraum {
     TavoPicker* bis;
 };
 Zeitraum zeitraum(QWidget* eltern, const DatumSchluessel& von, const DatumSchluessel& bis);
+// Two days that are one day or a range as the stored number `einTag` says. While it is 0 the
+// pickers show one day and move together, and turning to one day gives the last day the first
+// one's date; otherwise a step of either picker stops at the other's day. Both are stored with one save.
+Zeitraum tagOderZeitraum(QWidget* eltern, const DatumSchluessel& von, const DatumSchluessel& bis,
+                         const ZahlSchluessel& einTag);
 // A text written once its editing ends. A text `fehler` refuses is told and the field shows the
 // stored one.
 QLineEdit* text(QWidget* eltern, const TextSchluessel& schluessel, Textpruefung fehler = {});

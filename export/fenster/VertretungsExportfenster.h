@@ -21,11 +21,6 @@ protected:
     Vertretungsexport::Wahl wahl() const override;
 
 private:
-    void datumsAction(TavoPicker* geaendert);
-    void einTagAction();
-    void grenzen();
-    void speichereDaten();
-
     TavoPicker* von_;
     TavoPicker* bis_;
     QComboBox* einTag_;

@@ -46,7 +46,7 @@ Eckdatenseite::Eckdatenseite(Schule* schule, QWidget* parent)
     , nachkomma_(zahlFeld(this, 0, 4))
     , schulName_(praeferenzbindung::text(this, praef::schulName))
     , mitKennwort_(new QCheckBox(QStringLiteral("Beim Start nach dem Kennwort fragen"), this))
-    , pruefen_(new QCheckBox(QStringLiteral("Automatisch nach Updates suchen"), this))
+    , pruefen_(praeferenzbindung::flag(this, pruefSchluessel, QStringLiteral("Automatisch nach Updates suchen")))
     , intervall_(new QButtonGroup(this))
     , laden_(praeferenzbindung::flag(this, ladeSchluessel, QStringLiteral("Updates automatisch laden")))
 {
@@ -95,11 +95,11 @@ Eckdatenseite::Eckdatenseite(Schule* schule, QWidget* parent)
     zahl(nachkomma_, QStringLiteral("Nachkommastellen ändern"), &Schule::setNachkommaStellen);
     connect(mitKennwort_, &QCheckBox::clicked, this, &Eckdatenseite::kennwortSchalten);
     connect(aendern, &QPushButton::clicked, this, &Eckdatenseite::kennwortAendern);
-    connect(pruefen_, &QCheckBox::clicked, this, &Eckdatenseite::updatesPruefen);
     connect(intervall_, &QButtonGroup::idClicked, this, [this](int zeile) {
         praeferenzbindung::schreibe(this, intervallSchluessel, zeile == 0 ? taeglich : woechentlich);
     });
     Einstellungen::instanz().beobachte(this, praef::mitKennwort, [this] { aktualisiere(); });
+    Einstellungen::instanz().beobachte(this, pruefSchluessel, [this] { updatesPruefen(); });
 }
 
 void Eckdatenseite::zeige()
@@ -156,17 +156,17 @@ void Eckdatenseite::updatesLaden()
 {
     const Einstellungen& e = Einstellungen::instanz();
     const bool an = e.lies(pruefSchluessel);
-    pruefen_->setChecked(an);
     intervall_->button(e.lies(intervallSchluessel) > taeglich ? 1 : 0)->setChecked(true);
     for (QAbstractButton* b : intervall_->buttons())
         b->setEnabled(an);
     laden_->setEnabled(an);
 }
 
-void Eckdatenseite::updatesPruefen(bool an)
+// Without checks nothing is loaded automatically. Whoever turned the checks off saves both.
+void Eckdatenseite::updatesPruefen()
 {
-    praeferenzbindung::schreibe(this, pruefSchluessel, an);
-    if (!an)
-        praeferenzbindung::schreibe(this, ladeSchluessel, false);
+    Einstellungen& e = Einstellungen::instanz();
+    if (!e.lies(pruefSchluessel) && e.lies(ladeSchluessel))
+        e.setze(ladeSchluessel, false);
     updatesLaden();
 }

@@ -23,7 +23,7 @@ private:
     void kennwortSchalten(bool an);
     void kennwortAendern();
     void updatesLaden();
-    void updatesPruefen(bool an);
+    void updatesPruefen();
 
     QComboBox* tage_;
     QSpinBox* teiler_;

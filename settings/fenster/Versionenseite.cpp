@@ -32,11 +32,8 @@ Versionenseite::Versionenseite(Schule* schule, QWidget* parent)
     auto* kf = new QFormLayout(kopie);
     kf->addRow(QStringLiteral("Von Version:"), von_);
     kf->addRow(QStringLiteral("In Version:"), zu_);
-    auto* mitSetzungen = new QCheckBox(QStringLiteral("Gesetzte Stunden mitkopieren"), kopie);
-    mitSetzungen->setChecked(Einstellungen::instanz().lies(praef::versCopyArt) == 1);
-    connect(mitSetzungen, &QCheckBox::toggled, this,
-            [this](bool an) { praeferenzbindung::schreibe(this, praef::versCopyArt, an ? 1 : 0); });
-    kf->addRow(mitSetzungen);
+    // Any number but 1 copies the plan without its placed periods.
+    kf->addRow(praeferenzbindung::zahlAlsFlag(kopie, praef::versCopyArt, QStringLiteral("Gesetzte Stunden mitkopieren"), 1));
     kf->addRow(praeferenzbindung::flag(kopie, praef::versCopyMitZeiten, QStringLiteral("Zeiten mitkopieren")));
     kf->addRow(kopieren_);
 

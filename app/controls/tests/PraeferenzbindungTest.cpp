@@ -53,6 +53,9 @@ QString zeitraum(QWidget* w)
     return tage(picker.at(0)->date(), picker.at(1)->date());
 }
 
+// Whether two days are one day (0) or a range.
+constexpr auto einTag = praef::bau::zahl("testEinTag");
+
 QButtonGroup* knoepfe(QWidget* w)
 {
     return w->findChild<QButtonGroup*>();
@@ -72,6 +75,14 @@ std::vector<Art> arten()
          [](QWidget* w) { return praeferenzbindung::zahlAlsFlag(w, praef::versCopyArt, QStringLiteral("B")); }, klick,
          [] { praeferenzen().setze(praef::versCopyArt, praeferenzen().lies(praef::versCopyArt) == 0 ? 1 : 0); }, box,
          [] { return text(praeferenzen().lies(praef::versCopyArt) != 0); }},
+        // Only 1 is on: a 2 stored elsewhere turns the box off.
+        {"zahlAlsFlagNurBeiEins",
+         [](QWidget* w) {
+             praeferenzen().setze(praef::versCopyArt, 2);
+             return praeferenzbindung::zahlAlsFlag(w, praef::versCopyArt, QStringLiteral("B"), 1);
+         },
+         klick, [] { praeferenzen().setze(praef::versCopyArt, 2); },
+         box, [] { return text(praeferenzen().lies(praef::versCopyArt) == 1); }},
         {"zahl", [](QWidget* w) { return praeferenzbindung::zahl(w, praef::vDauer); },
          [](QWidget* w) { static_cast<QSpinBox*>(w)->setValue(30); }, [] { praeferenzen().setze(praef::vDauer, 7); },
          [](QWidget* w) { return text(static_cast<QSpinBox*>(w)->value()); },
@@ -122,6 +133,20 @@ std::vector<Art> arten()
          [](QWidget* w) { w->findChildren<TavoPicker*>().at(1)->setDate(QDate(2001, 2, 3)); },
          [] { praeferenzen().setze(praef::vertrUebLeVon, QDate(2000, 1, 1)); }, zeitraum,
          [] { return tage(praeferenzen().lies(praef::vertrUebLeVon), praeferenzen().lies(praef::vertrUebLeBis)); }},
+        {"tagOderZeitraum",
+         [](QWidget* w) {
+             praeferenzen().setze(einTag, 1);
+             praeferenzbindung::tagOderZeitraum(w, praef::depStatistikVon, praef::depStatistikBis, einTag);
+             return w;
+         },
+         [](QWidget* w) { w->findChildren<TavoPicker*>().at(1)->setDate(QDate(2031, 2, 3)); },
+         // A range moved wholly past the one shown, the first day first.
+         [] {
+             praeferenzen().setze(praef::depStatistikVon, QDate(2040, 5, 4));
+             praeferenzen().setze(praef::depStatistikBis, QDate(2040, 5, 8));
+         },
+         zeitraum,
+         [] { return tage(praeferenzen().lies(praef::depStatistikVon), praeferenzen().lies(praef::depStatistikBis)); }},
     };
 }
 

@@ -72,6 +72,16 @@ protected:
         return std::unique_ptr<Fenster>(fenster);
     }
 
+    // The substitution window over a stored range of days.
+    std::unique_ptr<VertretungsExportfenster> oeffneZeitraum(const QDate& von, const QDate& bis)
+    {
+        Einstellungen& e = Einstellungen::instanz();
+        e.setze(praef::vertrExportEinTag, 1);
+        e.setze(praef::vertrExportVon, von);
+        e.setze(praef::vertrExportBis, bis);
+        return oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
+    }
+
     std::unique_ptr<Dokument> dokument_ = Dokument::neu();
     QTemporaryDir ordner;
 };
@@ -307,6 +317,27 @@ TEST_F(Exportfenster, TheSubstitutionPickersFollowTheOneDayChoice)
     EXPECT_EQ(Einstellungen::instanz().lies(praef::vertrExportVon), QDate(2026, 4, 1));
 }
 
+// Days another window stores show at once, also a range moved wholly past the one shown; its
+// turning to one day gives the last day the first one's date.
+TEST_F(Exportfenster, TheSubstitutionPickersShowDaysStoredElsewhere)
+{
+    const auto gemacht = oeffneZeitraum(QDate(2026, 3, 2), QDate(2026, 3, 6));
+    Einstellungen& e = Einstellungen::instanz();
+    ASSERT_NE(gemacht, nullptr);
+    VertretungsExportfenster& fenster = *gemacht;
+    e.setze(praef::vertrExportVon, QDate(2026, 5, 4));
+    e.setze(praef::vertrExportBis, QDate(2026, 5, 8));
+    EXPECT_EQ(fenster.von()->date(), QDate(2026, 5, 4));
+    EXPECT_EQ(fenster.bis()->date(), QDate(2026, 5, 8));
+    EXPECT_EQ(fenster.von()->maximumDate(), QDate(2026, 5, 8));
+    EXPECT_EQ(fenster.bis()->minimumDate(), QDate(2026, 5, 4));
+
+    e.setze(praef::vertrExportEinTag, 0);
+    EXPECT_EQ(fenster.einTag()->currentIndex(), 0);
+    EXPECT_EQ(fenster.bis()->date(), QDate(2026, 5, 4));
+    EXPECT_EQ(e.lies(praef::vertrExportBis), QDate(2026, 5, 4));
+}
+
 // Answers each modal window the program opens in turn, until `bediene` says it is done.
 void bedieneModal(const std::function<bool(QWidget*)>& bediene)
 {
@@ -397,11 +428,8 @@ TEST_F(Exportfenster, TheStoredHolidaysReachTheWritersThroughTheirWindows)
 // moment on: one "Up" on the first day's year neither passes the last day nor wraps to 1753.
 TEST_F(Exportfenster, InARangeNoStepTurnsTheRangeRound)
 {
+    const auto gemacht = oeffneZeitraum(QDate(2026, 12, 17), QDate(2026, 12, 20));
     Einstellungen& e = Einstellungen::instanz();
-    e.setze(praef::vertrExportEinTag, 1);
-    e.setze(praef::vertrExportVon, QDate(2026, 12, 17));
-    e.setze(praef::vertrExportBis, QDate(2026, 12, 20));
-    const auto gemacht = oeffne<VertretungsExportfenster>(fensterkennung::vertretungsExport, dokument_->schule());
     ASSERT_NE(gemacht, nullptr);
     VertretungsExportfenster& fenster = *gemacht;
     for (int mal = 0; mal < 2; ++mal) {

@@ -60,6 +60,13 @@ protected:
                 return k;
         return nullptr;
     }
+    static QCheckBox* box(QWidget* seite, const QString& text)
+    {
+        for (QCheckBox* b : seite->findChildren<QCheckBox*>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
     // The window shows the school as it is after the change or its undo.
     void nachUndo()
     {
@@ -286,6 +293,45 @@ TEST_F(EinstellungsfensterTest, CancellingThePasswordSheetLeavesTheSwitchAsItWas
     mitKennwort->click();
     EXPECT_FALSE(Einstellungen::instanz().lies(praef::mitKennwort));
     EXPECT_FALSE(mitKennwort->isChecked());
+}
+
+// Only a stored 1 copies the placed periods along; the box shows what another window stores.
+TEST_F(EinstellungsfensterTest, TheCopyBoxIsOnOnlyForOne)
+{
+    auto* versionen = zeige<Einstellungsseite>("Versionen");
+    QCheckBox* mitSetzungen = box(versionen, QStringLiteral("Gesetzte Stunden mitkopieren"));
+    ASSERT_NE(mitSetzungen, nullptr);
+    Einstellungen& e = Einstellungen::instanz();
+    e.setze(praef::versCopyArt, 1);
+    EXPECT_TRUE(mitSetzungen->isChecked());
+    e.setze(praef::versCopyArt, 2);
+    EXPECT_FALSE(mitSetzungen->isChecked());
+    mitSetzungen->click();
+    EXPECT_EQ(e.lies(praef::versCopyArt), 1);
+}
+
+// Turning the update checks off, here or in another window, turns automatic loading off with them.
+TEST_F(EinstellungsfensterTest, NoChecksMeansNoAutomaticLoading)
+{
+    auto* eckdaten = zeige<Einstellungsseite>("Eckdaten");
+    QCheckBox* pruefen = box(eckdaten, QStringLiteral("Automatisch nach Updates suchen"));
+    QCheckBox* laden = box(eckdaten, QStringLiteral("Updates automatisch laden"));
+    ASSERT_TRUE(pruefen && laden);
+    Einstellungen& e = Einstellungen::instanz();
+    for (const bool hier : {true, false}) {
+        SCOPED_TRACE(hier ? "here" : "elsewhere");
+        e.setze(praef::SUEnableAutomaticChecks, true);
+        e.setze(praef::SUAutomaticallyUpdate, true);
+        EXPECT_TRUE(pruefen->isChecked());
+        EXPECT_TRUE(laden->isChecked() && laden->isEnabled());
+        if (hier)
+            pruefen->click();
+        else
+            e.setze(praef::SUEnableAutomaticChecks, false);
+        EXPECT_FALSE(pruefen->isChecked());
+        EXPECT_FALSE(e.lies(praef::SUAutomaticallyUpdate));
+        EXPECT_FALSE(laden->isChecked() || laden->isEnabled());
+    }
 }
 
 } // namespace
