@@ -13,6 +13,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <numeric>
 #include <memory>
 
 namespace praeferenzbindung {
@@ -175,16 +176,27 @@ int gewaehlteZeile(const ZahlSchluessel& p, int anzahl)
 
 QButtonGroup* knoepfe(QWidget* eltern, const ZahlSchluessel& p, const QStringList& titel)
 {
+    std::vector<int> werte(static_cast<std::size_t>(titel.size()));
+    std::iota(werte.begin(), werte.end(), 0);
+    return knoepfe(eltern, p, titel, werte);
+}
+
+QButtonGroup* knoepfe(QWidget* eltern, const ZahlSchluessel& p, const QStringList& titel, const std::vector<int>& werte)
+{
     auto* gruppe = new QButtonGroup(eltern);
     for (int i = 0; i < titel.size(); ++i)
         gruppe->addButton(new QRadioButton(titel[i], eltern), i);
     // Only a click sends idClicked: showing a row writes nothing back.
-    const auto zeige = [gruppe, p] {
-        gruppe->button(gewaehlteZeile(p, static_cast<int>(gruppe->buttons().size())))->setChecked(true);
+    const auto zeige = [gruppe, p, werte] {
+        const int gespeichert = Einstellungen::instanz().lies(p);
+        const auto erster = std::find_if(werte.begin(), werte.end(), [gespeichert](int w) { return gespeichert <= w; });
+        const auto zeile = std::min(erster - werte.begin(), static_cast<std::ptrdiff_t>(werte.size()) - 1);
+        gruppe->button(static_cast<int>(zeile))->setChecked(true);
     };
     zeige();
     Einstellungen::instanz().beobachte(gruppe, p, zeige);
-    QObject::connect(gruppe, &QButtonGroup::idClicked, gruppe, [eltern, p](int nr) { nimm(eltern, p, nr); });
+    QObject::connect(gruppe, &QButtonGroup::idClicked, gruppe,
+                     [eltern, p, werte](int nr) { nimm(eltern, p, werte[static_cast<std::size_t>(nr)]); });
     return gruppe;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -33,6 +35,10 @@ QComboBox* wahl(QWidget* eltern, const ZahlSchluessel& schluessel, const QString
 int gewaehlteZeile(const ZahlSchluessel& schluessel, int anzahl);
 // The same choice as radio buttons, made in `eltern` for the caller to place: button i stores i.
 QButtonGroup* knoepfe(QWidget* eltern, const ZahlSchluessel& schluessel, const QStringList& titel);
+// Radio buttons that each store a number of their own: button i stores `werte[i]` (rising); a stored
+// number shows the first button whose number is at least as large, a larger one the last.
+QButtonGroup* knoepfe(QWidget* eltern, const ZahlSchluessel& schluessel, const QStringList& titel,
+                      const std::vector<int>& werte);
 // A flag chosen as one of two rows: the first on, the second off.
 QComboBox* wahl(QWidget* eltern, const FlagSchluessel& schluessel, const QString& an, const QString& aus);
 // A day; while none is stored the picker shows today.

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -47,7 +46,9 @@ Eckdatenseite::Eckdatenseite(Schule* schule, QWidget* parent)
     , schulName_(praeferenzbindung::text(this, praef::schulName))
     , mitKennwort_(new QCheckBox(QStringLiteral("Beim Start nach dem Kennwort fragen"), this))
     , pruefen_(praeferenzbindung::flag(this, pruefSchluessel, QStringLiteral("Automatisch nach Updates suchen")))
-    , intervall_(new QButtonGroup(this))
+    , intervall_(praeferenzbindung::knoepfe(this, intervallSchluessel,
+                                            {QStringLiteral("täglich"), QStringLiteral("wöchentlich")},
+                                            {taeglich, woechentlich}))
     , laden_(praeferenzbindung::flag(this, ladeSchluessel, QStringLiteral("Updates automatisch laden")))
 {
     tage_->addItems({QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
@@ -67,11 +68,8 @@ Eckdatenseite::Eckdatenseite(Schule* schule, QWidget* parent)
     auto* update = new QGroupBox(QStringLiteral("Software-Aktualisierung"), this);
     auto* ul = new QVBoxLayout(update);
     ul->addWidget(pruefen_);
-    for (const QString& t : {QStringLiteral("täglich"), QStringLiteral("wöchentlich")}) {
-        auto* r = new QRadioButton(t, update);
-        intervall_->addButton(r, static_cast<int>(intervall_->buttons().size()));
-        ul->addWidget(r);
-    }
+    for (QAbstractButton* knopf : intervall_->buttons())
+        ul->addWidget(knopf);
     ul->addWidget(laden_);
 
     auto* layout = new QVBoxLayout(this);
@@ -95,9 +93,6 @@ Eckdatenseite::Eckdatenseite(Schule* schule, QWidget* parent)
     zahl(nachkomma_, QStringLiteral("Nachkommastellen ändern"), &Schule::setNachkommaStellen);
     connect(mitKennwort_, &QCheckBox::clicked, this, &Eckdatenseite::kennwortSchalten);
     connect(aendern, &QPushButton::clicked, this, &Eckdatenseite::kennwortAendern);
-    connect(intervall_, &QButtonGroup::idClicked, this, [this](int zeile) {
-        praeferenzbindung::schreibe(this, intervallSchluessel, zeile == 0 ? taeglich : woechentlich);
-    });
     Einstellungen::instanz().beobachte(this, praef::mitKennwort, [this] { aktualisiere(); });
     Einstellungen::instanz().beobachte(this, pruefSchluessel, [this] { updatesPruefen(); });
 }
@@ -156,7 +151,6 @@ void Eckdatenseite::updatesLaden()
 {
     const Einstellungen& e = Einstellungen::instanz();
     const bool an = e.lies(pruefSchluessel);
-    intervall_->button(e.lies(intervallSchluessel) > taeglich ? 1 : 0)->setChecked(true);
     for (QAbstractButton* b : intervall_->buttons())
         b->setEnabled(an);
     laden_->setEnabled(an);

@@ -109,6 +109,20 @@ std::vector<Art> arten()
          [](QWidget* w) { knoepfe(w)->button(2)->click(); }, [] { praeferenzen().setze(praef::uebernahmeArt, 1); },
          [](QWidget* w) { return text(knoepfe(w)->checkedId()); },
          [] { return text(praeferenzen().lies(praef::uebernahmeArt)); }},
+        // Each button stores its own number; a number between two shows the larger.
+        {"knoepfeMitWerten",
+         [](QWidget* w) {
+             praeferenzbindung::knoepfe(w, praef::SUScheduledCheckInterval,
+                                        {QStringLiteral("täglich"), QStringLiteral("wöchentlich")}, {86400, 604800});
+             return w;
+         },
+         [](QWidget* w) { knoepfe(w)->button(1 - knoepfe(w)->checkedId())->click(); },
+         [] { praeferenzen().setze(praef::SUScheduledCheckInterval, 50000); },
+         [](QWidget* w) { return text(knoepfe(w)->checkedId() == 0 ? 86400 : 604800); },
+         [] {
+             const int gespeichert = praeferenzen().lies(praef::SUScheduledCheckInterval);
+             return text(gespeichert <= 86400 ? 86400 : 604800);
+         }},
         {"flagAlsWahl",
          [](QWidget* w) {
              return praeferenzbindung::wahl(w, praef::vwVStdNr1, QStringLiteral("an"), QStringLiteral("aus"));
