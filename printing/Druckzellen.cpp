@@ -3,6 +3,8 @@
 #include "NachNr.h"
 #include "Records.h"
 
+#include <array>
+
 namespace druckzellen {
 
 const Setzung* eineSetzung(const Planelement& element, int tag, int stunde)

@@ -9,7 +9,6 @@
 #include "Textmass.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 

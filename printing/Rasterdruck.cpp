@@ -7,7 +7,6 @@
 #include "Spaltenausgleich.h"
 
 #include <algorithm>
-#include <array>
 
 Rasterdruck::Rasterdruck(Druckgrundlage grundlage, Druckkopf kopf, Aufbau aufbau)
     : Druck(std::move(grundlage), kopf), aufbau_(std::move(aufbau))
